@@ -1,0 +1,18 @@
+// Windows-1252 <-> UTF-8 at the edges of the core (CLI, UI).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace flexin {
+
+std::string Cp1252ToUtf8(std::string_view text);
+
+// Nothing when the text is not valid UTF-8 or holds a character that
+// Windows-1252 cannot represent. The five bytes Windows-1252 leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the
+// same number, both ways, so every byte string survives a round trip.
+std::optional<std::string> Utf8ToCp1252(std::string_view text);
+
+}  // namespace flexin

@@ -1,0 +1,172 @@
+#include "pattern.h"
+
+#include <algorithm>
+
+namespace flexin {
+namespace {
+
+std::uint8_t At(std::string_view s, std::size_t i) {
+    return i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0;
+}
+
+MatchResult MatchSuffix(std::string_view s, std::string_view p) {
+    MatchResult m;
+    long v = static_cast<long>(s.size()) - 1;
+    long q = static_cast<long>(p.size()) - 1;
+    bool classFailed = false;
+    while (v >= 0 && q > 0) {
+        const char sc = s[static_cast<std::size_t>(v)];
+        const char pc = p[static_cast<std::size_t>(q)];
+        if (sc == '=') {
+            --v;
+        } else if (pc == '=') {
+            m.rootLength = static_cast<int>(v + 1);
+            --q;
+        } else if (sc == pc) {
+            --v;
+            --q;
+        } else if (pc == ']') {
+            bool found = false;
+            --q;
+            while (q > 0 && p[static_cast<std::size_t>(q)] != '[') {
+                if (p[static_cast<std::size_t>(q)] == sc) found = true;
+                --q;
+            }
+            if (q > 0) --q;  // in front of "["
+            if (!found) {
+                // A class that fails must fail the match, even when it
+                // stood right after the leading "*".
+                classFailed = true;
+                break;
+            }
+            m.classPosition = static_cast<int>(v);
+            --v;
+        } else {
+            break;
+        }
+    }
+    if (v >= 0 && s[static_cast<std::size_t>(v)] == '=') --v;
+    if (q > 0 && p[static_cast<std::size_t>(q)] == '=') {
+        --q;
+        m.rootLength = static_cast<int>(v + 1);
+    }
+    m.result = (q == 0 && !classFailed) ? 0 : 1;
+    if (!m.matched()) m.rootLength = 0;
+    return m;
+}
+
+MatchResult MatchWhole(std::string_view s, std::string_view p, bool subjectHadStar) {
+    MatchResult m;
+    std::size_t v = 0, q = 0;
+    bool classFailed = false;
+    while (v < s.size() && q < p.size()) {
+        const char sc = s[v];
+        const char pc = p[q];
+        if (sc == '=') {
+            ++v;
+        } else if (pc == '=') {
+            m.rootLength = static_cast<int>(v);
+            ++q;
+        } else if (sc == pc) {
+            ++v;
+            ++q;
+        } else if (pc == '[') {
+            bool found = false;
+            ++q;
+            while (q < p.size() && p[q] != ']') {
+                if (p[q] == sc) found = true;
+                ++q;
+            }
+            if (q < p.size()) ++q;  // past "]"
+            if (!found) {
+                classFailed = true;
+                break;
+            }
+            m.classPosition = static_cast<int>(v);
+            ++v;
+        } else {
+            break;
+        }
+    }
+    if (subjectHadStar || classFailed) {
+        m.result = 1;
+    } else {
+        m.result = static_cast<int>(At(s, v)) - static_cast<int>(At(p, q));
+    }
+    if (!m.matched()) m.rootLength = 0;
+    return m;
+}
+
+}  // namespace
+
+MatchResult MatchPattern(std::string_view subject, std::string_view pattern) {
+    bool hadStar = false;
+    if (!subject.empty() && subject.front() == '*') {
+        subject.remove_prefix(1);
+        hadStar = true;
+    }
+    if (!pattern.empty() && pattern.front() == '*') return MatchSuffix(subject, pattern);
+    return MatchWhole(subject, pattern, hadStar);
+}
+
+int PatternLength(std::string_view text) {
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '=') continue;
+        if (text[i] == '[') {
+            while (i < text.size() && text[i] != ']') ++i;
+        }
+        ++n;
+    }
+    return n;
+}
+
+int ComparePatterns(std::string_view a, std::string_view b) {
+    std::size_t ia = 0, ib = 0;
+    auto take = [](std::string_view s, std::size_t& i, int star) {
+        std::uint8_t c = At(s, i);
+        if (c == '=') c = At(s, ++i);
+        if (i < s.size()) ++i;
+        return c == '*' ? star : static_cast<int>(c);
+    };
+    int va = 0, vb = 0;
+    do {
+        va = take(a, ia, 0x101);
+        vb = take(b, ib, 0x102);
+    } while (va != 0 && va == vb);
+    if (va == 0x101 && vb == 0x102) return PatternLength(b.substr(ib)) - PatternLength(a.substr(ia));
+    return va - vb;
+}
+
+std::string ExpandAffix(std::string_view verb, std::string_view affix, const MatchResult& match) {
+    if (affix.empty()) return "-";
+    const std::size_t rootLen =
+        std::min(verb.size(), static_cast<std::size_t>(std::max(match.rootLength, 0)));
+    const std::string_view root = verb.substr(0, rootLen);
+    const bool haveClass =
+        match.classPosition >= 0 && static_cast<std::size_t>(match.classPosition) < verb.size();
+    std::string body(affix);
+    if (haveClass) {
+        const char letter = verb[static_cast<std::size_t>(match.classPosition)];
+        for (char& c : body)
+            if (c == '*') c = letter;
+    }
+    std::string out;
+    out.reserve(root.size() * 2 + body.size());
+    out.append(root).append(body);
+    // Every alternative gets the root in front; inserted roots are not rescanned.
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '|') {
+            out.insert(i + 1, root);
+            i += root.size();
+        }
+    }
+    return out;
+}
+
+std::string ExpandAffix(std::string_view verb, const std::optional<std::string>& affix,
+                        const MatchResult& match) {
+    return affix ? ExpandAffix(verb, std::string_view(*affix), match) : std::string("-");
+}
+
+}  // namespace flexin

@@ -1,0 +1,90 @@
+// Show verb: conjugate one verb and compose all 22 tense windows, as on
+// every keystroke in the verb field.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "engine/conjugate.h"
+#include "engine/engine.h"
+#include "generated_lexicon.h"
+#include "lexicon/loader.h"
+
+namespace {
+
+class NoFeedback : public flexin::LoadFeedback {
+public:
+    void ShowWarning(const std::string&) override {}
+    void StepProgress() override {}
+};
+
+// avoir, être and aller for data that lacks them.
+constexpr const char* kAuxiliaryRules =
+    "a\r\n=avoir\r\nayant,eu,eue\r\nai,as,a,avons,avez,ont\r\navais,avais,avait,avions,aviez,avaient\r\n"
+    "eus,eus,eut,e\xFBmes,e\xFBtes,eurent\r\naurai,auras,aura,aurons,aurez,auront\r\n"
+    "aie,aies,ait,ayons,ayez,aient\r\neusse,eusses,e\xFBt,eussions,eussiez,eussent\r\naie,ayons,ayez\r\n"
+    "aurais,aurais,aurait,aurions,auriez,auraient\r\n"
+    "a\r\n=\xEAtre\r\n\xE9tant,\xE9t\xE9,\xE9t\xE9\r\nsuis,es,est,sommes,\xEAtes,sont\r\n"
+    "\xE9tais,\xE9tais,\xE9tait,\xE9tions,\xE9tiez,\xE9taient\r\nfus,fus,fut,f\xFBmes,f\xFBtes,furent\r\n"
+    "serai,seras,sera,serons,serez,seront\r\nsois,sois,soit,soyons,soyez,soient\r\n"
+    "fusse,fusses,f\xFBt,fussions,fussiez,fussent\r\nsois,soyons,soyez\r\n"
+    "serais,serais,serait,serions,seriez,seraient\r\n"
+    "e\r\n=aller\r\nallant,all\xE9,all\xE9" "e\r\nvais,vas,va,allons,allez,vont\r\n"
+    "allais,allais,allait,allions,alliez,allaient\r\nallai,allas,alla,all\xE2mes,all\xE2tes,all\xE8rent\r\n"
+    "irai,iras,ira,irons,irez,iront\r\naille,ailles,aille,allions,alliez,aillent\r\n"
+    "allasse,allasses,all\xE2t,allassions,allassiez,allassent\r\nva,allons,allez\r\n"
+    "irais,irais,irait,irions,iriez,iraient\r\n";
+
+bool Conjugates(const flexin::Lexicon& lexicon, std::string_view verb) {
+    flexin::Daten table;
+    flexin::Conjugate(table, verb, lexicon.regelliste);
+    return table.verb.has_value();
+}
+
+// The shipped data file; where it has no rules yet, the rules of a
+// generated lexicon of 150 rules plus the auxiliaries.
+flexin::Lexicon LoadBenchLexicon(bool& shipped) {
+    NoFeedback feedback;
+    const flexin::StringTable strings;
+    flexin::Lexicon lexicon;
+    shipped = std::filesystem::exists(std::string(FLEXIN_DATA_DIR) + "/flexin.dat") &&
+              flexin::LoadLexicon(lexicon, FLEXIN_DATA_DIR, feedback, strings) == 0 &&
+              Conjugates(lexicon, "avoir") && Conjugates(lexicon, "\xEAtre") && Conjugates(lexicon, "aller");
+    if (!shipped) {
+        std::string file = flexin::bench::GenerateLexiconFile(150, 10000);
+        file.insert(0, kAuxiliaryRules);
+        flexin::Lexicon generated;
+        std::istringstream in(file);
+        flexin::LoadLexicon(generated, in, feedback, strings);
+        lexicon.regelliste = std::move(generated.regelliste);
+        if (lexicon.verbliste.empty()) lexicon.verbliste = std::move(generated.verbliste);
+    }
+    return lexicon;
+}
+
+void BM_ShowVerb(benchmark::State& state) {
+    bool shipped = false;
+    const flexin::Lexicon lexicon = LoadBenchLexicon(shipped);
+    // Every 7th verb that has a rule, shown as the selected list entry.
+    std::vector<const flexin::Wortarray::Item*> verbs;
+    for (int i = 0; i < lexicon.verbliste.count(); i += 7)
+        if (Conjugates(lexicon, lexicon.verbliste.verb(i))) verbs.push_back(&lexicon.verbliste.item(i));
+    if (verbs.empty()) {
+        state.SkipWithError("no verb has a rule");
+        return;
+    }
+    flexin::Engine engine(lexicon, flexin::StringTable{});
+    engine.PrepareAuxiliaries();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const flexin::Wortarray::Item* item = verbs[next];
+        next = next + 1 == verbs.size() ? 0 : next + 1;
+        engine.ShowVerb(item->verb, item);
+        benchmark::DoNotOptimize(engine.window(0).text.data());
+    }
+    state.SetLabel(shipped ? "shipped data" : "generated rules");
+}
+BENCHMARK(BM_ShowVerb)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

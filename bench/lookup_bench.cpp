@@ -1,0 +1,94 @@
+// The list rebuild and the reverse lookup, on the shipped data file and on
+// a generated one of 150 rules and 10,000 verbs.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "generated_lexicon.h"
+#include "lexicon/loader.h"
+#include "lookup/reverse_lookup.h"
+#include "lookup/verb_list_view.h"
+
+namespace {
+
+class NoFeedback : public flexin::LoadFeedback {
+public:
+    void ShowWarning(const std::string&) override {}
+    void StepProgress() override {}
+};
+
+std::unique_ptr<flexin::Lexicon> Load(const std::string& dir) {
+    auto lexicon = std::make_unique<flexin::Lexicon>();
+    NoFeedback feedback;
+    if (flexin::LoadLexicon(*lexicon, dir, feedback, flexin::StringTable{}) != 0) return nullptr;
+    return lexicon;
+}
+
+// Shipped data only when it holds rules; else nothing.
+const flexin::Lexicon* Shipped() {
+    static const auto lexicon = [] {
+        auto l = Load(FLEXIN_DATA_DIR);
+        if (l && l->regelliste.empty()) l.reset();
+        return l;
+    }();
+    return lexicon.get();
+}
+
+const flexin::Lexicon* Generated() {
+    static const auto lexicon = [] {
+        const flexin::bench::GeneratedLexiconDir dir(150, 10000);
+        return Load(dir.path());
+    }();
+    return lexicon.get();
+}
+
+const flexin::Lexicon* Pick(benchmark::State& state) {
+    const flexin::Lexicon* l = state.range(0) ? Shipped() : Generated();
+    if (!l) state.SkipWithError(state.range(0) ? "no rules in the shipped data file" : "generated file not loaded");
+    return l;
+}
+
+void BM_MaskEditChange(benchmark::State& state) {
+    const flexin::Lexicon* source = Pick(state);
+    if (!source) return;
+    flexin::Lexicon lexicon = *source;
+    flexin::VerbListView view(lexicon);
+    for (auto _ : state) {
+        const auto r = view.MaskEditChange({"*er", "", {}, "parler"});
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["verbs"] = lexicon.verbliste.count();
+    state.counters["shown"] = view.visibleList().count();
+}
+BENCHMARK(BM_MaskEditChange)->Arg(0)->Arg(1)->ArgName("shipped")->Unit(benchmark::kMicrosecond);
+
+void ReverseLookupOf(benchmark::State& state, const char* word) {
+    const flexin::Lexicon* lexicon = Pick(state);
+    if (!lexicon) return;
+    const flexin::LookupIndex index(*lexicon);
+    int candidates = 0;
+    for (auto _ : state) {
+        const auto r = flexin::ReverseLookup(word, *lexicon, index);
+        candidates = r ? r->count() : 0;
+        benchmark::DoNotOptimize(candidates);
+    }
+    state.counters["rules"] = static_cast<double>(lexicon->regelliste.size());
+    state.counters["candidates"] = candidates;
+}
+void BM_ReverseLookup_parlassent(benchmark::State& state) { ReverseLookupOf(state, "parlassent"); }
+void BM_ReverseLookup_finiraient(benchmark::State& state) { ReverseLookupOf(state, "finiraient"); }
+BENCHMARK(BM_ReverseLookup_parlassent)->Arg(0)->Arg(1)->ArgName("shipped")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReverseLookup_finiraient)->Arg(0)->Arg(1)->ArgName("shipped")->Unit(benchmark::kMicrosecond);
+
+// What a rule edit or verb insertion costs the next lookup.
+void BM_BuildLookupIndex(benchmark::State& state) {
+    const flexin::Lexicon* lexicon = Pick(state);
+    if (!lexicon) return;
+    for (auto _ : state) {
+        const flexin::LookupIndex index(*lexicon);
+        benchmark::DoNotOptimize(&index);
+    }
+}
+BENCHMARK(BM_BuildLookupIndex)->Arg(0)->Arg(1)->ArgName("shipped")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

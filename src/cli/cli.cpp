@@ -1,0 +1,364 @@
+#include "cli/cli.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "engine/conjugate.h"
+#include "engine/engine.h"
+#include "lexicon/attributes.h"
+#include "lexicon/cp1252.h"
+#include "lexicon/loader.h"
+#include "lexicon/resource_strings.h"
+#include "lexicon/saver.h"
+#include "lookup/mask.h"
+#include "lookup/reverse_lookup.h"
+#include "lookup/verb_list_view.h"
+
+namespace flexin::cli {
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: flexin-cli [--data DIR] COMMAND ...
+
+DIR is the folder holding flexin.dat (text or binary form); without --data
+the bundled data file is used. Input and output are UTF-8.
+
+Commands:
+  conjugate VERB [--mode avoir|etre|être|reflexive|passive]
+      The verb as if typed into the verb field with the full list shown:
+      mode, status indicators, rule pattern, table number, translation,
+      enabled modes, then each of the 22 tense windows (an empty line, its
+      title, one line per person). --mode then chooses that mode as a click
+      on its command would.
+  forms
+      Reads verbs from standard input, one per line; prints each verb and its
+      48 simple forms, TAB-separated (only TABs when no rule matches).
+  reverse [WORD]
+      The infinitives WORD can be a form of, one per line; candidates not in
+      the verb list are followed by a TAB and "??????". Without WORD reads
+      words from standard input and ends each word's candidates with an
+      empty line.
+  list [--mask M] [--word W] [--or N] [--and N] [--not N] [--verb V]
+      Applies the wildcard mask, the conjugated word and the three attribute
+      masks (decimal or 0x hex) once to the full list and prints the shown
+      list; the selected entry (nearest to V) is marked "> ".
+  resave OUTDIR
+      Loads and saves the data file into OUTDIR (created if missing).
+  check
+      Lints the data file: verb order, duplicates, verbs without a rule,
+      patterns the matcher or the reverse lookup would misread, and more.
+      Exit status 1 when there is any finding; unreachable rules are notes.
+
+Exit status: 0 success, 1 data file cannot be opened (or check findings,
+save failure), 2 usage error or input that Windows-1252 cannot hold.
+)";
+
+class UsageError {
+public:
+    explicit UsageError(std::string m) : message(std::move(m)) {}
+    std::string message;
+};
+
+class StderrFeedback : public LoadFeedback {
+public:
+    explicit StderrFeedback(std::ostream& err) : err_(err) {}
+    void ShowWarning(const std::string& message) override { err_ << Cp1252ToUtf8(message) << '\n'; }
+    void StepProgress() override {}
+
+private:
+    std::ostream& err_;
+};
+
+std::string BundledDataDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = exe.parent_path().parent_path() / "share" / "flexin";
+        if (std::filesystem::exists(installed / "flexin.dat", ec)) return installed.string();
+    }
+    return FLEXIN_BUNDLED_DATA_DIR;
+}
+
+// Converts one input text; a text Windows-1252 cannot hold is a usage error.
+std::string ToCore(std::string_view utf8, std::string_view what) {
+    auto text = Utf8ToCp1252(utf8);
+    if (!text)
+        throw UsageError(std::string(what) + " is not valid UTF-8 or holds a character that Windows-1252 cannot represent: " +
+                         std::string(utf8));
+    return *text;
+}
+
+std::vector<std::string> ReadInputLines(std::istream& in) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(ToCore(line, "input line " + std::to_string(n)));
+    }
+    return lines;
+}
+
+std::uint16_t ParseMask(const std::string& text, std::string_view option) {
+    try {
+        std::size_t used = 0;
+        const unsigned long v = std::stoul(text, &used, 0);
+        if (used == text.size() && v <= 0xFFFF) return static_cast<std::uint16_t>(v);
+    } catch (const std::exception&) {
+    }
+    throw UsageError(std::string(option) + " needs a 16-bit number (decimal or 0x hex), not: " + text);
+}
+
+Mode ParseMode(const std::string& text) {
+    if (text == "avoir") return Mode::Avoir;
+    if (text == "etre" || text == "\xC3\xAAtre") return Mode::Etre;
+    if (text == "reflexive") return Mode::Reflexive;
+    if (text == "passive") return Mode::Passive;
+    throw UsageError("unknown mode: " + text + " (avoir, etre, être, reflexive, passive)");
+}
+
+std::string_view ModeName(Mode m) {
+    switch (m) {
+        case Mode::Avoir: return "avoir";
+        case Mode::Etre: return "\xC3\xAAtre";
+        case Mode::Reflexive: return "reflexive";
+        case Mode::Passive: return "passive";
+        case Mode::None: break;
+    }
+    return "none";
+}
+
+// Arguments after the command: options with a value, and positionals.
+struct Args {
+    std::vector<std::string> positional;
+    std::vector<std::pair<std::string, std::string>> options;
+
+    std::optional<std::string> Option(std::string_view name) const {
+        std::optional<std::string> v;
+        for (const auto& [k, val] : options)
+            if (k == name) v = val;
+        return v;
+    }
+};
+
+Args ParseArgs(const std::vector<std::string>& args, std::size_t from,
+               std::initializer_list<std::string_view> valued, std::size_t maxPositional) {
+    Args out;
+    for (std::size_t i = from; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool known = false;
+        for (std::string_view v : valued) {
+            if (a == v) {
+                if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+                out.options.emplace_back(a, args[++i]);
+                known = true;
+                break;
+            }
+        }
+        if (known) continue;
+        if (a.size() > 1 && a.rfind("--", 0) == 0) throw UsageError("unknown option: " + a);
+        out.positional.push_back(a);
+    }
+    if (out.positional.size() > maxPositional) throw UsageError("too many arguments");
+    return out;
+}
+
+void PrintLines(std::ostream& out, std::string_view text, int lines) {
+    std::size_t pos = 0;
+    for (int i = 0; i < lines; ++i) {
+        std::size_t end = text.find("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        out << Cp1252ToUtf8(text.substr(std::min(pos, text.size()), end - std::min(pos, end))) << '\n';
+        pos = end + 2;
+    }
+}
+
+int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::string& verb,
+              std::optional<Mode> mode, std::ostream& out) {
+    Engine engine(lexicon, strings);
+    engine.PrepareAuxiliaries();
+    const Wortarray& list = lexicon.verbliste;
+    const Wortarray::Item* selected = list.empty() ? nullptr : &list.item(FindNearest(list, verb));
+    engine.ShowVerb(verb, selected);
+    if (mode) engine.SetMode(*mode);
+
+    out << "mode: " << ModeName(engine.currentMode()) << '\n';
+    std::string indicators;
+    for (int panel = 1; panel <= 8; ++panel) {
+        const std::string& t = engine.statusPanel(panel);
+        if (t.empty()) continue;
+        if (!indicators.empty()) indicators += ", ";
+        indicators += t;
+    }
+    out << "indicators: " << Cp1252ToUtf8(indicators) << '\n';
+    out << "pattern: " << Cp1252ToUtf8(engine.statusPanel(9)) << '\n';
+    out << "table: " << Cp1252ToUtf8(engine.statusPanel(10)) << '\n';
+    out << "translation: " << Cp1252ToUtf8(engine.translation()) << '\n';
+    std::string enabled;
+    for (Mode m : kModes) {
+        if (!engine.commandEnabled(m)) continue;
+        if (!enabled.empty()) enabled += ", ";
+        enabled += ModeName(m);
+    }
+    out << "enabled: " << enabled << '\n';
+    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+        out << '\n' << Cp1252ToUtf8(kTenseWindows[static_cast<std::size_t>(tag)].title) << '\n';
+        PrintLines(out, engine.window(tag).text, kTenseWindows[static_cast<std::size_t>(tag)].lines);
+    }
+    return 0;
+}
+
+int Forms(const Lexicon& lexicon, std::istream& in, std::ostream& out) {
+    const std::vector<std::string> verbs = ReadInputLines(in);
+    Daten table;
+    std::string line;
+    for (const std::string& verb : verbs) {
+        Conjugate(table, verb, lexicon.regelliste);
+        line.assign(verb);
+        for (const auto& slot : table.slots) {
+            line.push_back('\t');
+            if (table.verb && slot) line.append(*slot);
+        }
+        line.push_back('\n');
+        out << Cp1252ToUtf8(line);
+    }
+    return 0;
+}
+
+void PrintCandidates(std::ostream& out, const std::optional<Wortarray>& result) {
+    if (!result) return;
+    for (int i = 0; i < result->count(); ++i) {
+        out << Cp1252ToUtf8(result->verb(i));
+        if (result->wort(i).attributes & notInListBit) out << "\t??????";
+        out << '\n';
+    }
+}
+
+int Reverse(const Lexicon& lexicon, const Args& args, std::istream& in, std::ostream& out) {
+    const LookupIndex index(lexicon);
+    if (!args.positional.empty()) {
+        PrintCandidates(out, ReverseLookup(ToCore(args.positional[0], "WORD"), lexicon, index));
+        return 0;
+    }
+    for (const std::string& word : ReadInputLines(in)) {
+        PrintCandidates(out, ReverseLookup(word, lexicon, index));
+        out << '\n';
+    }
+    return 0;
+}
+
+int List(Lexicon& lexicon, const Args& args, std::ostream& out) {
+    const std::string mask = ToCore(args.Option("--mask").value_or(""), "--mask");
+    const std::string word = ToCore(args.Option("--word").value_or(""), "--word");
+    const std::string verb = ToCore(args.Option("--verb").value_or(""), "--verb");
+    SelectionMasks masks;
+    if (auto v = args.Option("--or")) masks.selOrMask = ParseMask(*v, "--or");
+    if (auto v = args.Option("--and")) masks.selAndMask = ParseMask(*v, "--and");
+    if (auto v = args.Option("--not")) masks.selAndNotMask = ParseMask(*v, "--not");
+
+    VerbListView view(lexicon);
+    const RebuildResult r = view.MaskEditChange({mask, word, masks, verb});
+    const Wortarray& shown = view.visibleList();
+    const int selected = r.changed ? r.selected : -1;
+    std::string text;
+    for (int i = 0; i < shown.count(); ++i) {
+        text.assign(i == selected ? "> " : "  ");
+        text.append(shown.verb(i));
+        text.push_back('\n');
+        out << Cp1252ToUtf8(text);
+    }
+    return 0;
+}
+
+int Resave(const Lexicon& lexicon, const std::string& dir, std::ostream& err) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (SaveLexicon(lexicon, dir) != 0) {
+        err << "flexin-cli: cannot save the data file into " << dir << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int Check(const Lexicon& lexicon, std::ostream& out) {
+    const CheckReport report = CheckLexicon(lexicon);
+    for (const auto& f : report.findings) out << Cp1252ToUtf8(f) << '\n';
+    for (const auto& n : report.notes) out << Cp1252ToUtf8(n) << '\n';
+    return report.findings.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    try {
+        std::size_t i = 0;
+        std::optional<std::string> dataDir;
+        while (i < args.size() && args[i].rfind("--", 0) == 0) {
+            if (args[i] == "--help" || args[i] == "-h") {
+                out << kUsage;
+                return 0;
+            }
+            if (args[i] == "--data") {
+                if (i + 1 >= args.size()) throw UsageError("--data needs a folder");
+                dataDir = args[i + 1];
+                i += 2;
+                continue;
+            }
+            throw UsageError("unknown option: " + args[i]);
+        }
+        if (i >= args.size()) throw UsageError("no command given");
+        const std::string command = args[i++];
+
+        Args parsed;
+        std::optional<Mode> mode;
+        std::string verb;
+        if (command == "conjugate") {
+            parsed = ParseArgs(args, i, {"--mode"}, 1);
+            if (parsed.positional.size() != 1) throw UsageError("conjugate needs a VERB");
+            verb = ToCore(parsed.positional[0], "VERB");
+            if (auto m = parsed.Option("--mode")) mode = ParseMode(*m);
+        } else if (command == "list") {
+            parsed = ParseArgs(args, i, {"--mask", "--word", "--or", "--and", "--not", "--verb"}, 0);
+        } else if (command == "reverse") {
+            parsed = ParseArgs(args, i, {}, 1);
+        } else if (command == "resave") {
+            parsed = ParseArgs(args, i, {}, 1);
+            if (parsed.positional.size() != 1) throw UsageError("resave needs an OUTDIR");
+        } else if (command == "forms" || command == "check") {
+            parsed = ParseArgs(args, i, {}, 0);
+        } else {
+            throw UsageError("unknown command: " + command);
+        }
+        // Every argument is converted before anything is printed.
+        if (command == "list") {
+            for (const char* o : {"--mask", "--word", "--verb"}) ToCore(parsed.Option(o).value_or(""), o);
+            for (const char* o : {"--or", "--and", "--not"})
+                if (auto v = parsed.Option(o)) ParseMask(*v, o);
+        }
+        if (command == "reverse" && !parsed.positional.empty()) ToCore(parsed.positional[0], "WORD");
+
+        const std::string dir = dataDir.value_or(BundledDataDir());
+        Lexicon lexicon;
+        StringTable strings;
+        StderrFeedback feedback(err);
+        if (LoadLexicon(lexicon, dir, feedback, strings) != 0) {
+            if (!std::ifstream(dir + "/flexin.dat", std::ios::binary)) return 1;
+        }
+
+        if (command == "conjugate") return Conjugate(lexicon, strings, verb, mode, out);
+        if (command == "forms") return Forms(lexicon, in, out);
+        if (command == "reverse") return Reverse(lexicon, parsed, in, out);
+        if (command == "list") return List(lexicon, parsed, out);
+        if (command == "resave") return Resave(lexicon, parsed.positional[0], err);
+        return Check(lexicon, out);
+    } catch (const UsageError& e) {
+        err << "flexin-cli: " << e.message << "\nTry 'flexin-cli --help'.\n";
+        return 2;
+    }
+}
+
+}  // namespace flexin::cli

@@ -1,0 +1,20 @@
+// Choosing a verb's rule and building its verb table: the 48 simple forms.
+#pragma once
+
+#include <string_view>
+
+#include "lexicon/daten.h"
+#include "lexicon/vgl.h"
+
+namespace flexin {
+
+// Rebuilds `table` for `verb` from the first entry of `regelliste` whose
+// pattern matches it. On a match the table holds a copy of the verb and of
+// the entry's pattern (so it stays valid while the rule editor changes the
+// list), the rule's table number and flags, and 48 present forms ("-" where
+// the rule has no template). Without a match `verb` and `pattern` are
+// absent, number and flags 0 and every slot absent. The table's string
+// buffers are reused from one call to the next.
+void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste);
+
+}  // namespace flexin

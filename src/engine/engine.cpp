@@ -1,0 +1,475 @@
+#include "engine/engine.h"
+
+#include <string>
+
+#include "engine/conjugate.h"
+#include "lexicon/attributes.h"
+
+namespace flexin {
+
+namespace {
+
+constexpr std::uint32_t kRuleFlagBits = 0xFFFF0000;
+// avoir, être, reflexive: list attributes naming any of them replace the
+// rule's defaults.
+constexpr std::uint16_t kAuxiliaryAttributes = kAttrAvoir | kAttrEtre | kAttrReflexive;
+constexpr std::uint32_t kAvoirDefaults = kAttrAvoir | kAttrIntransitive | kAttrTransitive | kAttrReflexive;
+constexpr std::uint32_t kEtreDefaults = kAttrEtre | kAttrIntransitive | kAttrTransitive | kAttrReflexive;
+
+constexpr std::array<const char*, 6> kSubject = {"je ", "tu ", "il ", "nous ", "vous ", "ils "};
+constexpr std::array<const char*, 6> kSubjectElided = {"j'", "tu ", "il ", "nous ", "vous ", "ils "};
+constexpr std::array<const char*, 6> kReflexive = {"me ", "te ", "se ", "nous ", "vous ", "se "};
+constexpr std::array<const char*, 6> kReflexiveElided = {"m'", "t'", "s'", "nous ", "vous ", "s'"};
+constexpr std::array<const char*, 3> kImperativeReflexive = {"toi", "nous", "vous"};
+constexpr std::string_view kAvoirText = "avoir";
+constexpr std::string_view kEtreText = "\xEAtre";
+constexpr std::string_view kAllerText = "aller";
+
+// Letters before which je, me, te, se and que lose their vowel; "h" is
+// decided per verb.
+constexpr std::array<bool, 256> kElisionLetters = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : std::string_view("AEHIOUaeiou\x8C\x9C")) t[c] = true;
+    for (unsigned c = 0xC0; c <= 0xFC; ++c) t[c] = true;
+    for (unsigned c : {0xC7u, 0xD0u, 0xD1u, 0xD7u, 0xDDu, 0xDEu, 0xDFu, 0xE7u, 0xF0u, 0xF1u, 0xF7u}) t[c] = false;
+    return t;
+}();
+
+using Form = std::optional<std::string_view>;
+
+bool Dashed(const Form& f) { return !f || f->empty() || f->front() == '-'; }
+
+Form SlotText(const Daten& table, int slot) {
+    const auto& s = table.slots[static_cast<std::size_t>(slot)];
+    return s ? Form(*s) : std::nullopt;
+}
+
+bool IsAuxiliarySlots(const FormSource& s, int first) {
+    return s.kind == FormSource::Kind::Slots && s.table == VerbTableId::Auxiliary && s.firstSlot == first;
+}
+
+bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
+    const bool compound = w.active == Composition::Compound || w.active == Composition::SubjunctiveCompound;
+    const bool imperativePasse = w.lines == 3 && w.active == Composition::AuxiliaryParticiple;
+    if (flags & kRuleNoTC) return !compound && !imperativePasse;
+    // Passé simple and subjonctif imparfait of the auxiliary.
+    if (flags & kRuleXFoutre) return !IsAuxiliarySlots(w.first, 15) && !IsAuxiliarySlots(w.first, 33);
+    if (flags & kRuleSp3x) {
+        if (compound || w.active == Composition::FuturCompose) return line == 2 || line == 5;
+        if (imperativePasse) return false;
+    }
+    if ((flags & kAttrImpersonnel) && w.lines == 6) return line == 2;
+    return true;
+}
+
+// Appends the pieces of one line; knows the tables and the auxiliary of
+// the running refresh.
+class LineWriter {
+public:
+    LineWriter(std::string& out, const Engine& engine, bool auxiliaryIsEtre, bool hAspire)
+        : out_(out),
+          engine_(engine),
+          auxiliaryIsEtre_(auxiliaryIsEtre),
+          hAspire_(hAspire),
+          participle_(SlotText(engine.verbTable(), 1)) {}
+
+    void Compose(Composition c, int i, const Form& f);
+
+private:
+    bool Elides(char c) const {
+        const auto u = static_cast<unsigned char>(c);
+        return kElisionLetters[u] || (u == 'h' && !hAspire_);
+    }
+    bool StartsElided(std::string_view x) const { return !x.empty() && Elides(x.front()); }
+    std::string_view Infinitive() const {
+        const auto& v = engine_.verbTable().verb;
+        return v ? std::string_view(*v) : std::string_view();
+    }
+
+    void Subject(int i, const Form& x) {
+        if (Dashed(x)) return;
+        const char* elided = kSubjectElided[static_cast<std::size_t>(i)];
+        out_ += elided[1] == '\'' && StartsElided(*x) ? elided : kSubject[static_cast<std::size_t>(i)];
+        out_ += *x;
+    }
+    void Tail(int i) {
+        out_ += ' ';
+        out_ += *participle_;
+        if (i >= 3 && auxiliaryIsEtre_ && out_.back() != 's') out_ += 's';
+    }
+    void Que(int i) { out_ += Elides(kSubject[static_cast<std::size_t>(i)][0]) ? "qu'" : "que "; }
+    void ReflexivePronoun(int i, std::string_view next) {
+        const char* elided = kReflexiveElided[static_cast<std::size_t>(i)];
+        out_ += elided[1] == '\'' && StartsElided(next) ? elided : kReflexive[static_cast<std::size_t>(i)];
+    }
+    // The subject pronoun is never elided before a reflexive pronoun.
+    void Reflexive(int i, std::string_view x) {
+        out_ += kSubject[static_cast<std::size_t>(i)];
+        ReflexivePronoun(i, x);
+        out_ += x;
+    }
+    void Subjunctive(int i, const Form& f) {
+        if (Dashed(f)) return;
+        Que(i);
+        Subject(i, f);
+    }
+    void Words(std::initializer_list<std::string_view> parts) {
+        for (std::string_view p : parts) out_ += p;
+    }
+
+    std::string& out_;
+    const Engine& engine_;
+    bool auxiliaryIsEtre_;
+    bool hAspire_;
+    Form participle_;
+};
+
+void LineWriter::Compose(Composition c, int i, const Form& f) {
+    using C = Composition;
+    const bool noParticiple = Dashed(participle_);
+    const Daten& aux = engine_.auxiliaryTable();
+    switch (c) {
+        case C::None:
+            return;
+        case C::Personal:
+            Subject(i, f);
+            return;
+        case C::Compound:
+        case C::PassivePersonal:
+            if (noParticiple) return;
+            Subject(i, f);
+            Tail(i);
+            return;
+        case C::FormOnly:
+            if (!Dashed(f)) out_ += *f;
+            return;
+        case C::AuxiliaryParticiple:
+            if (f && !noParticiple) Words({*f, " ", *participle_});
+            return;
+        case C::Participles:
+            if (i < 2)
+                Compose(C::FormOnly, i, f);
+            else
+                Compose(C::AuxiliaryParticiple, i, SlotText(aux, 0));
+            return;
+        case C::Subjunctive:
+            Subjunctive(i, f);
+            return;
+        case C::SubjunctiveCompound:
+        case C::PassiveSubjunctive:
+            if (noParticiple) return;
+            Subjunctive(i, f);
+            Tail(i);
+            return;
+        case C::FuturCompose:
+            Subject(i, f);
+            Words({" ", Infinitive()});
+            return;
+        case C::ReflexivePersonal:
+            if (!Dashed(f)) Reflexive(i, *f);
+            return;
+        case C::ReflexiveCompound:
+            if (noParticiple) return;
+            if (!Dashed(f)) Reflexive(i, *f);
+            Tail(i);
+            return;
+        case C::ReflexiveForm:
+            if (!Dashed(f)) Words({StartsElided(*f) ? "s'" : "se ", *f});
+            return;
+        case C::ReflexiveParticiples: {
+            const Form present = SlotText(aux, 0);
+            if (i == 0 && !Dashed(f) && present) Words({"s'", *present, " ", *f});
+            return;
+        }
+        case C::ReflexiveInfinitivePasse:
+            if (f && !noParticiple) Words({"s'", *f, " ", *participle_});
+            return;
+        case C::ReflexiveImperative:
+            if (!Dashed(f)) Words({*f, "-", kImperativeReflexive[static_cast<std::size_t>(i)]});
+            return;
+        case C::ReflexiveSubjunctive:
+            if (Dashed(f)) return;
+            Que(i);
+            Reflexive(i, *f);
+            return;
+        case C::ReflexiveSubjunctiveCompound:
+            if (!f || noParticiple) return;
+            Que(i);
+            Compose(C::ReflexiveCompound, i, f);
+            return;
+        case C::ReflexiveFuturCompose:
+            if (!f) return;
+            Words({kSubject[static_cast<std::size_t>(i)], *f, " "});
+            ReflexivePronoun(i, Infinitive());
+            out_ += Infinitive();
+            return;
+        case C::PassiveCompound:
+        case C::PassiveSubjunctiveCompound: {
+            const Form been = SlotText(aux, 1);
+            if (!f || noParticiple || !been) return;
+            if (c == C::PassiveCompound)
+                Subject(i, f);
+            else
+                Subjunctive(i, f);
+            Words({" ", *been});
+            Tail(i);
+            return;
+        }
+        case C::PassiveForm:
+            if (f && !noParticiple) Words({*f, " ", *participle_});
+            return;
+        case C::PassiveParticiples:
+            if (!f) return;
+            if (i == 2) {
+                const Form having = SlotText(engine_.avoirTable(), 0);
+                if (!noParticiple && having) Words({*having, " ", *f, " ", *participle_});
+            } else {
+                const Form own = SlotText(engine_.verbTable(), 1 + i);
+                if (!Dashed(own)) out_ += *own;
+            }
+            return;
+        case C::PassiveInfinitivePasse: {
+            const Form been = SlotText(aux, 1);
+            if (!noParticiple && been) Words({kAvoirText, " ", *been, " ", *participle_});
+            return;
+        }
+        case C::PassiveImperative:
+            if (!f || noParticiple) return;
+            out_ += *f;
+            Tail(i + 2);
+            return;
+        case C::PassiveFuturCompose:
+            // Empty without a participle, like every other passive line.
+            if (!f || noParticiple) return;
+            Subject(i, f);
+            Words({" ", auxiliaryIsEtre_ ? kEtreText : kAvoirText});
+            Tail(i);
+            return;
+    }
+}
+
+}  // namespace
+
+const std::array<IndicatorDef, 8> kIndicators = {{
+    {65514, kAttrIntransitive},  // _TINTRANS
+    {65513, kAttrTransitive},    // _TTRANS
+    {65515, kAttrReflexive},     // _TREFLEX
+    {65516, kAttrImpersonnel},   // _TIMPERS
+    {65492, kAttrAfrika},        // _TAFRIKA
+    {65493, kAttrBelgien},       // _TBELGIEN
+    {65494, kAttrCanada},        // _TCANADA
+    {65495, kAttrArgot},         // _TARGOT
+}};
+
+bool NoModePossible(std::uint32_t flags) {
+    return (flags & (kAttrIntransitive | kAttrTransitive | kAttrReflexive | kAttrPassive)) == 0;
+}
+
+bool ModePossible(Mode mode, std::uint32_t flags) {
+    const bool active = (flags & (kAttrIntransitive | kAttrTransitive)) != 0 || (flags & kAttrReflexive) == 0;
+    switch (mode) {
+        case Mode::Avoir:
+            return (flags & kAttrAvoir) && active;
+        case Mode::Etre:
+            return (flags & kAttrEtre) && active;
+        case Mode::Reflexive:
+            return flags & kAttrReflexive;
+        case Mode::Passive:
+            return flags & kAttrTransitive;
+        case Mode::None:
+            break;
+    }
+    return false;
+}
+
+std::uint32_t ModeFlags(Mode mode, std::uint32_t flags) {
+    switch (mode) {
+        case Mode::Avoir:
+            return flags & ~std::uint32_t{kAttrEtre | kAttrReflexive | kAttrPassive};
+        case Mode::Etre:
+            return flags & ~std::uint32_t{kAttrAvoir | kAttrReflexive | kAttrPassive};
+        case Mode::Reflexive:
+            return (flags & kRuleFlagBits) | kAttrEtre | kAttrReflexive;
+        case Mode::Passive:
+            return (flags & kRuleFlagBits) | kAttrEtre | kAttrPassive;
+        case Mode::None:
+            break;
+    }
+    return 0;
+}
+
+Engine::Engine(const Lexicon& lexicon, const StringTable& strings)
+    : lexicon_(lexicon), layout_(DefaultTenseWindowLayout()) {
+    LoadIndicatorTexts(strings);
+    for (std::size_t w = 0; w < windows_.size(); ++w) windows_[w].colours = layout_[w].colours;
+}
+
+void Engine::PrepareAuxiliaries() {
+    Conjugate(avoir_, kAvoirText, lexicon_.regelliste);
+    Conjugate(etre_, kEtreText, lexicon_.regelliste);
+    Conjugate(aller_, kAllerText, lexicon_.regelliste);
+}
+
+void Engine::LoadIndicatorTexts(const StringTable& strings) {
+    for (std::size_t k = 0; k < kIndicators.size(); ++k) indicatorTexts_[k] = strings.Get(kIndicators[k].stringId);
+}
+
+void Engine::SetVerb(std::string_view text, const Wortarray::Item* selected) {
+    flags_ = 0;
+    Conjugate(verb_, text, lexicon_.regelliste);
+    if (!verb_.verb) {
+        translation_.clear();
+        return;
+    }
+    std::uint32_t flags = 0;
+    if (verb_.flags & kRuleAvoir) flags |= kAvoirDefaults;
+    if (verb_.flags & kRuleEtre) flags |= kEtreDefaults;
+    if (selected && selected->verb == text) {
+        const auto& t = selected->wort.translation;
+        if (t)
+            translation_.assign(*t);
+        else
+            translation_.clear();
+        const std::uint16_t a = selected->wort.attributes;
+        if (a & kAuxiliaryAttributes)
+            flags = a;
+        else
+            flags |= a;
+    } else {
+        translation_.clear();
+    }
+    flags_ = flags | (verb_.flags & kRuleFlagBits);
+}
+
+void Engine::UpdateIndicators(std::uint32_t flags) {
+    for (std::size_t k = 0; k < kIndicators.size(); ++k) {
+        if (flags & kIndicators[k].mask)
+            panels_[k].assign(indicatorTexts_[k]);
+        else
+            panels_[k].clear();
+    }
+    if (verb_.pattern)
+        panels_[8].assign(*verb_.pattern);
+    else
+        panels_[8].clear();
+    if (verb_.tableNumber != 0)
+        panels_[9] = std::to_string(verb_.tableNumber);
+    else
+        panels_[9].clear();
+    for (std::size_t k = 0; k < kModes.size(); ++k) enabled_[k] = ModePossible(kModes[k], flags);
+}
+
+bool Engine::commandEnabled(Mode mode) const {
+    for (std::size_t k = 0; k < kModes.size(); ++k)
+        if (kModes[k] == mode) return enabled_[k];
+    return false;
+}
+
+void Engine::SetMode(std::optional<Mode> requested) {
+    UpdateIndicators(flags_);
+    Mode taken = Mode::Avoir;
+    if (requested) {
+        taken = *requested;
+    } else if (currentMode_ == Mode::Passive || currentMode_ == Mode::Reflexive || currentMode_ == Mode::Etre) {
+        if (ModePossible(currentMode_, flags_)) taken = currentMode_;
+    }
+    if (NoModePossible(flags_)) {
+        RefreshWindows(0);
+        currentMode_ = taken;
+        return;
+    }
+    // The cycle from the taken mode to passive, then once more from avoir.
+    std::size_t start = taken == Mode::None ? 0 : static_cast<std::size_t>(taken) - 1;
+    for (int pass = 0; pass < 2; ++pass, start = 0) {
+        for (std::size_t k = start; k < kModes.size(); ++k) {
+            if (!ModePossible(kModes[k], flags_)) continue;
+            pressedButton_ = kModes[k];
+            RefreshWindows(ModeFlags(kModes[k], flags_));
+            currentMode_ = kModes[k];
+            return;
+        }
+    }
+    // A verb that has a use but no auxiliary to show it with: leaving the
+    // previous verb's forms on screen would show the wrong verb.
+    RefreshWindows(0);
+    currentMode_ = Mode::None;
+}
+
+void Engine::ShowVerb(std::string_view text, const Wortarray::Item* selected) {
+    SetVerb(text, selected);
+    SetMode(std::nullopt);
+}
+
+void Engine::RefreshWindows(std::uint32_t flags) {
+    if (flags & kAttrAvoir) {
+        auxiliary_ = avoir_;
+        auxiliaryIsEtre_ = false;
+    } else {
+        auxiliary_ = etre_;
+        auxiliaryIsEtre_ = true;
+    }
+    for (std::size_t w = 0; w < windows_.size(); ++w) {
+        ComposedWindow& out = windows_[w];
+        out.colours = layout_[w].colours;
+        out.text.clear();
+        if (flags == 0) continue;
+        for (int i = 0; i < kTenseWindows[w].lines; ++i) {
+            if (i > 0) out.text += "\r\n";
+            BuildLine(out.text, static_cast<int>(w), i, flags);
+        }
+    }
+    ++windowsVersion_;
+}
+
+const Daten& Engine::Table(VerbTableId id) const {
+    switch (id) {
+        case VerbTableId::Verb:
+            return verb_;
+        case VerbTableId::Auxiliary:
+            return auxiliary_;
+        case VerbTableId::Avoir:
+            return avoir_;
+        case VerbTableId::Etre:
+            return etre_;
+        case VerbTableId::Aller:
+            return aller_;
+    }
+    return verb_;
+}
+
+void Engine::BuildLine(std::string& out, int window, int line, std::uint32_t flags) const {
+    const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(window)];
+    if (!LineShown(w, line, flags)) return;
+    Composition c = w.active;
+    const FormSource* source = &w.first;
+    if (flags & kAttrReflexive) {
+        c = w.reflexive;
+    } else if (flags & kAttrPassive) {
+        c = w.passive;
+        source = &w.second;
+    } else if ((flags & kRuleNoFutur) && c == Composition::FuturCompose) {
+        return;
+    }
+    Form f;
+    switch (source->kind) {
+        case FormSource::Kind::None:
+            break;
+        case FormSource::Kind::Slots: {
+            const Daten& table = Table(source->table);
+            // A table whose verb has no rule (avoir, être or aller missing
+            // from the data) gives no line at all rather than a torn one.
+            if (!table.verb) return;
+            f = SlotText(table, source->firstSlot + line);
+            break;
+        }
+        case FormSource::Kind::VerbInfinitive:
+            if (verb_.verb) f = *verb_.verb;
+            break;
+        case FormSource::Kind::AuxiliaryInfinitive:
+            f = auxiliaryIsEtre_ ? kEtreText : kAvoirText;
+            break;
+    }
+    LineWriter(out, *this, auxiliaryIsEtre_, (flags_ & kAttrHAspire) != 0).Compose(c, line, f);
+}
+
+}  // namespace flexin

@@ -1,0 +1,132 @@
+// The conjugation engine: the current verb and its conjugation flags, the
+// four conjugation modes, and the display state the UI applies after each
+// operation (tense-window texts and colours, pressed mode button, enabled
+// mode commands, status panels, translation field). All texts Windows-1252.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/tense_windows.h"
+#include "lexicon/daten.h"
+#include "lexicon/resource_strings.h"
+#include "lexicon/vgl.h"
+#include "lexicon/wort.h"
+
+namespace flexin {
+
+enum class Mode : std::uint8_t { None, Avoir, Etre, Reflexive, Passive };
+
+// The four modes in the order the mode choice cycles through them; also the
+// order of the mode commands.
+inline constexpr std::array<Mode, 4> kModes = {Mode::Avoir, Mode::Etre, Mode::Reflexive, Mode::Passive};
+
+// Availability tests on the conjugation flags.
+bool NoModePossible(std::uint32_t flags);
+// Whether `mode` (not None) can be shown with these flags.
+bool ModePossible(Mode mode, std::uint32_t flags);
+// The flags a refresh receives for `mode` (not None).
+std::uint32_t ModeFlags(Mode mode, std::uint32_t flags);
+
+// One status indicator: resource string and the conjugation-flag bits that
+// make it show.
+struct IndicatorDef {
+    std::uint16_t stringId;
+    std::uint32_t mask;
+};
+// Status panels 1 to 8, in panel order.
+extern const std::array<IndicatorDef, 8> kIndicators;
+
+// A composed tense window: its lines joined by CR LF (hidden and empty
+// lines keep their place; empty text when nothing is conjugated) and the
+// colours to apply.
+struct ComposedWindow {
+    std::string text;
+    TenseWindowColours colours;
+};
+
+class Engine {
+public:
+    // Refers to `lexicon` for its whole life; reads the indicator texts
+    // from `strings`. Windows start empty, the mode at None.
+    Engine(const Lexicon& lexicon, const StringTable& strings);
+
+    // Conjugates "avoir", "être" and "aller" once, after loading. Without a
+    // rule for one of them the lines that need it stay empty.
+    void PrepareAuxiliaries();
+
+    // Re-reads the indicator texts (after a language switch); they appear
+    // at the next Update indicators.
+    void LoadIndicatorTexts(const StringTable& strings);
+
+    // Makes `text` the current verb, conjugates it and forms the
+    // conjugation flags; `selected` is the selected entry of the shown
+    // list, or nullptr when nothing is selected. Sets the translation
+    // field. Leaves the windows alone.
+    void SetVerb(std::string_view text, const Wortarray::Item* selected);
+
+    // Updates indicators and commands, chooses the mode (nullopt: keep the
+    // current one when still possible) and refreshes the windows.
+    void SetMode(std::optional<Mode> requested);
+
+    // SetVerb, then SetMode(keep): the one operation for a change of verb.
+    void ShowVerb(std::string_view text, const Wortarray::Item* selected);
+
+    // Status panels 1..10 and the enabled mode commands for `flags`.
+    void UpdateIndicators(std::uint32_t flags);
+
+    // Recolours and recomposes all windows for these flags (0: all empty).
+    void RefreshWindows(std::uint32_t flags);
+
+    // Appends line `line` of window `window` for `flags`, using the
+    // auxiliary chosen by the last refresh; nothing when the line is hidden.
+    void BuildLine(std::string& out, int window, int line, std::uint32_t flags) const;
+
+    // --- state for the UI ---
+    const ComposedWindow& window(int tag) const { return windows_[static_cast<std::size_t>(tag)]; }
+    // Mode whose tool button is shown pressed; None before the first choice.
+    Mode pressedButton() const { return pressedButton_; }
+    Mode currentMode() const { return currentMode_; }
+    // Whether the menu item and tool button of `mode` are enabled.
+    bool commandEnabled(Mode mode) const;
+    // Text of status panel 1..10 (indicators, rule pattern, table number).
+    const std::string& statusPanel(int panel) const { return panels_[static_cast<std::size_t>(panel - 1)]; }
+    const std::string& translation() const { return translation_; }
+    std::uint32_t conjugationFlags() const { return flags_; }
+    // Grows by one with every window refresh, so the UI can skip repaints.
+    std::uint64_t windowsVersion() const { return windowsVersion_; }
+
+    // Geometry and colours edited by the UI; colours apply at the next refresh.
+    std::array<TenseWindowLayout, kTenseWindowCount>& layout() { return layout_; }
+    const std::array<TenseWindowLayout, kTenseWindowCount>& layout() const { return layout_; }
+
+    // The verb tables.
+    const Daten& verbTable() const { return verb_; }
+    const Daten& avoirTable() const { return avoir_; }
+    const Daten& etreTable() const { return etre_; }
+    const Daten& allerTable() const { return aller_; }
+    const Daten& auxiliaryTable() const { return auxiliary_; }
+
+private:
+    const Daten& Table(VerbTableId id) const;
+    bool Elides(unsigned char c) const;
+
+    const Lexicon& lexicon_;
+    Daten verb_, avoir_, etre_, aller_, auxiliary_;
+    bool auxiliaryIsEtre_ = false;
+    std::uint32_t flags_ = 0;
+    Mode currentMode_ = Mode::None;
+    Mode pressedButton_ = Mode::None;
+    std::array<bool, 4> enabled_{};
+    std::array<std::string, 8> indicatorTexts_;
+    std::array<std::string, 10> panels_;
+    std::string translation_;
+    std::array<TenseWindowLayout, kTenseWindowCount> layout_;
+    std::array<ComposedWindow, kTenseWindowCount> windows_;
+    std::uint64_t windowsVersion_ = 0;
+};
+
+}  // namespace flexin

@@ -1,0 +1,21 @@
+// Rules of the start-up and the window layout that need no widgets.
+#pragma once
+
+#include <array>
+
+#include "engine/tense_windows.h"
+#include "forms/start.h"
+
+namespace flexin {
+
+// The progress the list fill reports for `count` verbs: one step every
+// count / 58 + 1 items, and a last one when count is not a multiple of 58.
+void StepListFill(int count, const ProgressStep& progress);
+
+// After the windows grew: a window whose top-left corner lies inside an
+// earlier-checked neighbour (edges inclusive) moves, with every later window
+// of the same column, 10 pixels right of that neighbour. Later comparisons
+// see the moved values.
+void ResolveOverlaps(std::array<TenseWindowLayout, kTenseWindowCount>& layout);
+
+}  // namespace flexin

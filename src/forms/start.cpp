@@ -1,0 +1,111 @@
+#include "forms/start.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/colors.h"
+#include "platform/system.h"
+
+namespace flexin {
+
+namespace {
+
+enum class Side { Left, Middle, Right };
+struct Band {
+    const char* name;
+    platform::TColor color;
+    Side side;
+};
+constexpr Band kBands[] = {
+    {"Blue", 0xFF0000, Side::Left}, {"White", 0xFFFFFF, Side::Middle}, {"Red", 0x0000FF, Side::Right}};
+constexpr int kSideBandWidth = 110;
+
+struct Title {
+    const char* name;
+    const char* text;
+    int top;
+    bool bold;
+};
+constexpr Title kTitles[] = {{"Label1", "Französische", 51, false}, {"Label2", "Flexin", 137, true}};
+constexpr int kTitleHeight = 56;
+constexpr int kTitlePixels = 40;
+constexpr platform::TColor kOrange = 33023;
+
+}  // namespace
+
+TStartScreen::TStartScreen(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName("StartScreen");
+    setFixedSize(344, 275);
+
+    auto* outer = new QFrame(this);
+    outer->setObjectName("Panel1");
+    outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    outer->setLineWidth(3);
+    outer->setGeometry(rect());
+    auto* column = new QVBoxLayout(outer);
+    column->setContentsMargins(3, 3, 3, 3);
+    column->setSpacing(0);
+
+    auto* bands = new QFrame(outer);
+    bands->setObjectName("Panel2");
+    bands->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bands->setLineWidth(1);
+    column->addWidget(bands, 1);
+
+    ProgressBar = new QProgressBar(outer);
+    ProgressBar->setObjectName("ProgressBar");
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setFixedHeight(20);
+    column->addWidget(ProgressBar);
+
+    // Lay the bands out now that the frame has its final size.
+    outer->layout()->activate();
+    const QRect inner = bands->contentsRect();
+    for (const Band& b : kBands) {
+        auto* band = new QFrame(bands);
+        band->setObjectName(b.name);
+        platform::SetColor(band, b.color);
+        switch (b.side) {
+        case Side::Left:
+            band->setGeometry(inner.left(), inner.top(), kSideBandWidth, inner.height());
+            break;
+        case Side::Right:
+            band->setGeometry(inner.right() + 1 - kSideBandWidth, inner.top(), kSideBandWidth, inner.height());
+            break;
+        case Side::Middle:
+            band->setGeometry(inner.left() + kSideBandWidth, inner.top(), inner.width() - 2 * kSideBandWidth,
+                              inner.height());
+            break;
+        }
+    }
+    for (const Title& t : kTitles) {
+        auto* label = new QLabel(QString::fromUtf8(t.text), bands);
+        label->setObjectName(t.name);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(platform::ResolveFont("Arial Black", kTitlePixels, t.bold));
+        platform::SetFontColor(label, kOrange);
+        label->setAutoFillBackground(false);
+        label->setGeometry(inner.left(), t.top, inner.width(), kTitleHeight);
+        label->raise();
+    }
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void TStartScreen::StepProgress(int by) {
+    ProgressBar->setValue(std::min(ProgressBar->maximum(), ProgressBar->value() + by));
+}
+
+int TStartScreen::progress() const { return ProgressBar->value(); }
+
+}  // namespace flexin

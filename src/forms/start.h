@@ -1,0 +1,29 @@
+// The start screen: shown while the forms are built, with a progress bar
+// that every step of the start-up advances.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QProgressBar;
+
+namespace flexin {
+
+// How a form advances the start-up progress.
+using ProgressStep = std::function<void(int by)>;
+
+class TStartScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStartScreen(QWidget* parent = nullptr);
+
+    // The bar stops at its maximum; later steps change nothing visible.
+    void StepProgress(int by);
+    int progress() const;
+    ProgressStep stepper() { return [this](int by) { StepProgress(by); }; }
+
+private:
+    QProgressBar* ProgressBar;
+};
+
+}  // namespace flexin

@@ -1,0 +1,1092 @@
+#include "forms/unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <span>
+#include <stdexcept>
+
+#include "config/data_directory.h"
+#include "forms/colorsetting.h"
+#include "forms/layout_rules.h"
+#include "lexicon/loader.h"
+#include "lookup/mask.h"
+#include "platform/components.h"
+#include "platform/controlbar.h"
+#include "platform/statusbar.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "platform/verblist.h"
+
+namespace flexin {
+
+using platform::ToQt;
+
+namespace {
+
+constexpr int kStatusPanelCount = 11;
+constexpr int kDesignLeft = 233, kDesignTop = 109, kDesignWidth = 693, kDesignHeight = 584;
+constexpr int kFontPixels = 11;
+constexpr int kStatusFontPixels = 12;
+constexpr int kVerbEditMinimumWidth = 100;
+constexpr int kHintMaxWidth = 300;
+constexpr int kHintOffset = 10;
+constexpr int kHintTimeoutTicks = 10;
+constexpr int kTimerInterval = 250;
+constexpr int kFilterEditWidth = 120;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The loader's warnings go to a message box, its steps to the start screen.
+class StartupFeedback : public LoadFeedback {
+public:
+    StartupFeedback(QWidget* parent, QString caption, const ProgressStep& progress)
+        : parent_(parent), caption_(std::move(caption)), progress_(progress) {}
+    void ShowWarning(const std::string& cp1252Message) override {
+        platform::MessageBox(parent_, ToQt(cp1252Message), caption_, QMessageBox::Ok, QMessageBox::Warning);
+    }
+    void StepProgress() override {
+        if (progress_) progress_(1);
+    }
+
+private:
+    QWidget* parent_;
+    QString caption_;
+    const ProgressStep& progress_;
+};
+
+using Handler = void (TMainForm::*)();
+
+struct ItemDef {
+    const char* name;
+    const char* caption;  // "-": separator
+    const char* hint;
+    int shortcut;         // a Qt::Key, 0 for none
+    int helpContext;
+    bool enabled;
+    Handler handler;      // nullptr: provided by another form
+    std::span<const ItemDef> submenu;
+};
+
+struct MenuDef {
+    QMenu* TMainForm::*menu;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    int helpContext;
+    std::span<const ItemDef> items;
+};
+
+// Languages come with their switching; the items are here already so the
+// menu is complete.
+const ItemDef kLanguageItems[] = {
+    {"M_FRANZOESISCH", "&Französisch", "Text- und Menüsprache französisch", 0, 0, true, nullptr, {}},
+    {"M_DEUTSCH", "&Deutsch", "Text- und Menüsprache deutsch", 0, 0, true, nullptr, {}},
+    {"M_ENGLISCH", "&Englisch", "Text- und Menüsprache englisch", 0, 0, true, nullptr, {}},
+    {"M_PORTUGIESISCH", "&Portugiesisch", "Text- und Menüsprache portugiesisch", 0, 0, true, nullptr, {}},
+};
+
+const ItemDef kFlexinItems[] = {
+    {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, 0, false, nullptr, {}},
+    {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, nullptr, {}},
+    {"N1", "-", "", 0, 0, true, nullptr, {}},
+    {"M_ENDE", "&Ende", "Beenden des Flexin-Programmes", 0, 0, true, &TMainForm::M_ENDEClick, {}},
+};
+
+const ItemDef kKonjugationItems[] = {
+    {"M_AVIND", "&avoir", "Konjugation mit avoir", Qt::Key_F5, 300, true, &TMainForm::M_AVINDClick, {}},
+    {"M_ETIND", "&être", "Konjugation mit être", Qt::Key_F6, 310, true, &TMainForm::M_ETINDClick, {}},
+    {"M_REIND", "&reflexiv", "Reflexive Konjugation", Qt::Key_F7, 320, true, &TMainForm::M_REINDClick, {}},
+    {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, 330, true, &TMainForm::M_PAINDClick, {}},
+};
+
+const ItemDef kKonfigurationItems[] = {
+    {"Sprache1", "&Sprache", "", 0, 0, true, nullptr, kLanguageItems},
+    {"M_FARBE", "&Farben", "Konfiguration der Farben", 0, 0, true, &TMainForm::SetColorClick, {}},
+    {"M_FONT", "Fon&t", "Konfiguration der Schriftart", 0, 0, true, &TMainForm::M_FONTClick, {}},
+    {"M_SAVE_CONF", "S&peichern", "Konfiguration speichern", 0, 0, true, nullptr, {}},
+    {"M_LOAD_CONF", "&Laden", "Konfiguration laden", 0, 0, true, nullptr, {}},
+    {"N7", "-", "", 0, 0, true, nullptr, {}},
+    {"M_ATTRIBUTES", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten", 0, 0, true, nullptr, {}},
+    {"M_TRANSLATE", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern", 0, 0, true, nullptr, {}},
+    {"M_KONJUGATION", "&Konjugationen", "", 0, 0, true, nullptr, {}},
+    {"M_SAVE_VERB", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern", 0, 0, false,
+     nullptr, {}},
+};
+
+const ItemDef kHilfeItems[] = {
+    {"M_HELPCONTENTS", "Inhalt", "Inhaltsverzeichnis der Hilfe", 0, 0, true, nullptr, {}},
+    {"M_HELPUSING", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe", 0, 0, true, nullptr, {}},
+    {"N4", "-", "", 0, 0, true, nullptr, {}},
+    {"M_INFO", "&Info", "Informationen zum Flexin-Programm", 0, 0, true, nullptr, {}},
+};
+
+const MenuDef kMainMenu[] = {
+    {&TMainForm::Flexin1, "Flexin1", "&Flexin", "Logische Auswahl und Ende des Programmes", 20, kFlexinItems},
+    {&TMainForm::Konjugation1, "Konjugation1", "&Konjugationen", "Auswahl der Konjugation", 30, kKonjugationItems},
+    {&TMainForm::Konfiguration1, "Konfiguration1", "Kon&figuration", "Konfiguration des Flexin-Programmes", 40,
+     kKonfigurationItems},
+    {&TMainForm::Hilfe1, "Hilfe1", "&Hilfe", "Hilfe und Information", 0, kHilfeItems},
+};
+
+// The two edit popups share their items.
+const ItemDef kEditPopupItems[] = {
+    {"Undo", "&Rückgängig", "Letzte Änderung rückgängig machen", 0, 0, true, &TMainForm::UndoClick, {}},
+    {"Cut", "&Ausschneiden", "In die Zwischenablage verschieben", 0, 0, true, &TMainForm::CutClick, {}},
+    {"Copy", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, &TMainForm::CopyClick, {}},
+    {"Paste", "&Einfügen", "Aus der Zwischenablage einfügen", 0, 0, true, &TMainForm::PasteClick, {}},
+    {"Clear", "&Löschen", "Markierten Text entfernen", 0, 0, true, &TMainForm::ClearClick, {}},
+    {"SelectAllPopup", "Alles &markieren", "Gesamten Feldinhalt markieren", 0, 0, true,
+     &TMainForm::SelectAllPopupClick, {}},
+};
+
+const ItemDef kKonfigurationsPopupItems[] = {
+    {"ColorConfKonjPopup", "&Farbe konfigurieren", "Konfiguration der Farben", 0, 0, true,
+     &TMainForm::ColorConfKonjPopupClick, {}},
+    {"ResizeKonjPopup", "&Größe ändern", "Fenstergröße verändern", 0, 0, true, &TMainForm::ResizeKonjPopupClick, {}},
+    {"N2", "-", "", 0, 0, true, nullptr, {}},
+    {"CopyKonjPopup", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, &TMainForm::CopyKonjPopupClick, {}},
+    {"SelectAllKonjPopup", "Alles &markieren", "Gesamten Fensterinhalt markieren", 0, 0, true,
+     &TMainForm::SelectAllKonjPopupClick, {}},
+};
+
+// Opened on the verb list; its commands come with the verb editors.
+const ItemDef kAttributesPopupItems[] = {
+    {"AttributesPopupAttributes", "Verb&attribute", "", 0, 0, true, nullptr, {}},
+    {"AttributesPopupKonjugation", "&Konjugation", "", 0, 0, true, nullptr, {}},
+    {"AttributesPopupDelete", "Verb &löschen", "", 0, 0, true, nullptr, {}},
+};
+
+struct ModeCommand {
+    Mode mode;
+    QAction* TMainForm::*item;
+    QToolButton* TMainForm::*button;
+};
+constexpr ModeCommand kModeCommands[] = {
+    {Mode::Avoir, &TMainForm::M_AVIND, &TMainForm::B_AVIND},
+    {Mode::Etre, &TMainForm::M_ETIND, &TMainForm::B_ETIND},
+    {Mode::Reflexive, &TMainForm::M_REIND, &TMainForm::B_REIND},
+    {Mode::Passive, &TMainForm::M_PAIND, &TMainForm::B_PAIND},
+};
+
+struct ModeButtonDef {
+    QToolButton* TMainForm::*button;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    Handler handler;
+};
+const ModeButtonDef kModeButtons[] = {
+    {&TMainForm::B_AVIND, "B_AVIND", "&Avoir", "Konjugation mit avoir", &TMainForm::M_AVINDClick},
+    {&TMainForm::B_ETIND, "B_ETIND", "&Être", "Konjugation mit être", &TMainForm::M_ETINDClick},
+    {&TMainForm::B_REIND, "B_REIND", "&Reflexiv", "Reflexive Konjugation", &TMainForm::M_REINDClick},
+    {&TMainForm::B_PAIND, "B_PAIND", "&Passiv", "Konjugation im Passiv", &TMainForm::M_PAINDClick},
+};
+
+struct LanguageTag {
+    const char* item;
+    int localeId;
+};
+constexpr LanguageTag kLanguageTags[] = {
+    {"M_ENGLISCH", 1033}, {"M_DEUTSCH", 1031}, {"M_FRANZOESISCH", 1036}, {"M_PORTUGIESISCH", 1046}};
+
+// Where the tool bars start out in the control bar: row and order within it.
+struct BarPlace {
+    platform::ToolBar* TMainForm::*bar;
+    int row;
+};
+constexpr BarPlace kBarPlaces[] = {
+    {&TMainForm::ToolBar5, 0}, {&TMainForm::ToolBar1, 0}, {&TMainForm::ToolBar3, 0},
+    {&TMainForm::ToolBar4, 1}, {&TMainForm::ToolBar2, 1},
+};
+
+constexpr std::uint16_t kTitleString = 65496;
+constexpr std::uint16_t kLcidString = 65523;
+constexpr std::uint16_t kLettersString = 65510;
+constexpr std::uint16_t kResizeHintString = 65527;
+constexpr std::uint16_t kStatusHint9String = 65504;
+constexpr std::uint16_t kStatusHint10String = 65505;
+
+QMenu* BuildMenu(TMainForm* form, QMenu* menu, std::span<const ItemDef> items) {
+    for (const ItemDef& def : items) {
+        if (std::string_view(def.caption) == "-") {
+            menu->addSeparator()->setObjectName(def.name);
+            continue;
+        }
+        if (!def.submenu.empty()) {
+            auto* sub = new QMenu(U(def.caption), menu);
+            sub->setObjectName(def.name);
+            sub->menuAction()->setObjectName(def.name);
+            BuildMenu(form, sub, def.submenu);
+            menu->addMenu(sub);
+            continue;
+        }
+        auto* action = new QAction(U(def.caption), form);
+        action->setObjectName(def.name);
+        platform::SetHint(action, U(def.hint));
+        if (def.helpContext) platform::SetHelpContext(action, def.helpContext);
+        if (def.shortcut) action->setShortcut(QKeySequence(def.shortcut));
+        action->setEnabled(def.enabled);
+        if (def.handler) QObject::connect(action, &QAction::triggered, form, def.handler);
+        menu->addAction(action);
+        // Without a menu bar the short-cuts live on the window.
+        form->addAction(action);
+    }
+    return menu;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(const StringTable& strings, ProgressStep progress, QWidget* parent)
+    : QMainWindow(parent),
+      strings_(strings),
+      progress_(std::move(progress)),
+      engine_(lexicon_, strings),
+      view_(lexicon_),
+      tenseWindows_{engine_.layout(), {}} {
+    setObjectName("MainForm");
+    customColours[0] = 0x010101;
+    for (std::size_t i = 1; i < customColours.size(); ++i) customColours[i] = 0x101010 * static_cast<platform::TColor>(i);
+    hintWindow = new platform::HintWindow(this);
+    hintWindow->setObjectName("hintWindow");
+    CreateComponents();
+    try {
+        FormCreate();
+    } catch (const std::exception& e) {
+        platform::MessageBox(this, QString::fromLocal8Bit(e.what()), Text(kTitleString), QMessageBox::Ok,
+                             QMessageBox::Critical);
+    }
+}
+
+TMainForm::~TMainForm() = default;
+
+QString TMainForm::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
+
+QAction* TMainForm::Action(const char* name) const { return findChild<QAction*>(QLatin1String(name)); }
+
+void TMainForm::CreateComponents() {
+    setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
+    setWindowTitle(Text(kTitleString));
+    setGeometry(kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight);
+
+    auto* central = new QWidget(this);
+    central->setObjectName("Client");
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(central);
+
+    Panel2 = new QWidget(central);
+    Panel2->setObjectName("Panel2");
+    auto* top = new QVBoxLayout(Panel2);
+    top->setContentsMargins(0, 0, 0, 0);
+    ControlBar1 = new platform::ControlBar(Panel2);
+    ControlBar1->setObjectName("ControlBar1");
+    platform::SetColor(ControlBar1, platform::clMenu);
+    ControlBar1->setRowSize(21);
+    top->addWidget(ControlBar1);
+    column->addWidget(Panel2);
+
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName("Panel1");
+    auto* middle = new QVBoxLayout(Panel1);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    column->addWidget(Panel1, 1);
+
+    Panel3 = new QWidget(Panel1);
+    Panel3->setObjectName("Panel3");
+    platform::SetHelpContext(Panel3, 1000);
+    Panel3->installEventFilter(this);
+    middle->addWidget(Panel3);
+
+    VerbEdit = new QLineEdit(Panel3);
+    VerbEdit->setObjectName("VerbEdit");
+    platform::SetHint(VerbEdit, U("zu konjugierendes Verb"));
+    platform::SetHelpContext(VerbEdit, 1000);
+    VerbEdit->setMinimumWidth(kVerbEditMinimumWidth);
+    VerbEdit->installEventFilter(this);
+    connect(VerbEdit, &QLineEdit::textChanged, this, &TMainForm::VerbEditChange);
+
+    Translation = new QLineEdit(Panel3);
+    Translation->setObjectName("Translation");
+    platform::SetHint(Translation, U("Übersetzung des Verbes, falls vorhanden"));
+    platform::SetHelpContext(Translation, 1040);
+    Translation->setReadOnly(true);
+    platform::SetColor(Translation, platform::clActiveBorder);
+
+    Panel4 = new QWidget(Panel1);
+    Panel4->setObjectName("Panel4");
+    auto* row = new QHBoxLayout(Panel4);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    middle->addWidget(Panel4, 1);
+
+    AuswahlWindow = new platform::VerbListBox(Panel4);
+    AuswahlWindow->setObjectName("AuswahlWindow");
+    platform::SetHelpContext(AuswahlWindow, 1010);
+    row->addWidget(AuswahlWindow);
+    connect(AuswahlWindow, &platform::VerbListBox::userSelected, this, &TMainForm::AuswahlWindowClick);
+    connect(AuswahlWindow, &platform::VerbListBox::mouseDown, this, &TMainForm::HideInfoHint);
+    connect(AuswahlWindow, &platform::VerbListBox::mouseMoved, this, &TMainForm::AuswahlWindowMouseMove);
+
+    KonjugationsBox = new QScrollArea(Panel4);
+    KonjugationsBox->setObjectName("KonjugationsBox");
+    KonjugationsBox->setWidgetResizable(false);
+    KonjugationsArea = new QWidget;
+    KonjugationsArea->setObjectName("KonjugationsArea");
+    KonjugationsBox->setWidget(KonjugationsArea);
+    KonjugationsBox->installEventFilter(this);
+    row->addWidget(KonjugationsBox, 1);
+
+    StatusBar = new platform::StatusBar(kStatusPanelCount, central);
+    StatusBar->setObjectName("StatusBar");
+    StatusBar->setFont(platform::ResolveFont("MS Sans Serif", kStatusFontPixels));
+    StatusBar->setFixedHeight(StatusBar->sizeHint().height());
+    for (int i = 1; i <= 9; ++i) StatusBar->setPanelAlignment(i, Qt::AlignHCenter);
+    connect(StatusBar, &platform::StatusBar::mouseMoved, this, &TMainForm::StatusBarMouseMove);
+    connect(StatusBar, &platform::StatusBar::resized, this, &TMainForm::StatusBarResize);
+    column->addWidget(StatusBar);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(kTimerInterval);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::MainTimer);
+
+    CreateMenus();
+    CreateToolBars();
+    CreatePopups();
+    CreateTenseWindows();
+
+    for (QLineEdit* edit : {MaskEdit, RekonEdit}) edit->installEventFilter(this);
+}
+
+void TMainForm::CreateMenus() {
+    for (const MenuDef& def : kMainMenu) {
+        auto* menu = new QMenu(U(def.caption), this);
+        menu->setObjectName(def.name);
+        menu->menuAction()->setObjectName(def.name);
+        platform::SetHint(menu->menuAction(), U(def.hint));
+        if (def.helpContext) platform::SetHelpContext(menu, def.helpContext);
+        BuildMenu(this, menu, def.items);
+        this->*def.menu = menu;
+    }
+    M_AVIND = Action("M_AVIND");
+    M_ETIND = Action("M_ETIND");
+    M_REIND = Action("M_REIND");
+    M_PAIND = Action("M_PAIND");
+}
+
+void TMainForm::CreateToolBars() {
+    auto makeBar = [this](const char* name, const char* caption, int helpContext, bool transparent) {
+        auto* bar = new platform::ToolBar(U(caption), ControlBar1);
+        bar->setObjectName(name);
+        if (helpContext) platform::SetHelpContext(bar, helpContext);
+        bar->setAutoFillBackground(!transparent);
+        return bar;
+    };
+    auto makeButton = [](const char* name, const QString& caption) {
+        auto* button = new QToolButton;
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->resize(button->sizeHint());
+        return button;
+    };
+
+    ToolBar5 = makeBar("ToolBar5", "Flexin", 10, false);
+    QToolButton* TMainForm::*menuButtons[] = {&TMainForm::Button1, &TMainForm::Button2, &TMainForm::Button3,
+                                              &TMainForm::Button4};
+    const char* menuButtonNames[] = {"Button1", "Button2", "Button3", "Button4"};
+    for (std::size_t i = 0; i < std::size(kMainMenu); ++i) {
+        QMenu* menu = this->*kMainMenu[i].menu;
+        QToolButton* button = makeButton(menuButtonNames[i], menu->title());
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        // No drop-down arrow: the button reads like a menu bar entry.
+        button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+        platform::SetHint(button, platform::Hint(menu->menuAction()));
+        button->resize(button->sizeHint());
+        ToolBar5->addControl(button);
+        this->*menuButtons[i] = button;
+    }
+
+    ToolBar1 = makeBar("ToolBar1", "Konjugationen", 100, true);
+    for (const ModeButtonDef& def : kModeButtons) {
+        QToolButton* button = makeButton(def.name, U(def.caption));
+        button->setCheckable(true);
+        platform::SetHint(button, U(def.hint));
+        // The engine decides which button shows pressed.
+        connect(button, &QToolButton::clicked, this, [this, button, handler = def.handler] {
+            button->setChecked(!button->isChecked());
+            (this->*handler)();
+        });
+        ToolBar1->addControl(button);
+        this->*def.button = button;
+    }
+
+    ToolBar3 = makeBar("ToolBar3", "Hilfe", 0, true);
+    ToolButton1 = makeButton("ToolButton1", U("Inhalt"));
+    ToolButton1->setDefaultAction(Action("M_HELPCONTENTS"));
+    platform::SetHint(ToolButton1, U("Inhaltsverzeichnis der Hilfe"));
+    ToolBar3->addControl(ToolButton1);
+
+    auto makeFilter = [](platform::ToolBar* bar, QLabel*& label, const char* labelName, const char* text,
+                             QLineEdit*& edit, const char* editName, const QString& hint) {
+        label = new QLabel(U(text));
+        label->setObjectName(labelName);
+        label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+        label->resize(label->sizeHint().width() + 4, label->sizeHint().height());
+        platform::SetHint(label, hint);
+        edit = new QLineEdit;
+        edit->setObjectName(editName);
+        edit->resize(kFilterEditWidth, edit->sizeHint().height());
+        platform::SetHint(edit, hint);
+        bar->addControl(label);
+        bar->addControl(edit);
+    };
+    ToolBar4 = makeBar("ToolBar4", "Mustervorgabe", 1020, true);
+    makeFilter(ToolBar4, MaskLabel, "MaskLabel", "Muster:", MaskEdit, "MaskEdit", U("Auswahlmuster mit '*' und '?'"));
+    connect(MaskEdit, &QLineEdit::textChanged, this, &TMainForm::MaskEditChange);
+
+    ToolBar2 = makeBar("ToolBar2", "Konjugiertes Wort", 1030, true);
+    makeFilter(ToolBar2, RekonText, "RekonText", "Konjugiertes Wort:", RekonEdit, "RekonEdit",
+               U("Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt"));
+
+    const int h = Button1->height();
+    ControlBar1->setRowSize(h + 4);
+    std::array<int, 2> rowLeft{};
+    for (const BarPlace& place : kBarPlaces) {
+        platform::ToolBar* bar = this->*place.bar;
+        SizeToolBar(bar, h);
+        int& left = rowLeft[static_cast<std::size_t>(place.row)];
+        ControlBar1->placeBar(bar, left, place.row * ControlBar1->rowSize());
+        left += bar->width() + 2;
+    }
+}
+
+void TMainForm::CreatePopups() {
+    auto makePopup = [this](const char* name, std::span<const ItemDef> items) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(name);
+        BuildMenu(this, menu, items);
+        return menu;
+    };
+    VerbPopup = makePopup("VerbPopup", kEditPopupItems);
+    TranslationPopup = makePopup("TranslationPopup", kEditPopupItems);
+    KonfigurationsPopup = makePopup("KonfigurationsPopup", kKonfigurationsPopupItems);
+    AttributesPopup = makePopup("AttributesPopup", kAttributesPopupItems);
+    CopyKonjPopup = Action("CopyKonjPopup");
+    SelectAllKonjPopup = Action("SelectAllKonjPopup");
+
+    auto attach = [this](QWidget* component, QMenu* popup) {
+        component->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(component, &QWidget::customContextMenuRequested, this, [this, component, popup](const QPoint& pos) {
+            popupComponent_ = component;
+            popup->popup(component->mapToGlobal(pos));
+        });
+    };
+    attach(VerbEdit, VerbPopup);
+    attach(Translation, TranslationPopup);
+    attach(AuswahlWindow, AttributesPopup);
+    // Tense windows attach theirs when they are built.
+    connect(KonfigurationsPopup, &QMenu::aboutToShow, this, &TMainForm::KonfigurationsPopupPopup);
+}
+
+void TMainForm::CreateTenseWindows() {
+    for (int i = 0; i < kTenseWindowCount; ++i) {
+        const TenseWindowDef& def = kTenseWindows[static_cast<std::size_t>(i)];
+        const QString name = QLatin1String(def.name);
+        auto* panel = new platform::Panel(KonjugationsArea);
+        panel->setObjectName(name + QLatin1String("Panel"));
+        auto* label = new platform::Label(panel);
+        label->setObjectName(name + QLatin1String("Label"));
+        label->setText(ToQt(def.title));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        auto* memo = new platform::Memo(panel);
+        memo->setObjectName(name);
+        memo->document()->setDocumentMargin(2);
+        auto* layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(label);
+        layout->addWidget(memo, 1);
+        for (QWidget* w : std::initializer_list<QWidget*>{panel, label, memo}) {
+            platform::SetTag(w, i);
+            w->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) {
+                popupComponent_ = w;
+                KonfigurationsPopup->popup(w->mapToGlobal(pos));
+            });
+        }
+        connect(panel, &platform::Panel::mouseDown, this,
+                [this, panel](Qt::MouseButton b, const QPoint& p) { IMouseDown(panel, b, p); });
+        connect(label, &platform::Label::mouseDown, this,
+                [this, label](Qt::MouseButton b, const QPoint& p) { LabelMouseDown(label, b, p); });
+        panel->installEventFilter(this);
+    }
+}
+
+void TMainForm::FormCreate() {
+    hintHandler_ = new platform::HintHandler([this](const QString& hint) { StatusBar->setPanelText(0, hint); }, this);
+
+    const int lcid = std::stoi(strings_.Get(kLcidString));
+    for (const LanguageTag& tag : kLanguageTags) {
+        QAction* item = Action(tag.item);
+        platform::SetTag(item, tag.localeId);
+        item->setCheckable(true);
+        item->setChecked(tag.localeId == lcid);
+    }
+
+    rememberedTop = y();
+    rememberedLeft = x();
+    rememberedWidth = width();
+    rememberedHeight = height();
+    rememberedState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+
+    dataDirectory_ = config::DataDirectory();
+    StartupFeedback feedback(this, Text(kTitleString), progress_);
+    LoadLexicon(lexicon_, dataDirectory_.string(), feedback, strings_);
+    view_.InvalidateIndex();
+    if (progress_) progress_(1);
+
+    engine_.PrepareAuxiliaries();
+
+    BindTenseWindows();
+    if (progress_) progress_(1);
+
+    MeasureText();
+    SizeTenseWindows();
+
+    attributeLetters_ = Text(kLettersString);
+    if (progress_) progress_(1);
+
+    FillVerbList();
+}
+
+void TMainForm::BindTenseWindows() {
+    for (QObject* component : findChildren<QObject*>()) {
+        const QString name = component->objectName();
+        if (name.size() <= 1 || !name.startsWith(u'F')) continue;
+        const int tag = platform::Tag(component);
+        if (tag < 0 || tag >= kTenseWindowCount) continue;
+        TenseWindowControls& c = tenseWindows_.controls[static_cast<std::size_t>(tag)];
+        const QMetaObject* meta = component->metaObject();
+        if (meta == &platform::Panel::staticMetaObject)
+            c.panel = static_cast<platform::Panel*>(component);
+        else if (meta == &platform::Memo::staticMetaObject)
+            c.memo = static_cast<platform::Memo*>(component);
+        else if (meta == &platform::Label::staticMetaObject)
+            c.label = static_cast<platform::Label*>(component);
+    }
+}
+
+void TMainForm::FillVerbList() {
+    AuswahlWindow->verbModel()->setList(&view_.visibleList());
+    StepListFill(view_.visibleList().count(), progress_);
+}
+
+void TMainForm::MeasureText() {
+    const QFontMetrics fm(font());
+    charWidth_ = fm.horizontalAdvance(u'n');
+    lineHeight_ = fm.height();
+}
+
+void TMainForm::SizeTenseWindows() {
+    const platform::Label* title0 = tenseWindows_.controls[0].label;
+    const int titleHeight = title0 ? title0->sizeHint().height() : 0;
+    for (int i = 0; i < kTenseWindowCount; ++i) {
+        TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
+        const int lines = kTenseWindows[static_cast<std::size_t>(i)].lines;
+        entry.width = static_cast<std::int16_t>((entry.widthChars + lexicon_.maxVerbLength) * charWidth_);
+        entry.height = static_cast<std::int16_t>(lines * lineHeight_ + titleHeight + 8);
+    }
+}
+
+void TMainForm::SizeToolBar(platform::ToolBar* bar, int h) {
+    int width = 2;
+    for (QWidget* control : bar->controls()) {
+        control->resize(control->width(), h);
+        width += control->width();
+    }
+    bar->resize(width, h);
+    bar->arrangeControls();
+}
+
+void TMainForm::ComputeLetterColumns() {
+    const QFontMetrics fm(AuswahlWindow->font());
+    int sum = 0;
+    for (int i = 5; i >= 0; --i) {
+        if (i < attributeLetters_.size()) sum += fm.horizontalAdvance(attributeLetters_.at(i));
+        letterColumns_[static_cast<std::size_t>(i)] = sum;
+    }
+    AuswahlWindow->verbDelegate()->setLetters(attributeLetters_, letterColumns_);
+    AuswahlWindow->verbDelegate()->setItemHeight(lineHeight_ + 1);
+}
+
+void TMainForm::SizeListAndVerbField() {
+    AuswahlWindow->setFixedWidth(charWidth_ * lexicon_.maxVerbLength + letterColumns_[0]);
+    VerbEdit->setGeometry(0, 0, std::max(kVerbEditMinimumWidth, charWidth_ * lexicon_.maxVerbLength),
+                          lineHeight_ + lineHeight_ / 2);
+    Panel3->setFixedHeight(VerbEdit->height());
+}
+
+void TMainForm::PlaceTranslation() {
+    Translation->setGeometry(KonjugationsBox->x(), 0, KonjugationsBox->width(), lineHeight_ + lineHeight_ / 2);
+}
+
+void TMainForm::ArrangeMainWindow() {
+    move(rememberedLeft, rememberedTop);
+    resize(rememberedWidth, rememberedHeight);
+    setWindowState(rememberedState == 2 ? Qt::WindowMaximized
+                   : rememberedState == 1 ? Qt::WindowMinimized
+                                          : Qt::WindowNoState);
+    MeasureText();
+
+    const int h = Button1->sizeHint().height();
+    ControlBar1->setRowSize(h + 4);
+    for (platform::ToolBar* bar : {ToolBar1, ToolBar2, ToolBar3, ToolBar4, ToolBar5}) {
+        SizeToolBar(bar, h);
+        ControlBar1->placeBar(bar, bar->x(), bar->y());
+    }
+
+    ComputeLetterColumns();
+    SizeListAndVerbField();
+
+    for (int i = 0; i < kTenseWindowCount; ++i) {
+        const TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
+        platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(i)].panel;
+        if (!panel) continue;
+        panel->setSizingFrame(false);
+        panel->move(entry.left, entry.top);
+        tenseWindows_.ApplyColours(i);
+        panel->resize(entry.width, entry.height);
+    }
+    UpdateScrollRange();
+
+    Panel1->layout()->activate();
+    centralWidget()->layout()->activate();
+    PlaceTranslation();
+    SizeStatusBar();
+}
+
+void TMainForm::SizeStatusBar() {
+    const QFontMetrics fm(StatusBar->font());
+    statusPanelsWidth_ = 0;
+    int next = 1;
+    for (const IndicatorDef& indicator : kIndicators) {
+        const int w = fm.horizontalAdvance(Text(indicator.stringId)) + 8;
+        StatusBar->setPanelWidth(next++, w);
+        statusPanelsWidth_ += w;
+    }
+    engine_.LoadIndicatorTexts(strings_);
+    int widest = 0;
+    for (const Vgl& entry : lexicon_.regelliste) widest = std::max(widest, fm.horizontalAdvance(ToQt(entry.pattern)));
+    StatusBar->setPanelWidth(9, widest + 8);
+    StatusBar->setPanelWidth(10, fm.horizontalAdvance(QStringLiteral("99")) + 8);
+    statusPanelsWidth_ += widest + 8 + fm.horizontalAdvance(QStringLiteral("99")) + 8;
+    StatusBarResize();
+    statusHintTexts_[9] = Text(kStatusHint9String);
+    statusHintTexts_[10] = Text(kStatusHint10String);
+}
+
+void TMainForm::StatusBarResize() {
+    StatusBar->setPanelWidth(0, StatusBar->width() - statusPanelsWidth_ - StatusBar->height());
+}
+
+void TMainForm::UpdateScrollRange() {
+    QRect bounds;
+    for (const TenseWindowControls& c : tenseWindows_.controls) {
+        if (c.panel) bounds |= c.panel->geometry();
+    }
+    KonjugationsArea->resize(bounds.right() + 1, bounds.bottom() + 1);
+}
+
+void TMainForm::FormShow() {
+    ArrangeMainWindow();
+    VerbEdit->setFocus();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    HideInfoHint();
+    event->accept();
+}
+
+void TMainForm::M_ENDEClick() { close(); }
+
+// --- verb shown, modes -------------------------------------------------------
+
+const Wortarray::Item* TMainForm::SelectedItem() const {
+    const int index = AuswahlWindow->itemIndex();
+    const Wortarray& list = view_.visibleList();
+    if (index < 0 || index >= list.count()) return nullptr;
+    return &list.item(index);
+}
+
+void TMainForm::ShowVerb() {
+    const std::string text = platform::FromQt(VerbEdit->text());
+    engine_.ShowVerb(text, SelectedItem());
+    ApplyEngineState();
+}
+
+void TMainForm::SetMode(Mode mode) {
+    engine_.SetMode(mode);
+    ApplyEngineState();
+}
+
+void TMainForm::M_AVINDClick() { SetMode(Mode::Avoir); }
+void TMainForm::M_ETINDClick() { SetMode(Mode::Etre); }
+void TMainForm::M_REINDClick() { SetMode(Mode::Reflexive); }
+void TMainForm::M_PAINDClick() { SetMode(Mode::Passive); }
+
+void TMainForm::ApplyEngineState() {
+    if (engine_.windowsVersion() != shownWindowsVersion_) {
+        shownWindowsVersion_ = engine_.windowsVersion();
+        for (int i = 0; i < kTenseWindowCount; ++i) {
+            if (platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(i)].memo)
+                memo->setText(ToQt(engine_.window(i).text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        }
+    }
+    for (int panel = 1; panel <= 10; ++panel) StatusBar->setPanelText(panel, ToQt(engine_.statusPanel(panel)));
+    for (const ModeCommand& command : kModeCommands) {
+        const bool enabled = engine_.commandEnabled(command.mode);
+        (this->*command.item)->setEnabled(enabled);
+        (this->*command.button)->setEnabled(enabled);
+        if (engine_.pressedButton() != Mode::None)
+            (this->*command.button)->setChecked(engine_.pressedButton() == command.mode);
+    }
+    const QString translation = ToQt(engine_.translation());
+    if (Translation->text() != translation) Translation->setText(translation);
+}
+
+// --- verb field, filters, list -----------------------------------------------
+
+void TMainForm::ShowListSelection(int index) {
+    AuswahlWindow->verbModel()->setList(&view_.visibleList());
+    AuswahlWindow->setItemIndex(index);
+}
+
+void TMainForm::VerbEditChange() {
+    if (suppressVerbSearch_) {
+        suppressVerbSearch_ = false;
+        return;
+    }
+    const std::string text = platform::FromQt(VerbEdit->text());
+    const Wortarray& list = view_.visibleList();
+    AuswahlWindow->setItemIndex(list.empty() ? -1 : FindNearest(list, text));
+    engine_.ShowVerb(text, SelectedItem());
+    ApplyEngineState();
+}
+
+void TMainForm::MaskEditChange() {
+    platform::WaitCursor wait;
+    const std::string mask = platform::FromQt(MaskEdit->text());
+    const std::string word = platform::FromQt(RekonEdit->text());
+    const std::string verb = platform::FromQt(VerbEdit->text());
+    const RebuildResult result = view_.MaskEditChange({mask, word, selectionMasks, verb});
+    if (!result.changed) return;
+    ShowListSelection(result.selected);
+    ShowVerb();
+}
+
+void TMainForm::AuswahlWindowClick() {
+    const Wortarray::Item* item = SelectedItem();
+    if (!item) return;
+    suppressVerbSearch_ = true;
+    const QString text = ToQt(item->verb);
+    if (VerbEdit->text() == text)
+        suppressVerbSearch_ = false;
+    else
+        VerbEdit->setText(text);
+    ShowVerb();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    const bool edit = watched == VerbEdit || watched == MaskEdit || watched == RekonEdit;
+    if (edit && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            // EditKeyDown: the list moves its selection as if the key were pressed there.
+            QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(AuswahlWindow, &copy);
+            return true;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (watched == VerbEdit) {
+                // VerbEditKeyPress: take the selected entry into the field.
+                if (const Wortarray::Item* item = SelectedItem()) {
+                    VerbEdit->setText(ToQt(item->verb));
+                    const Wortarray::Item* again = SelectedItem();
+                    Translation->setText(again && again->wort.translation ? ToQt(*again->wort.translation)
+                                                                          : QString());
+                }
+                return true;
+            }
+            if (watched == RekonEdit) {
+                MaskEditChange();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (watched == RekonEdit && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) MaskEditChange();
+    }
+    if ((watched == Panel3 && event->type() == QEvent::Resize) ||
+        (watched == KonjugationsBox && (event->type() == QEvent::Resize || event->type() == QEvent::Move))) {
+        PlaceTranslation();
+    }
+    if (qobject_cast<platform::Panel*>(watched) && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        UpdateScrollRange();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- hints -------------------------------------------------------------------
+
+void TMainForm::ShowInfoHint(const QPoint& screenPos, const QString& text) {
+    QRect rect = hintWindow->calcHintRect(kHintMaxWidth, text);
+    rect.moveTopLeft(screenPos + QPoint(kHintOffset, kHintOffset));
+    hintWindow->activateHint(rect, text);
+    Timer1->start();
+    hintTicks = 0;
+}
+
+void TMainForm::HideInfoHint() {
+    if (!hintWindow->isVisible()) return;
+    hintWindow->hide();
+    Timer1->stop();
+    hintTicks = 0;
+}
+
+void TMainForm::AuswahlWindowMouseMove(const QPoint& viewportPos) {
+    const int index = AuswahlWindow->itemAt(viewportPos);
+    if (index < 0) {
+        HideInfoHint();
+    } else if (index != lastHintIndex) {
+        const Wort& wort = view_.visibleList().wort(index);
+        if (wort.translation)
+            ShowInfoHint(AuswahlWindow->viewport()->mapToGlobal(viewportPos), ToQt(*wort.translation));
+        else
+            HideInfoHint();
+    }
+    lastHintIndex = index;
+}
+
+void TMainForm::StatusBarMouseMove(const QPoint& pos) {
+    int x = pos.x();
+    int panel = 0;
+    while (panel < StatusBar->panelCount() && x >= StatusBar->panel(panel).width) {
+        x -= StatusBar->panel(panel).width;
+        ++panel;
+    }
+    if (panel >= StatusBar->panelCount()) {
+        HideInfoHint();
+    } else if (panel != lastHintIndex) {
+        const QString& text = statusHintTexts_[static_cast<std::size_t>(panel)];
+        if (!text.isEmpty())
+            ShowInfoHint(StatusBar->mapToGlobal(pos), text);
+        else
+            HideInfoHint();
+    }
+    lastHintIndex = panel;
+}
+
+void TMainForm::MainTimer() {
+    ++hintTicks;
+    if (hintTicks > kHintTimeoutTicks) {
+        HideInfoHint();
+        return;
+    }
+    const QPoint cursor = QCursor::pos();
+    const QRect list(AuswahlWindow->mapToGlobal(QPoint(0, 0)),
+                     QSize(AuswahlWindow->viewport()->width(), AuswahlWindow->height()));
+    if (list.contains(cursor)) return;
+    const QRect status(StatusBar->mapToGlobal(QPoint(0, 0)), StatusBar->size());
+    if (status.contains(cursor)) return;
+    lastHintIndex = -1;
+    HideInfoHint();
+}
+
+// --- tense windows: moving, resizing, context menu ---------------------------
+
+int TMainForm::TenseWindowIndex(const QObject* component) const {
+    if (!component) return -1;
+    const int tag = platform::Tag(component);
+    return tag >= 0 && tag < kTenseWindowCount ? tag : -1;
+}
+
+void TMainForm::EndResizeMode(platform::Panel* panel) {
+    const QRect g = panel->geometry();
+    panel->setSizingFrame(false);
+    panel->setGeometry(g.left() + platform::kFrameX - 1, g.top() + platform::kFrameY - 1,
+                       g.width() - (2 * platform::kFrameX - 2), g.height() - (2 * platform::kFrameY - 2));
+    StatusBar->setPanelText(0, QString());
+}
+
+void TMainForm::IMouseDown(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
+    auto* panel = qobject_cast<platform::Panel*>(sender);
+    if (!panel) return;
+    if (panel->hasSizingFrame()) EndResizeMode(panel);
+    if (button == Qt::LeftButton) panel->beginMove(globalPos);
+}
+
+void TMainForm::LabelMouseDown(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
+    auto* label = qobject_cast<QWidget*>(sender);
+    if (label) IMouseDown(label->parentWidget(), button, globalPos);
+}
+
+void TMainForm::ResizeKonjPopupClick() {
+    const int index = TenseWindowIndex(popupComponent_);
+    if (index < 0) return;
+    platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(index)].panel;
+    if (!panel) return;
+    const QRect g = panel->geometry();
+    panel->setSizingFrame(true);
+    panel->setGeometry(g.left() - (platform::kFrameX - 1), g.top() - (platform::kFrameY - 1),
+                       g.width() + 2 * platform::kFrameX - 2, g.height() + 2 * platform::kFrameY - 2);
+    StatusBar->setPanelText(0, Text(kResizeHintString));
+}
+
+void TMainForm::KonfigurationsPopupPopup() {
+    const int index = TenseWindowIndex(popupComponent_);
+    const platform::Memo* memo = index < 0 ? nullptr : tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
+    CopyKonjPopup->setEnabled(memo && memo->textCursor().hasSelection());
+    SelectAllKonjPopup->setEnabled(memo && !memo->text().isEmpty());
+}
+
+void TMainForm::CopyKonjPopupClick() {
+    const int index = TenseWindowIndex(popupComponent_);
+    if (index < 0) return;
+    platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
+    memo->setFocus();
+    memo->copy();
+}
+
+void TMainForm::SelectAllKonjPopupClick() {
+    const int index = TenseWindowIndex(popupComponent_);
+    if (index < 0) return;
+    platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
+    memo->setFocus();
+    memo->selectAll();
+}
+
+void TMainForm::SetColorClick() {
+    if (!farben_) return;
+    farben_->PrepareWindowSelection(-1);
+    farben_->exec();
+}
+
+void TMainForm::ColorConfKonjPopupClick() {
+    if (!farben_) return;
+    farben_->PrepareWindowSelection(TenseWindowIndex(popupComponent_));
+    farben_->exec();
+}
+
+// --- font --------------------------------------------------------------------
+
+void TMainForm::M_FONTClick() {
+    const platform::Panel* panel0 = tenseWindows_.controls[0].panel;
+    QFontDialog dialog(panel0 ? panel0->font() : font(), this);
+    dialog.setObjectName("FontDialog1");
+    if (dialog.exec() != QDialog::Accepted) return;
+    ApplyFont(dialog.selectedFont());
+}
+
+void TMainForm::ApplyFont(const QFont& chosen) {
+    setFont(chosen);
+    MeasureText();
+    ComputeLetterColumns();
+    KonjugationsBox->hide();
+    SizeListAndVerbField();
+    const platform::Label* title0 = tenseWindows_.controls[0].label;
+    for (int i = 0; i < kTenseWindowCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const TenseWindowControls& c = tenseWindows_.controls[index];
+        TenseWindowLayout& entry = tenseWindows_.layout[index];
+        if (c.panel) {
+            c.panel->setFont(chosen);
+            platform::SetFontColor(c.panel, entry.colours.titleText);
+        }
+        if (c.memo) {
+            c.memo->setFont(chosen);
+            platform::SetFontColor(c.memo, entry.colours.windowText);
+        }
+        const int titleHeight = title0 ? title0->sizeHint().height() : 0;
+        entry.width = static_cast<std::int16_t>((entry.widthChars + lexicon_.maxVerbLength) * charWidth_);
+        entry.height = static_cast<std::int16_t>(kTenseWindows[index].lines * lineHeight_ + titleHeight + 8);
+        if (c.panel) c.panel->resize(entry.width, entry.height);
+    }
+    ResolveOverlaps(tenseWindows_.layout);
+    KonjugationsBox->show();
+    PlaceTranslation();
+}
+
+// --- clipboard ---------------------------------------------------------------
+
+namespace {
+
+// Runs the edit action on the component the popup was opened on when it is
+// an edit field or a memo; anything else only beeps.
+template <typename OnEdit, typename OnMemo>
+void EditAction(QWidget* component, OnEdit onEdit, OnMemo onMemo) {
+    if (auto* edit = qobject_cast<QLineEdit*>(component)) {
+        onEdit(edit);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(component)) {
+        onMemo(memo);
+    } else {
+        platform::Beep();
+    }
+}
+
+}  // namespace
+
+void TMainForm::UndoClick() {
+    EditAction(popupComponent_, [](QLineEdit* e) { e->undo(); }, [](QPlainTextEdit* m) { m->undo(); });
+}
+void TMainForm::CutClick() {
+    EditAction(popupComponent_, [](QLineEdit* e) { e->cut(); }, [](QPlainTextEdit* m) { m->cut(); });
+}
+void TMainForm::CopyClick() {
+    EditAction(popupComponent_, [](QLineEdit* e) { e->copy(); }, [](QPlainTextEdit* m) { m->copy(); });
+}
+void TMainForm::PasteClick() {
+    EditAction(popupComponent_, [](QLineEdit* e) { e->paste(); }, [](QPlainTextEdit* m) { m->paste(); });
+}
+void TMainForm::ClearClick() {
+    EditAction(
+        popupComponent_, [](QLineEdit* e) { if (e->hasSelectedText()) e->del(); },
+        [](QPlainTextEdit* m) { m->textCursor().removeSelectedText(); });
+}
+void TMainForm::SelectAllPopupClick() {
+    EditAction(popupComponent_, [](QLineEdit* e) { e->selectAll(); }, [](QPlainTextEdit* m) { m->selectAll(); });
+}
+
+}  // namespace flexin

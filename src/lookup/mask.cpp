@@ -1,0 +1,70 @@
+#include "lookup/mask.h"
+
+#include "lexicon/collation.h"
+
+namespace flexin {
+namespace {
+
+bool Accepts(unsigned char m, unsigned char w) {
+    return m == '?' || m == w || (m < 0x80 && m == Fold(w));
+}
+
+}  // namespace
+
+bool MaskMatch(std::string_view word, std::string_view mask) {
+    // Glob matching with one backtrack point, O(word x mask) instead of the
+    // exponential recursion over every star. A mask position is a star
+    // unless it comes right after one: the byte after a "*" is always a
+    // character test, even when it is a "*" itself.
+    std::size_t w = 0, m = 0;
+    bool forcedTest = false;  // mask[m] follows a star
+    std::size_t starM = std::string_view::npos, starW = 0;
+    while (w < word.size()) {
+        if (m < mask.size() && mask[m] == '*' && !forcedTest) {
+            if (m + 1 == mask.size()) return true;
+            starM = m;
+            starW = w;
+            ++m;
+            forcedTest = true;
+        } else if (m < mask.size() &&
+                   Accepts(static_cast<unsigned char>(mask[m]), static_cast<unsigned char>(word[w]))) {
+            ++m;
+            ++w;
+            forcedTest = false;
+        } else if (starM != std::string_view::npos) {
+            m = starM + 1;
+            w = ++starW;
+            forcedTest = true;
+        } else {
+            return false;
+        }
+    }
+    if (m == mask.size()) return true;
+    return mask[m] == '*' && !forcedTest && m + 1 == mask.size();
+}
+
+int FindNearest(const Wortarray& list, std::string_view text) {
+    const int total = list.count();
+    int lo = 0, n = total, mid = 0, c = 0;
+    while (n > 0) {
+        const int half = n / 2;
+        mid = lo + half;
+        c = CompareVerbs(text, list.verb(mid));
+        if (c == 0) return mid;
+        if (c < 0) {
+            n = half;
+        } else {
+            lo = mid + 1;
+            n = n - half - 1;
+        }
+    }
+    if (c <= 0) return mid;
+    return mid < total - 1 ? mid + 1 : 0;
+}
+
+bool PassesAttributeTest(std::uint16_t a, const SelectionMasks& masks) {
+    return (masks.selOrMask == 0 || (a & masks.selOrMask) != 0) &&
+           (a & masks.selAndMask) == masks.selAndMask && (a & masks.selAndNotMask) == 0;
+}
+
+}  // namespace flexin

@@ -1,0 +1,45 @@
+#include "lookup/verb_list_view.h"
+
+namespace flexin {
+
+const LookupIndex& VerbListView::Index() {
+    if (!index_) index_.emplace(*lexicon_);
+    return *index_;
+}
+
+RebuildResult VerbListView::MaskEditChange(const FilterInputs& in) {
+    std::optional<Wortarray> candidates;
+    if (!in.conjugatedWord.empty()) candidates = ReverseLookup(in.conjugatedWord, *lexicon_, Index());
+
+    if (!in.masks.active() && in.maskText.empty() && !candidates) {
+        if (!filtered_) return {};
+        filtered_.reset();
+    } else {
+        const Wortarray& source = candidates ? *candidates : lexicon_->verbliste;
+        Wortarray fresh;
+        for (const auto& item : source.items()) {
+            if (!in.maskText.empty() && !MaskMatch(item.verb, in.maskText)) continue;
+            if (!PassesAttributeTest(item.wort.attributes, in.masks)) continue;
+            fresh.append(item.verb, item.wort);
+        }
+        filtered_ = std::move(fresh);
+    }
+
+    const Wortarray& shown = visibleList();
+    RebuildResult r{true, -1};
+    if (candidates) {
+        // Candidates keep rule-table order, where a binary search means
+        // nothing: select only an exact hit.
+        for (int i = 0; i < shown.count(); ++i) {
+            if (shown.verb(i) == in.verbText) {
+                r.selected = i;
+                break;
+            }
+        }
+    } else if (!shown.empty()) {
+        r.selected = FindNearest(shown, in.verbText);
+    }
+    return r;
+}
+
+}  // namespace flexin

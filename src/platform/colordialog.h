@@ -1,0 +1,24 @@
+// The colour chooser with its 16 custom colours, kept as the lines
+// "ColorA=bbggrr" .. "ColorP=bbggrr" (six hexadecimal digits).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/colors.h"
+
+class QWidget;
+
+namespace flexin::platform {
+
+class ColorDialog {
+public:
+    TColor color = 0;
+    std::vector<std::string> customColors;
+
+    // True on OK: `color` and `customColors` then hold the user's choice;
+    // on cancel both stay as they were.
+    bool Execute(QWidget* parent);
+};
+
+}  // namespace flexin::platform

@@ -1,0 +1,80 @@
+#include "platform/controlbar.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace flexin::platform {
+
+ToolBar::ToolBar(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
+    setCursor(Qt::PointingHandCursor);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void ToolBar::addControl(QWidget* control) {
+    control->setParent(this);
+    control->setCursor(Qt::ArrowCursor);
+    controls_.push_back(control);
+    arrangeControls();
+}
+
+void ToolBar::arrangeControls() {
+    int x = 2;
+    for (QWidget* control : controls_) {
+        control->setGeometry(x, 0, control->width(), height());
+        x += control->width();
+    }
+}
+
+void ToolBar::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    arrangeControls();
+}
+
+void ToolBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dragging_ = true;
+    pressOffset_ = event->position().toPoint();
+}
+
+void ToolBar::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) return;
+    auto* bar = qobject_cast<ControlBar*>(parentWidget());
+    if (!bar) return;
+    const QPoint to = mapToParent(event->position().toPoint()) - pressOffset_;
+    bar->placeBar(this, to.x(), to.y());
+}
+
+void ToolBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !dragging_) return;
+    dragging_ = false;
+    if (auto* bar = qobject_cast<ControlBar*>(parentWidget())) Q_EMIT bar->barMoved(this);
+}
+
+ControlBar::ControlBar(QWidget* parent) : QFrame(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ControlBar::setRowSize(int rowSize) {
+    rowSize_ = std::max(1, rowSize);
+    updateHeight();
+}
+
+void ControlBar::placeBar(ToolBar* bar, int left, int top) {
+    const int row = std::max(0, (top + rowSize_ / 2) / rowSize_);
+    left = std::max(0, left);
+    bar->move(left, row * rowSize_ + (rowSize_ - bar->height()) / 2);
+    updateHeight();
+}
+
+void ControlBar::updateHeight() {
+    int rows = 1;
+    for (QObject* child : children()) {
+        if (auto* bar = qobject_cast<ToolBar*>(child)) rows = std::max(rows, bar->y() / rowSize_ + 1);
+    }
+    setFixedHeight(rows * rowSize_);
+    updateGeometry();
+}
+
+QSize ControlBar::sizeHint() const { return {QFrame::sizeHint().width(), height()}; }
+
+}  // namespace flexin::platform

@@ -1,0 +1,77 @@
+// The controls whose exact class the main window looks for when it binds
+// the tense windows: a panel, its title label and its memo.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace flexin::platform {
+
+// Width and height of a sizing frame (what the system's SM_CXFRAME and
+// SM_CYFRAME used to give).
+inline constexpr int kFrameX = 4;
+inline constexpr int kFrameY = 4;
+
+// A borderless panel. It can be moved with the mouse within its parent and,
+// while it has a sizing frame, resized by dragging that frame.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+
+    bool hasSizingFrame() const { return sizingFrame_; }
+    // Only the style: geometry is left to the caller.
+    void setSizingFrame(bool on);
+
+    // Moves the panel with the mouse until the left button is released.
+    void beginMove(const QPoint& globalPos);
+
+Q_SIGNALS:
+    // A press outside the sizing frame, on the panel or forwarded by a child.
+    void mouseDown(Qt::MouseButton button, const QPoint& globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Which edges a point of the frame grabs: bit 0 left, 1 top, 2 right, 3 bottom.
+    int frameEdges(const QPoint& pos) const;
+    void updateCursor(const QPoint& pos);
+
+    bool sizingFrame_ = false;
+    bool moving_ = false;
+    int resizeEdges_ = 0;
+    QPoint pressGlobal_;
+    QRect pressGeometry_;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void mouseDown(Qt::MouseButton button, const QPoint& globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Read-only, no word wrap, no tab stop.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit Memo(QWidget* parent = nullptr);
+    // Skips the re-layout when the text is what it shows already.
+    void setText(const QString& text);
+    QString text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+}  // namespace flexin::platform

@@ -1,0 +1,88 @@
+#include "platform/statusbar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <qdrawutil.h>
+
+#include "platform/colors.h"
+
+namespace flexin::platform {
+
+namespace {
+constexpr int kTextMargin = 2;
+constexpr int kHintMargin = 2;
+}  // namespace
+
+StatusBar::StatusBar(int panelCount, QWidget* parent)
+    : QWidget(parent), panels_(static_cast<std::size_t>(panelCount)) {
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void StatusBar::setPanelWidth(int i, int width) {
+    panels_[static_cast<std::size_t>(i)].width = width;
+    update();
+}
+
+void StatusBar::setPanelAlignment(int i, Qt::Alignment alignment) {
+    panels_[static_cast<std::size_t>(i)].alignment = alignment;
+    update();
+}
+
+void StatusBar::setPanelText(int i, const QString& text) {
+    Panel& p = panels_[static_cast<std::size_t>(i)];
+    if (p.text == text) return;
+    p.text = text;
+    update();
+}
+
+QSize StatusBar::sizeHint() const { return {200, fontMetrics().height() + 6}; }
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    int x = 0;
+    for (const Panel& p : panels_) {
+        if (x >= width()) break;
+        const QRect r(x, 1, std::max(0, std::min(p.width, width() - x)) - 2, height() - 2);
+        qDrawShadePanel(&painter, r, palette(), true, 1);
+        painter.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | p.alignment, p.text);
+        x += p.width;
+    }
+}
+
+void StatusBar::mouseMoveEvent(QMouseEvent* event) { Q_EMIT mouseMoved(event->position().toPoint()); }
+
+void StatusBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Q_EMIT resized();
+}
+
+HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    SetColor(this, clInfoBk);
+}
+
+QRect HintWindow::calcHintRect(int maxWidth, const QString& text) const {
+    QRect r = fontMetrics().boundingRect(QRect(0, 0, maxWidth, 0), Qt::TextWordWrap, text);
+    return QRect(0, 0, r.width() + 2 * kHintMargin + 4, r.height() + 2 * kHintMargin + 2);
+}
+
+void HintWindow::activateHint(const QRect& rect, const QString& text) {
+    text_ = text;
+    setGeometry(rect);
+    show();
+    raise();
+    update();
+}
+
+void HintWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(clInfoBk));
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawText(rect().adjusted(kHintMargin + 2, kHintMargin, -kHintMargin, -kHintMargin),
+                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text_);
+}
+
+}  // namespace flexin::platform

@@ -1,0 +1,61 @@
+// A status bar of fixed-width text panels; the last panel takes no more
+// than its width, what is left stays empty.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace flexin::platform {
+
+class StatusBar : public QWidget {
+    Q_OBJECT
+public:
+    struct Panel {
+        int width = 0;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        QString text;
+    };
+
+    explicit StatusBar(int panelCount, QWidget* parent = nullptr);
+
+    int panelCount() const { return static_cast<int>(panels_.size()); }
+    const Panel& panel(int i) const { return panels_[static_cast<std::size_t>(i)]; }
+    void setPanelWidth(int i, int width);
+    void setPanelAlignment(int i, Qt::Alignment alignment);
+    void setPanelText(int i, const QString& text);
+    QString panelText(int i) const { return panel(i).text; }
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void mouseMoved(const QPoint& pos);
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<Panel> panels_;
+};
+
+// The program's own hint window: a frameless, wrapping text box.
+class HintWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HintWindow(QWidget* parent = nullptr);
+
+    // The rectangle the text needs at the origin, wrapping beyond maxWidth.
+    QRect calcHintRect(int maxWidth, const QString& text) const;
+    void activateHint(const QRect& rect, const QString& text);
+    QString text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+};
+
+}  // namespace flexin::platform

@@ -1,0 +1,34 @@
+#include "platform/text.h"
+
+#include "lexicon/cp1252.h"
+
+namespace flexin::platform {
+
+QString ToQt(std::string_view cp1252) {
+    bool ascii = true;
+    for (char c : cp1252) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) return QString::fromLatin1(cp1252.data(), static_cast<qsizetype>(cp1252.size()));
+    const std::string utf8 = Cp1252ToUtf8(cp1252);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string FromQt(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    if (auto whole = Utf8ToCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
+        return *whole;
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar ch : text) {
+        const QByteArray one = QString(ch).toUtf8();
+        auto mapped = Utf8ToCp1252(std::string_view(one.constData(), static_cast<std::size_t>(one.size())));
+        out += mapped ? *mapped : std::string("?");
+    }
+    return out;
+}
+
+}  // namespace flexin::platform

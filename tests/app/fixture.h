@@ -1,0 +1,34 @@
+// A main window on the small fixture lexicon, shown offscreen, with the
+// progress steps it reported.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "forms/colorsetting.h"
+#include "forms/unit1.h"
+#include "lexicon/resource_strings.h"
+
+namespace flexin::test {
+
+struct MainWindowFixture {
+    // Builds the forms in start-up order from the fixture folder.
+    explicit MainWindowFixture(const char* dataDir = FLEXIN_APP_TEST_DATA);
+    ~MainWindowFixture();
+
+    QString memo(int tag) const;
+    QString panelText(int panel) const;
+    int selected() const;
+    int rows() const;
+    QString verbAt(int row) const;
+    // Types into the verb field as a user would, replacing what it holds.
+    void typeVerb(const QString& text);
+
+    StringTable strings;
+    std::vector<int> steps;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TFarben> farben;
+};
+
+}  // namespace flexin::test

@@ -1,0 +1,216 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace flexin::cli {
+namespace {
+
+const std::string kData = std::string(FLEXIN_TEST_DATA_DIR) + "/cli";
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome RunCli(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), {"--data", kData});
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = cli::Run(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The whole output format of one verb, checked line by line against a
+// conjugation verified by hand.
+TEST(Cli, ConjugateGolden) {
+    const Outcome o = RunCli({"conjugate", "aimer"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out, ReadFile(kData + "/conjugate-aimer.txt"));
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream s(text);
+    for (std::string l; std::getline(s, l);) lines.push_back(l);
+    return lines;
+}
+
+// The line after a window's title, `offset` lines in.
+std::string WindowLine(const std::string& out, const std::string& title, int offset) {
+    const auto lines = Lines(out);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == title && i + 1 + offset < lines.size()) return lines[i + 1 + offset];
+    return "<no window " + title + ">";
+}
+
+TEST(Cli, ConjugateHeaderAndModes) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string header;
+        std::string window, line;
+        int offset;
+    };
+    const Case cases[] = {
+        {{"conjugate", "pleuvoir"},
+         "mode: avoir\nindicators: intransitiv, unpersönlich\npattern: pleuvoir\ntable: \ntranslation: regnen\nenabled: avoir\n",
+         "INDICATIF Présent", "il pleut", 2},
+        {{"conjugate", "laver", "--mode", "reflexive"},
+         "mode: reflexive\nindicators: transitiv, reflexiv\npattern: *=er\ntable: 6\ntranslation: waschen\nenabled: avoir, reflexive, passive\n",
+         "INDICATIF Passé composé", "nous nous sommes lavés", 3},
+        {{"conjugate", "aimer", "--mode", "être"},  // not possible: moves on to passive
+         "mode: passive\n", "INDICATIF Présent", "je suis aimé", 0},
+        {{"conjugate", "aller"}, "mode: être\n", "INDICATIF Passé composé", "nous sommes allés", 3},
+        // Typed text that is no list entry: rule defaults, no translation.
+        {{"conjugate", "chanter"},
+         "mode: avoir\nindicators: intransitiv, transitiv, reflexiv\npattern: *=er\ntable: 6\ntranslation: \n",
+         "INDICATIF Présent", "je chante", 0},
+        {{"conjugate", "xyz"},
+         "mode: avoir\nindicators: \npattern: \ntable: \ntranslation: \nenabled: \n", "INDICATIF Présent", "", 0},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunCli(c.args);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.out.substr(0, c.header.size()), c.header) << c.args[1];
+        EXPECT_EQ(WindowLine(o.out, c.window, c.offset), c.line) << c.args[1];
+    }
+}
+
+TEST(Cli, EveryWindowHasItsLineCount) {
+    const auto lines = Lines(RunCli({"conjugate", "xyz"}).out);
+    // 6 header lines, then per window an empty line, a title and 6, 3 or 1 lines.
+    EXPECT_EQ(lines.size(), 6u + 22 * 2 + (16 * 6 + 3 * 3 + 3 * 1));
+}
+
+TEST(Cli, Forms) {
+    const Outcome o = RunCli({"forms"}, "manger\r\npayer\nzzz\n");
+    const auto lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<std::string> fields;
+    std::istringstream s(lines[0]);
+    for (std::string f; std::getline(s, f, '\t');) fields.push_back(f);
+    ASSERT_EQ(fields.size(), 49u);
+    EXPECT_EQ(fields[0], "manger");
+    EXPECT_EQ(fields[1 + 6], "mangeons");
+    EXPECT_EQ(fields[1 + 2], "mangée");
+    EXPECT_NE(lines[1].find("\tpaie|paye\t"), std::string::npos);
+    EXPECT_EQ(lines[2], "zzz" + std::string(48, '\t'));
+}
+
+TEST(Cli, Reverse) {
+    EXPECT_EQ(RunCli({"reverse", "suis"}).out, "être\n");
+    EXPECT_EQ(RunCli({"reverse", "parlés"}).out, "parler\n");
+    EXPECT_EQ(RunCli({"reverse", "tournez"}).out, "tourner\t??????\n");
+    EXPECT_EQ(RunCli({"reverse", "qwx"}).out, "");
+    EXPECT_EQ(RunCli({"reverse"}, "plut\nqwx\npayons\n").out, "pleuvoir\n\n\npayer\n\n");
+}
+
+TEST(Cli, List) {
+    EXPECT_EQ(RunCli({"list", "--mask", "p*", "--verb", "pa"}).out, "> parler\n  payer\n  placer\n  pleuvoir\n");
+    EXPECT_EQ(RunCli({"list", "--or", "0x20"}).out, "> pleuvoir\n");
+    EXPECT_EQ(RunCli({"list", "--and", "2", "--verb", "zzz"}).out, "> aller\n");  // wraps to the first entry
+    EXPECT_EQ(RunCli({"list", "--word", "mangeons", "--verb", "manger"}).out, "> manger\n");
+    EXPECT_EQ(RunCli({"list", "--word", "mangeons"}).out, "  manger\n");  // no entry equals the verb field
+    EXPECT_EQ(RunCli({"list", "--mask", "q*"}).out, "");
+    // No filter: the full list, nothing selected.
+    const auto full = Lines(RunCli({"list", "--verb", "aimer"}).out);
+    ASSERT_EQ(full.size(), 12u);
+    EXPECT_EQ(full[0], "  aimer");
+}
+
+TEST(Cli, ResaveKeepsEverything) {
+    const auto base = std::filesystem::temp_directory_path() / "flexin-cli-resave";
+    std::filesystem::remove_all(base);
+    const auto first = base / "a" / "b", second = base / "c";
+    const Outcome o = RunCli({"resave", first.string()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    // The saved rules come out in table order; the verb section is the same.
+    const std::string original = ReadFile(kData + "/flexin.dat");
+    const std::string saved = ReadFile((first / "flexin.dat").string());
+    EXPECT_EQ(saved.substr(saved.find("\r\n0\r\n")), original.substr(original.find("\r\n0\r\n")));
+    // Saving what was saved changes nothing.
+    std::istringstream in;
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::Run({"--data", first.string(), "resave", second.string()}, in, out, err), 0);
+    EXPECT_EQ(ReadFile((second / "flexin.dat").string()), saved);
+    std::filesystem::remove_all(base);
+}
+
+TEST(Cli, CheckReportsFindings) {
+    const Outcome o = RunCli({"check"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "pattern \"*e[lt]=er\": has a class before \"=\" (the reverse lookup takes it literally)\n");
+
+    const auto dir = std::filesystem::temp_directory_path() / "flexin-cli-check";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "flexin.dat", std::ios::binary)
+        << "a\r\n*=er,*[ab\r\nant\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+           "a\r\n*=ir\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n"
+           " parler\r\n aimer\r\n aimer\r\n xyz\r\n";
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run({"--data", dir.string(), "check"}, in, out, err), 1);
+    const std::string report = out.str();
+    for (const char* expected : {"verb 2 \"aimer\": out of order after \"parler\"", "verb 3 \"aimer\": duplicate",
+                                 "verb 4 \"xyz\": matches no rule", "\"*[ab\": begins with \"*\" but has no \"=\"",
+                                 "has an unclosed \"[\"", "no rule conjugates \xC3\xAAtre",
+                                 "note: no verb of the list reaches the rule of pattern \"*=ir\""})
+        EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Cli, Errors) {
+    // Unopenable data file: the loader's message, status 1.
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run({"--data", "/nonexistent", "conjugate", "aimer"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "Wortliste \"/nonexistent/flexin.dat\" kann nicht geöffnet werden\n");
+    EXPECT_EQ(out.str(), "");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+    };
+    const Case usage[] = {
+        {{"conjugate", "\xE2\x82\xAC\xE2\x82\xAD"}, ""},  // ₭ has no Windows-1252 byte
+        {{"conjugate", "\xFF"}, ""},                      // not UTF-8
+        {{"forms"}, "aimer\n\xE4\xB8\x80\n"},             // rejected before any output
+        {{"list", "--or", "0x10000"}, ""},
+        {{"list", "--bogus", "1"}, ""},
+        {{"conjugate", "aimer", "--mode", "futur"}, ""},
+        {{"frobnicate"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : usage) {
+        const Outcome o = RunCli(c.args, c.input);
+        EXPECT_EQ(o.status, 2) << (c.args.empty() ? "" : c.args[0]);
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err, "");
+    }
+}
+
+TEST(Cli, ProgramSpeaksUtf8) {
+    const std::string cmd = std::string(FLEXIN_CLI_PATH) + " --data " + kData + " reverse f\xC3\xBBmes";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    EXPECT_EQ(pclose(p), 0);
+    EXPECT_EQ(out, "\xC3\xAAtre\nf\xC3\xBBmer\t??????\n");  // fûmes: être, or tu of a verb fûmer
+}
+
+}  // namespace
+}  // namespace flexin::cli

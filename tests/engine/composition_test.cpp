@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine_fixture.h"
+#include "lexicon/attributes.h"
+
+namespace flexin::test {
+namespace {
+
+struct LineCase {
+    const char* verb;
+    std::optional<Mode> mode;  // nullopt: the mode Show verb chooses
+    const char* window;
+    int line;
+    const char* expected;
+};
+
+class Composition : public EngineTest {
+protected:
+    void Check(const LineCase* begin, const LineCase* end) {
+        for (const LineCase* c = begin; c != end; ++c) {
+            Show(c->verb);
+            if (c->mode) engine_.SetMode(*c->mode);
+            EXPECT_EQ(Line(c->window, c->line), c->expected) << c->verb << " " << c->window << " " << c->line;
+        }
+    }
+};
+
+TEST_F(Composition, ActiveLines) {
+    const LineCase cases[] = {
+        {"aimer", {}, "FIpre", 0, "j'aime"},
+        {"aimer", {}, "FIpre", 3, "nous aimons"},
+        {"aimer", {}, "FIpasc", 0, "j'ai aimé"},
+        {"aimer", {}, "FIpasc", 3, "nous avons aimé"},
+        {"aimer", {}, "FIplus", 5, "ils avaient aimé"},
+        {"aimer", {}, "FIpasa", 0, "j'eus aimé"},
+        {"aimer", {}, "FIfuta", 3, "nous aurons aimé"},
+        {"aimer", {}, "FCpas1", 5, "ils auraient aimé"},
+        {"aimer", {}, "FCpas2", 0, "j'eusse aimé"},
+        {"aimer", {}, "FIfutc", 0, "je vais aimer"},
+        {"aimer", {}, "FSpre", 0, "que j'aime"},
+        {"aimer", {}, "FSpre", 2, "qu'il aime"},
+        {"aimer", {}, "FSpas", 0, "que j'aie aimé"},
+        {"aimer", {}, "FSplus", 5, "qu'ils eussent aimé"},
+        {"aimer", {}, "FIMpre", 1, "aimons"},
+        {"aimer", {}, "FIMpas", 0, "aie aimé"},
+        {"aimer", {}, "FPpre", 0, "aimant"},
+        {"aimer", {}, "FPpas", 1, "aimée"},
+        {"aimer", {}, "FPpas", 2, "ayant aimé"},
+        {"aimer", {}, "FINpre", 0, "aimer"},
+        {"aimer", {}, "FINpas", 0, "avoir aimé"},
+        {"aller", {}, "FIpre", 0, "je vais"},
+        {"aller", {}, "FIpasc", 0, "je suis allé"},
+        {"aller", {}, "FIpasc", 3, "nous sommes allés"},
+        {"aller", {}, "FSpas", 5, "qu'ils soient allés"},
+        {"aller", {}, "FIfutc", 4, "vous allez aller"},
+        {"aller", {}, "FIMpas", 1, "soyons allé"},
+        {"aller", {}, "FPpas", 2, "étant allé"},
+        {"aller", {}, "FINpas", 0, "être allé"},
+        {"venir", {}, "FIpasc", 5, "ils sont venus"},
+        {"habiter", {}, "FIpre", 0, "j'habite"},
+        {"haïr", {}, "FIpre", 0, "je hais"},
+        {"haïr", {}, "FIimp", 0, "je haïssais"},
+        {"haïr", {}, "FSpre", 0, "que je haïsse"},
+        {"haïr", {}, "FIpasc", 0, "j'ai haï"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(Composition, ReflexiveLines) {
+    const LineCase cases[] = {
+        {"laver", Mode::Reflexive, "FIpre", 0, "je me lave"},
+        {"laver", Mode::Reflexive, "FIpasc", 0, "je me suis lavé"},
+        {"laver", Mode::Reflexive, "FIpasc", 3, "nous nous sommes lavés"},
+        {"laver", Mode::Reflexive, "FSpre", 2, "qu'il se lave"},
+        {"laver", Mode::Reflexive, "FSpas", 0, "que je me sois lavé"},
+        {"laver", Mode::Reflexive, "FIfutc", 0, "je vais me laver"},
+        {"laver", Mode::Reflexive, "FIMpre", 0, "lave-toi"},
+        {"laver", Mode::Reflexive, "FIMpre", 1, "lavons-nous"},
+        {"laver", Mode::Reflexive, "FIMpas", 0, ""},
+        {"laver", Mode::Reflexive, "FPpre", 0, "se lavant"},
+        {"laver", Mode::Reflexive, "FPpas", 0, "s'étant lavé"},
+        {"laver", Mode::Reflexive, "FPpas", 1, ""},
+        {"laver", Mode::Reflexive, "FINpre", 0, "se laver"},
+        {"laver", Mode::Reflexive, "FINpas", 0, "s'être lavé"},
+        {"appeler", Mode::Reflexive, "FIpre", 0, "je m'appelle"},
+        {"appeler", Mode::Reflexive, "FIpre", 1, "tu t'appelles"},
+        {"appeler", Mode::Reflexive, "FIpre", 2, "il s'appelle"},
+        {"appeler", Mode::Reflexive, "FIpre", 3, "nous nous appelons"},
+        {"appeler", Mode::Reflexive, "FIfut", 0, "je m'appellerai"},
+        {"appeler", Mode::Reflexive, "FIfutc", 2, "il va s'appeler"},
+        {"appeler", Mode::Reflexive, "FPpre", 0, "s'appelant"},
+        {"asseoir", {}, "FIpre", 0, "je m'assieds"},
+        // No second "s" on a participle that has one.
+        {"asseoir", {}, "FIpasc", 3, "nous nous sommes assis"},
+        {"asseoir", {}, "FIpasc", 0, "je me suis assis"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(Composition, PassiveLines) {
+    const LineCase cases[] = {
+        {"aimer", Mode::Passive, "FIpre", 0, "je suis aimé"},
+        {"aimer", Mode::Passive, "FIpre", 3, "nous sommes aimés"},
+        {"aimer", Mode::Passive, "FIimp", 0, "j'étais aimé"},
+        {"aimer", Mode::Passive, "FIpasc", 0, "j'ai été aimé"},
+        {"aimer", Mode::Passive, "FIpasc", 5, "ils ont été aimés"},
+        {"aimer", Mode::Passive, "FSpre", 0, "que je sois aimé"},
+        {"aimer", Mode::Passive, "FSpas", 0, "que j'aie été aimé"},
+        {"aimer", Mode::Passive, "FIfutc", 3, "nous allons être aimés"},
+        {"aimer", Mode::Passive, "FIMpre", 0, "sois aimé"},
+        {"aimer", Mode::Passive, "FIMpre", 1, "soyons aimés"},
+        {"aimer", Mode::Passive, "FIMpre", 2, "soyez aimés"},
+        {"aimer", Mode::Passive, "FIMpas", 0, ""},
+        {"aimer", Mode::Passive, "FPpre", 0, "étant aimé"},
+        {"aimer", Mode::Passive, "FPpas", 0, "aimé"},
+        {"aimer", Mode::Passive, "FPpas", 1, "aimée"},
+        {"aimer", Mode::Passive, "FPpas", 2, "ayant été aimé"},
+        {"aimer", Mode::Passive, "FINpre", 0, "être aimé"},
+        {"aimer", Mode::Passive, "FINpas", 0, "avoir été aimé"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(Composition, ImpersonalVerbShowsOnlyThirdPersonSingular) {
+    Show("pleuvoir");
+    EXPECT_EQ(engine_.window(Tag("FIpre")).text, "\r\n\r\nil pleut\r\n\r\n\r\n");
+    EXPECT_EQ(Line("FIpasc", 2), "il a plu");
+    EXPECT_EQ(Line("FIfutc", 2), "il va pleuvoir");
+    EXPECT_EQ(Lines(engine_, Tag("FPpas")), (std::vector<std::string>{"plu", "", "ayant plu"}));
+    EXPECT_EQ(Lines(engine_, Tag("FIMpas")), (std::vector<std::string>{"aie plu", "ayons plu", "ayez plu"}));
+}
+
+// gésir has no participe passé: nothing compound, no passive.
+TEST_F(Composition, DashedParticipleEmptiesCompoundLines) {
+    Show("gésir");
+    EXPECT_EQ(Line("FIpre", 2), "il gît");
+    EXPECT_EQ(Line("FPpre", 0), "gisant");
+    for (const char* w : {"FIplus", "FIpasa", "FIpasc", "FIfuta", "FSpas", "FSplus", "FCpas1", "FCpas2"})
+        EXPECT_EQ(engine_.window(Tag(w)).text, "\r\n\r\n\r\n\r\n\r\n") << w;
+    for (const char* w : {"FIMpas", "FPpas"}) EXPECT_EQ(engine_.window(Tag(w)).text, "\r\n\r\n") << w;
+    EXPECT_EQ(Line("FINpas", 0), "");
+
+    // The same verb in the passive: every line empty except the participles.
+    engine_.RefreshWindows(ModeFlags(Mode::Passive, engine_.conjugationFlags()));
+    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+        if (kTenseWindows[static_cast<std::size_t>(tag)].name == std::string_view("FPpas")) continue;
+        for (const std::string& line : Lines(engine_, tag)) EXPECT_EQ(line, "") << tag;
+    }
+}
+
+// Which lines each rule flag leaves on screen, for an avoir verb whose
+// every line has text.
+TEST_F(Composition, VisibilityOfRuleFlagsAndImpersonal) {
+    using Names = std::set<std::string_view>;
+    const Names compound = {"FIplus", "FIpasa", "FIpasc", "FIfuta", "FSpas", "FSplus", "FCpas1", "FCpas2"};
+    Names noTC = compound;
+    noTC.insert("FIMpas");
+    Names sp3x = compound;
+    sp3x.insert("FIfutc");
+    struct Case {
+        const char* name;
+        std::uint32_t extra;
+        Names hidden;
+        Names thirdPersonsOnly;
+        bool ilOnly;  // other six-line windows show only the il line
+    };
+    const Case cases[] = {
+        {"none", 0, {}, {}, false},
+        {"impersonal", kAttrImpersonnel, {}, {}, true},
+        {"NoTC", kRuleNoTC, noTC, {}, false},
+        {"NoTC impersonal", kRuleNoTC | kAttrImpersonnel, noTC, {}, false},
+        {"XFoutre", kRuleXFoutre, {"FIpasa", "FSplus", "FCpas2"}, {}, false},
+        {"XFoutre impersonal", kRuleXFoutre | kAttrImpersonnel, {"FIpasa", "FSplus", "FCpas2"}, {}, false},
+        {"Sp3x", kRuleSp3x, {"FIMpas"}, sp3x, false},
+        {"Sp3x impersonal", kRuleSp3x | kAttrImpersonnel, {"FIMpas"}, sp3x, true},
+        {"NoFutur", kRuleNoFutur, {"FIfutc"}, {}, false},
+    };
+    Show("aimer");
+    const std::uint32_t base = ModeFlags(Mode::Avoir, engine_.conjugationFlags());
+    for (const Case& c : cases) {
+        engine_.RefreshWindows(base | c.extra);
+        for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+            const TenseWindowDef& def = kTenseWindows[static_cast<std::size_t>(tag)];
+            const auto lines = Lines(engine_, tag);
+            ASSERT_EQ(lines.size(), static_cast<std::size_t>(def.lines));
+            for (int i = 0; i < def.lines; ++i) {
+                bool expected = true;
+                if (c.hidden.count(def.name))
+                    expected = false;
+                else if (c.thirdPersonsOnly.count(def.name))
+                    expected = i == 2 || i == 5;
+                else if (c.ilOnly && def.lines == 6)
+                    expected = i == 2;
+                EXPECT_EQ(!lines[static_cast<std::size_t>(i)].empty(), expected)
+                    << c.name << " " << def.name << " line " << i;
+            }
+        }
+    }
+}
+
+TEST_F(Composition, NoFuturAndImpersonalSpareReflexiveAndPassive) {
+    Show("laver");
+    const std::uint32_t flags = engine_.conjugationFlags() | kRuleNoFutur | kAttrImpersonnel;
+    engine_.RefreshWindows(ModeFlags(Mode::Passive, flags));
+    EXPECT_EQ(Line("FIfutc", 0), "je vais être lavé");
+    EXPECT_EQ(Line("FIpre", 0), "je suis lavé");
+    engine_.RefreshWindows(ModeFlags(Mode::Reflexive, flags));
+    EXPECT_EQ(Line("FIfutc", 0), "je vais me laver");
+    EXPECT_EQ(Line("FIpre", 0), "je me lave");
+}
+
+TEST_F(Composition, FlagsZeroEmptiesEveryWindowButAppliesColours) {
+    Show("aimer");
+    const std::uint64_t before = engine_.windowsVersion();
+    engine_.layout()[3].colours.windowBackground = 0x123456;
+    engine_.RefreshWindows(0);
+    EXPECT_GT(engine_.windowsVersion(), before);
+    for (int tag = 0; tag < kTenseWindowCount; ++tag) EXPECT_EQ(engine_.window(tag).text, "");
+    EXPECT_EQ(engine_.window(3).colours.windowBackground, 0x123456u);
+    EXPECT_EQ(engine_.window(4).colours, kTenseWindows[4].colours);
+}
+
+TEST_F(Composition, AlternativesAreKeptAndElisionLooksAtTheFirstLetter) {
+    engine_.ShowVerb("payer", nullptr);
+    EXPECT_EQ(Line("FIpre", 0), "je paie|paye");
+    EXPECT_EQ(Line("FIpasc", 0), "j'ai payé");
+}
+
+// Without rules for avoir, être and aller the lines that need them stay
+// empty; the simple tenses are still shown.
+TEST(CompositionWithoutAuxiliaries, LinesNeedingThemStayEmpty) {
+    const std::string fixture(kFixture);
+    const std::size_t er = fixture.find("6a\n");
+    const std::size_t end = fixture.find("16a\n");
+    // Its only rule is the -er rule, narrowed so that aller does not match.
+    std::string rule = fixture.substr(er, end - er);
+    rule.replace(rule.find("*=er"), 4, "*m=er");
+    Lexicon lexicon = LoadFixtureLexicon(rule + "0\nAT aimer\n");
+    Engine engine(lexicon, StringTable{});
+    engine.PrepareAuxiliaries();
+    EXPECT_FALSE(engine.avoirTable().verb);
+
+    engine.ShowVerb("aimer", &lexicon.verbliste.item(0));
+    ASSERT_EQ(engine.currentMode(), Mode::Avoir);
+    EXPECT_EQ(Lines(engine, Tag("FIpre"))[0], "j'aime");
+    EXPECT_EQ(engine.window(Tag("FIpasc")).text, "\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(engine.window(Tag("FIfutc")).text, "\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(Lines(engine, Tag("FPpas")), (std::vector<std::string>{"aimé", "aimée", ""}));
+
+    engine.SetMode(Mode::Passive);
+    ASSERT_EQ(engine.currentMode(), Mode::Passive);
+    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+        const std::string_view name = kTenseWindows[static_cast<std::size_t>(tag)].name;
+        if (name == "FINpre") continue;
+        for (const std::string& line : Lines(engine, tag)) EXPECT_EQ(line, "") << name;
+    }
+    EXPECT_EQ(Lines(engine, Tag("FINpre"))[0], "être aimé");
+}
+
+}  // namespace
+}  // namespace flexin::test

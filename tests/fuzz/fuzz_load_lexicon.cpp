@@ -1,0 +1,57 @@
+// LoadLexicon on arbitrary bytes, in either form, from memory and from a
+// file; whatever was read must also format for saving.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "lexicon/loader.h"
+#include "lexicon/saver.h"
+
+namespace {
+
+class NoFeedback : public flexin::LoadFeedback {
+public:
+    void ShowWarning(const std::string& message) override {
+        if (message.size() > 255) __builtin_trap();
+    }
+    void StepProgress() override {}
+};
+
+const std::string& Directory() {
+    static const std::string dir = [] {
+        const auto path = std::filesystem::temp_directory_path() / "flexin-fuzz-load-lexicon";
+        std::filesystem::create_directories(path);
+        return path.string();
+    }();
+    return dir;
+}
+
+void Check(const flexin::Lexicon& lexicon) {
+    for (const auto& item : lexicon.verbliste.items())
+        if (static_cast<std::int64_t>(item.verb.size()) > lexicon.maxVerbLength) __builtin_trap();
+    (void)flexin::FormatLexicon(lexicon);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const flexin::StringTable strings;
+    NoFeedback feedback;
+
+    flexin::Lexicon fromMemory;
+    std::istringstream in(bytes);
+    flexin::LoadLexicon(fromMemory, in, feedback, strings);
+    Check(fromMemory);
+
+    std::ofstream(Directory() + "/flexin.dat", std::ios::binary | std::ios::trunc) << bytes;
+    flexin::Lexicon fromFile;
+    flexin::LoadLexicon(fromFile, Directory(), feedback, strings);
+    Check(fromFile);
+    if (fromFile.verbliste != fromMemory.verbliste || fromFile.regelliste.size() != fromMemory.regelliste.size())
+        __builtin_trap();
+    return 0;
+}

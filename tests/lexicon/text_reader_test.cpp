@@ -1,0 +1,250 @@
+// Loading the text form of the data file.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "lexicon/attributes.h"
+#include "lexicon_test_util.h"
+
+namespace flexin::test {
+namespace {
+
+using namespace std::string_literals;
+
+using Slots = std::vector<std::pair<int, std::string>>;
+
+void ExpectSlots(const Daten& rule, const Slots& present) {
+    std::array<std::optional<std::string>, kSlotCount> expected;
+    for (const auto& [i, text] : present) expected[static_cast<std::size_t>(i)] = text;
+    EXPECT_EQ(rule.slots, expected);
+}
+
+std::string Block(const std::string& header, const std::string& patterns) {
+    std::string out = header + "\r\n" + patterns + "\r\n";
+    for (int i = 0; i < 9; ++i) out += "\r\n";
+    return out;
+}
+
+TEST(TextForm, ReadsRulesAndVerbs) {
+    const Loaded l = LoadFixture("basic.dat");
+    EXPECT_EQ(l.result, 0);
+    EXPECT_TRUE(l.feedback.warnings.empty());
+
+    const std::vector<std::string> patterns = {"aller", "*e[lt]=er", "*=ier", "*=er"};
+    ASSERT_EQ(Patterns(l.lexicon), patterns);
+    const auto& rules = l.lexicon.regelliste;
+    EXPECT_EQ(rules[0].rule->tableNumber, 12);
+    EXPECT_EQ(rules[0].rule->flags, kRuleAvoir | kRuleEtre | kRuleXFoutre);
+    EXPECT_EQ(rules[0].rule->slots[41], "allez");
+    EXPECT_EQ(rules[0].rule->slots[47], "iraient");
+    EXPECT_EQ(rules[1].rule->tableNumber, -3);
+    EXPECT_EQ(rules[1].rule->flags, kRuleAvoir | kRuleSp3x);
+    ExpectSlots(*rules[1].rule, {{0, "ant"}, {1, "\xE9"}, {5, "*e"}, {6, "ons"}, {7, "ez"}, {9, "ais"}, {21, "*erai|erai"}});
+    // One rule for both patterns of a block, freed with the last of them.
+    EXPECT_EQ(rules[2].rule, rules[3].rule);
+    EXPECT_EQ(rules[2].rule.use_count(), 2);
+    EXPECT_EQ(rules[3].rule->tableNumber, 6);
+
+    const std::vector<std::string> verbs = {"aller",      "appeler",       "arriver", "entre-aimer",
+                                            "entreaimer", "\xE9tudier",    "hacher",  "jeter"};
+    EXPECT_EQ(Verbs(l.lexicon), verbs);
+    const Wortarray& v = l.lexicon.verbliste;
+    EXPECT_EQ(v.wort(0), (Wort{kAttrAvoir | kAttrEtre, "gehen"}));
+    EXPECT_EQ(v.wort(2), (Wort{kAttrEtre, ""}));
+    EXPECT_EQ(v.wort(3), (Wort{kAttrIntransitive | kAttrReflexive, std::nullopt}));
+    EXPECT_EQ(v.wort(6).attributes,
+              kAttrAvoir | kAttrIntransitive | kAttrHAspire | kAttrAfrika | kAttrBelgien | kAttrCanada | kAttrArgot);
+    EXPECT_EQ(v.wort(7).attributes, kAttrImpersonnel);
+    EXPECT_EQ(l.lexicon.maxVerbLength, 11);
+}
+
+TEST(TextForm, RuleHeaders) {
+    struct Case {
+        std::string header;
+        std::int16_t tableNumber;
+        std::uint32_t flags;
+    };
+    const Case cases[] = {
+        {"12aeX", 12, 0x80003},
+        {"ae", 0, 0x3},
+        {"FTP", 0, 0x70000},
+        {"  -3 e", -3, 0x2},
+        {"+7zq!a", 7, 0x1},
+        {"70000", static_cast<std::int16_t>(70000 & 0xFFFF), 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const Loaded l = LoadBytes(Block(c.header, "*=er") + "0\r\n");
+        ASSERT_EQ(l.lexicon.regelliste.size(), 1u);
+        EXPECT_EQ(l.lexicon.regelliste[0].rule->tableNumber, c.tableNumber);
+        EXPECT_EQ(l.lexicon.regelliste[0].rule->flags, c.flags);
+    }
+}
+
+TEST(TextForm, PatternLines) {
+    const struct {
+        std::string line;
+        std::vector<std::string> patterns;
+    } cases[] = {
+        {"", {""}},
+        {"aller", {"aller"}},
+        {"*=er,,aller", {"", "aller", "*=er"}},  // sorted: whole patterns first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Patterns(LoadBytes(Block("a", c.line) + "0\r\n").lexicon), c.patterns);
+    }
+}
+
+TEST(TextForm, VerbLines) {
+    struct Case {
+        std::string line, verb;
+        std::uint16_t attributes;
+        std::optional<std::string> translation;
+    };
+    const Case cases[] = {
+        {"AT aimer=lieben", "aimer", 0x0009, "lieben"},
+        {"aimer=", "aimer", 0, ""},
+        {"aimer", "aimer", 0, std::nullopt},
+        {"XA9T aimer", "aimer", 0x0009, std::nullopt},  // other capitals and digits are skipped
+        {"", "", 0, std::nullopt},
+        {"AEITPMH1230\t \x0B" "x", "x", 0xC73F, std::nullopt},
+        {"A s'en  aller  =x=y", "s'en  aller  ", 0x0001, "x=y"},
+        {"Abaisser", "baisser", 0x0001, std::nullopt},  // no space: the capital is a letter
+        {"   Abaisser", "Abaisser", 0, std::nullopt},
+        {"\xC9" "crire", "\xC9" "crire", 0, std::nullopt},
+        {"T se\0cret=x"s, "se", 0x0008, std::nullopt},  // a NUL ends the line's text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Loaded l = LoadBytes("0\r\n" + c.line + "\r\n");
+        ASSERT_EQ(l.lexicon.verbliste.count(), 1);
+        EXPECT_EQ(l.lexicon.verbliste.verb(0), c.verb);
+        EXPECT_EQ(l.lexicon.verbliste.wort(0), (Wort{c.attributes, c.translation}));
+    }
+}
+
+TEST(TextForm, SectionEnds) {
+    // Any header beginning with "0" ends the rules; everything after is a verb.
+    Loaded l = LoadBytes(Block("a", "*=er") + "07a\r\naller\r\nA aimer");
+    EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"*=er"});
+    EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"aller", "aimer"}));
+    EXPECT_EQ(l.lexicon.verbliste.wort(1).attributes, kAttrAvoir);
+
+    // End of file inside a block: the rules before it stay, no verbs.
+    l = LoadBytes(Block("a", "*=er") + "e\r\n*=ir\r\n");
+    EXPECT_EQ(l.result, 0);
+    EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"*=er"});
+    EXPECT_TRUE(l.feedback.warnings.empty());
+
+    // A verb line without CR LF at the end of the file still counts.
+    EXPECT_EQ(Verbs(LoadBytes("0\r\nabc\r\nde").lexicon), (std::vector<std::string>{"abc", "de"}));
+    EXPECT_TRUE(LoadBytes("").lexicon.regelliste.empty());
+}
+
+TEST(TextForm, LineLimits) {
+    // A verb line may hold 1023 bytes before its LF, CR included.
+    const std::string longest(1022, 'v');
+    Loaded l = LoadBytes("0\r\nA aimer\r\n" + longest + "\r\nlast\r\n");
+    EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"aimer", longest, "last"}));
+    l = LoadBytes("0\r\nA aimer\r\n" + longest + "v\r\nlast\r\n");
+    EXPECT_EQ(l.result, 0);
+    EXPECT_EQ(Verbs(l.lexicon), std::vector<std::string>{"aimer"});
+    EXPECT_TRUE(l.feedback.warnings.empty());
+
+    // A block's lines share 1024 bytes, each counted with its CR, plus a terminator.
+    const auto blockOfSize = [](std::size_t bytes) {
+        std::string pattern(bytes - 14, 'p');
+        return Block("a", "*" + pattern) + "0\r\nA aimer\r\n";
+    };
+    l = LoadBytes(Block("e", "x") + blockOfSize(1024));
+    EXPECT_EQ(Patterns(l.lexicon).size(), 2u);
+    EXPECT_EQ(Verbs(l.lexicon), std::vector<std::string>{"aimer"});
+    l = LoadBytes(Block("e", "x") + blockOfSize(1025));
+    EXPECT_EQ(l.result, 0);
+    EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"x"});
+    EXPECT_TRUE(l.lexicon.verbliste.empty());
+    EXPECT_TRUE(l.feedback.warnings.empty());
+}
+
+TEST(TextForm, BrokenLineEndsAreReportedWithTheBlocksFirstLine) {
+    // LF-only lines are joined: the first block has no line end after its header.
+    Loaded l = LoadFixture("lf_only.dat");
+    EXPECT_EQ(l.result, 0);
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Zeilenende falsch in Zeile 1"});
+    EXPECT_TRUE(l.lexicon.regelliste.empty());
+    EXPECT_TRUE(l.lexicon.verbliste.empty());
+
+    // Second block: header ends in CR LF, its pattern line does not.
+    l = LoadFixture("pattern_line_end.dat");
+    EXPECT_EQ(l.result, 0);
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Zeilenende falsch in Zeile 12"});
+    EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"aller"});
+    EXPECT_TRUE(l.lexicon.verbliste.empty());
+}
+
+TEST(TextForm, MissingFile) {
+    TempDir dir;
+    Loaded l;
+    l.lexicon.verbliste.append("alt", Wort{});
+    l.result = LoadLexicon(l.lexicon, dir.str(), l.feedback, StringTable{});
+    EXPECT_EQ(l.result, 1);
+    EXPECT_EQ(l.feedback.warnings,
+              std::vector<std::string>{"Wortliste \"" + dir.str() + "/flexin.dat\" kann nicht ge\xF6" "ffnet werden"});
+    EXPECT_TRUE(l.lexicon.verbliste.empty());
+    EXPECT_EQ(l.feedback.steps, 0);
+}
+
+TEST(TextForm, MessagesComeFromTheStringTable) {
+    StringTable strings;
+    strings.Override(65524, "Bad line end at line %ld");
+    Lexicon lexicon;
+    RecordingFeedback feedback;
+    std::string lfOnly;
+    for (int i = 0; i < 11; ++i) lfOnly += "a\n";
+    std::istringstream in(Block("a", "x") + lfOnly);
+    LoadLexicon(lexicon, in, feedback, strings);
+    EXPECT_EQ(feedback.warnings, std::vector<std::string>{"Bad line end at line 12"});
+}
+
+TEST(TextForm, RulesAreAppendedAndSortedStably) {
+    Lexicon lexicon;
+    const auto kept = std::make_shared<Daten>();
+    lexicon.regelliste.push_back(Vgl{"*=ir", kept});
+    RecordingFeedback feedback;
+    std::istringstream in(Block("a", "*=er,aller,*=re") + "0\r\n");
+    LoadLexicon(lexicon, in, feedback, StringTable{});
+    EXPECT_EQ(Patterns(lexicon), (std::vector<std::string>{"aller", "*=ir", "*=er", "*=re"}));
+    EXPECT_EQ(lexicon.regelliste[1].rule, kept);
+}
+
+TEST(TextForm, ProgressSteps) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int steps;
+    };
+    std::string small = "0\r\n";
+    for (int i = 0; i < 69; ++i) small += "ab\r\n";
+    small += "x";  // 280 bytes: step 10, one step each time a record passes 10, 20, ... 270
+    std::string large = "0\r\n" + std::string(275, 'v') + "\r\n";  // 280 bytes in one record
+    const Case cases[] = {
+        {"280 bytes of small records", small, 1 + 27 + 1},
+        {"one record passing every threshold", large, 1 + 1 + 1},
+        {"under 28 bytes: every record steps", "0\r\nab\r\ncd\r\n", 1 + 2 + 1},
+        // A reported error leaves the position known: the finishing check steps too.
+        {"stopped at a broken block", "a\n*\nb\nc\nd\ne\nf\ng\nh\ni\nj\n", 1 + 1 + 1},
+        {"empty file", "", 1 + 1},
+    };
+    ASSERT_EQ(small.size(), 280u);
+    ASSERT_EQ(large.size(), 280u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoadBytes(c.bytes).feedback.steps, c.steps);
+    }
+}
+
+}  // namespace
+}  // namespace flexin::test

@@ -1,0 +1,201 @@
+#include "lookup/reverse_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "french_rules.h"
+#include "lexicon/attributes.h"
+#include "lexicon/pattern.h"
+
+namespace flexin {
+namespace {
+
+using testing::FrenchRules;
+
+std::vector<std::string> Verbs(const std::optional<Wortarray>& r) {
+    std::vector<std::string> out;
+    if (r)
+        for (const auto& item : r->items()) out.push_back(item.verb);
+    return out;
+}
+
+using V = std::vector<std::string>;
+
+class ReverseLookupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lex.regelliste = FrenchRules();
+        // CompareVerbs order: ASCII capitals first, accents folded.
+        lex.verbliste.append("PARLER", {kAttrAvoir, "SPRECHEN"});
+        lex.verbliste.append("craindre", {kAttrAvoir | kAttrTransitive, "f\xFCrchten"});
+        lex.verbliste.append("\xCAtre", {kAttrEtre | kAttrIntransitive, "sein"});  // Être
+        lex.verbliste.append("parler", {kAttrAvoir | kAttrIntransitive, "sprechen"});
+        lex.verbliste.append("suivre", {kAttrAvoir | kAttrTransitive, std::nullopt});
+    }
+    std::optional<Wortarray> Lookup(std::string_view word) { return ReverseLookup(word, lex); }
+
+    Lexicon lex;
+};
+
+TEST_F(ReverseLookupTest, CandidatesInRuleOrder) {
+    const struct {
+        const char* word;
+        V verbs;
+    } cases[] = {
+        // être (whole pattern) before suivre (*ui=vre covers 5) before suir (*=ir).
+        {"suis", {"\xEAtre", "suivre", "suir"}},
+        {"parlons", {"parler"}},
+        {"parl\xE9s", {"parler"}},  // through the plural participle
+        {"craignons", {"craindre", "craigner"}},
+        {"peignez", {"peindre", "peigner"}},  // the second class letter
+        {"paie", {"payer", "paier", "pair"}},
+        {"paye", {"payer"}},
+        {"pai", {"per", "pair"}},   // not payer: only a prefix of an alternative
+        {"paie|paye", {}},          // the whole form is no alternative
+        {"vais", {"aller", "ver", "vair"}},  // fixed infinitive, unlike the word
+        {"xyz", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Verbs(Lookup(c.word)), c.verbs) << c.word;
+    EXPECT_FALSE(Lookup("xyz").has_value());
+}
+
+TEST(ReverseLookupSlots, AbsentSlotMatchesOnlyTheDash) {
+    Lexicon lex;
+    auto falloir = testing::MakeRule({"", "fallu", "", "", "", "faut"});
+    lex.regelliste = {{"falloir", falloir}, {"*=er", testing::ErRule()}};
+    EXPECT_EQ(Verbs(ReverseLookup("-", lex)), V{"falloir"});
+    EXPECT_EQ(Verbs(ReverseLookup("faut", lex)), V{"falloir"});
+    EXPECT_EQ(Verbs(ReverseLookup("", lex)), V{});
+}
+
+TEST_F(ReverseLookupTest, FemininePluralParticipleIsNotTheParticiple) {
+    // Found only as "parléer" (root parlé + es), never as parler.
+    EXPECT_EQ(Verbs(Lookup("parl\xE9" "es")), V{"parl\xE9" "er"});
+}
+
+TEST_F(ReverseLookupTest, WordsOfTheListCarryTheirEntry) {
+    const auto r = Lookup("suis");
+    ASSERT_TRUE(r);
+    // être found through "Être": case pairs beyond ASCII.
+    EXPECT_EQ(r->wort(0), (Wort{kAttrEtre | kAttrIntransitive, "sein"}));
+    EXPECT_EQ(r->wort(1), (Wort{kAttrAvoir | kAttrTransitive, std::nullopt}));
+    EXPECT_EQ(r->wort(2), (Wort{0x009F, std::nullopt}));
+    EXPECT_NE(r->wort(2).attributes & notInListBit, 0);
+}
+
+TEST_F(ReverseLookupTest, WordIsTakenExactly) {
+    // The root comes from the word, so suffix rules give capitalised
+    // candidates; the whole forms of être never match.
+    EXPECT_EQ(Verbs(Lookup("Suis")), (V{"Suivre", "Suir"}));
+    // Of two case variants in the list the first gives the entry.
+    const auto r = Lookup("Parlons");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Verbs(r), V{"Parler"});
+    EXPECT_EQ(r->wort(0), (Wort{kAttrAvoir, "SPRECHEN"}));
+}
+
+TEST_F(ReverseLookupTest, GovernedByAnotherRuleEndsThePattern) {
+    // "parer" is governed by *r=er, so *=er never reaches "parler".
+    lex.regelliste.push_back({"*r=er", testing::MakeRule({"ant"})});
+    SortRegelliste(lex.regelliste);
+    EXPECT_EQ(Verbs(Lookup("parlons")), V{});
+    EXPECT_EQ(Verbs(Lookup("parant")), V{"parer"});
+}
+
+TEST(ReverseLookupResult, EachCandidateOnceIgnoringCase) {
+    Lexicon lex;
+    const auto rule = testing::MakeRule({"", "", "", "paye"});
+    lex.regelliste = {{"PAYER", rule}, {"payer", rule}};
+    EXPECT_EQ(Verbs(ReverseLookup("paye", lex)), V{"PAYER"});
+}
+
+TEST(ReverseLookupLimits, BeyondTheLimitsIsSkipped) {
+    Lexicon lex;
+    lex.regelliste = FrenchRules();
+    const std::string a40(40, 'a');
+    EXPECT_EQ(Verbs(ReverseLookup(a40 + "ons", lex)), V{a40 + "er"});  // 42-byte candidate
+    const std::string a45(45, 'a');
+    EXPECT_EQ(Verbs(ReverseLookup(a45 + "ons", lex)), V{});  // would need 47 bytes
+    EXPECT_EQ(Verbs(ReverseLookup(std::string(2000, 's'), lex)), V{});
+
+    // Literal of a suffix pattern: 29 bytes apply, 30 do not.
+    const std::string l29(29, 'l'), l30(30, 'l');
+    lex.regelliste = {{"*" + l29 + "=er", testing::ErRule()}, {"*" + l30 + "=ir", testing::IrRule()}};
+    EXPECT_EQ(Verbs(ReverseLookup(l29 + "ons", lex)), V{l29 + "er"});
+    EXPECT_EQ(Verbs(ReverseLookup(l30 + "issons", lex)), V{});
+}
+
+TEST(ReverseLookupPatterns, PatternsOutsideTheLookupsReading) {
+    const struct {
+        const char* pattern;
+        const char* word;
+        V verbs;
+    } cases[] = {
+        {"=avoir", "ai", {"avoir"}},       // empty L: the one candidate is E
+        {"*er", "ai", {}},                 // "*" without "=": no candidates
+        {"*", "ai", {}},
+        {"*=[ai", "pai", {"p[ai"}},        // unclosed in a suffix pattern: literal
+        {"p=[ai", "pai", {"pa"}},          // unclosed in a whole pattern: class to the end
+        {"*=[]er", "ai", {}},              // empty class
+        {"*e[lt]=er", "appelons", {}},     // class in L is literal
+        {"*e[lt]=er", "e[lt]ai", {"e[lt]er"}},
+        {"", "ai", {""}},                  // empty fixed infinitive
+        {"*=", "xai", {"x"}},
+        {"[", "ai", {"["}},
+    };
+    for (const auto& c : cases) {
+        Lexicon lex;
+        lex.regelliste = {{c.pattern, testing::MakeRule({"", "", "", "ai"})}};
+        EXPECT_EQ(Verbs(ReverseLookup(c.word, lex)), c.verbs) << c.pattern << " / " << c.word;
+    }
+}
+
+// The index must give exactly the first matching entry of the plain scan.
+int PlainFirstMatch(const Vglliste& list, std::string_view verb, int limit) {
+    for (int i = 0; i < limit; ++i)
+        if (MatchPattern(verb, list[static_cast<std::size_t>(i)].pattern).matched()) return i;
+    return -1;
+}
+
+TEST(RuleIndex, AgreesWithPlainScan) {
+    std::mt19937 rng(11);
+    const std::string alphabet("aer=*[]\0", 8);  // NUL ends a whole match early
+    auto text = [&](std::size_t maxLen) {
+        std::string s(rng() % (maxLen + 1), ' ');
+        for (char& c : s) c = alphabet[rng() % alphabet.size()];
+        return s;
+    };
+    for (int round = 0; round < 200; ++round) {
+        Vglliste list = FrenchRules();
+        for (int i = 0; i < 30; ++i) {
+            std::string p = text(6);
+            if (rng() % 2) p.insert(0, "*");
+            list.push_back({p, nullptr});
+        }
+        if (round % 2) SortRegelliste(list);
+        const RuleIndex index(list);
+        const int n = static_cast<int>(list.size());
+        for (int i = 0; i < 50; ++i) {
+            const std::string v = text(7);
+            const int limit = static_cast<int>(rng() % (list.size() + 1));
+            ASSERT_EQ(index.FirstMatch(list, v, limit), PlainFirstMatch(list, v, limit)) << v;
+            ASSERT_EQ(index.FirstMatch(list, v), PlainFirstMatch(list, v, n)) << v;
+        }
+    }
+}
+
+TEST(VerbIndex, FirstCaseInsensitiveEntry) {
+    Wortarray list;
+    for (const char* v : {"ABC", "abc", "\xC9" "t\xC9", "\x8C" "uvre"}) list.append(v, {});
+    const VerbIndex index(list);
+    EXPECT_EQ(index.Find("aBc"), 0);
+    EXPECT_EQ(index.Find("\xE9t\xE9"), 2);  // été
+    EXPECT_EQ(index.Find("\x9C" "UVRE"), 3);  // œuvre
+    EXPECT_EQ(index.Find("ab"), -1);
+}
+
+}  // namespace
+}  // namespace flexin

@@ -1,0 +1,123 @@
+#include "lookup/verb_list_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "french_rules.h"
+#include "lexicon/attributes.h"
+
+namespace flexin {
+namespace {
+
+using V = std::vector<std::string>;
+
+V Verbs(const Wortarray& list) {
+    V out;
+    for (const auto& item : list.items()) out.push_back(item.verb);
+    return out;
+}
+
+class VerbListViewTest : public ::testing::Test {
+protected:
+    VerbListViewTest() {
+        lex.regelliste = testing::FrenchRules();
+        lex.verbliste.append("aimer", {kAttrAvoir | kAttrTransitive, "lieben"});
+        lex.verbliste.append("\xE9" "crire", {kAttrAvoir | kAttrAfrika, std::nullopt});  // écrire
+        lex.verbliste.append("entrer", {kAttrEtre, "eintreten"});
+        lex.verbliste.append("\xEAtre", {kAttrEtre | kAttrIntransitive, "sein"});
+        lex.verbliste.append("finir", {kAttrAvoir, "beenden"});
+        lex.verbliste.append("suivre", {kAttrAvoir | kAttrTransitive, "folgen"});
+    }
+    Lexicon lex;
+    VerbListView view{lex};
+};
+
+TEST_F(VerbListViewTest, FullFilteredFull) {
+    EXPECT_TRUE(view.showsFullList());
+    // No filter while the full list is shown: nothing to do.
+    EXPECT_FALSE(view.MaskEditChange({"", "", {}, "aimer"}).changed);
+
+    RebuildResult r = view.MaskEditChange({"*er", "", {}, "f"});
+    EXPECT_TRUE(r.changed);
+    EXPECT_FALSE(view.showsFullList());
+    EXPECT_EQ(Verbs(view.visibleList()), (V{"aimer", "entrer"}));
+    EXPECT_EQ(r.selected, 0);  // "f" sorts after both: wraps to the first
+
+    r = view.MaskEditChange({"", "", {}, "f"});
+    EXPECT_TRUE(r.changed);
+    EXPECT_TRUE(view.showsFullList());
+    EXPECT_EQ(&view.visibleList(), &lex.verbliste);
+    EXPECT_EQ(r.selected, 4);  // finir
+
+    EXPECT_FALSE(view.MaskEditChange({"", "", {}, "f"}).changed);
+    EXPECT_TRUE(view.showsFullList());
+}
+
+TEST_F(VerbListViewTest, MasksAndSelection) {
+    const struct {
+        FilterInputs in;
+        V verbs;
+        int selected;
+    } cases[] = {
+        {{"e*", "", {}, "entrer"}, {"\xE9" "crire", "entrer", "\xEAtre"}, 1},
+        {{"\xE9*", "", {}, ""}, {"\xE9" "crire"}, 0},
+        {{"E*", "", {}, ""}, {}, -1},
+        {{"*", "", {}, "zzz"}, {"aimer", "\xE9" "crire", "entrer", "\xEAtre", "finir", "suivre"}, 0},
+        {{"", "", {kAttrAfrika, 0, 0}, ""}, {"\xE9" "crire"}, 0},
+        {{"", "", {0, kAttrAvoir | kAttrTransitive, 0}, "s"}, {"aimer", "suivre"}, 1},
+        {{"*er", "", {0, 0, kAttrEtre}, ""}, {"aimer"}, 0},
+        {{"", "", {0, kAttrEtre, kAttrEtre}, "aimer"}, {}, -1},
+    };
+    for (const auto& c : cases) {
+        const RebuildResult r = view.MaskEditChange(c.in);
+        EXPECT_TRUE(r.changed) << c.in.maskText;
+        EXPECT_EQ(Verbs(view.visibleList()), c.verbs) << c.in.maskText;
+        EXPECT_EQ(r.selected, c.selected) << c.in.maskText;
+    }
+}
+
+TEST_F(VerbListViewTest, ReverseLookupResult) {
+    RebuildResult r = view.MaskEditChange({"", "suis", {}, "suivre"});
+    EXPECT_EQ(Verbs(view.visibleList()), (V{"\xEAtre", "suivre", "suir"}));
+    EXPECT_EQ(r.selected, 1);
+    EXPECT_EQ(view.visibleList().wort(2).attributes, 0x009F);
+    EXPECT_EQ(view.visibleList().wort(1).translation, "folgen");
+
+    // Rule order, not collation: only an exact hit is selected.
+    EXPECT_EQ(view.MaskEditChange({"", "suis", {}, "sun"}).selected, -1);
+
+    // Mask and selection narrow the candidates.
+    r = view.MaskEditChange({"s*", "suis", {kAttrTransitive, 0, notInListBit}, "suivre"});
+    EXPECT_EQ(Verbs(view.visibleList()), V{"suivre"});
+    EXPECT_EQ(r.selected, 0);
+
+    // A word without candidates counts as no word: back to the full list.
+    r = view.MaskEditChange({"", "xyz", {}, "aimer"});
+    EXPECT_TRUE(r.changed);
+    EXPECT_TRUE(view.showsFullList());
+    EXPECT_EQ(r.selected, 0);
+}
+
+TEST_F(VerbListViewTest, FilteredListHoldsCopies) {
+    view.MaskEditChange({"*er", "", {}, ""});
+    view.visibleList().wort(0).translation = "gern haben";
+    EXPECT_EQ(lex.verbliste.wort(0).translation, "lieben");
+    ASSERT_TRUE(view.filteredList());
+    EXPECT_EQ(view.filteredList()->wort(0).translation, "gern haben");
+}
+
+TEST_F(VerbListViewTest, IndexFollowsTheLexiconWhenInvalidated) {
+    view.MaskEditChange({"", "suis", {}, ""});
+    lex.regelliste.erase(lex.regelliste.begin());  // drops aller
+    lex.regelliste.erase(lex.regelliste.begin());  // drops être
+    lex.verbliste.insert(5, "suir", {kAttrAvoir, "?"});
+    view.InvalidateIndex();
+    view.MaskEditChange({"", "suis", {}, ""});
+    EXPECT_EQ(Verbs(view.visibleList()), (V{"suivre", "suir"}));
+    EXPECT_EQ(view.visibleList().wort(1).attributes, kAttrAvoir);
+}
+
+}  // namespace
+}  // namespace flexin

@@ -9,6 +9,7 @@ void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste) 
         // The match's root and class position feed the expansions below;
         // nothing else may match in between.
         const MatchResult match = MatchPattern(verb, entry.pattern);
+        // An entry without a rule cannot conjugate; the next one may.
         if (!match.matched() || !entry.rule) continue;
         const Daten& rule = *entry.rule;
         table.tableNumber = rule.tableNumber;

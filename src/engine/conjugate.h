@@ -13,8 +13,7 @@ namespace flexin {
 // the entry's pattern (so it stays valid while the rule editor changes the
 // list), the rule's table number and flags, and 48 present forms ("-" where
 // the rule has no template). Without a match `verb` and `pattern` are
-// absent, number and flags 0 and every slot absent. The table's string
-// buffers are reused from one call to the next.
+// absent, number and flags 0 and every slot absent.
 void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste);
 
 }  // namespace flexin

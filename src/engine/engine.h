@@ -112,7 +112,6 @@ public:
 
 private:
     const Daten& Table(VerbTableId id) const;
-    bool Elides(unsigned char c) const;
 
     const Lexicon& lexicon_;
     Daten verb_, avoir_, etre_, aller_, auxiliary_;

@@ -1,0 +1,269 @@
+// Window layout: tool bars, moving and resizing tense windows, the colour
+// dialog, the font command and its overlap resolution.
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+
+#include "fixture.h"
+#include "platform/verblist.h"
+#include "forms/layout_rules.h"
+#include "platform/colors.h"
+#include "platform/controlbar.h"
+#include "platform/statusbar.h"
+
+using flexin::TenseWindowLayout;
+using flexin::test::MainWindowFixture;
+namespace platform = flexin::platform;
+
+namespace {
+
+// Answers the next modal colour chooser with `colour` (or cancels it) and
+// tells which colour it was opened with.
+struct ColourChooserAnswer {
+    explicit ColourChooserAnswer(std::optional<QColor> answer) {
+        QTimer::singleShot(0, [this, answer] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            openedWith = dialog->currentColor();
+            if (answer) {
+                dialog->setCurrentColor(*answer);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+    }
+    QColor openedWith;
+};
+
+void Select(flexin::TFarben& farben, std::initializer_list<int> rows) {
+    for (int row : rows) farben.WindowList->item(row)->setSelected(true);
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void toolBarsSizedToTheirControls();
+    void tenseWindowsPlacedAndSized();
+    void movingLeavesTheTable();
+    void resizeMode();
+    void colourDialogStartsWithCommonOrSystemColour();
+    void colourDialogCancelRestoresEveryWindow();
+    void overlapResolution();
+    void fontCommandWidensWindows();
+};
+
+void LayoutTest::toolBarsSizedToTheirControls() {
+    MainWindowFixture f;
+    const int h = f.form->Button1->height();
+    QCOMPARE(f.form->ControlBar1->rowSize(), h + 4);
+    QCOMPARE(f.form->ToolBar4->width(), 2 + f.form->MaskLabel->width() + f.form->MaskEdit->width());
+    QCOMPARE(f.form->ToolBar4->height(), h);
+    QCOMPARE(f.form->MaskEdit->height(), h);
+
+    // Dragging a bar moves it; its top snaps to a row.
+    auto* bar = f.form->ToolBar2;
+    const QPoint start = bar->pos();
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(31, 2), bar->mapToGlobal(QPointF(31, 2)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QCoreApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(31, 2));
+    QCOMPARE(bar->x(), start.x() + 30);
+    QCOMPARE(bar->y(), start.y());
+}
+
+void LayoutTest::tenseWindowsPlacedAndSized() {
+    MainWindowFixture f;
+    const auto& table = f.form->tenseWindows();
+    const int maxVerb = f.form->lexicon().maxVerbLength;
+    QCOMPARE(maxVerb, 7);  // arriver, chanter, écouter
+    const int title = table.controls[0].label->sizeHint().height();
+    for (int i = 0; i < flexin::kTenseWindowCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const TenseWindowLayout& e = table.layout[index];
+        const auto& def = flexin::kTenseWindows[index];
+        QCOMPARE(int(e.width), (def.widthChars + maxVerb) * f.form->charWidth());
+        QCOMPARE(int(e.height), def.lines * f.form->lineHeight() + title + 8);
+        QCOMPARE(table.controls[index].panel->geometry(), QRect(def.left, def.top, e.width, e.height));
+        QCOMPARE(platform::Color(table.controls[index].memo), def.colours.windowBackground);
+        QCOMPARE(platform::FontColor(table.controls[index].panel), def.colours.titleText);
+    }
+    QCOMPARE(f.form->AuswahlWindow->width(), f.form->charWidth() * maxVerb + f.form->letterColumns()[0]);
+    QCOMPARE(f.form->Translation->x(), f.form->KonjugationsBox->x());
+    QCOMPARE(f.form->Translation->width(), f.form->KonjugationsBox->width());
+}
+
+void LayoutTest::movingLeavesTheTable() {
+    MainWindowFixture f;
+    auto& table = f.form->tenseWindows();
+    platform::Panel* panel = table.controls[3].panel;
+    platform::Label* label = table.controls[3].label;
+    const QPoint before = panel->pos();
+
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 3));
+    QMouseEvent move(QEvent::MouseMove, QPointF(45, 23), label->mapToGlobal(QPointF(45, 23)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QCoreApplication::sendEvent(panel, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(45, 23), label->mapToGlobal(QPointF(45, 23)),
+                        Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(panel, &release);
+    QCOMPARE(panel->pos(), before + QPoint(40, 20));
+    QCOMPARE(QPoint(table.layout[3].left, table.layout[3].top), before);
+
+    f.form->ArrangeMainWindow();
+    QCOMPARE(panel->pos(), before);
+}
+
+void LayoutTest::resizeMode() {
+    MainWindowFixture f;
+    auto& table = f.form->tenseWindows();
+    platform::Panel* panel = table.controls[4].panel;
+    const QRect normal = panel->geometry();
+    const int dx = platform::kFrameX - 1, dy = platform::kFrameY - 1;
+
+    f.form->SetPopupComponent(table.controls[4].memo);
+    f.form->ResizeKonjPopupClick();
+    QVERIFY(panel->hasSizingFrame());
+    QCOMPARE(panel->geometry(), normal.adjusted(-dx, -dy, dx, dy));
+    QCOMPARE(f.panelText(0), QString::fromUtf8("Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken"));
+    // Once more: the frame is added again.
+    f.form->ResizeKonjPopupClick();
+    QCOMPARE(panel->geometry(), normal.adjusted(-2 * dx, -2 * dy, 2 * dx, 2 * dy));
+
+    // Dragging the right edge of the frame widens the panel.
+    const QRect framed = panel->geometry();
+    const QPoint edge(panel->width() - 1, panel->height() / 2);
+    QTest::mousePress(panel, Qt::LeftButton, {}, edge);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(edge + QPoint(25, 0)), panel->mapToGlobal(QPointF(edge + QPoint(25, 0))),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(panel, &drag);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, edge + QPoint(25, 0));
+    QCOMPARE(panel->geometry(), framed.adjusted(0, 0, 25, 0));
+    QVERIFY(panel->hasSizingFrame());
+
+    // A right click on the title ends the mode without moving.
+    QTest::mousePress(table.controls[4].label, Qt::RightButton, {}, QPoint(3, 3));
+    QVERIFY(!panel->hasSizingFrame());
+    QCOMPARE(panel->geometry(), framed.adjusted(0, 0, 25, 0).adjusted(dx, dy, -dx, -dy));
+    QCOMPARE(f.panelText(0), QString());
+    QCOMPARE(int(table.layout[4].width), normal.width());
+}
+
+void LayoutTest::colourDialogStartsWithCommonOrSystemColour() {
+    MainWindowFixture f;
+    flexin::TFarben& farben = *f.farben;
+    farben.PrepareWindowSelection(-1);
+    QVERIFY(!farben.TitleText->isEnabled());
+    Select(farben, {1, 2, 3});  // same title text
+    QVERIFY(farben.TitleText->isEnabled());
+    {
+        ColourChooserAnswer answer(std::nullopt);
+        farben.ColorClick(farben.TitleText);
+        QCOMPARE(answer.openedWith, platform::ToQColor(0x00FFFF));
+    }
+    farben.PrepareWindowSelection(0);  // aqua title text, plus yellow below
+    QCOMPARE(farben.WindowList->selectedItems().size(), 1);
+    Select(farben, {1});
+    {
+        ColourChooserAnswer answer(std::nullopt);
+        farben.ColorClick(farben.TitleText);
+        QCOMPARE(answer.openedWith, platform::ToQColor(platform::clCaptionText));
+    }
+    // A cancelled chooser changes nothing.
+    QCOMPARE(f.form->tenseWindows().layout[1].colours.titleText, 0x00FFFFu);
+}
+
+void LayoutTest::colourDialogCancelRestoresEveryWindow() {
+    MainWindowFixture f;
+    flexin::TFarben& farben = *f.farben;
+    auto& table = f.form->tenseWindows();
+    const auto before = table.layout;
+
+    farben.PrepareWindowSelection(5);
+    Select(farben, {6});
+    {
+        ColourChooserAnswer answer(QColor(10, 20, 30));
+        farben.ColorClick(farben.TitleBackground);
+    }
+    QCOMPARE(table.layout[5].colours.titleBackground, 0x1E140Au);
+    QCOMPARE(platform::Color(table.controls[6].panel), 0x1E140Au);
+    farben.WindowList->clearSelection();
+    Select(farben, {0});
+    {
+        ColourChooserAnswer answer(QColor(200, 0, 0));
+        farben.ColorClick(farben.WindowText);
+    }
+    QCOMPARE(platform::FontColor(table.controls[0].memo), 0x0000C8u);
+
+    farben.CancelClick();
+    QCOMPARE(farben.result(), int(QDialog::Rejected));
+    for (int i = 0; i < flexin::kTenseWindowCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        QCOMPARE(table.layout[index].colours, before[index].colours);
+        QCOMPARE(platform::Color(table.controls[index].panel), before[index].colours.titleBackground);
+        QCOMPARE(platform::FontColor(table.controls[index].memo), before[index].colours.windowText);
+    }
+}
+
+void LayoutTest::overlapResolution() {
+    std::array<TenseWindowLayout, flexin::kTenseWindowCount> layout{};
+    // Spread the windows out of each other's way first.
+    for (int i = 0; i < flexin::kTenseWindowCount; ++i) {
+        layout[static_cast<std::size_t>(i)] = {};
+        layout[static_cast<std::size_t>(i)].left = static_cast<std::int16_t>(1000 + 200 * i);
+        layout[static_cast<std::size_t>(i)].top = 0;
+        layout[static_cast<std::size_t>(i)].width = 100;
+        layout[static_cast<std::size_t>(i)].height = 50;
+    }
+    // A column at left 100: windows 0, 1, 2 (tops 0, 60, 120); window 3 at
+    // left 0 now reaches to 150 and covers the corner of window 1 only.
+    layout[0].left = 100, layout[0].top = 0;
+    layout[1].left = 100, layout[1].top = 60;
+    layout[2].left = 100, layout[2].top = 120;
+    layout[3].left = 0, layout[3].top = 40, layout[3].width = 150, layout[3].height = 30;
+    // Corner exactly on the edge counts as inside.
+    layout[4].left = 600, layout[4].top = 500, layout[4].width = 40;
+    layout[5].left = 640, layout[5].top = 550;
+    flexin::ResolveOverlaps(layout);
+    QCOMPARE(int(layout[0].left), 100);  // earlier window of the column keeps its place
+    QCOMPARE(int(layout[1].left), 160);
+    QCOMPARE(int(layout[2].left), 160);  // later window of the same column follows
+    QCOMPARE(int(layout[3].left), 0);
+    QCOMPARE(int(layout[5].left), 650);
+}
+
+void LayoutTest::fontCommandWidensWindows() {
+    MainWindowFixture f;
+    auto& table = f.form->tenseWindows();
+    const QPoint onScreen = table.controls[2].panel->pos();
+    const int oldWidth = table.layout[0].width;
+
+    QFont big = f.form->font();
+    big.setPixelSize(20);
+    f.form->ApplyFont(big);
+    QVERIFY(table.layout[0].width > oldWidth);
+    QCOMPARE(table.controls[0].panel->width(), int(table.layout[0].width));
+    QCOMPARE(f.form->AuswahlWindow->width(), f.form->charWidth() * f.form->lexicon().maxVerbLength + f.form->letterColumns()[0]);
+    QCOMPARE(table.controls[0].memo->font().pixelSize(), 20);
+    QVERIFY(f.form->KonjugationsBox->isVisible());
+    // FIimp, below FIpre in the same column, now starts inside it.
+    QCOMPARE(int(table.layout[1].left), table.layout[0].left + table.layout[0].width + 10);
+    // The windows on screen stay until the next layout pass.
+    QCOMPARE(table.controls[2].panel->pos(), onScreen);
+    f.form->ArrangeMainWindow();
+    QCOMPARE(table.controls[2].panel->pos(), QPoint(table.layout[2].left, table.layout[2].top));
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

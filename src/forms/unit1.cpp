@@ -519,7 +519,6 @@ void TMainForm::CreateTenseWindows() {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         auto* memo = new platform::Memo(panel);
         memo->setObjectName(name);
-        memo->document()->setDocumentMargin(2);
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -978,7 +977,7 @@ void TMainForm::ResizeKonjPopupClick() {
 void TMainForm::KonfigurationsPopupPopup() {
     const int index = TenseWindowIndex(popupComponent_);
     const platform::Memo* memo = index < 0 ? nullptr : tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
-    CopyKonjPopup->setEnabled(memo && memo->textCursor().hasSelection());
+    CopyKonjPopup->setEnabled(memo && memo->hasSelection());
     SelectAllKonjPopup->setEnabled(memo && !memo->text().isEmpty());
 }
 
@@ -1059,7 +1058,7 @@ template <typename OnEdit, typename OnMemo>
 void EditAction(QWidget* component, OnEdit onEdit, OnMemo onMemo) {
     if (auto* edit = qobject_cast<QLineEdit*>(component)) {
         onEdit(edit);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(component)) {
+    } else if (auto* memo = qobject_cast<platform::Memo*>(component)) {
         onMemo(memo);
     } else {
         platform::Beep();
@@ -1069,24 +1068,25 @@ void EditAction(QWidget* component, OnEdit onEdit, OnMemo onMemo) {
 }  // namespace
 
 void TMainForm::UndoClick() {
-    EditAction(popupComponent_, [](QLineEdit* e) { e->undo(); }, [](QPlainTextEdit* m) { m->undo(); });
+    EditAction(popupComponent_, [](QLineEdit* e) { e->undo(); }, [](platform::Memo*) {});
 }
 void TMainForm::CutClick() {
-    EditAction(popupComponent_, [](QLineEdit* e) { e->cut(); }, [](QPlainTextEdit* m) { m->cut(); });
+    // A memo is read-only: cutting can only copy.
+    EditAction(popupComponent_, [](QLineEdit* e) { e->cut(); }, [](platform::Memo* m) { m->copy(); });
 }
 void TMainForm::CopyClick() {
-    EditAction(popupComponent_, [](QLineEdit* e) { e->copy(); }, [](QPlainTextEdit* m) { m->copy(); });
+    EditAction(popupComponent_, [](QLineEdit* e) { e->copy(); }, [](platform::Memo* m) { m->copy(); });
 }
 void TMainForm::PasteClick() {
-    EditAction(popupComponent_, [](QLineEdit* e) { e->paste(); }, [](QPlainTextEdit* m) { m->paste(); });
+    EditAction(popupComponent_, [](QLineEdit* e) { e->paste(); }, [](platform::Memo*) {});
 }
 void TMainForm::ClearClick() {
     EditAction(
         popupComponent_, [](QLineEdit* e) { if (e->hasSelectedText()) e->del(); },
-        [](QPlainTextEdit* m) { m->textCursor().removeSelectedText(); });
+        [](platform::Memo*) {});
 }
 void TMainForm::SelectAllPopupClick() {
-    EditAction(popupComponent_, [](QLineEdit* e) { e->selectAll(); }, [](QPlainTextEdit* m) { m->selectAll(); });
+    EditAction(popupComponent_, [](QLineEdit* e) { e->selectAll(); }, [](platform::Memo* m) { m->selectAll(); });
 }
 
 }  // namespace flexin

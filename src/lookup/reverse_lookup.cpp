@@ -145,8 +145,8 @@ bool FormHas(std::string_view verb, const std::optional<std::string>& affix, con
 
 // Whether one of the rule's forms of `candidate` is `word`, in the order
 // participles, plural participle, then the personal forms.
-bool AnyFormIs(std::string_view candidate, const Daten* rule, const MatchResult& m,
-               std::string_view word) {
+bool AnyFormIsByScan(std::string_view candidate, const Daten* rule, const MatchResult& m,
+                     std::string_view word) {
     static const std::optional<std::string> kAbsent;
     auto slot = [&](int i) -> const std::optional<std::string>& {
         return rule ? rule->slots[static_cast<std::size_t>(i)] : kAbsent;
@@ -158,6 +158,44 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, const MatchResult&
         return true;
     for (int i = 3; i < kSlotCount; ++i)
         if (FormHas(candidate, slot(i), m, word)) return true;
+    return false;
+}
+
+// The same answer from the affix index. Which slot matches first does not
+// change the outcome, so a set lookup stands for the ordered scan.
+bool AnyFormIs(std::string_view candidate, const Daten* rule, const MatchResult& m, std::string_view word,
+               const AffixIndex& affixes) {
+    const AffixIndex::RuleAffixes* a = rule ? affixes.Find(rule) : nullptr;
+    const std::size_t rootLen = std::min(candidate.size(), static_cast<std::size_t>(std::max(m.rootLength, 0)));
+    const std::string_view root = candidate.substr(0, rootLen);
+    const bool haveClass = m.classPosition >= 0 && static_cast<std::size_t>(m.classPosition) < candidate.size();
+    if (!a || root.find('|') != std::string_view::npos ||
+        (haveClass && candidate[static_cast<std::size_t>(m.classPosition)] == '|') ||
+        rootLen * a->maxAlternatives + a->maxTemplate > kMaxForm)
+        return AnyFormIsByScan(candidate, rule, m, word);
+    if (word == "-" && a->hasMissingSlot) return true;
+    if (word == "-s" && a->participleMissing) return true;
+    if (word.size() >= rootLen && word.substr(0, rootLen) == root && a->all.count(word.substr(rootLen))) return true;
+    const bool plural = !word.empty() && word.back() == 's' && word.size() - 1 <= kMaxSingular;
+    if (plural && word.size() - 1 >= rootLen && word.substr(0, rootLen) == root &&
+        a->participle.count(word.substr(rootLen, word.size() - 1 - rootLen)))
+        return true;
+    if (a->starSlots.empty()) return false;
+    if (haveClass) {
+        const auto it = a->byLetter.find(candidate[static_cast<std::size_t>(m.classPosition)]);
+        if (it != a->byLetter.end()) {
+            if (word.size() >= rootLen && word.substr(0, rootLen) == root &&
+                it->second.all.count(std::string(word.substr(rootLen))))
+                return true;
+            return plural && word.size() - 1 >= rootLen && word.substr(0, rootLen) == root &&
+                   it->second.participle.count(std::string(word.substr(rootLen, word.size() - 1 - rootLen)));
+        }
+    }
+    for (int i : a->starSlots) {
+        const auto& slot = rule->slots[static_cast<std::size_t>(i)];
+        if (FormHas(candidate, slot, m, word)) return true;
+        if (i == 1 && plural && FormHas(candidate, slot, m, word.substr(0, word.size() - 1))) return true;
+    }
     return false;
 }
 
@@ -181,7 +219,7 @@ struct Search {
         const Vgl& entry = lexicon.regelliste[static_cast<std::size_t>(e)];
         const MatchResult m = MatchPattern(candidate, entry.pattern);
         if (!m.matched() || index.rules.FirstMatch(lexicon.regelliste, candidate, e) >= 0) return false;
-        if (!AnyFormIs(candidate, entry.rule.get(), m, word)) return true;
+        if (!AnyFormIs(candidate, entry.rule.get(), m, word, index.affixes)) return true;
         Add();
         return false;
     }
@@ -305,6 +343,66 @@ int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb, int
 
 int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb) const {
     return FirstMatch(regelliste, verb, static_cast<int>(std::min<std::size_t>(regelliste.size(), INT_MAX)));
+}
+
+AffixIndex::AffixIndex(const Vglliste& regelliste) {
+    // Letters the classes of each rule's patterns can match.
+    std::unordered_map<const Daten*, std::string> classLetters;
+    for (const Vgl& entry : regelliste) {
+        const std::string_view p = entry.pattern;
+        for (std::size_t open = p.find('['); open != std::string_view::npos; open = p.find('[', open + 1)) {
+            const std::size_t close = p.find(']', open + 1);
+            classLetters[entry.rule.get()].append(p.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
+        }
+    }
+    for (const Vgl& entry : regelliste) {
+        const Daten* rule = entry.rule.get();
+        if (!rule || rules_.count(rule)) continue;
+        RuleAffixes& a = rules_[rule];
+        const std::string& letters = classLetters[rule];
+        for (int i = 0; i < kSlotCount; ++i) {
+            const auto& slot = rule->slots[static_cast<std::size_t>(i)];
+            if (!slot || slot->empty()) {
+                a.hasMissingSlot = true;
+                if (i == 1) a.participleMissing = true;
+                continue;
+            }
+            const std::string_view t = *slot;
+            const std::size_t alternatives = 1 + static_cast<std::size_t>(std::count(t.begin(), t.end(), '|'));
+            a.maxAlternatives = std::max(a.maxAlternatives, alternatives);
+            a.maxTemplate = std::max(a.maxTemplate, t.size());
+            if (t.find('*') != std::string_view::npos) {
+                a.starSlots.push_back(i);
+                for (const char letter : letters) {
+                    auto& sub = a.byLetter[letter];
+                    std::string filled(t);
+                    std::replace(filled.begin(), filled.end(), '*', letter);
+                    for (std::size_t start = 0;;) {
+                        const std::size_t bar = filled.find('|', start);
+                        std::string alt = filled.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+                        if (i == 1) sub.participle.insert(alt);
+                        sub.all.insert(std::move(alt));
+                        if (bar == std::string::npos) break;
+                        start = bar + 1;
+                    }
+                }
+                continue;
+            }
+            for (std::size_t start = 0;;) {
+                const std::size_t bar = t.find('|', start);
+                const std::string_view alt = t.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+                a.all.insert(alt);
+                if (i == 1) a.participle.insert(alt);
+                if (bar == std::string_view::npos) break;
+                start = bar + 1;
+            }
+        }
+    }
+}
+
+const AffixIndex::RuleAffixes* AffixIndex::Find(const Daten* rule) const {
+    const auto it = rules_.find(rule);
+    return it == rules_.end() ? nullptr : &it->second;
 }
 
 VerbIndex::VerbIndex(const Wortarray& verbliste) {

@@ -1,4 +1,5 @@
 #include "platform/colors.h"
+#include "platform/controls.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -28,7 +29,8 @@ QColor SystemColor(TColor color) {
 }
 
 bool UsesBaseRole(const QWidget* control) {
-    return qobject_cast<const QAbstractScrollArea*>(control) || qobject_cast<const QLineEdit*>(control);
+    return qobject_cast<const QAbstractScrollArea*>(control) || qobject_cast<const QLineEdit*>(control) ||
+           qobject_cast<const Memo*>(control);
 }
 
 }  // namespace

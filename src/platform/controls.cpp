@@ -1,5 +1,8 @@
 #include "platform/controls.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -111,20 +114,105 @@ void Label::mousePressEvent(QMouseEvent* event) {
     Q_EMIT mouseDown(event->button(), event->globalPosition().toPoint());
 }
 
-Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
-    setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+namespace {
+constexpr int kMemoMargin = 2;
+}
+
+Memo::Memo(QWidget* parent) : QFrame(parent) {
     setFocusPolicy(Qt::ClickFocus);
-    setTabChangesFocus(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
+    setCursor(Qt::IBeamCursor);
 }
 
 void Memo::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
-    setPlainText(text);
+    anchor_ = caret_ = 0;
+    update();
+}
+
+QString Memo::selectedText() const {
+    const qsizetype from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    return text_.mid(from, to - from);
+}
+
+void Memo::selectAll() {
+    anchor_ = 0;
+    caret_ = text_.size();
+    update();
+}
+
+void Memo::copy() const {
+    if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
+}
+
+qsizetype Memo::offsetAt(const QPoint& pos) const {
+    const QFontMetrics fm(font());
+    const int line = std::max(0, (pos.y() - kMemoMargin) / fm.height());
+    qsizetype start = 0;
+    for (int i = 0; i < line; ++i) {
+        const qsizetype next = text_.indexOf(u'\n', start);
+        if (next < 0) return text_.size();
+        start = next + 1;
+    }
+    qsizetype end = text_.indexOf(u'\n', start);
+    if (end < 0) end = text_.size();
+    const int x = pos.x() - kMemoMargin;
+    for (qsizetype i = start; i < end; ++i) {
+        const int left = fm.horizontalAdvance(text_.mid(start, i - start));
+        const int right = fm.horizontalAdvance(text_.mid(start, i - start + 1));
+        if (x < (left + right) / 2) return i;
+    }
+    return end;
+}
+
+void Memo::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        anchor_ = caret_ = offsetAt(event->position().toPoint());
+        update();
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void Memo::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        caret_ = offsetAt(event->position().toPoint());
+        update();
+    }
+}
+
+void Memo::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy))
+        copy();
+    else if (event->matches(QKeySequence::SelectAll))
+        selectAll();
+    else
+        QFrame::keyPressEvent(event);
+}
+
+void Memo::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QFontMetrics fm(font());
+    const qsizetype from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    int y = kMemoMargin;
+    qsizetype start = 0;
+    while (start <= text_.size() && y < height()) {
+        qsizetype end = text_.indexOf(u'\n', start);
+        if (end < 0) end = text_.size();
+        const QString line = text_.mid(start, end - start);
+        if (to > start && from <= end && from != to) {
+            const qsizetype a = std::max(from, start) - start, b = std::min(to, end) - start;
+            const int x0 = fm.horizontalAdvance(line.left(a)), x1 = fm.horizontalAdvance(line.left(b));
+            painter.fillRect(QRect(kMemoMargin + x0, y, std::max(x1 - x0, 2), fm.height()), palette().highlight());
+        }
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(kMemoMargin, y + fm.ascent(), line);
+        y += fm.height();
+        start = end + 1;
+    }
 }
 
 }  // namespace flexin::platform

@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 namespace flexin::platform {
 
@@ -61,17 +60,34 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// Read-only, no word wrap, no tab stop.
-class Memo : public QPlainTextEdit {
+// A read-only memo: lines of text, no word wrap, no tab stop, with a mouse
+// selection that can be copied. Setting the text does no layout; lines are
+// shaped only when painted, so a refresh of many memos stays cheap.
+class Memo : public QFrame {
     Q_OBJECT
 public:
     explicit Memo(QWidget* parent = nullptr);
-    // Skips the re-layout when the text is what it shows already.
+
     void setText(const QString& text);
-    QString text() const { return text_; }
+    const QString& text() const { return text_; }
+    bool hasSelection() const { return anchor_ != caret_; }
+    QString selectedText() const;
+    void selectAll();
+    void copy() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Character offset in text_ nearest to a point.
+    qsizetype offsetAt(const QPoint& pos) const;
+
     QString text_;
+    qsizetype anchor_ = 0;
+    qsizetype caret_ = 0;
 };
 
 }  // namespace flexin::platform

@@ -25,7 +25,7 @@ MainWindowFixture::~MainWindowFixture() {
 }
 
 QString MainWindowFixture::memo(int tag) const {
-    return form->tenseWindows().controls[static_cast<std::size_t>(tag)].memo->toPlainText();
+    return form->tenseWindows().controls[static_cast<std::size_t>(tag)].memo->text();
 }
 
 QString MainWindowFixture::panelText(int panel) const { return form->StatusBar->panelText(panel); }

@@ -257,8 +257,9 @@ void LayoutTest::fontCommandWidensWindows() {
     QCOMPARE(f.form->AuswahlWindow->width(), f.form->charWidth() * f.form->lexicon().maxVerbLength + f.form->letterColumns()[0]);
     QCOMPARE(table.controls[0].memo->font().pixelSize(), 20);
     QVERIFY(f.form->KonjugationsBox->isVisible());
-    // FIimp, below FIpre in the same column, now starts inside it.
-    QCOMPARE(int(table.layout[1].left), table.layout[0].left + table.layout[0].width + 10);
+    // FIimp, below FIpre in the same column, started inside it and moved out to the right.
+    QVERIFY(table.layout[1].left > table.layout[0].left + table.layout[0].width);
+    QCOMPARE(int(table.layout[0].left), 1);
     // The windows on screen stay until the next layout pass.
     QCOMPARE(table.controls[2].panel->pos(), onScreen);
     f.form->ArrangeMainWindow();

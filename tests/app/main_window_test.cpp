@@ -97,9 +97,9 @@ void MainWindowTest::modeCommandsFollowAvailability() {
     QVERIFY(!f.form->B_REIND->isChecked());
     QVERIFY(f.memo(FIpre).startsWith(QString::fromUtf8("je suis lavé\n")));
 
-    // être is not possible for laver: the cycle goes on to reflexive.
+    // être is not possible for laver: its disabled command does nothing.
     QTest::keyClick(f.form.get(), Qt::Key_F6);
-    QCOMPARE(f.form->engine().currentMode(), Mode::Reflexive);
+    QCOMPARE(f.form->engine().currentMode(), Mode::Passive);
 
     // A kept mode that the next verb does not allow restarts at the first possible.
     f.typeVerb("arriver");  // être, intransitive

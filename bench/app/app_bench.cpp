@@ -1,0 +1,148 @@
+// The desktop program's speed on the shipped data, offscreen: a keystroke in
+// the verb field until all 22 tense windows hold their new text, a
+// keystroke in the mask field over the full list, and a process start until
+// the main window is shown.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/startup.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kChildFlag = "--startup-child";
+
+flexin::StringTable& Strings() {
+    static flexin::StringTable strings;
+    return strings;
+}
+
+// Built on first use, destroyed before the QApplication.
+std::unique_ptr<flexin::Application> app;
+
+flexin::Application& App() {
+    if (!app) {
+        QDir::setCurrent(QStringLiteral(FLEXIN_DATA_DIR));
+        app = std::make_unique<flexin::Application>(Strings());
+        app->mainForm().show();
+        QApplication::processEvents();
+    }
+    return *app;
+}
+
+void Key(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// Alternately types the last letter of `word` and takes it back.
+void TypeAndErase(benchmark::State& state, QLineEdit* field, const QString& word) {
+    field->setText(word.left(word.size() - 1));
+    const QString last = word.right(1);
+    const int key = last.at(0).toUpper().unicode();
+    bool add = true;
+    for (auto _ : state) {
+        if (add)
+            Key(field, key, last);
+        else
+            Key(field, Qt::Key_Backspace, QString());
+        add = !add;
+    }
+}
+
+void BM_VerbEditKeystroke(benchmark::State& state) {
+    flexin::TMainForm& form = App().mainForm();
+    form.MaskEdit->clear();
+    TypeAndErase(state, form.VerbEdit, QStringLiteral("parler"));
+    state.counters["verbs"] = form.lexicon().verbliste.count();
+}
+BENCHMARK(BM_VerbEditKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_MaskEditKeystroke(benchmark::State& state) {
+    flexin::TMainForm& form = App().mainForm();
+    form.VerbEdit->setText(QStringLiteral("parler"));
+    // "*e" keeps the verbs ending in e, "*er" most of the list.
+    TypeAndErase(state, form.MaskEdit, QStringLiteral("*er"));
+    form.MaskEdit->clear();
+}
+BENCHMARK(BM_MaskEditKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Starts this program again as a child that builds the forms exactly as
+// the program does and reports once its main window is shown.
+void BM_StartUntilShown(benchmark::State& state) {
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("pipe");
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        char self[4096];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        self[n > 0 ? n : 0] = '\0';
+        char* argv[] = {self, const_cast<char*>(kChildFlag), nullptr};
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, self, &actions, nullptr, argv, environ) != 0) {
+            state.SkipWithError("spawn");
+            return;
+        }
+        close(fds[1]);
+        char buffer[16];
+        const ssize_t got = read(fds[0], buffer, sizeof buffer);
+        const auto shown = std::chrono::steady_clock::now();
+        close(fds[0]);
+        waitpid(pid, nullptr, 0);
+        posix_spawn_file_actions_destroy(&actions);
+        if (got <= 0) {
+            state.SkipWithError("child did not report");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    }
+}
+BENCHMARK(BM_StartUntilShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+
+int StartupChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QDir::setCurrent(QStringLiteral(FLEXIN_DATA_DIR));
+    flexin::StringTable strings;
+    flexin::Application flexinApp(strings);
+    flexinApp.mainForm().show();
+    // Shown: the show event and the layout pass have run.
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return StartupChild(argc, argv);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app.reset();
+    return 0;
+}

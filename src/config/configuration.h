@@ -1,0 +1,72 @@
+// The stored configuration: data folder, main-window bounds, language,
+// tool-bar places, custom colours and the 22 tense windows. Read at every
+// start and by "&Laden", written only by "S&peichern".
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "config/registry.h"
+#include "engine/tense_windows.h"
+
+namespace flexin::config {
+
+struct MainWindowBounds {
+    std::int32_t left = 233, top = 109, width = 693, height = 584;
+    std::int32_t state = 0;  // 0 normal, 1 minimised, 2 maximised
+    friend bool operator==(const MainWindowBounds&, const MainWindowBounds&) = default;
+};
+
+struct ToolBarPlace {
+    QString name;  // "ToolBar1" ... "ToolBar5", also the name of its key
+    std::int32_t left = 0, top = 0;
+    friend bool operator==(const ToolBarPlace&, const ToolBarPlace&) = default;
+};
+
+// Stored language values and the locales they stand for, in menu order.
+struct LanguageChoice {
+    std::int32_t stored;  // "Language"
+    int localeId;
+};
+inline constexpr std::array<LanguageChoice, 4> kLanguageChoices = {
+    {{1, 1036}, {2, 1031}, {3, 1033}, {4, 1046}}};
+// 0 for a value that names no language.
+int LocaleOfStoredLanguage(std::int32_t stored);
+
+// What the configuration covers. Loading leaves a field alone when its
+// value is not stored; saving writes every field.
+struct Configuration {
+    std::filesystem::path dataDirectory;
+    MainWindowBounds bounds;                // remembered bounds on load, the window's own on save
+    std::optional<std::int32_t> language;   // absent: the active language stays; saved as 0 when absent
+    std::vector<ToolBarPlace> toolBars;     // the names decide which keys are read
+    std::array<std::uint32_t, 16> customColours{};
+    std::array<TenseWindowLayout, kTenseWindowCount> windows{};
+};
+
+// Shown for a stored value of the wrong type; the value is then ignored
+// and loading goes on.
+using ReportError = std::function<void(const QString& message)>;
+// The data folder to use, and store, when none is stored.
+using DefaultDirectory = std::function<std::filesystem::path()>;
+
+void LoadConfiguration(Registry& registry, Configuration& config, const DefaultDirectory& defaultDirectory,
+                       const ReportError& report);
+void LoadWindowSettings(Registry& registry, Configuration& config, const ReportError& report);
+// The values of one "Window n" key that exist; the key must be open.
+void ReadWindowValues(const Registry& registry, TenseWindowLayout& entry, const ReportError& report);
+
+void ConfSave(Registry& registry, const Configuration& config);
+void SaveWindowSettings(Registry& registry, const Configuration& config);
+// All eight values into one open "Window n" key.
+void WriteWindowValues(Registry& registry, const TenseWindowLayout& entry);
+
+QString PathToQt(const std::filesystem::path& path);
+std::filesystem::path PathFromQt(const QString& path);
+
+}  // namespace flexin::config

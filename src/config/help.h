@@ -1,0 +1,58 @@
+// Help: one HTML file per language, named by the active module, with a
+// section per help context. Our viewer window opens it at the contents,
+// at the section on using help, or at a context.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class QTextBrowser;
+class QWidget;
+
+namespace flexin::config {
+
+// Anchors of the sections that are not help contexts.
+inline constexpr const char* kContentsAnchor = "contents";
+inline constexpr const char* kHelpOnHelpAnchor = "help-on-help";
+// The anchor of a help context, e.g. "context-1010".
+QString ContextAnchor(int context);
+
+// The help context of a widget, action or menu: its own, else that of the
+// nearest parent that has one; 0 for none.
+int HelpContextOf(const QObject* component);
+
+class HelpSystem {
+public:
+    // The folders searched for the help file, in order.
+    explicit HelpSystem(QStringList folders);
+    ~HelpSystem();
+    HelpSystem(const HelpSystem&) = delete;
+    HelpSystem& operator=(const HelpSystem&) = delete;
+
+    void SetHelpFile(const QString& fileName) { fileName_ = fileName; }
+    const QString& helpFile() const { return fileName_; }
+    // The full path of the help file, empty when none of the folders has it.
+    QString FindHelpFile() const;
+
+    // False, after a message naming the file, when it is missing.
+    bool ShowContents(QWidget* parent);
+    bool ShowHelpOnHelp(QWidget* parent);
+    bool ShowContext(int context, QWidget* parent);
+
+    // The viewer, once opened.
+    QTextBrowser* browser() const { return browser_; }
+    QWidget* window() const { return window_; }
+
+private:
+    bool Show(const QString& anchor, QWidget* parent);
+
+    QStringList folders_;
+    QString fileName_;
+    QString loadedPath_;
+    QPointer<QWidget> window_;
+    QPointer<QTextBrowser> browser_;
+};
+
+}  // namespace flexin::config

@@ -1,0 +1,229 @@
+#include "config/language.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMetaProperty>
+#include <QTabWidget>
+#include <QWidget>
+
+#include "lexicon/cp1252.h"
+#include "platform/components.h"
+
+namespace flexin::config {
+
+namespace {
+
+struct LocaleName {
+    int localeId;
+    const char* abbreviation;
+};
+constexpr LocaleName kLocaleNames[] = {{1036, "FRA"}, {1031, "DEU"}, {1033, "ENU"}, {1046, "PTB"}};
+
+enum class TextKind { WindowTitle, Button, Label, GroupTitle, MenuTitle, Action, Hint, Tab, Caption };
+
+struct KindName {
+    TextKind kind;
+    const char* suffix;
+};
+constexpr KindName kKindNames[] = {
+    {TextKind::WindowTitle, "caption"}, {TextKind::Button, "caption"}, {TextKind::Label, "caption"},
+    {TextKind::GroupTitle, "caption"},  {TextKind::MenuTitle, "caption"}, {TextKind::Action, "caption"},
+    {TextKind::Hint, "hint"},           {TextKind::Tab, "tab"},       {TextKind::Caption, "caption"},
+};
+
+QString KeyOf(const QObject* object, TextKind kind) {
+    for (const KindName& k : kKindNames)
+        if (k.kind == kind) return object->objectName() + u'.' + QLatin1String(k.suffix);
+    return object->objectName();
+}
+
+// The form's class without its namespace: the context of its texts.
+QString ContextOf(const QWidget* form) {
+    const QString name = QLatin1String(form->metaObject()->className());
+    const qsizetype colons = name.lastIndexOf(QLatin1String("::"));
+    return colons < 0 ? name : name.mid(colons + 2);
+}
+
+bool HasWritableCaption(const QObject* object) {
+    const int index = object->metaObject()->indexOfProperty("caption");
+    return index >= 0 && object->metaObject()->property(index).isWritable();
+}
+
+// Bars the user drags about keep their places, like his other choices.
+bool UserPlaced(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    return parent && parent->inherits("flexin::platform::ControlBar");
+}
+
+bool LaidOut(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(widget)) >= 0;
+}
+
+}  // namespace
+
+QString AbbreviatedLanguageName(int localeId) {
+    for (const LocaleName& l : kLocaleNames)
+        if (l.localeId == localeId) return QLatin1String(l.abbreviation);
+    return {};
+}
+
+QStringList ModuleFileNames(const QString& programPath, int localeId) {
+    const QString abbreviation = AbbreviatedLanguageName(localeId);
+    if (abbreviation.isEmpty() || programPath.isEmpty()) return {};
+    const QFileInfo info(programPath);
+    const QString fileName = info.fileName();
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString stem = dot < 0 ? fileName : fileName.left(dot);
+    const QString base = info.path() + u'/' + stem + u'.';
+    return {base + abbreviation, base + abbreviation.left(2)};
+}
+
+struct ResourceModules::Form {
+    struct Text {
+        QPointer<QObject> object;
+        TextKind kind;
+        QString key;
+        QString source;
+    };
+    struct Place {
+        QPointer<QWidget> widget;
+        QRect geometry;
+    };
+    QPointer<QWidget> widget;
+    QString context;
+    std::vector<Text> texts;
+    std::vector<Place> places;
+};
+
+ResourceModules::ResourceModules(StringTable& strings, QString programPath)
+    : strings_(strings), programPath_(std::move(programPath)) {}
+
+ResourceModules::~ResourceModules() = default;
+
+bool ResourceModules::LoadNewResourceModule(int localeId) {
+    for (const QString& file : ModuleFileNames(programPath_, localeId)) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        QByteArray data = f.readAll();
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(reinterpret_cast<const uchar*>(data.constData()), static_cast<int>(data.size())))
+            continue;
+        translator_ = std::move(translator);
+        data_ = std::move(data);
+        activeFile_ = file;
+        LoadStrings();
+        return true;
+    }
+    return false;
+}
+
+void ResourceModules::LoadStrings() {
+    strings_.ClearOverrides();
+    if (!translator_) return;
+    std::size_t count = 0;
+    const ResourceStringDef* defs = BuiltinStrings(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString text = translator_->translate(kStringsContext, defs[i].text, defs[i].name);
+        if (text.isEmpty()) continue;
+        if (auto cp1252 = Utf8ToCp1252(text.toStdString())) strings_.Override(defs[i].id, std::move(*cp1252));
+    }
+}
+
+QString ResourceModules::Translate(const QString& context, const QString& source, const QString& key) const {
+    if (!translator_) return source;
+    const QString text =
+        translator_->translate(context.toUtf8().constData(), source.toUtf8().constData(), key.toUtf8().constData());
+    return text.isEmpty() ? source : text;
+}
+
+void ResourceModules::AdoptForm(QWidget* widget) {
+    auto form = std::make_unique<Form>();
+    form->widget = widget;
+    form->context = ContextOf(widget);
+    QList<QObject*> objects = widget->findChildren<QObject*>();
+    objects.prepend(widget);
+    for (QObject* object : objects) {
+        if (object->objectName().isEmpty()) continue;
+        auto add = [&](TextKind kind, const QString& source) {
+            if (!source.isEmpty()) form->texts.push_back({object, kind, KeyOf(object, kind), source});
+        };
+        if (const QString hint = platform::Hint(object); !hint.isEmpty()) add(TextKind::Hint, hint);
+        if (auto* action = qobject_cast<QAction*>(object)) {
+            // A menu's own action shows the menu's title.
+            if (!action->isSeparator() && !action->menu()) add(TextKind::Action, action->text());
+            continue;
+        }
+        auto* w = qobject_cast<QWidget*>(object);
+        if (!w) continue;
+        if (w->isWindow() && !qobject_cast<QMenu*>(w)) add(TextKind::WindowTitle, w->windowTitle());
+        if (auto* menu = qobject_cast<QMenu*>(w)) add(TextKind::MenuTitle, menu->title());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) add(TextKind::Button, button->text());
+        else if (auto* label = qobject_cast<QLabel*>(w)) add(TextKind::Label, label->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(w)) add(TextKind::GroupTitle, group->title());
+        else if (HasWritableCaption(w)) add(TextKind::Caption, w->property("caption").toString());
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+            tabs && tabs->indexOf(w) >= 0)
+            add(TextKind::Tab, tabs->tabText(tabs->indexOf(w)));
+        if (!w->isWindow() && !LaidOut(w) && !UserPlaced(w)) form->places.push_back({w, w->geometry()});
+    }
+    Apply(*form);
+    forms_.push_back(std::move(form));
+}
+
+void ResourceModules::Apply(Form& form) const {
+    for (const Form::Text& t : form.texts) {
+        QObject* object = t.object.data();
+        if (!object) continue;
+        const QString text = Translate(form.context, t.source, t.key);
+        switch (t.kind) {
+        case TextKind::WindowTitle:
+            static_cast<QWidget*>(object)->setWindowTitle(text);
+            break;
+        case TextKind::Button:
+            static_cast<QAbstractButton*>(object)->setText(text);
+            break;
+        case TextKind::Label:
+            static_cast<QLabel*>(object)->setText(text);
+            break;
+        case TextKind::GroupTitle:
+            static_cast<QGroupBox*>(object)->setTitle(text);
+            break;
+        case TextKind::MenuTitle:
+            static_cast<QMenu*>(object)->setTitle(text);
+            break;
+        case TextKind::Action:
+            static_cast<QAction*>(object)->setText(text);
+            break;
+        case TextKind::Hint:
+            platform::SetHint(object, text);
+            break;
+        case TextKind::Tab: {
+            auto* page = static_cast<QWidget*>(object);
+            auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+            if (tabs) tabs->setTabText(tabs->indexOf(page), text);
+            break;
+        }
+        case TextKind::Caption:
+            object->setProperty("caption", text);
+            break;
+        }
+    }
+}
+
+void ResourceModules::ReinitializeForms() {
+    std::erase_if(forms_, [](const std::unique_ptr<Form>& f) { return f->widget.isNull(); });
+    for (const auto& form : forms_) {
+        Apply(*form);
+        for (const Form::Place& p : form->places)
+            if (p.widget) p.widget->setGeometry(p.geometry);
+    }
+}
+
+}  // namespace flexin::config

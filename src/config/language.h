@@ -1,0 +1,72 @@
+// Interface languages. A language module is a Qt translation file beside
+// the program, named like the program with the extension of its locale
+// (flexin.FRA, else flexin.FR). It carries the texts of every form and the
+// numbered strings; loading one makes it the active resources, and
+// ReinitializeForms puts its texts on every form that exists.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+#include "lexicon/resource_strings.h"
+
+class QWidget;
+
+namespace flexin::config {
+
+// "FRA", "DEU", "ENU", "PTB" for 1036, 1031, 1033, 1046; "" otherwise.
+QString AbbreviatedLanguageName(int localeId);
+
+// The files tried for a locale, in order. Only the last "." of the file
+// name counts; a name without one gets the extension appended.
+QStringList ModuleFileNames(const QString& programPath, int localeId);
+
+// Context of the numbered strings in the modules; each message's source is
+// the German text and its disambiguation the string's name ("_SLcid").
+inline constexpr const char* kStringsContext = "strings";
+
+class ResourceModules {
+public:
+    // Fills `strings` from the active module; `programPath` names the files.
+    ResourceModules(StringTable& strings, QString programPath);
+    ~ResourceModules();
+    ResourceModules(const ResourceModules&) = delete;
+    ResourceModules& operator=(const ResourceModules&) = delete;
+
+    // Loads the module of `localeId` and makes it active, releasing the one
+    // before. False, changing nothing, when no file loads.
+    bool LoadNewResourceModule(int localeId);
+    // The module's file, empty while the built-in German resources are active.
+    const QString& activeFile() const { return activeFile_; }
+
+    // Takes a new form: remembers its design texts and places (it must be
+    // fully built) and puts the active module's texts on it.
+    void AdoptForm(QWidget* form);
+    // Every adopted form that still exists gets the texts of the active
+    // module and its design places back. Check marks, list contents, tags
+    // and the places the user gave the tool bars stay.
+    void ReinitializeForms();
+
+    // The active text of one design text of a form, the German one when
+    // the module has none.
+    QString Translate(const QString& context, const QString& source, const QString& key) const;
+
+private:
+    struct Form;
+    void Apply(Form& form) const;
+    void LoadStrings();
+
+    StringTable& strings_;
+    QString programPath_;
+    QString activeFile_;
+    QByteArray data_;  // the translator reads it in place
+    std::unique_ptr<QTranslator> translator_;
+    std::vector<std::unique_ptr<Form>> forms_;
+};
+
+}  // namespace flexin::config

@@ -1,0 +1,87 @@
+#include "lookup/verb_editing.h"
+
+#include <algorithm>
+
+#include "lexicon/collation.h"
+#include "lookup/mask.h"
+
+namespace flexin {
+
+int InsertionIndex(const Wortarray& list, std::string_view verb) {
+    if (list.empty() || CompareVerbs(verb, list.verb(list.count() - 1)) > 0) return list.count();
+    return FindNearest(list, verb);
+}
+
+int IndexOfVerb(const Wortarray& list, std::string_view verb) {
+    if (!list.empty()) {
+        const int nearest = FindNearest(list, verb);
+        if (list.verb(nearest) == verb) return nearest;
+    }
+    // Renamed entries keep their place, so the order may have gaps.
+    for (int i = 0; i < list.count(); ++i)
+        if (list.verb(i) == verb) return i;
+    return -1;
+}
+
+bool VerbListed(const VerbListView& view, const Lexicon& lexicon, std::string_view verb) {
+    return IndexOfVerb(view.visibleList(), verb) >= 0 || IndexOfVerb(lexicon.verbliste, verb) >= 0;
+}
+
+bool StorableVerb(std::string_view verb) {
+    return !verb.empty() && verb.front() != ' ' && verb.find('=') == std::string_view::npos;
+}
+
+Wort MakeWort(std::uint16_t attributes, std::string_view translation) {
+    Wort w{attributes, std::nullopt};
+    if (translation.empty()) return w;
+    std::string text(translation);
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    w.translation = std::move(text);
+    return w;
+}
+
+void InsertVerb(VerbListView& view, Lexicon& lexicon, int index, const std::string& verb, const Wort& wort) {
+    Wortarray& shown = view.visibleList();
+    shown.insert(std::clamp(index, 0, shown.count()), verb, wort);
+    if (!view.showsFullList() && IndexOfVerb(lexicon.verbliste, verb) < 0)
+        lexicon.verbliste.insert(InsertionIndex(lexicon.verbliste, verb), verb, wort);
+    view.InvalidateIndex();
+}
+
+void RenameVerb(VerbListView& view, Lexicon& lexicon, int index, const std::string& verb) {
+    Wortarray& shown = view.visibleList();
+    if (!view.showsFullList()) {
+        const int full = IndexOfVerb(lexicon.verbliste, shown.verb(index));
+        if (full >= 0) lexicon.verbliste.setVerb(full, verb);
+    }
+    shown.setVerb(index, verb);
+    view.InvalidateIndex();
+}
+
+void StoreWort(VerbListView& view, Lexicon& lexicon, int index, const Wort& wort) {
+    Wortarray& shown = view.visibleList();
+    shown.wort(index) = wort;
+    if (!view.showsFullList()) {
+        const int full = IndexOfVerb(lexicon.verbliste, shown.verb(index));
+        if (full >= 0) lexicon.verbliste.wort(full) = wort;
+    }
+}
+
+int DeleteVerb(VerbListView& view, Lexicon& lexicon, int index) {
+    Wortarray& shown = view.visibleList();
+    if (!view.showsFullList()) {
+        const int full = IndexOfVerb(lexicon.verbliste, shown.verb(index));
+        if (full >= 0) lexicon.verbliste.remove(full);
+    }
+    shown.remove(index);
+    view.InvalidateIndex();
+    return std::min(index, shown.count() - 1);
+}
+
+bool HasUnsavedChanges(const Wortarray::Item& entry, std::string_view verb, std::uint16_t attributes,
+                       std::string_view translation) {
+    return entry.verb != verb || entry.wort.attributes != attributes ||
+           entry.wort.translation.value_or(std::string()) != translation;
+}
+
+}  // namespace flexin

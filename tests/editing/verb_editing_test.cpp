@@ -1,0 +1,125 @@
+#include "lookup/verb_editing.h"
+
+#include <gtest/gtest.h>
+
+#include "lexicon/attributes.h"
+#include "lookup/french_rules.h"
+
+namespace flexin {
+namespace {
+
+using V = std::vector<std::string>;
+
+V Verbs(const Wortarray& list) {
+    V out;
+    for (const auto& item : list.items()) out.push_back(item.verb);
+    return out;
+}
+
+class VerbEditingTest : public ::testing::Test {
+protected:
+    VerbEditingTest() {
+        lex.regelliste = testing::FrenchRules();
+        lex.verbliste.append("aimer", {kAttrAvoir, "lieben"});
+        lex.verbliste.append("arriver", {kAttrEtre, "ankommen"});
+        lex.verbliste.append("chanter", {kAttrAvoir, "singen"});
+        lex.verbliste.append("danser", {kAttrAvoir, std::nullopt});
+        lex.verbliste.append("parler", {kAttrAvoir, "sprechen"});
+    }
+    // Shows the verbs that match `mask`.
+    void Filter(const char* mask) { view.MaskEditChange({mask, "", {}, ""}); }
+
+    Lexicon lex;
+    VerbListView view{lex};
+};
+
+TEST_F(VerbEditingTest, WithoutFilterTheVerbListIsEditedOnce) {
+    InsertVerb(view, lex, InsertionIndex(lex.verbliste, "boire"), "boire", {});
+    EXPECT_EQ(Verbs(lex.verbliste), (V{"aimer", "arriver", "boire", "chanter", "danser", "parler"}));
+    InsertVerb(view, lex, InsertionIndex(lex.verbliste, "zoner"), "zoner", {});
+    EXPECT_EQ(lex.verbliste.verb(6), "zoner");
+    EXPECT_EQ(DeleteVerb(view, lex, 2), 2);
+    EXPECT_EQ(Verbs(lex.verbliste), (V{"aimer", "arriver", "chanter", "danser", "parler", "zoner"}));
+}
+
+TEST_F(VerbEditingTest, WhileFilteredChangesReachTheVerbList) {
+    Filter("a*");
+    ASSERT_EQ(Verbs(view.visibleList()), (V{"aimer", "arriver"}));
+
+    // Added: at the end of the shown list, at its sorted place in the full one.
+    InsertVerb(view, lex, 2, "baisser", {kAttrAvoir, "senken"});
+    EXPECT_EQ(Verbs(view.visibleList()), (V{"aimer", "arriver", "baisser"}));
+    EXPECT_EQ(Verbs(lex.verbliste), (V{"aimer", "arriver", "baisser", "chanter", "danser", "parler"}));
+
+    // Attributes and translation, on the namesake in the full list.
+    StoreWort(view, lex, 1, {kAttrEtre | kAttrIntransitive, std::nullopt});
+    EXPECT_EQ(lex.verbliste.wort(1), (Wort{kAttrEtre | kAttrIntransitive, std::nullopt}));
+    EXPECT_EQ(view.visibleList().wort(1), lex.verbliste.wort(1));
+
+    // Renamed in place in both lists, even where it no longer sorts.
+    RenameVerb(view, lex, 0, "zapper");
+    EXPECT_EQ(Verbs(lex.verbliste), (V{"zapper", "arriver", "baisser", "chanter", "danser", "parler"}));
+    EXPECT_EQ(view.visibleList().verb(0), "zapper");
+    EXPECT_EQ(lex.verbliste.wort(0).translation, "lieben");
+
+    // Deleted from both; the renamed entry is still found out of order.
+    EXPECT_EQ(DeleteVerb(view, lex, 0), 0);
+    EXPECT_EQ(Verbs(lex.verbliste), (V{"arriver", "baisser", "chanter", "danser", "parler"}));
+    EXPECT_EQ(DeleteVerb(view, lex, 1), 0);  // past the end: the one before
+    EXPECT_EQ(DeleteVerb(view, lex, 0), -1);
+    EXPECT_EQ(Verbs(lex.verbliste), (V{"chanter", "danser", "parler"}));
+
+    // Clearing the filter shows the edited verb list.
+    Filter("");
+    EXPECT_EQ(Verbs(view.visibleList()), (V{"chanter", "danser", "parler"}));
+}
+
+TEST_F(VerbEditingTest, AHiddenVerbIsNotAddedTwice) {
+    Filter("a*");
+    EXPECT_TRUE(VerbListed(view, lex, "parler"));
+    EXPECT_FALSE(VerbListed(view, lex, "parle"));
+    InsertVerb(view, lex, 0, "parler", {});
+    EXPECT_EQ(lex.verbliste.count(), 5);
+}
+
+TEST_F(VerbEditingTest, ReverseLookupCandidateOutsideTheVerbList) {
+    // A candidate the full list lacks is changed where it is shown only.
+    view.filteredList() = Wortarray();
+    view.filteredList()->append("chanteler", {0x009F, std::nullopt});
+    StoreWort(view, lex, 0, MakeWort(kAttrAvoir, "x"));
+    RenameVerb(view, lex, 0, "chantonner");
+    EXPECT_EQ(lex.verbliste.count(), 5);
+    EXPECT_EQ(DeleteVerb(view, lex, 0), -1);
+    EXPECT_EQ(lex.verbliste.count(), 5);
+}
+
+TEST(VerbTexts, InsertionIndex) {
+    Wortarray list;
+    EXPECT_EQ(InsertionIndex(list, "aimer"), 0);
+    list.append("b\xE2iller", {});  // bâiller
+    list.append("danser", {});
+    EXPECT_EQ(InsertionIndex(list, "aimer"), 0);
+    EXPECT_EQ(InsertionIndex(list, "baisser"), 1);
+    EXPECT_EQ(InsertionIndex(list, "danser"), 1);
+    EXPECT_EQ(InsertionIndex(list, "zoner"), 2);
+}
+
+TEST(VerbTexts, StorableVerbAndWort) {
+    for (const char* ok : {"aimer", "s'en aller", "Abaisser"}) EXPECT_TRUE(StorableVerb(ok)) << ok;
+    for (const char* bad : {"", " aimer", "aimer=lieben"}) EXPECT_FALSE(StorableVerb(bad)) << bad;
+    EXPECT_EQ(MakeWort(0x8001, ""), (Wort{0x8001, std::nullopt}));
+    EXPECT_EQ(MakeWort(0, "a\r\nb\nc"), (Wort{0, "a  b c"}));
+}
+
+TEST(VerbTexts, UnsavedChanges) {
+    const Wortarray::Item entry{"aimer", {kAttrAvoir, std::nullopt}};
+    EXPECT_FALSE(HasUnsavedChanges(entry, "aimer", kAttrAvoir, ""));
+    EXPECT_TRUE(HasUnsavedChanges(entry, "aimerr", kAttrAvoir, ""));
+    EXPECT_TRUE(HasUnsavedChanges(entry, "aimer", kAttrAvoir | kAttrEtre, ""));
+    EXPECT_TRUE(HasUnsavedChanges(entry, "aimer", kAttrAvoir, "lieben"));
+    const Wortarray::Item candidate{"aimer", {0x009F, std::nullopt}};
+    EXPECT_TRUE(HasUnsavedChanges(candidate, "aimer", 0x009F & kEditableAttributes, ""));
+}
+
+}  // namespace
+}  // namespace flexin

@@ -32,16 +32,16 @@ flexin::StringTable& Strings() {
 }
 
 // Built on first use, destroyed before the QApplication.
-std::unique_ptr<flexin::Application> app;
+std::unique_ptr<flexin::Application> shared;
 
 flexin::Application& App() {
-    if (!app) {
+    if (!shared) {
         QDir::setCurrent(QStringLiteral(FLEXIN_DATA_DIR));
-        app = std::make_unique<flexin::Application>(Strings());
-        app->mainForm().show();
+        shared = std::make_unique<flexin::Application>(Strings());
+        shared->mainForm().show();
         QApplication::processEvents();
     }
-    return *app;
+    return *shared;
 }
 
 void Key(QWidget* target, int key, const QString& text) {
@@ -143,6 +143,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    app.reset();
+    shared.reset();
     return 0;
 }

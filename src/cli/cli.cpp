@@ -14,6 +14,7 @@
 #include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
+#include "lexicon/pattern.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/saver.h"
 #include "lookup/mask.h"
@@ -214,17 +215,34 @@ int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::str
 
 int Forms(const Lexicon& lexicon, std::istream& in, std::ostream& out) {
     const std::vector<std::string> verbs = ReadInputLines(in);
+    const RuleIndex rules(lexicon.regelliste);
+    std::string line, utf8;
     Daten table;
-    std::string line;
     for (const std::string& verb : verbs) {
-        Conjugate(table, verb, lexicon.regelliste);
+        // The forms go straight into the output line, as Conjugate would
+        // build them into a verb table.
+        const int e = rules.FirstMatch(lexicon.regelliste, verb);
+        const Vgl* entry = e >= 0 ? &lexicon.regelliste[static_cast<std::size_t>(e)] : nullptr;
         line.assign(verb);
-        for (const auto& slot : table.slots) {
-            line.push_back('\t');
-            if (table.verb && slot) line.append(*slot);
+        if (entry && entry->rule) {
+            const MatchResult match = MatchPattern(verb, entry->pattern);
+            for (const auto& slot : entry->rule->slots) {
+                line.push_back('\t');
+                AppendExpandedAffix(line, verb, slot ? std::string_view(*slot) : std::string_view(), match);
+            }
+        } else {
+            // No rule found this way: the full scan also skips entries
+            // that carry no rule.
+            Conjugate(table, verb, lexicon.regelliste);
+            for (const auto& slot : table.slots) {
+                line.push_back('\t');
+                if (slot) line.append(*slot);
+            }
         }
         line.push_back('\n');
-        out << Cp1252ToUtf8(line);
+        utf8.clear();
+        AppendCp1252AsUtf8(utf8, line);
+        out << utf8;
     }
     return 0;
 }

@@ -1,8 +1,11 @@
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
     return flexin::cli::Run(args, std::cin, std::cout, std::cerr);
 }

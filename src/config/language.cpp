@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -105,7 +106,9 @@ struct ResourceModules::Form {
 ResourceModules::ResourceModules(StringTable& strings, QString programPath)
     : strings_(strings), programPath_(std::move(programPath)) {}
 
-ResourceModules::~ResourceModules() = default;
+ResourceModules::~ResourceModules() {
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+}
 
 bool ResourceModules::LoadNewResourceModule(int localeId) {
     for (const QString& file : ModuleFileNames(programPath_, localeId)) {
@@ -115,8 +118,11 @@ bool ResourceModules::LoadNewResourceModule(int localeId) {
         auto translator = std::make_unique<QTranslator>();
         if (!translator->load(reinterpret_cast<const uchar*>(data.constData()), static_cast<int>(data.size())))
             continue;
+        // Texts outside the forms (the help viewer's) come through Qt.
+        if (translator_) QCoreApplication::removeTranslator(translator_.get());
         translator_ = std::move(translator);
         data_ = std::move(data);
+        QCoreApplication::installTranslator(translator_.get());
         activeFile_ = file;
         LoadStrings();
         return true;
@@ -150,7 +156,8 @@ void ResourceModules::AdoptForm(QWidget* widget) {
     QList<QObject*> objects = widget->findChildren<QObject*>();
     objects.prepend(widget);
     for (QObject* object : objects) {
-        if (object->objectName().isEmpty()) continue;
+        // Names and numbers such as the version are the same in every language.
+        if (object->objectName().isEmpty() || object->property("LanguageNeutral").toBool()) continue;
         auto add = [&](TextKind kind, const QString& source) {
             if (!source.isEmpty()) form->texts.push_back({object, kind, KeyOf(object, kind), source});
         };
@@ -215,6 +222,16 @@ void ResourceModules::Apply(Form& form) const {
             break;
         }
     }
+}
+
+std::vector<ResourceModules::DesignText> ResourceModules::DesignTexts() const {
+    std::vector<DesignText> texts;
+    for (const auto& form : forms_) {
+        if (!form->widget) continue;
+        for (const Form::Text& t : form->texts)
+            if (t.object) texts.push_back({form->context, t.key, t.source});
+    }
+    return texts;
 }
 
 void ResourceModules::ReinitializeForms() {

@@ -52,6 +52,14 @@ public:
     // and the places the user gave the tool bars stay.
     void ReinitializeForms();
 
+    // The design texts of the adopted forms that still exist.
+    struct DesignText {
+        QString context;  // the form's class, e.g. "TMainForm"
+        QString key;      // component and property, e.g. "M_ENDE.caption"
+        QString source;   // the German text
+    };
+    std::vector<DesignText> DesignTexts() const;
+
     // The active text of one design text of a form, the German one when
     // the module has none.
     QString Translate(const QString& context, const QString& source, const QString& key) const;

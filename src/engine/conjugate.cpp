@@ -1,30 +1,36 @@
 #include "engine/conjugate.h"
 
-#include "lexicon/pattern.h"
-
 namespace flexin {
 
 void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste) {
     for (const Vgl& entry : regelliste) {
-        // The match's root and class position feed the expansions below;
-        // nothing else may match in between.
+        // The match's root and class position feed the expansions; nothing
+        // else may match in between.
         const MatchResult match = MatchPattern(verb, entry.pattern);
         // An entry without a rule cannot conjugate; the next one may.
         if (!match.matched() || !entry.rule) continue;
-        const Daten& rule = *entry.rule;
-        table.tableNumber = rule.tableNumber;
-        table.flags = rule.flags;
-        table.verb.emplace(verb);
-        table.pattern.emplace(entry.pattern);
-        for (int i = 0; i < kSlotCount; ++i)
-            table.slots[static_cast<std::size_t>(i)] = ExpandAffix(verb, rule.slots[static_cast<std::size_t>(i)], match);
+        Conjugate(table, verb, &entry, match);
         return;
     }
-    table.tableNumber = 0;
-    table.flags = 0;
-    table.verb.reset();
-    table.pattern.reset();
-    for (auto& slot : table.slots) slot.reset();
+    Conjugate(table, verb, nullptr, MatchResult{});
+}
+
+void Conjugate(Daten& table, std::string_view verb, const Vgl* entry, const MatchResult& match) {
+    if (!entry || !entry->rule) {
+        table.tableNumber = 0;
+        table.flags = 0;
+        table.verb.reset();
+        table.pattern.reset();
+        for (auto& slot : table.slots) slot.reset();
+        return;
+    }
+    const Daten& rule = *entry->rule;
+    table.tableNumber = rule.tableNumber;
+    table.flags = rule.flags;
+    table.verb.emplace(verb);
+    table.pattern.emplace(entry->pattern);
+    for (int i = 0; i < kSlotCount; ++i)
+        table.slots[static_cast<std::size_t>(i)] = ExpandAffix(verb, rule.slots[static_cast<std::size_t>(i)], match);
 }
 
 }  // namespace flexin

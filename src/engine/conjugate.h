@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "lexicon/daten.h"
+#include "lexicon/pattern.h"
 #include "lexicon/vgl.h"
 
 namespace flexin {
@@ -15,5 +16,9 @@ namespace flexin {
 // the rule has no template). Without a match `verb` and `pattern` are
 // absent, number and flags 0 and every slot absent.
 void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste);
+
+// The same with the selecting entry already found (nullptr: none matched);
+// `match` must be that entry's match of `verb`.
+void Conjugate(Daten& table, std::string_view verb, const Vgl* entry, const MatchResult& match);
 
 }  // namespace flexin

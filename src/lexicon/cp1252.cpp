@@ -39,13 +39,20 @@ std::optional<char> ToByte(std::uint32_t cp) {
 std::string Cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    for (const char ch : text) {
-        const auto b = static_cast<std::uint8_t>(ch);
-        if (b < 0x80) out.push_back(ch);
-        else if (b < 0xA0) AppendUtf8(out, kHigh[b - 0x80]);
-        else AppendUtf8(out, b);
-    }
+    AppendCp1252AsUtf8(out, text);
     return out;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view text) {
+    std::size_t run = 0;  // start of the pending run of ASCII bytes
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<std::uint8_t>(text[i]);
+        if (b < 0x80) continue;
+        out.append(text.substr(run, i - run));
+        AppendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : b);
+        run = i + 1;
+    }
+    out.append(text.substr(run));
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view text) {

@@ -8,6 +8,7 @@
 namespace flexin {
 
 std::string Cp1252ToUtf8(std::string_view text);
+void AppendCp1252AsUtf8(std::string& out, std::string_view text);
 
 // Nothing when the text is not valid UTF-8 or holds a character that
 // Windows-1252 cannot represent. The five bytes Windows-1252 leaves

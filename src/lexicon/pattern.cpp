@@ -139,29 +139,52 @@ int ComparePatterns(std::string_view a, std::string_view b) {
 }
 
 std::string ExpandAffix(std::string_view verb, std::string_view affix, const MatchResult& match) {
-    if (affix.empty()) return "-";
+    std::string out;
+    AppendExpandedAffix(out, verb, affix, match);
+    return out;
+}
+
+void AppendExpandedAffix(std::string& out, std::string_view verb, std::string_view affix, const MatchResult& match) {
+    if (affix.empty()) {
+        out.push_back('-');
+        return;
+    }
     const std::size_t rootLen =
         std::min(verb.size(), static_cast<std::size_t>(std::max(match.rootLength, 0)));
     const std::string_view root = verb.substr(0, rootLen);
     const bool haveClass =
         match.classPosition >= 0 && static_cast<std::size_t>(match.classPosition) < verb.size();
-    std::string body(affix);
-    if (haveClass) {
-        const char letter = verb[static_cast<std::size_t>(match.classPosition)];
-        for (char& c : body)
-            if (c == '*') c = letter;
+    const char letter = haveClass ? verb[static_cast<std::size_t>(match.classPosition)] : '*';
+    if (root.find('|') != std::string_view::npos || letter == '|') {
+        // Separators that come from the verb itself are scanned like the
+        // template's own: each gets the root after it.
+        std::string form;
+        form.append(root).append(affix);
+        if (haveClass)
+            for (std::size_t i = root.size(); i < form.size(); ++i)
+                if (form[i] == '*') form[i] = letter;
+        for (std::size_t i = 0; i < form.size(); ++i) {
+            if (form[i] == '|') {
+                form.insert(i + 1, root);
+                i += root.size();
+            }
+        }
+        out.append(form);
+        return;
     }
-    std::string out;
-    out.reserve(root.size() * 2 + body.size());
-    out.append(root).append(body);
-    // Every alternative gets the root in front; inserted roots are not rescanned.
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == '|') {
-            out.insert(i + 1, root);
-            i += root.size();
+    out.append(root);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < affix.size(); ++i) {
+        const char c = affix[i];
+        if (c == '|') {
+            out.append(affix.substr(start, i + 1 - start)).append(root);
+            start = i + 1;
+        } else if (c == '*' && haveClass) {
+            out.append(affix.substr(start, i - start)).push_back(letter);
+            start = i + 1;
         }
     }
-    return out;
+    out.append(affix.substr(start));
 }
 
 std::string ExpandAffix(std::string_view verb, const std::optional<std::string>& affix,

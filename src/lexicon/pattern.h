@@ -29,5 +29,7 @@ int PatternLength(std::string_view text);
 std::string ExpandAffix(std::string_view verb, const std::optional<std::string>& affix,
                         const MatchResult& match);
 std::string ExpandAffix(std::string_view verb, std::string_view affix, const MatchResult& match);
+// Appends the form to `out` instead of returning it.
+void AppendExpandedAffix(std::string& out, std::string_view verb, std::string_view affix, const MatchResult& match);
 
 }  // namespace flexin

@@ -1,0 +1,924 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>TStartScreen</name>
+    <message>
+        <source>Französische</source>
+        <comment>Label1.caption</comment>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Flexin</source>
+        <comment>Label2.caption</comment>
+        <translation>Flexin</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Flexin</source>
+        <comment>MainForm.caption</comment>
+        <translation>Flexin</translation>
+    </message>
+    <message>
+        <source>Logische Auswahl und Ende des Programmes</source>
+        <comment>Button1.hint</comment>
+        <translation>Logical selection and exit</translation>
+    </message>
+    <message>
+        <source>&amp;Flexin</source>
+        <comment>Button1.caption</comment>
+        <translation>&amp;Flexin</translation>
+    </message>
+    <message>
+        <source>Auswahl der Konjugation</source>
+        <comment>Button2.hint</comment>
+        <translation>Choice of conjugation</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationen</source>
+        <comment>Button2.caption</comment>
+        <translation>&amp;Conjugations</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Flexin-Programmes</source>
+        <comment>Button3.hint</comment>
+        <translation>Flexin settings</translation>
+    </message>
+    <message>
+        <source>Kon&amp;figuration</source>
+        <comment>Button3.caption</comment>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>Hilfe und Information</source>
+        <comment>Button4.hint</comment>
+        <translation>Help and information</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <comment>Button4.caption</comment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>B_AVIND.hint</comment>
+        <translation>Conjugation with avoir</translation>
+    </message>
+    <message>
+        <source>&amp;Avoir</source>
+        <comment>B_AVIND.caption</comment>
+        <translation>&amp;Avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>B_ETIND.hint</comment>
+        <translation>Conjugation with être</translation>
+    </message>
+    <message>
+        <source>&amp;Être</source>
+        <comment>B_ETIND.caption</comment>
+        <translation>Ê&amp;tre</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation</source>
+        <comment>B_REIND.hint</comment>
+        <translation>Reflexive conjugation</translation>
+    </message>
+    <message>
+        <source>&amp;Reflexiv</source>
+        <comment>B_REIND.caption</comment>
+        <translation>&amp;Reflexive</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv</source>
+        <comment>B_PAIND.hint</comment>
+        <translation>Passive conjugation</translation>
+    </message>
+    <message>
+        <source>&amp;Passiv</source>
+        <comment>B_PAIND.caption</comment>
+        <translation>&amp;Passive</translation>
+    </message>
+    <message>
+        <source>Inhaltsverzeichnis der Hilfe</source>
+        <comment>ToolButton1.hint</comment>
+        <translation>Help contents</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <comment>ToolButton1.caption</comment>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <comment>MaskLabel.hint</comment>
+        <translation>Selection pattern with &apos;*&apos; and &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>Muster:</source>
+        <comment>MaskLabel.caption</comment>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <comment>MaskEdit.hint</comment>
+        <translation>Selection pattern with &apos;*&apos; and &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
+        <comment>RekonText.hint</comment>
+        <translation>Find a conjugated word|A conjugated word is traced back to the infinitives it may come from</translation>
+    </message>
+    <message>
+        <source>Konjugiertes Wort:</source>
+        <comment>RekonText.caption</comment>
+        <translation>Conjugated word:</translation>
+    </message>
+    <message>
+        <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
+        <comment>RekonEdit.hint</comment>
+        <translation>Find a conjugated word|A conjugated word is traced back to the infinitives it may come from</translation>
+    </message>
+    <message>
+        <source>zu konjugierendes Verb</source>
+        <comment>VerbEdit.hint</comment>
+        <translation>verb to conjugate</translation>
+    </message>
+    <message>
+        <source>Übersetzung des Verbes, falls vorhanden</source>
+        <comment>Translation.hint</comment>
+        <translation>Translation of the verb, if any</translation>
+    </message>
+    <message>
+        <source>INDICATIF Présent</source>
+        <comment>FIpreLabel.caption</comment>
+        <translation>INDICATIF Présent</translation>
+    </message>
+    <message>
+        <source>INDICATIF Imparfait</source>
+        <comment>FIimpLabel.caption</comment>
+        <translation>INDICATIF Imparfait</translation>
+    </message>
+    <message>
+        <source>INDICATIF Plus-que-parfait</source>
+        <comment>FIplusLabel.caption</comment>
+        <translation>INDICATIF Plus-que-parfait</translation>
+    </message>
+    <message>
+        <source>INDICATIF Passé simple</source>
+        <comment>FIpasLabel.caption</comment>
+        <translation>INDICATIF Passé simple</translation>
+    </message>
+    <message>
+        <source>INDICATIF Passé antérieur</source>
+        <comment>FIpasaLabel.caption</comment>
+        <translation>INDICATIF Passé antérieur</translation>
+    </message>
+    <message>
+        <source>INDICATIF Passé composé</source>
+        <comment>FIpascLabel.caption</comment>
+        <translation>INDICATIF Passé composé</translation>
+    </message>
+    <message>
+        <source>INDICATIF Futur simple</source>
+        <comment>FIfutLabel.caption</comment>
+        <translation>INDICATIF Futur simple</translation>
+    </message>
+    <message>
+        <source>INDICATIF Futur antérieur</source>
+        <comment>FIfutaLabel.caption</comment>
+        <translation>INDICATIF Futur antérieur</translation>
+    </message>
+    <message>
+        <source>INDICATIF Futur composé</source>
+        <comment>FIfutcLabel.caption</comment>
+        <translation>INDICATIF Futur composé</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Présent</source>
+        <comment>FSpreLabel.caption</comment>
+        <translation>SUBJONCTIF Présent</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Imparfait</source>
+        <comment>FSimpLabel.caption</comment>
+        <translation>SUBJONCTIF Imparfait</translation>
+    </message>
+    <message>
+        <source>PARTICIPE Présent</source>
+        <comment>FPpreLabel.caption</comment>
+        <translation>PARTICIPE Présent</translation>
+    </message>
+    <message>
+        <source>PARTICIPE Passé</source>
+        <comment>FPpasLabel.caption</comment>
+        <translation>PARTICIPE Passé</translation>
+    </message>
+    <message>
+        <source>IMPÉRATIF Présent</source>
+        <comment>FIMpreLabel.caption</comment>
+        <translation>IMPÉRATIF Présent</translation>
+    </message>
+    <message>
+        <source>IMPÉRATIF Passé</source>
+        <comment>FIMpasLabel.caption</comment>
+        <translation>IMPÉRATIF Passé</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Passé</source>
+        <comment>FSpasLabel.caption</comment>
+        <translation>SUBJONCTIF Passé</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Plus-que-parfait</source>
+        <comment>FSplusLabel.caption</comment>
+        <translation>SUBJONCTIF Plus-que-parfait</translation>
+    </message>
+    <message>
+        <source>CONDITIONNEL Présent</source>
+        <comment>FCpreLabel.caption</comment>
+        <translation>CONDITIONNEL Présent</translation>
+    </message>
+    <message>
+        <source>CONDITIONNEL Passé 1re forme</source>
+        <comment>FCpas1Label.caption</comment>
+        <translation>CONDITIONNEL Passé 1re forme</translation>
+    </message>
+    <message>
+        <source>CONDITIONNEL Passé 2e forme</source>
+        <comment>FCpas2Label.caption</comment>
+        <translation>CONDITIONNEL Passé 2e forme</translation>
+    </message>
+    <message>
+        <source>INFINITIF Présent</source>
+        <comment>FINpreLabel.caption</comment>
+        <translation>INFINITIF Présent</translation>
+    </message>
+    <message>
+        <source>INFINITIF Passé</source>
+        <comment>FINpasLabel.caption</comment>
+        <translation>INFINITIF Passé</translation>
+    </message>
+    <message>
+        <source>&amp;Flexin</source>
+        <comment>Flexin1.caption</comment>
+        <translation>&amp;Flexin</translation>
+    </message>
+    <message>
+        <source>Logische Auswahl und Ende des Programmes</source>
+        <comment>Flexin1.hint</comment>
+        <translation>Logical selection and exit</translation>
+    </message>
+    <message>
+        <source>Lernfunktion aufrufen</source>
+        <comment>M_ABFRAGE.hint</comment>
+        <translation>Start the practice function</translation>
+    </message>
+    <message>
+        <source>&amp;Verbabfrage</source>
+        <comment>M_ABFRAGE.caption</comment>
+        <translation>Verb &amp;quiz</translation>
+    </message>
+    <message>
+        <source>Logische Auswahl treffen</source>
+        <comment>Auswahl.hint</comment>
+        <translation>Make a logical selection</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <comment>Auswahl.caption</comment>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Beenden des Flexin-Programmes</source>
+        <comment>M_ENDE.hint</comment>
+        <translation>Quit Flexin</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <comment>M_ENDE.caption</comment>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationen</source>
+        <comment>Konjugation1.caption</comment>
+        <translation>&amp;Conjugations</translation>
+    </message>
+    <message>
+        <source>Auswahl der Konjugation</source>
+        <comment>Konjugation1.hint</comment>
+        <translation>Choice of conjugation</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>M_AVIND.hint</comment>
+        <translation>Conjugation with avoir</translation>
+    </message>
+    <message>
+        <source>&amp;avoir</source>
+        <comment>M_AVIND.caption</comment>
+        <translation>&amp;avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>M_ETIND.hint</comment>
+        <translation>Conjugation with être</translation>
+    </message>
+    <message>
+        <source>&amp;être</source>
+        <comment>M_ETIND.caption</comment>
+        <translation>&amp;être</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation</source>
+        <comment>M_REIND.hint</comment>
+        <translation>Reflexive conjugation</translation>
+    </message>
+    <message>
+        <source>&amp;reflexiv</source>
+        <comment>M_REIND.caption</comment>
+        <translation>&amp;reflexive</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv</source>
+        <comment>M_PAIND.hint</comment>
+        <translation>Passive conjugation</translation>
+    </message>
+    <message>
+        <source>&amp;passiv</source>
+        <comment>M_PAIND.caption</comment>
+        <translation>&amp;passive</translation>
+    </message>
+    <message>
+        <source>Kon&amp;figuration</source>
+        <comment>Konfiguration1.caption</comment>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Flexin-Programmes</source>
+        <comment>Konfiguration1.hint</comment>
+        <translation>Flexin settings</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <comment>Sprache1.caption</comment>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache französisch</source>
+        <comment>M_FRANZOESISCH.hint</comment>
+        <translation>Texts and menus in French</translation>
+    </message>
+    <message>
+        <source>&amp;Französisch</source>
+        <comment>M_FRANZOESISCH.caption</comment>
+        <translation>&amp;French</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache deutsch</source>
+        <comment>M_DEUTSCH.hint</comment>
+        <translation>Texts and menus in German</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <comment>M_DEUTSCH.caption</comment>
+        <translation>&amp;German</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache englisch</source>
+        <comment>M_ENGLISCH.hint</comment>
+        <translation>Texts and menus in English</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <comment>M_ENGLISCH.caption</comment>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache portugiesisch</source>
+        <comment>M_PORTUGIESISCH.hint</comment>
+        <translation>Texts and menus in Portuguese</translation>
+    </message>
+    <message>
+        <source>&amp;Portugiesisch</source>
+        <comment>M_PORTUGIESISCH.caption</comment>
+        <translation>&amp;Portuguese</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Farben</source>
+        <comment>M_FARBE.hint</comment>
+        <translation>Colour settings</translation>
+    </message>
+    <message>
+        <source>&amp;Farben</source>
+        <comment>M_FARBE.caption</comment>
+        <translation>&amp;Colours</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Schriftart</source>
+        <comment>M_FONT.hint</comment>
+        <translation>Font settings</translation>
+    </message>
+    <message>
+        <source>Fon&amp;t</source>
+        <comment>M_FONT.caption</comment>
+        <translation>Fon&amp;t</translation>
+    </message>
+    <message>
+        <source>Konfiguration speichern</source>
+        <comment>M_SAVE_CONF.hint</comment>
+        <translation>Save the settings</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <comment>M_SAVE_CONF.caption</comment>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Konfiguration laden</source>
+        <comment>M_LOAD_CONF.hint</comment>
+        <translation>Load the settings</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <comment>M_LOAD_CONF.caption</comment>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Verbattribute und Übersetzungen bearbeiten</source>
+        <comment>M_ATTRIBUTES.hint</comment>
+        <translation>Edit verb attributes and translations</translation>
+    </message>
+    <message>
+        <source>Verb&amp;attribute</source>
+        <comment>M_ATTRIBUTES.caption</comment>
+        <translation>Verb &amp;attributes</translation>
+    </message>
+    <message>
+        <source>Übersetzungstext eingeben oder ändern</source>
+        <comment>M_TRANSLATE.hint</comment>
+        <translation>Enter or change the translation</translation>
+    </message>
+    <message>
+        <source>&amp;Übersetzung eingeben</source>
+        <comment>M_TRANSLATE.caption</comment>
+        <translation>Enter &amp;translation</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationen</source>
+        <comment>M_KONJUGATION.caption</comment>
+        <translation>&amp;Conjugations</translation>
+    </message>
+    <message>
+        <source>Verbliste und Konjugationsdefinitionen speichern</source>
+        <comment>M_SAVE_VERB.hint</comment>
+        <translation>Save the verb list and the conjugation definitions</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste speichern</source>
+        <comment>M_SAVE_VERB.caption</comment>
+        <translation>Save verb &amp;list</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <comment>Hilfe1.caption</comment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Hilfe und Information</source>
+        <comment>Hilfe1.hint</comment>
+        <translation>Help and information</translation>
+    </message>
+    <message>
+        <source>Inhaltsverzeichnis der Hilfe</source>
+        <comment>M_HELPCONTENTS.hint</comment>
+        <translation>Help contents</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <comment>M_HELPCONTENTS.caption</comment>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Informationen über die Verwendung der Hilfe</source>
+        <comment>M_HELPUSING.hint</comment>
+        <translation>How to use the help</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe verwenden</source>
+        <comment>M_HELPUSING.caption</comment>
+        <translation>&amp;Using help</translation>
+    </message>
+    <message>
+        <source>Informationen zum Flexin-Programm</source>
+        <comment>M_INFO.hint</comment>
+        <translation>About Flexin</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <comment>M_INFO.caption</comment>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Letzte Änderung rückgängig machen</source>
+        <comment>Undo.hint</comment>
+        <translation>Undo the last change</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <comment>Undo.caption</comment>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage verschieben</source>
+        <comment>Cut.hint</comment>
+        <translation>Move to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Ausschneiden</source>
+        <comment>Cut.caption</comment>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage kopieren</source>
+        <comment>Copy.hint</comment>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <comment>Copy.caption</comment>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Aus der Zwischenablage einfügen</source>
+        <comment>Paste.hint</comment>
+        <translation>Paste from the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <comment>Paste.caption</comment>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Markierten Text entfernen</source>
+        <comment>Clear.hint</comment>
+        <translation>Delete the selected text</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <comment>Clear.caption</comment>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Gesamten Feldinhalt markieren</source>
+        <comment>SelectAllPopup.hint</comment>
+        <translation>Select the whole field</translation>
+    </message>
+    <message>
+        <source>Alles &amp;markieren</source>
+        <comment>SelectAllPopup.caption</comment>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Farben</source>
+        <comment>ColorConfKonjPopup.hint</comment>
+        <translation>Colour settings</translation>
+    </message>
+    <message>
+        <source>&amp;Farbe konfigurieren</source>
+        <comment>ColorConfKonjPopup.caption</comment>
+        <translation>Set &amp;colour</translation>
+    </message>
+    <message>
+        <source>Fenstergröße verändern</source>
+        <comment>ResizeKonjPopup.hint</comment>
+        <translation>Change the window size</translation>
+    </message>
+    <message>
+        <source>&amp;Größe ändern</source>
+        <comment>ResizeKonjPopup.caption</comment>
+        <translation>&amp;Resize</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage kopieren</source>
+        <comment>CopyKonjPopup.hint</comment>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <comment>CopyKonjPopup.caption</comment>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Gesamten Fensterinhalt markieren</source>
+        <comment>SelectAllKonjPopup.hint</comment>
+        <translation>Select the whole window</translation>
+    </message>
+    <message>
+        <source>Alles &amp;markieren</source>
+        <comment>SelectAllKonjPopup.caption</comment>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>Verb&amp;attribute</source>
+        <comment>AttributesPopupAttributes.caption</comment>
+        <translation>Verb &amp;attributes</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugation</source>
+        <comment>AttributesPopupKonjugation.caption</comment>
+        <translation>&amp;Conjugation</translation>
+    </message>
+    <message>
+        <source>Verb &amp;löschen</source>
+        <comment>AttributesPopupDelete.caption</comment>
+        <translation>&amp;Delete verb</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Konjugation französischer Flexin</source>
+        <comment>AboutBox.caption</comment>
+        <translation>Flexin French conjugation</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <comment>VersionText.caption</comment>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OKButton.caption</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFarben</name>
+    <message>
+        <source>Farbeinstellungen</source>
+        <comment>Farben.caption</comment>
+        <translation>Colour settings</translation>
+    </message>
+    <message>
+        <source>Bezeichnung des Fensters</source>
+        <comment>Label1.caption</comment>
+        <translation>Window name</translation>
+    </message>
+    <message>
+        <source>Farbe für</source>
+        <comment>Label2.caption</comment>
+        <translation>Colour for</translation>
+    </message>
+    <message>
+        <source>Titelhintergrund</source>
+        <comment>TitleBackground.caption</comment>
+        <translation>Title background</translation>
+    </message>
+    <message>
+        <source>Titelschrift</source>
+        <comment>TitleText.caption</comment>
+        <translation>Title text</translation>
+    </message>
+    <message>
+        <source>Fensterhintergrund</source>
+        <comment>WindowBackground.caption</comment>
+        <translation>Window background</translation>
+    </message>
+    <message>
+        <source>Fensterschrift</source>
+        <comment>WindowText.caption</comment>
+        <translation>Window text</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>Ok.caption</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>Cancel.caption</comment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation>The help file &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>strings</name>
+    <message>
+        <source>Afrika</source>
+        <comment>_TAFRIKA</comment>
+        <extracomment>65492</extracomment>
+        <translation>Africa</translation>
+    </message>
+    <message>
+        <source>Belgien</source>
+        <comment>_TBELGIEN</comment>
+        <extracomment>65493</extracomment>
+        <translation>Belgium</translation>
+    </message>
+    <message>
+        <source>Kanada</source>
+        <comment>_TCANADA</comment>
+        <extracomment>65494</extracomment>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Familiär</source>
+        <comment>_TARGOT</comment>
+        <extracomment>65495</extracomment>
+        <translation>Colloquial</translation>
+    </message>
+    <message>
+        <source>Flexin</source>
+        <comment>_TITLE</comment>
+        <extracomment>65496</extracomment>
+        <translation>Flexin</translation>
+    </message>
+    <message>
+        <source>flexinde.hlp</source>
+        <comment>_HELPFILE</comment>
+        <extracomment>65497</extracomment>
+        <translation>flexinen.hlp</translation>
+    </message>
+    <message>
+        <source>Angewendete Konjugationsregel</source>
+        <comment>_StatusBarText9</comment>
+        <extracomment>65504</extracomment>
+        <translation>Conjugation rule applied</translation>
+    </message>
+    <message>
+        <source>Entsprechende Tabelle im Bescherelle</source>
+        <comment>_StatusBarText10</comment>
+        <extracomment>65505</extracomment>
+        <translation>Corresponding table in the Bescherelle</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>_AVOIR</comment>
+        <extracomment>65506</extracomment>
+        <translation>Conjugation with avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>_ETRE</comment>
+        <extracomment>65507</extracomment>
+        <translation>Conjugation with être</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation</source>
+        <comment>_REFLEX</comment>
+        <extracomment>65508</extracomment>
+        <translation>Reflexive conjugation</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv</source>
+        <comment>_PASSIV</comment>
+        <extracomment>65509</extracomment>
+        <translation>Passive conjugation</translation>
+    </message>
+    <message>
+        <source>AEITRU</source>
+        <comment>_VERBTYPEN</comment>
+        <extracomment>65510</extracomment>
+        <translation>AEITRU</translation>
+    </message>
+    <message>
+        <source>avoir</source>
+        <comment>_TAVOIR</comment>
+        <extracomment>65511</extracomment>
+        <translation>avoir</translation>
+    </message>
+    <message>
+        <source>être</source>
+        <comment>_TETRE</comment>
+        <extracomment>65512</extracomment>
+        <translation>être</translation>
+    </message>
+    <message>
+        <source>transitiv</source>
+        <comment>_TTRANS</comment>
+        <extracomment>65513</extracomment>
+        <translation>transitive</translation>
+    </message>
+    <message>
+        <source>intransitiv</source>
+        <comment>_TINTRANS</comment>
+        <extracomment>65514</extracomment>
+        <translation>intransitive</translation>
+    </message>
+    <message>
+        <source>reflexiv</source>
+        <comment>_TREFLEX</comment>
+        <extracomment>65515</extracomment>
+        <translation>reflexive</translation>
+    </message>
+    <message>
+        <source>unpersönlich</source>
+        <comment>_TIMPERS</comment>
+        <extracomment>65516</extracomment>
+        <translation>impersonal</translation>
+    </message>
+    <message>
+        <source>Verbliste geändert, Änderungen speichern?</source>
+        <comment>_VerblistChanged</comment>
+        <extracomment>65517</extracomment>
+        <translation>Verb list changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Die Verbliste kann nicht gespeichert werden: %s</source>
+        <comment>_SaveFailed</comment>
+        <extracomment>65518</extracomment>
+        <translation>The verb list cannot be saved: %s</translation>
+    </message>
+    <message>
+        <source>1031</source>
+        <comment>_SLcid</comment>
+        <extracomment>65523</extracomment>
+        <translation>1033</translation>
+    </message>
+    <message>
+        <source>Zeilenende falsch in Zeile %ld</source>
+        <comment>_FZLENDE</comment>
+        <extracomment>65524</extracomment>
+        <translation>Wrong end of line in line %ld</translation>
+    </message>
+    <message>
+        <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
+        <comment>_NIXWORT</comment>
+        <extracomment>65525</extracomment>
+        <translation>The word list &quot;%s&quot; cannot be opened</translation>
+    </message>
+    <message>
+        <source>Fehler in der Beugungsliste bei Zeile %ld</source>
+        <comment>_FBEUG</comment>
+        <extracomment>65526</extracomment>
+        <translation>Error in the inflection list at line %ld</translation>
+    </message>
+    <message>
+        <source>Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken</source>
+        <comment>_RESIZEHINT</comment>
+        <extracomment>65527</extracomment>
+        <translation>The window can be resized; click the title to finish</translation>
+    </message>
+    <message>
+        <source>Verbliste bearbeiten</source>
+        <comment>_AttributesCaption</comment>
+        <extracomment>65528</extracomment>
+        <translation>Edit verb list</translation>
+    </message>
+    <message>
+        <source>Verb existiert bereits in der Verbliste</source>
+        <comment>_AlrThere</comment>
+        <extracomment>65529</extracomment>
+        <translation>The verb is already in the verb list</translation>
+    </message>
+    <message>
+        <source>Attribute oder Verb geändert, Änderungen speichern?</source>
+        <comment>_AttrChanged</comment>
+        <extracomment>65530</extracomment>
+        <translation>Attributes or verb changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Konjugationen bearbeiten</source>
+        <comment>_KonjugationCaption</comment>
+        <extracomment>65531</extracomment>
+        <translation>Edit conjugations</translation>
+    </message>
+    <message>
+        <source>Konjugation geändert, Änderungen speichern?</source>
+        <comment>_KonjChanged</comment>
+        <extracomment>65532</extracomment>
+        <translation>Conjugation changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Übersetzung bearbeiten</source>
+        <comment>_VerbErrorCaption</comment>
+        <extracomment>65533</extracomment>
+        <translation>Edit translation</translation>
+    </message>
+    <message>
+        <source>Bitte ein Verb aus der Verbliste auswählen</source>
+        <comment>_VerbErrorNix</comment>
+        <extracomment>65534</extracomment>
+        <translation>Please choose a verb from the verb list</translation>
+    </message>
+    <message>
+        <source>Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
+        <comment>_VerbError</comment>
+        <extracomment>65535</extracomment>
+        <translation>The verb in the verb field must be one from the verb list. Take the verb from the list?</translation>
+    </message>
+</context>
+</TS>

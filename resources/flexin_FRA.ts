@@ -1,0 +1,924 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
+<context>
+    <name>TStartScreen</name>
+    <message>
+        <source>Französische</source>
+        <comment>Label1.caption</comment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Flexin</source>
+        <comment>Label2.caption</comment>
+        <translation>Flexin</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Flexin</source>
+        <comment>MainForm.caption</comment>
+        <translation>Flexin</translation>
+    </message>
+    <message>
+        <source>Logische Auswahl und Ende des Programmes</source>
+        <comment>Button1.hint</comment>
+        <translation>Sélection logique et fin du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Flexin</source>
+        <comment>Button1.caption</comment>
+        <translation>&amp;Flexin</translation>
+    </message>
+    <message>
+        <source>Auswahl der Konjugation</source>
+        <comment>Button2.hint</comment>
+        <translation>Choix de la conjugaison</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationen</source>
+        <comment>Button2.caption</comment>
+        <translation>&amp;Conjugaisons</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Flexin-Programmes</source>
+        <comment>Button3.hint</comment>
+        <translation>Configuration du programme Flexin</translation>
+    </message>
+    <message>
+        <source>Kon&amp;figuration</source>
+        <comment>Button3.caption</comment>
+        <translation>C&amp;onfiguration</translation>
+    </message>
+    <message>
+        <source>Hilfe und Information</source>
+        <comment>Button4.hint</comment>
+        <translation>Aide et informations</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <comment>Button4.caption</comment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>B_AVIND.hint</comment>
+        <translation>Conjugaison avec avoir</translation>
+    </message>
+    <message>
+        <source>&amp;Avoir</source>
+        <comment>B_AVIND.caption</comment>
+        <translation>&amp;Avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>B_ETIND.hint</comment>
+        <translation>Conjugaison avec être</translation>
+    </message>
+    <message>
+        <source>&amp;Être</source>
+        <comment>B_ETIND.caption</comment>
+        <translation>Ê&amp;tre</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation</source>
+        <comment>B_REIND.hint</comment>
+        <translation>Conjugaison pronominale</translation>
+    </message>
+    <message>
+        <source>&amp;Reflexiv</source>
+        <comment>B_REIND.caption</comment>
+        <translation>&amp;Pronominal</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv</source>
+        <comment>B_PAIND.hint</comment>
+        <translation>Conjugaison au passif</translation>
+    </message>
+    <message>
+        <source>&amp;Passiv</source>
+        <comment>B_PAIND.caption</comment>
+        <translation>Pa&amp;ssif</translation>
+    </message>
+    <message>
+        <source>Inhaltsverzeichnis der Hilfe</source>
+        <comment>ToolButton1.hint</comment>
+        <translation>Sommaire de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <comment>ToolButton1.caption</comment>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <comment>MaskLabel.hint</comment>
+        <translation>Modèle de sélection avec &apos;*&apos; et &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>Muster:</source>
+        <comment>MaskLabel.caption</comment>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <comment>MaskEdit.hint</comment>
+        <translation>Modèle de sélection avec &apos;*&apos; et &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
+        <comment>RekonText.hint</comment>
+        <translation>Rechercher un mot conjugué|Un mot conjugué est ramené à ses infinitifs possibles</translation>
+    </message>
+    <message>
+        <source>Konjugiertes Wort:</source>
+        <comment>RekonText.caption</comment>
+        <translation>Mot conjugué :</translation>
+    </message>
+    <message>
+        <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
+        <comment>RekonEdit.hint</comment>
+        <translation>Rechercher un mot conjugué|Un mot conjugué est ramené à ses infinitifs possibles</translation>
+    </message>
+    <message>
+        <source>zu konjugierendes Verb</source>
+        <comment>VerbEdit.hint</comment>
+        <translation>verbe à conjuguer</translation>
+    </message>
+    <message>
+        <source>Übersetzung des Verbes, falls vorhanden</source>
+        <comment>Translation.hint</comment>
+        <translation>Traduction du verbe, s&apos;il y en a une</translation>
+    </message>
+    <message>
+        <source>INDICATIF Présent</source>
+        <comment>FIpreLabel.caption</comment>
+        <translation>INDICATIF Présent</translation>
+    </message>
+    <message>
+        <source>INDICATIF Imparfait</source>
+        <comment>FIimpLabel.caption</comment>
+        <translation>INDICATIF Imparfait</translation>
+    </message>
+    <message>
+        <source>INDICATIF Plus-que-parfait</source>
+        <comment>FIplusLabel.caption</comment>
+        <translation>INDICATIF Plus-que-parfait</translation>
+    </message>
+    <message>
+        <source>INDICATIF Passé simple</source>
+        <comment>FIpasLabel.caption</comment>
+        <translation>INDICATIF Passé simple</translation>
+    </message>
+    <message>
+        <source>INDICATIF Passé antérieur</source>
+        <comment>FIpasaLabel.caption</comment>
+        <translation>INDICATIF Passé antérieur</translation>
+    </message>
+    <message>
+        <source>INDICATIF Passé composé</source>
+        <comment>FIpascLabel.caption</comment>
+        <translation>INDICATIF Passé composé</translation>
+    </message>
+    <message>
+        <source>INDICATIF Futur simple</source>
+        <comment>FIfutLabel.caption</comment>
+        <translation>INDICATIF Futur simple</translation>
+    </message>
+    <message>
+        <source>INDICATIF Futur antérieur</source>
+        <comment>FIfutaLabel.caption</comment>
+        <translation>INDICATIF Futur antérieur</translation>
+    </message>
+    <message>
+        <source>INDICATIF Futur composé</source>
+        <comment>FIfutcLabel.caption</comment>
+        <translation>INDICATIF Futur composé</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Présent</source>
+        <comment>FSpreLabel.caption</comment>
+        <translation>SUBJONCTIF Présent</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Imparfait</source>
+        <comment>FSimpLabel.caption</comment>
+        <translation>SUBJONCTIF Imparfait</translation>
+    </message>
+    <message>
+        <source>PARTICIPE Présent</source>
+        <comment>FPpreLabel.caption</comment>
+        <translation>PARTICIPE Présent</translation>
+    </message>
+    <message>
+        <source>PARTICIPE Passé</source>
+        <comment>FPpasLabel.caption</comment>
+        <translation>PARTICIPE Passé</translation>
+    </message>
+    <message>
+        <source>IMPÉRATIF Présent</source>
+        <comment>FIMpreLabel.caption</comment>
+        <translation>IMPÉRATIF Présent</translation>
+    </message>
+    <message>
+        <source>IMPÉRATIF Passé</source>
+        <comment>FIMpasLabel.caption</comment>
+        <translation>IMPÉRATIF Passé</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Passé</source>
+        <comment>FSpasLabel.caption</comment>
+        <translation>SUBJONCTIF Passé</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Plus-que-parfait</source>
+        <comment>FSplusLabel.caption</comment>
+        <translation>SUBJONCTIF Plus-que-parfait</translation>
+    </message>
+    <message>
+        <source>CONDITIONNEL Présent</source>
+        <comment>FCpreLabel.caption</comment>
+        <translation>CONDITIONNEL Présent</translation>
+    </message>
+    <message>
+        <source>CONDITIONNEL Passé 1re forme</source>
+        <comment>FCpas1Label.caption</comment>
+        <translation>CONDITIONNEL Passé 1re forme</translation>
+    </message>
+    <message>
+        <source>CONDITIONNEL Passé 2e forme</source>
+        <comment>FCpas2Label.caption</comment>
+        <translation>CONDITIONNEL Passé 2e forme</translation>
+    </message>
+    <message>
+        <source>INFINITIF Présent</source>
+        <comment>FINpreLabel.caption</comment>
+        <translation>INFINITIF Présent</translation>
+    </message>
+    <message>
+        <source>INFINITIF Passé</source>
+        <comment>FINpasLabel.caption</comment>
+        <translation>INFINITIF Passé</translation>
+    </message>
+    <message>
+        <source>&amp;Flexin</source>
+        <comment>Flexin1.caption</comment>
+        <translation>&amp;Flexin</translation>
+    </message>
+    <message>
+        <source>Logische Auswahl und Ende des Programmes</source>
+        <comment>Flexin1.hint</comment>
+        <translation>Sélection logique et fin du programme</translation>
+    </message>
+    <message>
+        <source>Lernfunktion aufrufen</source>
+        <comment>M_ABFRAGE.hint</comment>
+        <translation>Lancer l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Verbabfrage</source>
+        <comment>M_ABFRAGE.caption</comment>
+        <translation>&amp;Interrogation</translation>
+    </message>
+    <message>
+        <source>Logische Auswahl treffen</source>
+        <comment>Auswahl.hint</comment>
+        <translation>Faire une sélection logique</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <comment>Auswahl.caption</comment>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Beenden des Flexin-Programmes</source>
+        <comment>M_ENDE.hint</comment>
+        <translation>Quitter le programme Flexin</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <comment>M_ENDE.caption</comment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationen</source>
+        <comment>Konjugation1.caption</comment>
+        <translation>&amp;Conjugaisons</translation>
+    </message>
+    <message>
+        <source>Auswahl der Konjugation</source>
+        <comment>Konjugation1.hint</comment>
+        <translation>Choix de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>M_AVIND.hint</comment>
+        <translation>Conjugaison avec avoir</translation>
+    </message>
+    <message>
+        <source>&amp;avoir</source>
+        <comment>M_AVIND.caption</comment>
+        <translation>&amp;avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>M_ETIND.hint</comment>
+        <translation>Conjugaison avec être</translation>
+    </message>
+    <message>
+        <source>&amp;être</source>
+        <comment>M_ETIND.caption</comment>
+        <translation>&amp;être</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation</source>
+        <comment>M_REIND.hint</comment>
+        <translation>Conjugaison pronominale</translation>
+    </message>
+    <message>
+        <source>&amp;reflexiv</source>
+        <comment>M_REIND.caption</comment>
+        <translation>&amp;pronominal</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv</source>
+        <comment>M_PAIND.hint</comment>
+        <translation>Conjugaison au passif</translation>
+    </message>
+    <message>
+        <source>&amp;passiv</source>
+        <comment>M_PAIND.caption</comment>
+        <translation>pa&amp;ssif</translation>
+    </message>
+    <message>
+        <source>Kon&amp;figuration</source>
+        <comment>Konfiguration1.caption</comment>
+        <translation>C&amp;onfiguration</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Flexin-Programmes</source>
+        <comment>Konfiguration1.hint</comment>
+        <translation>Configuration du programme Flexin</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <comment>Sprache1.caption</comment>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache französisch</source>
+        <comment>M_FRANZOESISCH.hint</comment>
+        <translation>Textes et menus en français</translation>
+    </message>
+    <message>
+        <source>&amp;Französisch</source>
+        <comment>M_FRANZOESISCH.caption</comment>
+        <translation>&amp;Français</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache deutsch</source>
+        <comment>M_DEUTSCH.hint</comment>
+        <translation>Textes et menus en allemand</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <comment>M_DEUTSCH.caption</comment>
+        <translation>&amp;Allemand</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache englisch</source>
+        <comment>M_ENGLISCH.hint</comment>
+        <translation>Textes et menus en anglais</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <comment>M_ENGLISCH.caption</comment>
+        <translation>A&amp;nglais</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache portugiesisch</source>
+        <comment>M_PORTUGIESISCH.hint</comment>
+        <translation>Textes et menus en portugais</translation>
+    </message>
+    <message>
+        <source>&amp;Portugiesisch</source>
+        <comment>M_PORTUGIESISCH.caption</comment>
+        <translation>&amp;Portugais</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Farben</source>
+        <comment>M_FARBE.hint</comment>
+        <translation>Configuration des couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Farben</source>
+        <comment>M_FARBE.caption</comment>
+        <translation>&amp;Couleurs</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Schriftart</source>
+        <comment>M_FONT.hint</comment>
+        <translation>Configuration de la police</translation>
+    </message>
+    <message>
+        <source>Fon&amp;t</source>
+        <comment>M_FONT.caption</comment>
+        <translation>&amp;Police</translation>
+    </message>
+    <message>
+        <source>Konfiguration speichern</source>
+        <comment>M_SAVE_CONF.hint</comment>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <comment>M_SAVE_CONF.caption</comment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Konfiguration laden</source>
+        <comment>M_LOAD_CONF.hint</comment>
+        <translation>Charger la configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <comment>M_LOAD_CONF.caption</comment>
+        <translation>C&amp;harger</translation>
+    </message>
+    <message>
+        <source>Verbattribute und Übersetzungen bearbeiten</source>
+        <comment>M_ATTRIBUTES.hint</comment>
+        <translation>Modifier les attributs et les traductions des verbes</translation>
+    </message>
+    <message>
+        <source>Verb&amp;attribute</source>
+        <comment>M_ATTRIBUTES.caption</comment>
+        <translation>&amp;Attributs des verbes</translation>
+    </message>
+    <message>
+        <source>Übersetzungstext eingeben oder ändern</source>
+        <comment>M_TRANSLATE.hint</comment>
+        <translation>Saisir ou modifier la traduction</translation>
+    </message>
+    <message>
+        <source>&amp;Übersetzung eingeben</source>
+        <comment>M_TRANSLATE.caption</comment>
+        <translation>Saisir la &amp;traduction</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationen</source>
+        <comment>M_KONJUGATION.caption</comment>
+        <translation>&amp;Conjugaisons</translation>
+    </message>
+    <message>
+        <source>Verbliste und Konjugationsdefinitionen speichern</source>
+        <comment>M_SAVE_VERB.hint</comment>
+        <translation>Enregistrer la liste des verbes et les définitions de conjugaison</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste speichern</source>
+        <comment>M_SAVE_VERB.caption</comment>
+        <translation>Enregistrer la liste des &amp;verbes</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <comment>Hilfe1.caption</comment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Hilfe und Information</source>
+        <comment>Hilfe1.hint</comment>
+        <translation>Aide et informations</translation>
+    </message>
+    <message>
+        <source>Inhaltsverzeichnis der Hilfe</source>
+        <comment>M_HELPCONTENTS.hint</comment>
+        <translation>Sommaire de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <comment>M_HELPCONTENTS.caption</comment>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Informationen über die Verwendung der Hilfe</source>
+        <comment>M_HELPUSING.hint</comment>
+        <translation>Comment utiliser l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe verwenden</source>
+        <comment>M_HELPUSING.caption</comment>
+        <translation>&amp;Utiliser l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Informationen zum Flexin-Programm</source>
+        <comment>M_INFO.hint</comment>
+        <translation>À propos du programme Flexin</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <comment>M_INFO.caption</comment>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Letzte Änderung rückgängig machen</source>
+        <comment>Undo.hint</comment>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <comment>Undo.caption</comment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage verschieben</source>
+        <comment>Cut.hint</comment>
+        <translation>Déplacer dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Ausschneiden</source>
+        <comment>Cut.caption</comment>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage kopieren</source>
+        <comment>Copy.hint</comment>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <comment>Copy.caption</comment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Aus der Zwischenablage einfügen</source>
+        <comment>Paste.hint</comment>
+        <translation>Coller depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <comment>Paste.caption</comment>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Markierten Text entfernen</source>
+        <comment>Clear.hint</comment>
+        <translation>Supprimer le texte sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <comment>Clear.caption</comment>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Gesamten Feldinhalt markieren</source>
+        <comment>SelectAllPopup.hint</comment>
+        <translation>Sélectionner tout le contenu du champ</translation>
+    </message>
+    <message>
+        <source>Alles &amp;markieren</source>
+        <comment>SelectAllPopup.caption</comment>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Farben</source>
+        <comment>ColorConfKonjPopup.hint</comment>
+        <translation>Configuration des couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Farbe konfigurieren</source>
+        <comment>ColorConfKonjPopup.caption</comment>
+        <translation>Configurer la &amp;couleur</translation>
+    </message>
+    <message>
+        <source>Fenstergröße verändern</source>
+        <comment>ResizeKonjPopup.hint</comment>
+        <translation>Modifier la taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Größe ändern</source>
+        <comment>ResizeKonjPopup.caption</comment>
+        <translation>Modifier la &amp;taille</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage kopieren</source>
+        <comment>CopyKonjPopup.hint</comment>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <comment>CopyKonjPopup.caption</comment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Gesamten Fensterinhalt markieren</source>
+        <comment>SelectAllKonjPopup.hint</comment>
+        <translation>Sélectionner tout le contenu de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Alles &amp;markieren</source>
+        <comment>SelectAllKonjPopup.caption</comment>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Verb&amp;attribute</source>
+        <comment>AttributesPopupAttributes.caption</comment>
+        <translation>&amp;Attributs des verbes</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugation</source>
+        <comment>AttributesPopupKonjugation.caption</comment>
+        <translation>&amp;Conjugaison</translation>
+    </message>
+    <message>
+        <source>Verb &amp;löschen</source>
+        <comment>AttributesPopupDelete.caption</comment>
+        <translation>&amp;Supprimer le verbe</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Konjugation französischer Flexin</source>
+        <comment>AboutBox.caption</comment>
+        <translation>Flexin, la conjugaison française</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <comment>VersionText.caption</comment>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OKButton.caption</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFarben</name>
+    <message>
+        <source>Farbeinstellungen</source>
+        <comment>Farben.caption</comment>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>Bezeichnung des Fensters</source>
+        <comment>Label1.caption</comment>
+        <translation>Nom de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Farbe für</source>
+        <comment>Label2.caption</comment>
+        <translation>Couleur pour</translation>
+    </message>
+    <message>
+        <source>Titelhintergrund</source>
+        <comment>TitleBackground.caption</comment>
+        <translation>Fond du titre</translation>
+    </message>
+    <message>
+        <source>Titelschrift</source>
+        <comment>TitleText.caption</comment>
+        <translation>Texte du titre</translation>
+    </message>
+    <message>
+        <source>Fensterhintergrund</source>
+        <comment>WindowBackground.caption</comment>
+        <translation>Fond de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Fensterschrift</source>
+        <comment>WindowText.caption</comment>
+        <translation>Texte de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>Ok.caption</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>Cancel.caption</comment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation>Le fichier d&apos;aide « %1 » est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>strings</name>
+    <message>
+        <source>Afrika</source>
+        <comment>_TAFRIKA</comment>
+        <extracomment>65492</extracomment>
+        <translation>Afrique</translation>
+    </message>
+    <message>
+        <source>Belgien</source>
+        <comment>_TBELGIEN</comment>
+        <extracomment>65493</extracomment>
+        <translation>Belgique</translation>
+    </message>
+    <message>
+        <source>Kanada</source>
+        <comment>_TCANADA</comment>
+        <extracomment>65494</extracomment>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Familiär</source>
+        <comment>_TARGOT</comment>
+        <extracomment>65495</extracomment>
+        <translation>Familier</translation>
+    </message>
+    <message>
+        <source>Flexin</source>
+        <comment>_TITLE</comment>
+        <extracomment>65496</extracomment>
+        <translation>Flexin</translation>
+    </message>
+    <message>
+        <source>flexinde.hlp</source>
+        <comment>_HELPFILE</comment>
+        <extracomment>65497</extracomment>
+        <translation>flexinfr.hlp</translation>
+    </message>
+    <message>
+        <source>Angewendete Konjugationsregel</source>
+        <comment>_StatusBarText9</comment>
+        <extracomment>65504</extracomment>
+        <translation>Règle de conjugaison appliquée</translation>
+    </message>
+    <message>
+        <source>Entsprechende Tabelle im Bescherelle</source>
+        <comment>_StatusBarText10</comment>
+        <extracomment>65505</extracomment>
+        <translation>Tableau correspondant du Bescherelle</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>_AVOIR</comment>
+        <extracomment>65506</extracomment>
+        <translation>Conjugaison avec avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>_ETRE</comment>
+        <extracomment>65507</extracomment>
+        <translation>Conjugaison avec être</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation</source>
+        <comment>_REFLEX</comment>
+        <extracomment>65508</extracomment>
+        <translation>Conjugaison pronominale</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv</source>
+        <comment>_PASSIV</comment>
+        <extracomment>65509</extracomment>
+        <translation>Conjugaison au passif</translation>
+    </message>
+    <message>
+        <source>AEITRU</source>
+        <comment>_VERBTYPEN</comment>
+        <extracomment>65510</extracomment>
+        <translation>AEITPU</translation>
+    </message>
+    <message>
+        <source>avoir</source>
+        <comment>_TAVOIR</comment>
+        <extracomment>65511</extracomment>
+        <translation>avoir</translation>
+    </message>
+    <message>
+        <source>être</source>
+        <comment>_TETRE</comment>
+        <extracomment>65512</extracomment>
+        <translation>être</translation>
+    </message>
+    <message>
+        <source>transitiv</source>
+        <comment>_TTRANS</comment>
+        <extracomment>65513</extracomment>
+        <translation>transitif</translation>
+    </message>
+    <message>
+        <source>intransitiv</source>
+        <comment>_TINTRANS</comment>
+        <extracomment>65514</extracomment>
+        <translation>intransitif</translation>
+    </message>
+    <message>
+        <source>reflexiv</source>
+        <comment>_TREFLEX</comment>
+        <extracomment>65515</extracomment>
+        <translation>pronominal</translation>
+    </message>
+    <message>
+        <source>unpersönlich</source>
+        <comment>_TIMPERS</comment>
+        <extracomment>65516</extracomment>
+        <translation>impersonnel</translation>
+    </message>
+    <message>
+        <source>Verbliste geändert, Änderungen speichern?</source>
+        <comment>_VerblistChanged</comment>
+        <extracomment>65517</extracomment>
+        <translation>Liste des verbes modifiée, enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Die Verbliste kann nicht gespeichert werden: %s</source>
+        <comment>_SaveFailed</comment>
+        <extracomment>65518</extracomment>
+        <translation>Impossible d&apos;enregistrer la liste des verbes : %s</translation>
+    </message>
+    <message>
+        <source>1031</source>
+        <comment>_SLcid</comment>
+        <extracomment>65523</extracomment>
+        <translation>1036</translation>
+    </message>
+    <message>
+        <source>Zeilenende falsch in Zeile %ld</source>
+        <comment>_FZLENDE</comment>
+        <extracomment>65524</extracomment>
+        <translation>Fin de ligne incorrecte à la ligne %ld</translation>
+    </message>
+    <message>
+        <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
+        <comment>_NIXWORT</comment>
+        <extracomment>65525</extracomment>
+        <translation>Impossible d&apos;ouvrir la liste de mots &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Fehler in der Beugungsliste bei Zeile %ld</source>
+        <comment>_FBEUG</comment>
+        <extracomment>65526</extracomment>
+        <translation>Erreur dans la liste des flexions à la ligne %ld</translation>
+    </message>
+    <message>
+        <source>Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken</source>
+        <comment>_RESIZEHINT</comment>
+        <extracomment>65527</extracomment>
+        <translation>La taille de la fenêtre peut être modifiée ; cliquez sur le titre pour terminer</translation>
+    </message>
+    <message>
+        <source>Verbliste bearbeiten</source>
+        <comment>_AttributesCaption</comment>
+        <extracomment>65528</extracomment>
+        <translation>Modifier la liste des verbes</translation>
+    </message>
+    <message>
+        <source>Verb existiert bereits in der Verbliste</source>
+        <comment>_AlrThere</comment>
+        <extracomment>65529</extracomment>
+        <translation>Le verbe existe déjà dans la liste des verbes</translation>
+    </message>
+    <message>
+        <source>Attribute oder Verb geändert, Änderungen speichern?</source>
+        <comment>_AttrChanged</comment>
+        <extracomment>65530</extracomment>
+        <translation>Attributs ou verbe modifiés, enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Konjugationen bearbeiten</source>
+        <comment>_KonjugationCaption</comment>
+        <extracomment>65531</extracomment>
+        <translation>Modifier les conjugaisons</translation>
+    </message>
+    <message>
+        <source>Konjugation geändert, Änderungen speichern?</source>
+        <comment>_KonjChanged</comment>
+        <extracomment>65532</extracomment>
+        <translation>Conjugaison modifiée, enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Übersetzung bearbeiten</source>
+        <comment>_VerbErrorCaption</comment>
+        <extracomment>65533</extracomment>
+        <translation>Modifier la traduction</translation>
+    </message>
+    <message>
+        <source>Bitte ein Verb aus der Verbliste auswählen</source>
+        <comment>_VerbErrorNix</comment>
+        <extracomment>65534</extracomment>
+        <translation>Veuillez choisir un verbe de la liste des verbes</translation>
+    </message>
+    <message>
+        <source>Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
+        <comment>_VerbError</comment>
+        <extracomment>65535</extracomment>
+        <translation>Le verbe de la fenêtre du verbe doit figurer dans la liste des verbes. Reprendre le verbe de la liste ?</translation>
+    </message>
+</context>
+</TS>

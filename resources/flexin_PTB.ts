@@ -1,0 +1,924 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="de_DE">
+<context>
+    <name>TStartScreen</name>
+    <message>
+        <source>Französische</source>
+        <comment>Label1.caption</comment>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Flexin</source>
+        <comment>Label2.caption</comment>
+        <translation>Flexin</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Flexin</source>
+        <comment>MainForm.caption</comment>
+        <translation>Flexin</translation>
+    </message>
+    <message>
+        <source>Logische Auswahl und Ende des Programmes</source>
+        <comment>Button1.hint</comment>
+        <translation>Seleção lógica e saída do programa</translation>
+    </message>
+    <message>
+        <source>&amp;Flexin</source>
+        <comment>Button1.caption</comment>
+        <translation>&amp;Flexin</translation>
+    </message>
+    <message>
+        <source>Auswahl der Konjugation</source>
+        <comment>Button2.hint</comment>
+        <translation>Escolha da conjugação</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationen</source>
+        <comment>Button2.caption</comment>
+        <translation>&amp;Conjugações</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Flexin-Programmes</source>
+        <comment>Button3.hint</comment>
+        <translation>Configuração do programa Flexin</translation>
+    </message>
+    <message>
+        <source>Kon&amp;figuration</source>
+        <comment>Button3.caption</comment>
+        <translation>Con&amp;figuração</translation>
+    </message>
+    <message>
+        <source>Hilfe und Information</source>
+        <comment>Button4.hint</comment>
+        <translation>Ajuda e informações</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <comment>Button4.caption</comment>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>B_AVIND.hint</comment>
+        <translation>Conjugação com avoir</translation>
+    </message>
+    <message>
+        <source>&amp;Avoir</source>
+        <comment>B_AVIND.caption</comment>
+        <translation>&amp;Avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>B_ETIND.hint</comment>
+        <translation>Conjugação com être</translation>
+    </message>
+    <message>
+        <source>&amp;Être</source>
+        <comment>B_ETIND.caption</comment>
+        <translation>Ê&amp;tre</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation</source>
+        <comment>B_REIND.hint</comment>
+        <translation>Conjugação reflexiva</translation>
+    </message>
+    <message>
+        <source>&amp;Reflexiv</source>
+        <comment>B_REIND.caption</comment>
+        <translation>&amp;Reflexiva</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv</source>
+        <comment>B_PAIND.hint</comment>
+        <translation>Conjugação na voz passiva</translation>
+    </message>
+    <message>
+        <source>&amp;Passiv</source>
+        <comment>B_PAIND.caption</comment>
+        <translation>&amp;Passiva</translation>
+    </message>
+    <message>
+        <source>Inhaltsverzeichnis der Hilfe</source>
+        <comment>ToolButton1.hint</comment>
+        <translation>Sumário da ajuda</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <comment>ToolButton1.caption</comment>
+        <translation>Sumário</translation>
+    </message>
+    <message>
+        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <comment>MaskLabel.hint</comment>
+        <translation>Padrão de seleção com &apos;*&apos; e &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>Muster:</source>
+        <comment>MaskLabel.caption</comment>
+        <translation>Padrão:</translation>
+    </message>
+    <message>
+        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <comment>MaskEdit.hint</comment>
+        <translation>Padrão de seleção com &apos;*&apos; e &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
+        <comment>RekonText.hint</comment>
+        <translation>Procurar uma palavra conjugada|Uma palavra conjugada é reconduzida aos seus infinitivos possíveis</translation>
+    </message>
+    <message>
+        <source>Konjugiertes Wort:</source>
+        <comment>RekonText.caption</comment>
+        <translation>Palavra conjugada:</translation>
+    </message>
+    <message>
+        <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
+        <comment>RekonEdit.hint</comment>
+        <translation>Procurar uma palavra conjugada|Uma palavra conjugada é reconduzida aos seus infinitivos possíveis</translation>
+    </message>
+    <message>
+        <source>zu konjugierendes Verb</source>
+        <comment>VerbEdit.hint</comment>
+        <translation>verbo a conjugar</translation>
+    </message>
+    <message>
+        <source>Übersetzung des Verbes, falls vorhanden</source>
+        <comment>Translation.hint</comment>
+        <translation>Tradução do verbo, se houver</translation>
+    </message>
+    <message>
+        <source>INDICATIF Présent</source>
+        <comment>FIpreLabel.caption</comment>
+        <translation>INDICATIF Présent</translation>
+    </message>
+    <message>
+        <source>INDICATIF Imparfait</source>
+        <comment>FIimpLabel.caption</comment>
+        <translation>INDICATIF Imparfait</translation>
+    </message>
+    <message>
+        <source>INDICATIF Plus-que-parfait</source>
+        <comment>FIplusLabel.caption</comment>
+        <translation>INDICATIF Plus-que-parfait</translation>
+    </message>
+    <message>
+        <source>INDICATIF Passé simple</source>
+        <comment>FIpasLabel.caption</comment>
+        <translation>INDICATIF Passé simple</translation>
+    </message>
+    <message>
+        <source>INDICATIF Passé antérieur</source>
+        <comment>FIpasaLabel.caption</comment>
+        <translation>INDICATIF Passé antérieur</translation>
+    </message>
+    <message>
+        <source>INDICATIF Passé composé</source>
+        <comment>FIpascLabel.caption</comment>
+        <translation>INDICATIF Passé composé</translation>
+    </message>
+    <message>
+        <source>INDICATIF Futur simple</source>
+        <comment>FIfutLabel.caption</comment>
+        <translation>INDICATIF Futur simple</translation>
+    </message>
+    <message>
+        <source>INDICATIF Futur antérieur</source>
+        <comment>FIfutaLabel.caption</comment>
+        <translation>INDICATIF Futur antérieur</translation>
+    </message>
+    <message>
+        <source>INDICATIF Futur composé</source>
+        <comment>FIfutcLabel.caption</comment>
+        <translation>INDICATIF Futur composé</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Présent</source>
+        <comment>FSpreLabel.caption</comment>
+        <translation>SUBJONCTIF Présent</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Imparfait</source>
+        <comment>FSimpLabel.caption</comment>
+        <translation>SUBJONCTIF Imparfait</translation>
+    </message>
+    <message>
+        <source>PARTICIPE Présent</source>
+        <comment>FPpreLabel.caption</comment>
+        <translation>PARTICIPE Présent</translation>
+    </message>
+    <message>
+        <source>PARTICIPE Passé</source>
+        <comment>FPpasLabel.caption</comment>
+        <translation>PARTICIPE Passé</translation>
+    </message>
+    <message>
+        <source>IMPÉRATIF Présent</source>
+        <comment>FIMpreLabel.caption</comment>
+        <translation>IMPÉRATIF Présent</translation>
+    </message>
+    <message>
+        <source>IMPÉRATIF Passé</source>
+        <comment>FIMpasLabel.caption</comment>
+        <translation>IMPÉRATIF Passé</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Passé</source>
+        <comment>FSpasLabel.caption</comment>
+        <translation>SUBJONCTIF Passé</translation>
+    </message>
+    <message>
+        <source>SUBJONCTIF Plus-que-parfait</source>
+        <comment>FSplusLabel.caption</comment>
+        <translation>SUBJONCTIF Plus-que-parfait</translation>
+    </message>
+    <message>
+        <source>CONDITIONNEL Présent</source>
+        <comment>FCpreLabel.caption</comment>
+        <translation>CONDITIONNEL Présent</translation>
+    </message>
+    <message>
+        <source>CONDITIONNEL Passé 1re forme</source>
+        <comment>FCpas1Label.caption</comment>
+        <translation>CONDITIONNEL Passé 1re forme</translation>
+    </message>
+    <message>
+        <source>CONDITIONNEL Passé 2e forme</source>
+        <comment>FCpas2Label.caption</comment>
+        <translation>CONDITIONNEL Passé 2e forme</translation>
+    </message>
+    <message>
+        <source>INFINITIF Présent</source>
+        <comment>FINpreLabel.caption</comment>
+        <translation>INFINITIF Présent</translation>
+    </message>
+    <message>
+        <source>INFINITIF Passé</source>
+        <comment>FINpasLabel.caption</comment>
+        <translation>INFINITIF Passé</translation>
+    </message>
+    <message>
+        <source>&amp;Flexin</source>
+        <comment>Flexin1.caption</comment>
+        <translation>&amp;Flexin</translation>
+    </message>
+    <message>
+        <source>Logische Auswahl und Ende des Programmes</source>
+        <comment>Flexin1.hint</comment>
+        <translation>Seleção lógica e saída do programa</translation>
+    </message>
+    <message>
+        <source>Lernfunktion aufrufen</source>
+        <comment>M_ABFRAGE.hint</comment>
+        <translation>Iniciar a função de exercício</translation>
+    </message>
+    <message>
+        <source>&amp;Verbabfrage</source>
+        <comment>M_ABFRAGE.caption</comment>
+        <translation>&amp;Questionário</translation>
+    </message>
+    <message>
+        <source>Logische Auswahl treffen</source>
+        <comment>Auswahl.hint</comment>
+        <translation>Fazer uma seleção lógica</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <comment>Auswahl.caption</comment>
+        <translation>Seleção</translation>
+    </message>
+    <message>
+        <source>Beenden des Flexin-Programmes</source>
+        <comment>M_ENDE.hint</comment>
+        <translation>Sair do programa Flexin</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <comment>M_ENDE.caption</comment>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationen</source>
+        <comment>Konjugation1.caption</comment>
+        <translation>&amp;Conjugações</translation>
+    </message>
+    <message>
+        <source>Auswahl der Konjugation</source>
+        <comment>Konjugation1.hint</comment>
+        <translation>Escolha da conjugação</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>M_AVIND.hint</comment>
+        <translation>Conjugação com avoir</translation>
+    </message>
+    <message>
+        <source>&amp;avoir</source>
+        <comment>M_AVIND.caption</comment>
+        <translation>&amp;avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>M_ETIND.hint</comment>
+        <translation>Conjugação com être</translation>
+    </message>
+    <message>
+        <source>&amp;être</source>
+        <comment>M_ETIND.caption</comment>
+        <translation>&amp;être</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation</source>
+        <comment>M_REIND.hint</comment>
+        <translation>Conjugação reflexiva</translation>
+    </message>
+    <message>
+        <source>&amp;reflexiv</source>
+        <comment>M_REIND.caption</comment>
+        <translation>&amp;reflexiva</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv</source>
+        <comment>M_PAIND.hint</comment>
+        <translation>Conjugação na voz passiva</translation>
+    </message>
+    <message>
+        <source>&amp;passiv</source>
+        <comment>M_PAIND.caption</comment>
+        <translation>&amp;passiva</translation>
+    </message>
+    <message>
+        <source>Kon&amp;figuration</source>
+        <comment>Konfiguration1.caption</comment>
+        <translation>Con&amp;figuração</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Flexin-Programmes</source>
+        <comment>Konfiguration1.hint</comment>
+        <translation>Configuração do programa Flexin</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <comment>Sprache1.caption</comment>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache französisch</source>
+        <comment>M_FRANZOESISCH.hint</comment>
+        <translation>Textos e menus em francês</translation>
+    </message>
+    <message>
+        <source>&amp;Französisch</source>
+        <comment>M_FRANZOESISCH.caption</comment>
+        <translation>&amp;Francês</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache deutsch</source>
+        <comment>M_DEUTSCH.hint</comment>
+        <translation>Textos e menus em alemão</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <comment>M_DEUTSCH.caption</comment>
+        <translation>&amp;Alemão</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache englisch</source>
+        <comment>M_ENGLISCH.hint</comment>
+        <translation>Textos e menus em inglês</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <comment>M_ENGLISCH.caption</comment>
+        <translation>&amp;Inglês</translation>
+    </message>
+    <message>
+        <source>Text- und Menüsprache portugiesisch</source>
+        <comment>M_PORTUGIESISCH.hint</comment>
+        <translation>Textos e menus em português</translation>
+    </message>
+    <message>
+        <source>&amp;Portugiesisch</source>
+        <comment>M_PORTUGIESISCH.caption</comment>
+        <translation>&amp;Português</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Farben</source>
+        <comment>M_FARBE.hint</comment>
+        <translation>Configuração das cores</translation>
+    </message>
+    <message>
+        <source>&amp;Farben</source>
+        <comment>M_FARBE.caption</comment>
+        <translation>&amp;Cores</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Schriftart</source>
+        <comment>M_FONT.hint</comment>
+        <translation>Configuração da fonte</translation>
+    </message>
+    <message>
+        <source>Fon&amp;t</source>
+        <comment>M_FONT.caption</comment>
+        <translation>&amp;Fonte</translation>
+    </message>
+    <message>
+        <source>Konfiguration speichern</source>
+        <comment>M_SAVE_CONF.hint</comment>
+        <translation>Salvar a configuração</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <comment>M_SAVE_CONF.caption</comment>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Konfiguration laden</source>
+        <comment>M_LOAD_CONF.hint</comment>
+        <translation>Carregar a configuração</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <comment>M_LOAD_CONF.caption</comment>
+        <translation>Ca&amp;rregar</translation>
+    </message>
+    <message>
+        <source>Verbattribute und Übersetzungen bearbeiten</source>
+        <comment>M_ATTRIBUTES.hint</comment>
+        <translation>Editar atributos e traduções dos verbos</translation>
+    </message>
+    <message>
+        <source>Verb&amp;attribute</source>
+        <comment>M_ATTRIBUTES.caption</comment>
+        <translation>&amp;Atributos dos verbos</translation>
+    </message>
+    <message>
+        <source>Übersetzungstext eingeben oder ändern</source>
+        <comment>M_TRANSLATE.hint</comment>
+        <translation>Introduzir ou alterar a tradução</translation>
+    </message>
+    <message>
+        <source>&amp;Übersetzung eingeben</source>
+        <comment>M_TRANSLATE.caption</comment>
+        <translation>Introduzir &amp;tradução</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationen</source>
+        <comment>M_KONJUGATION.caption</comment>
+        <translation>&amp;Conjugações</translation>
+    </message>
+    <message>
+        <source>Verbliste und Konjugationsdefinitionen speichern</source>
+        <comment>M_SAVE_VERB.hint</comment>
+        <translation>Salvar a lista de verbos e as definições de conjugação</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste speichern</source>
+        <comment>M_SAVE_VERB.caption</comment>
+        <translation>Salvar &amp;lista de verbos</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <comment>Hilfe1.caption</comment>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Hilfe und Information</source>
+        <comment>Hilfe1.hint</comment>
+        <translation>Ajuda e informações</translation>
+    </message>
+    <message>
+        <source>Inhaltsverzeichnis der Hilfe</source>
+        <comment>M_HELPCONTENTS.hint</comment>
+        <translation>Sumário da ajuda</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <comment>M_HELPCONTENTS.caption</comment>
+        <translation>Sumário</translation>
+    </message>
+    <message>
+        <source>Informationen über die Verwendung der Hilfe</source>
+        <comment>M_HELPUSING.hint</comment>
+        <translation>Como usar a ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe verwenden</source>
+        <comment>M_HELPUSING.caption</comment>
+        <translation>&amp;Usar a ajuda</translation>
+    </message>
+    <message>
+        <source>Informationen zum Flexin-Programm</source>
+        <comment>M_INFO.hint</comment>
+        <translation>Sobre o programa Flexin</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <comment>M_INFO.caption</comment>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Letzte Änderung rückgängig machen</source>
+        <comment>Undo.hint</comment>
+        <translation>Desfazer a última alteração</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <comment>Undo.caption</comment>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage verschieben</source>
+        <comment>Cut.hint</comment>
+        <translation>Mover para a área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Ausschneiden</source>
+        <comment>Cut.caption</comment>
+        <translation>&amp;Recortar</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage kopieren</source>
+        <comment>Copy.hint</comment>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <comment>Copy.caption</comment>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Aus der Zwischenablage einfügen</source>
+        <comment>Paste.hint</comment>
+        <translation>Colar da área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <comment>Paste.caption</comment>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Markierten Text entfernen</source>
+        <comment>Clear.hint</comment>
+        <translation>Excluir o texto selecionado</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <comment>Clear.caption</comment>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Gesamten Feldinhalt markieren</source>
+        <comment>SelectAllPopup.hint</comment>
+        <translation>Selecionar todo o conteúdo do campo</translation>
+    </message>
+    <message>
+        <source>Alles &amp;markieren</source>
+        <comment>SelectAllPopup.caption</comment>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Farben</source>
+        <comment>ColorConfKonjPopup.hint</comment>
+        <translation>Configuração das cores</translation>
+    </message>
+    <message>
+        <source>&amp;Farbe konfigurieren</source>
+        <comment>ColorConfKonjPopup.caption</comment>
+        <translation>Configurar a &amp;cor</translation>
+    </message>
+    <message>
+        <source>Fenstergröße verändern</source>
+        <comment>ResizeKonjPopup.hint</comment>
+        <translation>Alterar o tamanho da janela</translation>
+    </message>
+    <message>
+        <source>&amp;Größe ändern</source>
+        <comment>ResizeKonjPopup.caption</comment>
+        <translation>Alterar o &amp;tamanho</translation>
+    </message>
+    <message>
+        <source>In die Zwischenablage kopieren</source>
+        <comment>CopyKonjPopup.hint</comment>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <comment>CopyKonjPopup.caption</comment>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Gesamten Fensterinhalt markieren</source>
+        <comment>SelectAllKonjPopup.hint</comment>
+        <translation>Selecionar todo o conteúdo da janela</translation>
+    </message>
+    <message>
+        <source>Alles &amp;markieren</source>
+        <comment>SelectAllKonjPopup.caption</comment>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Verb&amp;attribute</source>
+        <comment>AttributesPopupAttributes.caption</comment>
+        <translation>&amp;Atributos dos verbos</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugation</source>
+        <comment>AttributesPopupKonjugation.caption</comment>
+        <translation>&amp;Conjugação</translation>
+    </message>
+    <message>
+        <source>Verb &amp;löschen</source>
+        <comment>AttributesPopupDelete.caption</comment>
+        <translation>&amp;Excluir verbo</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Konjugation französischer Flexin</source>
+        <comment>AboutBox.caption</comment>
+        <translation>Flexin, conjugação francesa</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <comment>VersionText.caption</comment>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OKButton.caption</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFarben</name>
+    <message>
+        <source>Farbeinstellungen</source>
+        <comment>Farben.caption</comment>
+        <translation>Configuração das cores</translation>
+    </message>
+    <message>
+        <source>Bezeichnung des Fensters</source>
+        <comment>Label1.caption</comment>
+        <translation>Nome da janela</translation>
+    </message>
+    <message>
+        <source>Farbe für</source>
+        <comment>Label2.caption</comment>
+        <translation>Cor para</translation>
+    </message>
+    <message>
+        <source>Titelhintergrund</source>
+        <comment>TitleBackground.caption</comment>
+        <translation>Fundo do título</translation>
+    </message>
+    <message>
+        <source>Titelschrift</source>
+        <comment>TitleText.caption</comment>
+        <translation>Texto do título</translation>
+    </message>
+    <message>
+        <source>Fensterhintergrund</source>
+        <comment>WindowBackground.caption</comment>
+        <translation>Fundo da janela</translation>
+    </message>
+    <message>
+        <source>Fensterschrift</source>
+        <comment>WindowText.caption</comment>
+        <translation>Texto da janela</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>Ok.caption</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>Cancel.caption</comment>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation>O arquivo de ajuda &quot;%1&quot; não foi encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>strings</name>
+    <message>
+        <source>Afrika</source>
+        <comment>_TAFRIKA</comment>
+        <extracomment>65492</extracomment>
+        <translation>África</translation>
+    </message>
+    <message>
+        <source>Belgien</source>
+        <comment>_TBELGIEN</comment>
+        <extracomment>65493</extracomment>
+        <translation>Bélgica</translation>
+    </message>
+    <message>
+        <source>Kanada</source>
+        <comment>_TCANADA</comment>
+        <extracomment>65494</extracomment>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Familiär</source>
+        <comment>_TARGOT</comment>
+        <extracomment>65495</extracomment>
+        <translation>Coloquial</translation>
+    </message>
+    <message>
+        <source>Flexin</source>
+        <comment>_TITLE</comment>
+        <extracomment>65496</extracomment>
+        <translation>Flexin</translation>
+    </message>
+    <message>
+        <source>flexinde.hlp</source>
+        <comment>_HELPFILE</comment>
+        <extracomment>65497</extracomment>
+        <translation>flexinpt.hlp</translation>
+    </message>
+    <message>
+        <source>Angewendete Konjugationsregel</source>
+        <comment>_StatusBarText9</comment>
+        <extracomment>65504</extracomment>
+        <translation>Regra de conjugação aplicada</translation>
+    </message>
+    <message>
+        <source>Entsprechende Tabelle im Bescherelle</source>
+        <comment>_StatusBarText10</comment>
+        <extracomment>65505</extracomment>
+        <translation>Tabela correspondente no Bescherelle</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>_AVOIR</comment>
+        <extracomment>65506</extracomment>
+        <translation>Conjugação com avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>_ETRE</comment>
+        <extracomment>65507</extracomment>
+        <translation>Conjugação com être</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation</source>
+        <comment>_REFLEX</comment>
+        <extracomment>65508</extracomment>
+        <translation>Conjugação reflexiva</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv</source>
+        <comment>_PASSIV</comment>
+        <extracomment>65509</extracomment>
+        <translation>Conjugação na voz passiva</translation>
+    </message>
+    <message>
+        <source>AEITRU</source>
+        <comment>_VERBTYPEN</comment>
+        <extracomment>65510</extracomment>
+        <translation>AEITRU</translation>
+    </message>
+    <message>
+        <source>avoir</source>
+        <comment>_TAVOIR</comment>
+        <extracomment>65511</extracomment>
+        <translation>avoir</translation>
+    </message>
+    <message>
+        <source>être</source>
+        <comment>_TETRE</comment>
+        <extracomment>65512</extracomment>
+        <translation>être</translation>
+    </message>
+    <message>
+        <source>transitiv</source>
+        <comment>_TTRANS</comment>
+        <extracomment>65513</extracomment>
+        <translation>transitivo</translation>
+    </message>
+    <message>
+        <source>intransitiv</source>
+        <comment>_TINTRANS</comment>
+        <extracomment>65514</extracomment>
+        <translation>intransitivo</translation>
+    </message>
+    <message>
+        <source>reflexiv</source>
+        <comment>_TREFLEX</comment>
+        <extracomment>65515</extracomment>
+        <translation>reflexivo</translation>
+    </message>
+    <message>
+        <source>unpersönlich</source>
+        <comment>_TIMPERS</comment>
+        <extracomment>65516</extracomment>
+        <translation>impessoal</translation>
+    </message>
+    <message>
+        <source>Verbliste geändert, Änderungen speichern?</source>
+        <comment>_VerblistChanged</comment>
+        <extracomment>65517</extracomment>
+        <translation>Lista de verbos alterada. Salvar as alterações?</translation>
+    </message>
+    <message>
+        <source>Die Verbliste kann nicht gespeichert werden: %s</source>
+        <comment>_SaveFailed</comment>
+        <extracomment>65518</extracomment>
+        <translation>Não é possível salvar a lista de verbos: %s</translation>
+    </message>
+    <message>
+        <source>1031</source>
+        <comment>_SLcid</comment>
+        <extracomment>65523</extracomment>
+        <translation>1046</translation>
+    </message>
+    <message>
+        <source>Zeilenende falsch in Zeile %ld</source>
+        <comment>_FZLENDE</comment>
+        <extracomment>65524</extracomment>
+        <translation>Fim de linha incorreto na linha %ld</translation>
+    </message>
+    <message>
+        <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
+        <comment>_NIXWORT</comment>
+        <extracomment>65525</extracomment>
+        <translation>Não é possível abrir a lista de palavras &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Fehler in der Beugungsliste bei Zeile %ld</source>
+        <comment>_FBEUG</comment>
+        <extracomment>65526</extracomment>
+        <translation>Erro na lista de flexões na linha %ld</translation>
+    </message>
+    <message>
+        <source>Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken</source>
+        <comment>_RESIZEHINT</comment>
+        <extracomment>65527</extracomment>
+        <translation>O tamanho da janela pode ser alterado; clique no título para terminar</translation>
+    </message>
+    <message>
+        <source>Verbliste bearbeiten</source>
+        <comment>_AttributesCaption</comment>
+        <extracomment>65528</extracomment>
+        <translation>Editar lista de verbos</translation>
+    </message>
+    <message>
+        <source>Verb existiert bereits in der Verbliste</source>
+        <comment>_AlrThere</comment>
+        <extracomment>65529</extracomment>
+        <translation>O verbo já existe na lista de verbos</translation>
+    </message>
+    <message>
+        <source>Attribute oder Verb geändert, Änderungen speichern?</source>
+        <comment>_AttrChanged</comment>
+        <extracomment>65530</extracomment>
+        <translation>Atributos ou verbo alterados. Salvar as alterações?</translation>
+    </message>
+    <message>
+        <source>Konjugationen bearbeiten</source>
+        <comment>_KonjugationCaption</comment>
+        <extracomment>65531</extracomment>
+        <translation>Editar conjugações</translation>
+    </message>
+    <message>
+        <source>Konjugation geändert, Änderungen speichern?</source>
+        <comment>_KonjChanged</comment>
+        <extracomment>65532</extracomment>
+        <translation>Conjugação alterada. Salvar as alterações?</translation>
+    </message>
+    <message>
+        <source>Übersetzung bearbeiten</source>
+        <comment>_VerbErrorCaption</comment>
+        <extracomment>65533</extracomment>
+        <translation>Editar tradução</translation>
+    </message>
+    <message>
+        <source>Bitte ein Verb aus der Verbliste auswählen</source>
+        <comment>_VerbErrorNix</comment>
+        <extracomment>65534</extracomment>
+        <translation>Escolha um verbo da lista de verbos</translation>
+    </message>
+    <message>
+        <source>Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
+        <comment>_VerbError</comment>
+        <extracomment>65535</extracomment>
+        <translation>O verbo no campo do verbo deve ser um da lista de verbos. Usar o verbo da lista?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,106 @@
+// The verb-attribute editor: one entry of the shown verb list with its
+// attribute boxes and translation; stores, renames, adds, deletes and steps
+// through the list.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "forms/editor_host.h"
+#include "forms/start.h"
+#include "lexicon/resource_strings.h"
+#include "lexicon/vgl.h"
+#include "lookup/verb_list_view.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace flexin {
+
+namespace platform {
+class VerbListBox;
+}
+
+class TAttribute : public QDialog {
+    Q_OBJECT
+public:
+    TAttribute(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
+
+    // Remembers the list box and the list it shows and loads its selected
+    // entry; the dialog then works on these until it is opened again.
+    void Open(VerbListView& view, Lexicon& lexicon, platform::VerbListBox* box, EditorHost& host);
+
+    void ChangeClick();
+    void AddClick();
+    void DeleteClick();
+    void PreviousClick();
+    void NextClick();
+    void EndClick();
+    void VerbChange();
+    void EditChange();
+    void CheckClick();
+
+    // The attributes word the boxes stand for.
+    std::uint16_t BoxAttributes() const;
+    bool HasUnsavedChanges() const;
+
+    // Closing the window is leaving with "&Ende".
+    void reject() override;
+
+    QGroupBox* AttributeGroup = nullptr;
+    QGroupBox* RegionGroup = nullptr;
+    QCheckBox* Avoir = nullptr;
+    QCheckBox* Etre = nullptr;
+    QCheckBox* Intransitive = nullptr;
+    QCheckBox* Transitive = nullptr;
+    QCheckBox* Reflexive = nullptr;
+    QCheckBox* Impersonnel = nullptr;
+    QCheckBox* Passive = nullptr;
+    QCheckBox* HAspire = nullptr;
+    QCheckBox* Afrika = nullptr;
+    QCheckBox* Belgien = nullptr;
+    QCheckBox* Canada = nullptr;
+    QCheckBox* Argot = nullptr;
+    QLabel* VerbLabel = nullptr;
+    QLineEdit* Verb = nullptr;
+    QLabel* TranslationLabel = nullptr;
+    QPlainTextEdit* Translation = nullptr;
+    QPushButton* Previous = nullptr;
+    QPushButton* Change = nullptr;
+    QPushButton* Next = nullptr;
+    QPushButton* Add = nullptr;
+    QPushButton* Delete = nullptr;
+    QPushButton* End = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Fills the fields from the selected entry; after a step inside the
+    // dialog the main window follows.
+    void Load(bool followInMainWindow);
+    void UpdateStepButtons();
+    // To the entry `delta` places away, asking first about unsaved changes.
+    void Step(int delta);
+    // ChangeClick; false when the new verb text was refused.
+    bool Store();
+    // The list box after the shown list changed, with `index` selected.
+    void ShowList(int index);
+    // Asks about a verb text that may not be stored; false when refused.
+    bool AcceptVerbText(const std::string& verb);
+    int Selected() const;
+    QString Text(std::uint16_t id) const;
+
+    const StringTable& strings_;
+    VerbListView* view_ = nullptr;
+    Lexicon* lexicon_ = nullptr;
+    platform::VerbListBox* box_ = nullptr;
+    EditorHost* host_ = nullptr;
+    bool loading_ = false;
+};
+
+}  // namespace flexin

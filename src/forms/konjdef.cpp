@@ -1,0 +1,464 @@
+#include "forms/konjdef.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "lexicon/attributes.h"
+#include "lexicon/rule_editing.h"
+#include "platform/components.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+namespace flexin {
+
+using platform::FromQt;
+using platform::ToQt;
+
+namespace {
+
+constexpr int kFontPixels = 11;
+constexpr int kDropDownLines = 15;
+constexpr std::uint16_t kCaptionString = 65531;  // "Konjugationen bearbeiten"
+constexpr std::uint16_t kChangedString = 65532;  // unsaved changes
+constexpr int kIndPresentRow = 2;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const char* const kPersons[] = {"je", "tu", "il/elle", "nous", "vous", "ils"};
+
+// The pages in row order: the field names (a prefix numbered from 1, or
+// the names themselves) and the line labels.
+struct PageDef {
+    const char* name;
+    const char* caption;
+    int count;
+    int firstSlot;
+    const char* fieldPrefix;
+    std::array<const char*, 3> fieldNames;
+    std::array<const char*, 6> lines;
+    bool linesRight;
+};
+const PageDef kPages[] = {
+    {"Participe", "Participe", 3, 0, nullptr, {"FPartPres", "FPartPas1", "FPartPas2"},
+     {"Présent", "Passé", "Passé feminin"}, false},
+    {"Imperatif", "Imperatif", 3, 39, "FImp", {}, {"! (-toi)", "! (-nous)", "! (-vous)"}, true},
+    {"IndPresent", "Indicatif présent", 6, 3, "FIndPres", {}, {}, false},
+    {"IndImparfait", "Indicatif imparfait", 6, 9, "FIndImp", {}, {}, false},
+    {"IndPasse", "Indicatif passé", 6, 15, "FIndPas", {}, {}, false},
+    {"IndFutur", "Indicatif futur", 6, 21, "FIndFut", {}, {}, false},
+    {"SubjPresent", "Subjonctif présent", 6, 27, "FSubjPres", {}, {}, false},
+    {"SubjImparfait", "Subjonctif imparfait", 6, 33, "FSubjImp", {}, {}, false},
+    {"Conditionnel", "Conditionnel", 6, 42, "FCond", {}, {}, false},
+};
+
+struct FlagDef {
+    QCheckBox* TKonjDefinition::*box;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    std::uint32_t flag;
+};
+const FlagDef kFlags[] = {
+    {&TKonjDefinition::Avoir, "Avoir", "avoir", "Beugung mit avoir möglich", kRuleAvoir},
+    {&TKonjDefinition::Etre, "Etre", "être", "Beugung mit être möglich", kRuleEtre},
+    {&TKonjDefinition::NoFutur, "NoFutur", "Kein Futur", "Es gibt keine Zukunft", kRuleNoFutur},
+    {&TKonjDefinition::NoTC, "NoTC", "Keine zusammen-", "Es gibt keine zusammengesetzten Zeiten", kRuleNoTC},
+    {&TKonjDefinition::Sp3x, "Sp3x", "SP3", "Subjonctif present im 3. Fall", kRuleSp3x},
+    {&TKonjDefinition::XFoutre, "XFoutre", "Foutre, Sonderfall", "Besondere Beugung nur bei \"foutre\"",
+     kRuleXFoutre},
+};
+
+struct ButtonDef {
+    QPushButton* TKonjDefinition::*button;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    void (TKonjDefinition::*handler)();
+};
+const ButtonDef kButtons[] = {
+    {&TKonjDefinition::Change, "Change", "&Speichern", "Die Änderungen der Konjugation speichern",
+     &TKonjDefinition::ChangeClick},
+    {&TKonjDefinition::Add, "Add", "&Hinzufügen", "Ein neues Verbmuster mit Regeln hinzufügen",
+     &TKonjDefinition::AddClick},
+    {&TKonjDefinition::Delete, "Delete", "&Löschen", "Die Konjugationsregel löschen", &TKonjDefinition::DeleteClick},
+    {&TKonjDefinition::EndButton, "EndButton", "Ende", "Verlassen der Konjugationsdefinitionen",
+     &TKonjDefinition::EndClick},
+};
+
+QString FieldName(const PageDef& page, int position) {
+    if (!page.fieldPrefix) return QLatin1String(page.fieldNames[static_cast<std::size_t>(position)]);
+    return QLatin1String(page.fieldPrefix) + QString::number(position + 1);
+}
+
+}  // namespace
+
+TKonjDefinition::TKonjDefinition(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
+    : QDialog(parent), strings_(strings) {
+    setObjectName("KonjDefinition");
+    setWindowTitle(U("Konjugationsdefinitionen"));
+    setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
+
+    VerbmaskLabel = new QLabel(U("Verbmuster"), this);
+    VerbmaskLabel->setObjectName("VerbmaskLabel");
+    Verbmask = new QComboBox(this);
+    Verbmask->setObjectName("Verbmask");
+    Verbmask->setEditable(true);
+    // Typed text stays as typed: no completion, no item added on Enter.
+    Verbmask->setCompleter(nullptr);
+    Verbmask->setInsertPolicy(QComboBox::NoInsert);
+    Verbmask->setMaxVisibleItems(kDropDownLines);
+    Verbmask->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Verbmask->setMinimumContentsLength(16);
+    platform::SetHint(Verbmask, U("Muster für die Selektion der Konjugationsregel"));
+    Verbmask->lineEdit()->installEventFilter(this);
+    VerbmaskLabel->setBuddy(Verbmask);
+    connect(Verbmask, &QComboBox::activated, this, &TKonjDefinition::VerbmaskClick);
+    connect(Verbmask->lineEdit(), &QLineEdit::textEdited, this, &TKonjDefinition::VerbmaskChange);
+
+    // A comma would split the affix line of the data file.
+    auto* noComma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), this);
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName("PageControl");
+    for (const PageDef& def : kPages) {
+        auto* page = new QWidget;
+        page->setObjectName(def.name);
+        auto* grid = new QGridLayout(page);
+        const int fieldColumn = def.linesRight ? 1 : 2;
+        const int rootColumn = fieldColumn - 1;
+        const int tagBase = 10 * static_cast<int>(&def - kPages);
+        for (int position = 0; position < def.count; ++position) {
+            const QString name = FieldName(def, position);
+            auto* root = new QLabel(page);
+            root->setObjectName(name + QLatin1String("Label"));
+            root->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            platform::SetTag(root, tagBase + position);
+            auto* field = new QLineEdit(page);
+            field->setObjectName(name);
+            field->setValidator(noComma);
+            platform::SetTag(field, tagBase + position);
+            platform::SetHint(field, U("Affix der Konjugation"));
+            connect(field, &QLineEdit::textEdited, this, [this, field] { EditChange(field); });
+            const char* lineText = def.lines[0] ? def.lines[static_cast<std::size_t>(position)] : kPersons[position];
+            auto* line = new QLabel(U(lineText), page);
+            line->setObjectName(QStringLiteral("Zeile%1").arg(tagBase + position));
+            grid->addWidget(line, position, def.linesRight ? 2 : 0);
+            grid->addWidget(root, position, rootColumn);
+            grid->addWidget(field, position, fieldColumn);
+        }
+        grid->setRowStretch(def.count, 1);
+        grid->setColumnStretch(rootColumn, 1);
+        grid->setColumnStretch(fieldColumn, 1);
+        PageControl->addTab(page, U(def.caption));
+    }
+    PageControl->setCurrentIndex(kIndPresentRow);
+
+    Zusatzangaben = new QGroupBox(U("Zusatzangaben"), this);
+    Zusatzangaben->setObjectName("Zusatzangaben");
+    auto* extras = new QGridLayout(Zusatzangaben);
+    BescherelleLabel = new QLabel(U("Bescherelle"), Zusatzangaben);
+    BescherelleLabel->setObjectName("BescherelleLabel");
+    Bescherelle = new QLineEdit(Zusatzangaben);
+    Bescherelle->setObjectName("Bescherelle");
+    platform::SetHint(Bescherelle, U("Nummer der Konjugation nach Bescherelle"));
+    BescherelleLabel->setBuddy(Bescherelle);
+    connect(Bescherelle, &QLineEdit::textEdited, this, [this] { EditChange(Bescherelle); });
+    extras->addWidget(BescherelleLabel, 0, 0);
+    extras->addWidget(Bescherelle, 0, 1);
+    int row = 1;
+    for (const FlagDef& def : kFlags) {
+        auto* box = new QCheckBox(U(def.caption), Zusatzangaben);
+        box->setObjectName(def.name);
+        platform::SetHint(box, U(def.hint));
+        // A click and the space key both arrive as clicked; setting the box does not.
+        connect(box, &QCheckBox::clicked, this, &TKonjDefinition::CheckClick);
+        extras->addWidget(box, row++, 0, 1, 2);
+        this->*def.box = box;
+        if (box == NoTC) {
+            NoTCLabel = new QLabel(U("gesetzten Zeiten"), Zusatzangaben);
+            NoTCLabel->setObjectName("NoTCLabel");
+            NoTCLabel->setIndent(20);
+            extras->addWidget(NoTCLabel, row++, 0, 1, 2);
+        }
+    }
+    extras->setRowStretch(row, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (const ButtonDef& def : kButtons) {
+        auto* button = new QPushButton(U(def.caption), this);
+        button->setObjectName(def.name);
+        platform::SetHint(button, U(def.hint));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, def.handler);
+        buttons->addWidget(button);
+        this->*def.button = button;
+    }
+    EndButton->setDefault(true);
+    Change->setEnabled(false);
+    Add->setEnabled(false);
+    Delete->setEnabled(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(VerbmaskLabel);
+    top->addWidget(Verbmask, 1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(PageControl, 1);
+    middle->addWidget(Zusatzangaben);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(top);
+    column->addLayout(middle, 1);
+    column->addLayout(buttons);
+
+    for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i] = {kPages[i].count, kPages[i].firstSlot, {}, {}};
+    BindPageTable();
+    if (progress) progress(1);
+}
+
+void TKonjDefinition::BindPageTable() {
+    for (QObject* component : findChildren<QObject*>()) {
+        const QString name = component->objectName();
+        if (name.size() <= 1 || !name.startsWith(u'F')) continue;
+        const int tag = platform::Tag(component);
+        const auto row = static_cast<std::size_t>(tag / 10);
+        const int position = tag % 10;
+        if (tag < 0 || row >= pages_.size() || position >= pages_[row].count) continue;
+        const QMetaObject* meta = component->metaObject();
+        if (meta == &QLineEdit::staticMetaObject)
+            pages_[row].fields[static_cast<std::size_t>(position)] = static_cast<QLineEdit*>(component);
+        else if (meta == &QLabel::staticMetaObject)
+            pages_[row].roots[static_cast<std::size_t>(position)] = static_cast<QLabel*>(component);
+    }
+}
+
+QString TKonjDefinition::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
+
+std::string TKonjDefinition::PatternText() const { return FromQt(Verbmask->currentText()); }
+
+void TKonjDefinition::Open(Vglliste& rules, EditorHost& host) {
+    rules_ = &rules;
+    host_ = &host;
+    ReloadItems();
+}
+
+void TKonjDefinition::ReloadItems() {
+    const QSignalBlocker block(Verbmask);
+    Verbmask->clear();
+    if (rules_) {
+        for (const Vgl& entry : *rules_) Verbmask->addItem(ToQt(entry.pattern));
+    }
+    Verbmask->setCurrentIndex(Verbmask->count() > 0 ? 0 : -1);
+    remembered_ = -1;
+}
+
+void TKonjDefinition::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) KonjShow();
+}
+
+void TKonjDefinition::KonjShow() {
+    VerbmaskClick();
+    Verbmask->setFocus();
+}
+
+int TKonjDefinition::TargetIndex() const {
+    const int index = remembered_ >= 0 ? remembered_ : Verbmask->currentIndex();
+    return rules_ && index >= 0 && index < static_cast<int>(rules_->size()) ? index : -1;
+}
+
+void TKonjDefinition::ShowRoot(const PageRow& row, int position) {
+    const auto p = static_cast<std::size_t>(position);
+    if (row.roots[p] && row.fields[p]) row.roots[p]->setText(row.fields[p]->text().isEmpty() ? QString() : ToQt(rootText_));
+}
+
+void TKonjDefinition::VerbmaskClick() {
+    const int index = Verbmask->currentIndex();
+    if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) return;
+    const Vgl& entry = (*rules_)[static_cast<std::size_t>(index)];
+    const Daten& rule = *entry.rule;
+    remembered_ = index;
+    rootText_ = std::string(RootText(entry.pattern));
+    Bescherelle->setText(rule.tableNumber ? QString::number(rule.tableNumber) : QString());
+    for (const FlagDef& def : kFlags) (this->*def.box)->setChecked(rule.flags & def.flag);
+    for (const PageRow& row : pages_) {
+        for (int position = 0; position < row.count; ++position) {
+            QLineEdit* field = row.fields[static_cast<std::size_t>(position)];
+            if (!field) continue;
+            const auto& slot = rule.slots[static_cast<std::size_t>(row.firstSlot + position)];
+            field->setText(slot ? ToQt(*slot) : QString());
+            field->setModified(false);
+            ShowRoot(row, position);
+        }
+    }
+    Delete->setEnabled(true);
+    Change->setEnabled(false);
+    Add->setEnabled(false);
+    WarnAboutPattern(entry.pattern);
+}
+
+void TKonjDefinition::VerbmaskChange() {
+    if (Verbmask->currentIndex() >= 0) remembered_ = Verbmask->currentIndex();
+    Delete->setEnabled(false);
+    Change->setEnabled(true);
+    Add->setEnabled(true);
+    WarnAboutPattern(PatternText());
+}
+
+void TKonjDefinition::WarnAboutPattern(const std::string& pattern) {
+    if (!host_) return;
+    if (!FollowsPatternLanguage(pattern)) {
+        host_->ShowStatusHint(U("Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe"));
+        warningShown_ = true;
+    } else if (warningShown_) {
+        host_->ShowStatusHint(QString());
+        warningShown_ = false;
+    }
+}
+
+void TKonjDefinition::EditChange(QLineEdit* field) {
+    for (const PageRow& row : pages_) {
+        for (int position = 0; position < row.count; ++position)
+            if (row.fields[static_cast<std::size_t>(position)] == field) ShowRoot(row, position);
+    }
+    Change->setEnabled(true);
+}
+
+void TKonjDefinition::CheckClick() { Change->setEnabled(true); }
+
+std::optional<Daten> TKonjDefinition::BuildRule(bool quiet) {
+    const std::optional<std::int16_t> number = ParseTableNumber(FromQt(Bescherelle->text()));
+    if (!number) {
+        if (!quiet) {
+            platform::MessageBox(this, U("Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen"),
+                                 Text(kCaptionString), QMessageBox::Ok, QMessageBox::Warning);
+            Bescherelle->setFocus();
+        }
+        return std::nullopt;
+    }
+    Daten rule;
+    rule.tableNumber = *number;
+    for (const FlagDef& def : kFlags)
+        if ((this->*def.box)->isChecked()) rule.flags |= def.flag;
+    for (const PageRow& row : pages_) {
+        for (int position = 0; position < row.count; ++position) {
+            const QLineEdit* field = row.fields[static_cast<std::size_t>(position)];
+            if (field && !field->text().isEmpty())
+                rule.slots[static_cast<std::size_t>(row.firstSlot + position)] = FromQt(field->text());
+        }
+    }
+    return rule;
+}
+
+void TKonjDefinition::SelectAndLoad(int index) {
+    ReloadItems();
+    Verbmask->setCurrentIndex(index);
+    VerbmaskClick();
+}
+
+void TKonjDefinition::ChangeClick() {
+    const int index = TargetIndex();
+    if (index < 0) {
+        platform::Beep();
+        return;
+    }
+    std::optional<Daten> rule = BuildRule();
+    if (!rule) return;
+    const std::string pattern = PatternText();
+    const bool renamed = pattern != (*rules_)[static_cast<std::size_t>(index)].pattern;
+    const std::size_t at = StoreIntoEntry(*rules_, static_cast<std::size_t>(index), std::move(*rule), pattern);
+    // After a rename the list is sorted anew; the stored entry stays the
+    // one shown, so that the fields and the pattern keep belonging together.
+    if (renamed) SelectAndLoad(static_cast<int>(at));
+    host_->LexiconModified();
+    Change->setEnabled(false);
+    Add->setEnabled(false);
+}
+
+void TKonjDefinition::AddClick() {
+    if (!rules_) return;
+    std::optional<Daten> rule = BuildRule();
+    if (!rule) return;
+    const std::size_t at = AddEntry(*rules_, PatternText(), std::move(*rule));
+    SelectAndLoad(static_cast<int>(at));
+    host_->LexiconModified();
+    Delete->setEnabled(true);
+    Change->setEnabled(false);
+    Add->setEnabled(false);
+}
+
+void TKonjDefinition::DeleteClick() {
+    const int index = Verbmask->currentIndex();
+    if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) return;
+    rules_->erase(rules_->begin() + index);
+    host_->LexiconModified();
+    const int next = std::min(index, static_cast<int>(rules_->size()) - 1);
+    if (next >= 0) {
+        SelectAndLoad(next);
+        return;
+    }
+    // The table is empty now: nothing left to show or delete.
+    ReloadItems();
+    Verbmask->setEditText(QString());
+    Delete->setEnabled(false);
+    Change->setEnabled(false);
+}
+
+void TKonjDefinition::EndClick() {
+    // Enter after typing a new pattern is not meant to leave.
+    const bool patternFocused = Verbmask->hasFocus() || Verbmask->lineEdit()->hasFocus();
+    if (patternFocused && Add->isEnabled()) return;
+    Finish();
+}
+
+void TKonjDefinition::Finish() {
+    const int index = TargetIndex();
+    if (index < 0) {
+        accept();
+        return;
+    }
+    const Vgl& entry = (*rules_)[static_cast<std::size_t>(index)];
+    const std::optional<Daten> quietRule = BuildRule(true);
+    const bool changed = !quietRule || !(*quietRule == *entry.rule) || PatternText() != entry.pattern;
+    if (!changed) {
+        accept();
+        return;
+    }
+    const int answer =
+        platform::MessageBox(this, Text(kChangedString), Text(kCaptionString),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question);
+    if (answer == QMessageBox::Cancel) return;
+    if (answer == QMessageBox::Yes) {
+        std::optional<Daten> rule = BuildRule();
+        if (!rule) return;
+        StoreIntoEntry(*rules_, static_cast<std::size_t>(index), std::move(*rule), PatternText());
+        host_->LexiconModified();
+    }
+    accept();
+}
+
+void TKonjDefinition::reject() { Finish(); }
+
+bool TKonjDefinition::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the pattern field goes to "Ende" and nowhere else, so the
+    // combo box neither picks an item nor adds one.
+    if (watched == Verbmask->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EndClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace flexin

@@ -1,0 +1,108 @@
+// The conjugation-definitions editor: one entry of the rule table at a
+// time, its pattern, its 48 affixes on nine pages, flags and table number.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "forms/editor_host.h"
+#include "forms/start.h"
+#include "lexicon/resource_strings.h"
+#include "lexicon/vgl.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace flexin {
+
+class TKonjDefinition : public QDialog {
+    Q_OBJECT
+public:
+    TKonjDefinition(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
+
+    // Works on `rules` from now on and reloads the item list; the caller
+    // then shows the dialog.
+    void Open(Vglliste& rules, EditorHost& host);
+    void ReloadItems();
+
+    void KonjShow();
+    void VerbmaskClick();
+    void VerbmaskChange();
+    void EditChange(QLineEdit* field);
+    void CheckClick();
+    void ChangeClick();
+    void AddClick();
+    void DeleteClick();
+    void EndClick();
+
+    // The rule the fields stand for; absent (after telling the user) when
+    // the Bescherelle number does not fit.
+    std::optional<Daten> BuildRule(bool quiet = false);
+    int rememberedIndex() const { return remembered_; }
+
+    // One row of the page table: its fixed run of slots and, bound at
+    // creation by name, class and Tag, its affix fields and root labels.
+    struct PageRow {
+        int count;
+        int firstSlot;
+        std::array<QLineEdit*, 6> fields{};
+        std::array<QLabel*, 6> roots{};
+    };
+    const std::array<PageRow, 9>& pageTable() const { return pages_; }
+
+    // Closing the window is leaving with "Ende".
+    void reject() override;
+
+    QLabel* VerbmaskLabel = nullptr;
+    QComboBox* Verbmask = nullptr;
+    QTabWidget* PageControl = nullptr;
+    QGroupBox* Zusatzangaben = nullptr;
+    QLabel* BescherelleLabel = nullptr;
+    QLineEdit* Bescherelle = nullptr;
+    QCheckBox* Avoir = nullptr;
+    QCheckBox* Etre = nullptr;
+    QCheckBox* NoFutur = nullptr;
+    QCheckBox* NoTC = nullptr;
+    QLabel* NoTCLabel = nullptr;
+    QCheckBox* Sp3x = nullptr;
+    QCheckBox* XFoutre = nullptr;
+    QPushButton* Change = nullptr;
+    QPushButton* Add = nullptr;
+    QPushButton* Delete = nullptr;
+    QPushButton* EndButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BindPageTable();
+    // Index of the entry the fields belong to: the remembered one, else the
+    // selected one; -1 when there is none.
+    int TargetIndex() const;
+    // Selects entry `index` of a freshly loaded item list and loads it.
+    void SelectAndLoad(int index);
+    // Leaving: asks about unsaved changes; false keeps the dialog open.
+    void Finish();
+    void ShowRoot(const PageRow& row, int position);
+    void WarnAboutPattern(const std::string& pattern);
+    std::string PatternText() const;
+    QString Text(std::uint16_t id) const;
+
+    const StringTable& strings_;
+    Vglliste* rules_ = nullptr;
+    EditorHost* host_ = nullptr;
+    std::array<PageRow, 9> pages_;
+    int remembered_ = -1;
+    std::string rootText_;
+    bool warningShown_ = false;
+};
+
+}  // namespace flexin

@@ -1,0 +1,48 @@
+// The logical selection: three lists of attribute types read as one
+// sentence ("one of these, as well as all of these, but none of these").
+#pragma once
+
+#include <QDialog>
+
+#include "forms/start.h"
+#include "lexicon/resource_strings.h"
+#include "lookup/mask.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace flexin {
+
+class TLogSelection : public QDialog {
+    Q_OBJECT
+public:
+    // Modal results.
+    static constexpr int kTake = 1;
+    static constexpr int kCancel = 2;
+    static constexpr int kAll = 10;
+
+    TLogSelection(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
+
+    // The masks the three lists stand for.
+    SelectionMasks Masks() const;
+    // Selects in each list exactly the types that share a bit with its mask.
+    void ShowMasks(const SelectionMasks& masks);
+
+    // Closing the window counts as "Abbrechen".
+    void reject() override;
+
+    QLabel* OrLabel = nullptr;
+    QLabel* SowieLabel = nullptr;
+    QLabel* AndLabel = nullptr;
+    QLabel* AberLabel = nullptr;
+    QLabel* AndNotLabel = nullptr;
+    QListWidget* SelOr = nullptr;
+    QListWidget* SelAnd = nullptr;
+    QListWidget* SelAndNot = nullptr;
+    QPushButton* Auswahl = nullptr;
+    QPushButton* Alles = nullptr;
+    QPushButton* Abbruch = nullptr;
+};
+
+}  // namespace flexin

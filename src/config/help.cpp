@@ -1,6 +1,8 @@
 #include "config/help.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,27 @@ int HelpContextOf(const QObject* component) {
         }
     }
     return 0;
+}
+
+HelpKey::HelpKey(std::function<void(const QObject*)> onHelp, QObject* parent)
+    : QObject(parent), onHelp_(std::move(onHelp)) {
+    qApp->installEventFilter(this);
+}
+
+HelpKey::~HelpKey() { qApp->removeEventFilter(this); }
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 ||
+        !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    const QObject* target = watched;
+    if (const auto* menu = qobject_cast<const QMenu*>(watched)) {
+        if (menu->activeAction()) target = menu->activeAction();
+    } else if (const QWidget* focus = QApplication::focusWidget()) {
+        target = focus;
+    }
+    onHelp_(target);
+    return true;
 }
 
 HelpSystem::HelpSystem(QStringList folders) : folders_(std::move(folders)) {}

@@ -6,9 +6,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTextBrowser>
+#include <functional>
 
 class QObject;
-class QTextBrowser;
 class QWidget;
 
 namespace flexin::config {
@@ -22,6 +23,20 @@ QString ContextAnchor(int context);
 // The help context of a widget, action or menu: its own, else that of the
 // nearest parent that has one; 0 for none.
 int HelpContextOf(const QObject* component);
+
+// F1 anywhere in the program asks for the help of the item under the mouse
+// in an open menu, else of the widget with the focus.
+class HelpKey : public QObject {
+public:
+    explicit HelpKey(std::function<void(const QObject*)> onHelp, QObject* parent = nullptr);
+    ~HelpKey() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(const QObject*)> onHelp_;
+};
 
 class HelpSystem {
 public:

@@ -23,8 +23,12 @@ namespace {
 struct LocaleName {
     int localeId;
     const char* abbreviation;
+    QLocale::Language language;
 };
-constexpr LocaleName kLocaleNames[] = {{1036, "FRA"}, {1031, "DEU"}, {1033, "ENU"}, {1046, "PTB"}};
+constexpr LocaleName kLocaleNames[] = {{1036, "FRA", QLocale::French},
+                                       {1031, "DEU", QLocale::German},
+                                       {1033, "ENU", QLocale::English},
+                                       {1046, "PTB", QLocale::Portuguese}};
 
 enum class TextKind { WindowTitle, Button, Label, GroupTitle, MenuTitle, Action, Hint, Tab, Caption };
 
@@ -73,6 +77,12 @@ QString AbbreviatedLanguageName(int localeId) {
     for (const LocaleName& l : kLocaleNames)
         if (l.localeId == localeId) return QLatin1String(l.abbreviation);
     return {};
+}
+
+int LocaleIdOf(const QLocale& locale) {
+    for (const LocaleName& l : kLocaleNames)
+        if (l.language == locale.language()) return l.localeId;
+    return 0;
 }
 
 QStringList ModuleFileNames(const QString& programPath, int localeId) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QTranslator>
@@ -21,6 +22,9 @@ namespace flexin::config {
 
 // "FRA", "DEU", "ENU", "PTB" for 1036, 1031, 1033, 1046; "" otherwise.
 QString AbbreviatedLanguageName(int localeId);
+
+// The locale id of a language we ship a module for, else 0.
+int LocaleIdOf(const QLocale& locale);
 
 // The files tried for a locale, in order. Only the last "." of the file
 // name counts; a name without one gets the extension appended.

@@ -312,7 +312,7 @@ void TAttribute::EndClick() {
         const int answer =
             platform::MessageBox(this, Text(kChangedString), Text(kCaptionString),
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !Store())) return;
+        if (answer != QMessageBox::No && !(answer == QMessageBox::Yes && Store())) return;
     }
     accept();
 }

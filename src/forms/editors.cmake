@@ -7,4 +7,5 @@ target_sources(flexin_app_lib PRIVATE
   ${FLEXIN_SRC}/forms/attributes.cpp
   ${FLEXIN_SRC}/forms/konjdef.h
   ${FLEXIN_SRC}/forms/konjdef.cpp
+  ${FLEXIN_SRC}/forms/unit1_editing.cpp
 )

@@ -245,10 +245,14 @@ QString TKonjDefinition::Text(std::uint16_t id) const { return ToQt(strings_.Get
 
 std::string TKonjDefinition::PatternText() const { return FromQt(Verbmask->currentText()); }
 
-void TKonjDefinition::Open(Vglliste& rules, EditorHost& host) {
+void TKonjDefinition::Open(Vglliste& rules, EditorHost& host, int selected) {
     rules_ = &rules;
     host_ = &host;
     ReloadItems();
+    if (selected > 0 && selected < Verbmask->count()) {
+        const QSignalBlocker block(Verbmask);
+        Verbmask->setCurrentIndex(selected);
+    }
 }
 
 void TKonjDefinition::ReloadItems() {
@@ -414,13 +418,6 @@ void TKonjDefinition::DeleteClick() {
 }
 
 void TKonjDefinition::EndClick() {
-    // Enter after typing a new pattern is not meant to leave.
-    const bool patternFocused = Verbmask->hasFocus() || Verbmask->lineEdit()->hasFocus();
-    if (patternFocused && Add->isEnabled()) return;
-    Finish();
-}
-
-void TKonjDefinition::Finish() {
     const int index = TargetIndex();
     if (index < 0) {
         accept();
@@ -436,7 +433,7 @@ void TKonjDefinition::Finish() {
     const int answer =
         platform::MessageBox(this, Text(kChangedString), Text(kCaptionString),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question);
-    if (answer == QMessageBox::Cancel) return;
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
     if (answer == QMessageBox::Yes) {
         std::optional<Daten> rule = BuildRule();
         if (!rule) return;
@@ -446,15 +443,16 @@ void TKonjDefinition::Finish() {
     accept();
 }
 
-void TKonjDefinition::reject() { Finish(); }
+void TKonjDefinition::reject() { EndClick(); }
 
 bool TKonjDefinition::eventFilter(QObject* watched, QEvent* event) {
-    // Enter in the pattern field goes to "Ende" and nowhere else, so the
-    // combo box neither picks an item nor adds one.
+    // Enter in the pattern field is "Ende", except after typing a new
+    // pattern, which is not meant to leave; the combo box neither picks an
+    // item nor adds one.
     if (watched == Verbmask->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            EndClick();
+            if (!Add->isEnabled()) EndClick();
             return true;
         }
     }

@@ -27,9 +27,9 @@ class TKonjDefinition : public QDialog {
 public:
     TKonjDefinition(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
 
-    // Works on `rules` from now on and reloads the item list; the caller
-    // then shows the dialog.
-    void Open(Vglliste& rules, EditorHost& host);
+    // Works on `rules` from now on and reloads the item list with entry
+    // `selected` chosen; the caller then shows the dialog.
+    void Open(Vglliste& rules, EditorHost& host, int selected = 0);
     void ReloadItems();
 
     void KonjShow();
@@ -89,8 +89,6 @@ private:
     int TargetIndex() const;
     // Selects entry `index` of a freshly loaded item list and loads it.
     void SelectAndLoad(int index);
-    // Leaving: asks about unsaved changes; false keeps the dialog open.
-    void Finish();
     void ShowRoot(const PageRow& row, int position);
     void WarnAboutPattern(const std::string& pattern);
     std::string PatternText() const;

@@ -19,7 +19,11 @@
 #include <span>
 #include <stdexcept>
 
+#include "config/configuration.h"
 #include "config/data_directory.h"
+#include "config/help.h"
+#include "config/language.h"
+#include "forms/about.h"
 #include "forms/colorsetting.h"
 #include "forms/layout_rules.h"
 #include "lexicon/loader.h"
@@ -93,15 +97,17 @@ struct MenuDef {
 // Languages come with their switching; the items are here already so the
 // menu is complete.
 const ItemDef kLanguageItems[] = {
-    {"M_FRANZOESISCH", "&Französisch", "Text- und Menüsprache französisch", 0, 0, true, nullptr, {}},
-    {"M_DEUTSCH", "&Deutsch", "Text- und Menüsprache deutsch", 0, 0, true, nullptr, {}},
-    {"M_ENGLISCH", "&Englisch", "Text- und Menüsprache englisch", 0, 0, true, nullptr, {}},
-    {"M_PORTUGIESISCH", "&Portugiesisch", "Text- und Menüsprache portugiesisch", 0, 0, true, nullptr, {}},
+    {"M_FRANZOESISCH", "&Französisch", "Text- und Menüsprache französisch", 0, 0, true,
+     &TMainForm::M_FRANZOESISCHClick, {}},
+    {"M_DEUTSCH", "&Deutsch", "Text- und Menüsprache deutsch", 0, 0, true, &TMainForm::M_FRANZOESISCHClick, {}},
+    {"M_ENGLISCH", "&Englisch", "Text- und Menüsprache englisch", 0, 0, true, &TMainForm::M_FRANZOESISCHClick, {}},
+    {"M_PORTUGIESISCH", "&Portugiesisch", "Text- und Menüsprache portugiesisch", 0, 0, true,
+     &TMainForm::M_FRANZOESISCHClick, {}},
 };
 
 const ItemDef kFlexinItems[] = {
     {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, 0, false, nullptr, {}},
-    {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, nullptr, {}},
+    {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, &TMainForm::M_Auswahl, {}},
     {"N1", "-", "", 0, 0, true, nullptr, {}},
     {"M_ENDE", "&Ende", "Beenden des Flexin-Programmes", 0, 0, true, &TMainForm::M_ENDEClick, {}},
 };
@@ -117,21 +123,24 @@ const ItemDef kKonfigurationItems[] = {
     {"Sprache1", "&Sprache", "", 0, 0, true, nullptr, kLanguageItems},
     {"M_FARBE", "&Farben", "Konfiguration der Farben", 0, 0, true, &TMainForm::SetColorClick, {}},
     {"M_FONT", "Fon&t", "Konfiguration der Schriftart", 0, 0, true, &TMainForm::M_FONTClick, {}},
-    {"M_SAVE_CONF", "S&peichern", "Konfiguration speichern", 0, 0, true, nullptr, {}},
-    {"M_LOAD_CONF", "&Laden", "Konfiguration laden", 0, 0, true, nullptr, {}},
+    {"M_SAVE_CONF", "S&peichern", "Konfiguration speichern", 0, 0, true, &TMainForm::ConfSave, {}},
+    {"M_LOAD_CONF", "&Laden", "Konfiguration laden", 0, 0, true, &TMainForm::ConfLoad, {}},
     {"N7", "-", "", 0, 0, true, nullptr, {}},
-    {"M_ATTRIBUTES", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten", 0, 0, true, nullptr, {}},
-    {"M_TRANSLATE", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern", 0, 0, true, nullptr, {}},
-    {"M_KONJUGATION", "&Konjugationen", "", 0, 0, true, nullptr, {}},
+    {"M_ATTRIBUTES", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten", 0, 0, true,
+     &TMainForm::M_ATTRIBUTESClick, {}},
+    {"M_TRANSLATE", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern", 0, 0, true,
+     &TMainForm::M_TRANSLATEClick, {}},
+    {"M_KONJUGATION", "&Konjugationen", "", 0, 0, true, &TMainForm::M_KONJUGATIONClick, {}},
     {"M_SAVE_VERB", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern", 0, 0, false,
-     nullptr, {}},
+     &TMainForm::M_SAVE_VERBClick, {}},
 };
 
 const ItemDef kHilfeItems[] = {
-    {"M_HELPCONTENTS", "Inhalt", "Inhaltsverzeichnis der Hilfe", 0, 0, true, nullptr, {}},
-    {"M_HELPUSING", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe", 0, 0, true, nullptr, {}},
+    {"M_HELPCONTENTS", "Inhalt", "Inhaltsverzeichnis der Hilfe", 0, 0, true, &TMainForm::M_HELPCONTENTSClick, {}},
+    {"M_HELPUSING", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe", 0, 0, true,
+     &TMainForm::M_HELPUSINGClick, {}},
     {"N4", "-", "", 0, 0, true, nullptr, {}},
-    {"M_INFO", "&Info", "Informationen zum Flexin-Programm", 0, 0, true, nullptr, {}},
+    {"M_INFO", "&Info", "Informationen zum Flexin-Programm", 0, 0, true, &TMainForm::M_INFOClick, {}},
 };
 
 const MenuDef kMainMenu[] = {
@@ -163,11 +172,24 @@ const ItemDef kKonfigurationsPopupItems[] = {
      &TMainForm::SelectAllKonjPopupClick, {}},
 };
 
-// Opened on the verb list; its commands come with the verb editors.
+// Opened on the verb list.
 const ItemDef kAttributesPopupItems[] = {
-    {"AttributesPopupAttributes", "Verb&attribute", "", 0, 0, true, nullptr, {}},
-    {"AttributesPopupKonjugation", "&Konjugation", "", 0, 0, true, nullptr, {}},
-    {"AttributesPopupDelete", "Verb &löschen", "", 0, 0, true, nullptr, {}},
+    {"Attributes", "Verb&attribute", "", 0, 0, true, &TMainForm::AuswahlWindowDblClick, {}},
+    {"AttributesPopupKonjugation", "&Konjugation", "", 0, 0, true, &TMainForm::AttributesPopupKonjClick, {}},
+    {"Delete", "Verb &löschen", "Das ausgewählte Verb aus der Liste löschen", 0, 0, true,
+     &TMainForm::AttributesPopupDeleteClick, {}},
+};
+
+// Below the edit items of the verb field's popup and the translation's.
+const ItemDef kVerbPopupItems[] = {
+    {"N5", "-", "", 0, 0, true, nullptr, {}},
+    {"AddVerbPopup", "&Verb hinzufügen", "", 0, 0, true, &TMainForm::AddVerbPopupClick, {}},
+    {"VerbPopupKonjugation", "&Konjugation", "", 0, 0, true, &TMainForm::VerbPopupKonjClick, {}},
+    {"VerbPopupDelete", "Verb &löschen", "", 0, 0, true, &TMainForm::VerbPopupDeleteClick, {}},
+};
+const ItemDef kTranslationPopupItems[] = {
+    {"N6", "-", "", 0, 0, true, nullptr, {}},
+    {"TranslateTransPopup", "&Übersetzung eingeben", "", 0, 0, true, &TMainForm::AddTransPopupClick, {}},
 };
 
 struct ModeCommand {
@@ -215,10 +237,13 @@ constexpr BarPlace kBarPlaces[] = {
 
 constexpr std::uint16_t kTitleString = 65496;
 constexpr std::uint16_t kLcidString = 65523;
+constexpr std::uint16_t kHelpFileString = 65497;
 constexpr std::uint16_t kLettersString = 65510;
 constexpr std::uint16_t kResizeHintString = 65527;
 constexpr std::uint16_t kStatusHint9String = 65504;
 constexpr std::uint16_t kStatusHint10String = 65505;
+constexpr std::uint16_t kVerbListChangedString = 65517;
+constexpr std::uint16_t kEditCaptionString = 65528;
 
 QMenu* BuildMenu(TMainForm* form, QMenu* menu, std::span<const ItemDef> items) {
     for (const ItemDef& def : items) {
@@ -492,6 +517,17 @@ void TMainForm::CreatePopups() {
     AttributesPopup = makePopup("AttributesPopup", kAttributesPopupItems);
     CopyKonjPopup = Action("CopyKonjPopup");
     SelectAllKonjPopup = Action("SelectAllKonjPopup");
+    BuildMenu(this, VerbPopup, kVerbPopupItems);
+    BuildMenu(this, TranslationPopup, kTranslationPopupItems);
+    M_TRANSLATE = Action("M_TRANSLATE");
+    M_TRANSLATE->setCheckable(true);
+    M_SAVE_VERB = Action("M_SAVE_VERB");
+    TranslateTransPopup = Action("TranslateTransPopup");
+    TranslateTransPopup->setCheckable(true);
+    connect(TranslationPopup, &QMenu::aboutToShow, this, &TMainForm::TranslationPopupPopup);
+    connect(VerbPopup, &QMenu::aboutToShow, this, &TMainForm::TranslationPopupPopup);
+    connect(AuswahlWindow, &QAbstractItemView::doubleClicked, this, &TMainForm::AuswahlWindowDblClick);
+    Translation->installEventFilter(this);
 
     auto attach = [this](QWidget* component, QMenu* popup) {
         component->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -557,7 +593,7 @@ void TMainForm::FormCreate() {
     rememberedHeight = height();
     rememberedState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
 
-    dataDirectory_ = config::DataDirectory();
+    LoadConfiguration();
     StartupFeedback feedback(this, Text(kTitleString), progress_);
     LoadLexicon(lexicon_, dataDirectory_.string(), feedback, strings_);
     view_.InvalidateIndex();
@@ -727,6 +763,17 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     HideInfoHint();
+    // Unsaved edits of the verb list or the rules are not dropped silently.
+    if (M_SAVE_VERB->isEnabled()) {
+        const int answer = platform::MessageBox(this, Text(kVerbListChangedString), Text(kEditCaptionString),
+                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                QMessageBox::Question);
+        // Anything but a plain No or a successful save keeps the program open.
+        if (answer != QMessageBox::No && !(answer == QMessageBox::Yes && SaveVerbList())) {
+            event->ignore();
+            return;
+        }
+    }
     event->accept();
 }
 
@@ -853,6 +900,21 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
+    }
+    if (watched == Translation && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_Down) {
+            // TransKeyDown: store, then walk the list as from the verb field.
+            TransExit();
+            QKeyEvent copy(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
+            QCoreApplication::sendEvent(AuswahlWindow, &copy);
+            return true;
+        }
+    }
+    if (watched == Translation && event->type() == QEvent::FocusOut) {
+        // A menu or another window taking the focus is not leaving the field.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) TransExit();
     }
     if (watched == RekonEdit && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -1087,6 +1149,116 @@ void TMainForm::ClearClick() {
 }
 void TMainForm::SelectAllPopupClick() {
     EditAction(popupComponent_, [](QLineEdit* e) { e->selectAll(); }, [](platform::Memo* m) { m->selectAll(); });
+}
+
+// The configuration as the stored settings see it: this window's
+// remembered bounds, its tool bars, the custom colours and the table.
+config::Configuration TMainForm::CurrentConfiguration(const config::MainWindowBounds& bounds) const {
+    config::Configuration c;
+    c.dataDirectory = dataDirectory_;
+    c.bounds = bounds;
+    for (platform::ToolBar* bar : findChildren<platform::ToolBar*>())
+        c.toolBars.push_back({bar->objectName(), bar->x(), bar->y()});
+    std::copy(customColours.begin(), customColours.end(), c.customColours.begin());
+    c.windows = tenseWindows_.layout;
+    return c;
+}
+
+void TMainForm::LoadConfiguration() {
+    config::Configuration c =
+        CurrentConfiguration({rememberedLeft, rememberedTop, rememberedWidth, rememberedHeight, rememberedState});
+    config::Registry registry;
+    config::LoadConfiguration(registry, c, &config::DataDirectory, [this](const QString& message) {
+        platform::MessageBox(this, message, Text(kTitleString), QMessageBox::Ok, QMessageBox::Critical);
+    });
+    dataDirectory_ = c.dataDirectory;
+    rememberedLeft = c.bounds.left;
+    rememberedTop = c.bounds.top;
+    rememberedWidth = c.bounds.width;
+    rememberedHeight = c.bounds.height;
+    rememberedState = c.bounds.state;
+
+    // At start-up the start screen has applied the language already.
+    if (const int locale = c.language ? config::LocaleOfStoredLanguage(*c.language) : 0; locale && modules_) {
+        for (const LanguageTag& tag : kLanguageTags) {
+            QAction* item = Action(tag.item);
+            if (tag.localeId != locale || item->isChecked()) continue;
+            if (!modules_->LoadNewResourceModule(locale)) break;
+            for (const LanguageTag& other : kLanguageTags) Action(other.item)->setChecked(other.localeId == locale);
+        }
+    }
+
+    for (const config::ToolBarPlace& place : c.toolBars)
+        if (auto* bar = findChild<platform::ToolBar*>(place.name)) ControlBar1->placeBar(bar, place.left, place.top);
+    std::copy(c.customColours.begin(), c.customColours.end(), customColours.begin());
+    tenseWindows_.layout = c.windows;
+    for (int i = 0; i < kTenseWindowCount; ++i) {
+        const TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
+        if (platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(i)].panel)
+            panel->setGeometry(entry.left, entry.top, entry.width, entry.height);
+    }
+}
+
+void TMainForm::ConfSave() {
+    const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    config::Configuration c = CurrentConfiguration({x(), y(), width(), height(), state});
+    // The last checked item in menu order wins.
+    c.language = 0;
+    for (const config::LanguageChoice& choice : config::kLanguageChoices)
+        for (const LanguageTag& tag : kLanguageTags)
+            if (tag.localeId == choice.localeId && Action(tag.item)->isChecked()) c.language = choice.stored;
+    config::Registry registry;
+    config::ConfSave(registry, c);
+}
+
+// Puts the texts of the active module on every form and lays the main
+// window out again, out of sight.
+void TMainForm::ReloadForms() {
+    hide();
+    if (modules_) modules_->ReinitializeForms();
+    if (help_) help_->SetHelpFile(Text(kHelpFileString));
+    setWindowTitle(Text(kTitleString));
+    attributeLetters_ = Text(kLettersString);
+    ArrangeMainWindow();
+    show();
+}
+
+void TMainForm::ConfLoad() {
+    LoadConfiguration();
+    ReloadForms();
+}
+
+void TMainForm::M_FRANZOESISCHClick() {
+    auto* item = qobject_cast<QAction*>(sender());
+    if (!item) return;
+    // The item toggled itself; only a module that loads changes the marks.
+    item->setChecked(!item->isChecked());
+    if (!modules_ || !modules_->LoadNewResourceModule(platform::Tag(item))) return;
+    for (const LanguageTag& tag : kLanguageTags) Action(tag.item)->setChecked(Action(tag.item) == item);
+    ReloadForms();
+    ShowVerb();
+}
+
+void TMainForm::M_HELPCONTENTSClick() {
+    if (help_) help_->ShowContents(this);
+}
+
+void TMainForm::M_HELPUSINGClick() {
+    if (help_) help_->ShowHelpOnHelp(this);
+}
+
+void TMainForm::ShowHelpFor(const QObject* component) {
+    if (!help_) return;
+    if (const int context = config::HelpContextOf(component))
+        help_->ShowContext(context, this);
+    else
+        help_->ShowContents(this);
+}
+
+void TMainForm::M_INFOClick() {
+    TAboutBox box(progress_, this);
+    if (modules_) modules_->AdoptForm(&box);
+    box.exec();
 }
 
 }  // namespace flexin

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "config/configuration.h"
 #include "engine/engine.h"
+#include "forms/editor_host.h"
 #include "forms/start.h"
 #include "forms/tense_window_table.h"
 #include "lexicon/resource_strings.h"
@@ -38,7 +40,15 @@ class VerbListBox;
 
 class TFarben;
 
-class TMainForm : public QMainWindow {
+namespace config {
+class HelpSystem;
+class ResourceModules;
+}  // namespace config
+class TLogSelection;
+class TAttribute;
+class TKonjDefinition;
+
+class TMainForm : public QMainWindow, public EditorHost {
     Q_OBJECT
 public:
     TMainForm(const StringTable& strings, ProgressStep progress, QWidget* parent = nullptr);
@@ -46,6 +56,17 @@ public:
 
     // The colour dialog is created after the main window.
     void SetColourDialog(TFarben* farben) { farben_ = farben; }
+    // The active language module and the help, set once start-up made them.
+    void SetResources(config::ResourceModules* modules, config::HelpSystem* help) {
+        modules_ = modules;
+        help_ = help;
+    }
+    // So are the editors and the logical selection.
+    void SetEditorDialogs(TLogSelection* logSelection, TAttribute* attribute, TKonjDefinition* konjDefinition) {
+        logSelection_ = logSelection;
+        attribute_ = attribute;
+        konjDefinition_ = konjDefinition;
+    }
 
     // --- fields the layout and the configuration share ---
     std::int32_t rememberedTop = 0, rememberedLeft = 0, rememberedWidth = 0, rememberedHeight = 0;
@@ -99,12 +120,43 @@ public:
     void SetColorClick();
     void ColorConfKonjPopupClick();
     void M_FONTClick();
+    void LoadConfiguration();
+    void ConfSave();
+    void ConfLoad();
+    void M_FRANZOESISCHClick();
+    void M_HELPCONTENTSClick();
+    void M_HELPUSINGClick();
+    void M_INFOClick();
+    // F1: the help at the context of `component`, the contents without one.
+    void ShowHelpFor(const QObject* component);
+    void ReloadForms();
     void UndoClick();
     void CutClick();
     void CopyClick();
     void PasteClick();
     void ClearClick();
     void SelectAllPopupClick();
+    void M_Auswahl();
+    void M_TRANSLATEClick();
+    void AddTransPopupClick();
+    void TransExit();
+    void TranslationPopupPopup();
+    void AttributesPopupDeleteClick();
+    void AddVerbPopupClick();
+    void AuswahlWindowDblClick();
+    void M_ATTRIBUTESClick();
+    void M_KONJUGATIONClick();
+    void AttributesPopupKonjClick();
+    void VerbPopupKonjClick();
+    void VerbPopupDeleteClick();
+    void M_SAVE_VERBClick();
+    // Saves the verb list; false (after telling the user) when it failed.
+    bool SaveVerbList();
+
+    // --- what the editors ask of the main window ---
+    void LexiconModified() override;
+    void ShowEntry(const std::string& verb, const std::optional<std::string>& translation) override;
+    void ShowStatusHint(const QString& text) override;
 
     // The component a popup menu was last opened on.
     QWidget* popupComponent() const { return popupComponent_; }
@@ -117,6 +169,7 @@ protected:
 
 private:
     void CreateComponents();
+    config::Configuration CurrentConfiguration(const config::MainWindowBounds& bounds) const;
     void CreateMenus();
     void CreateToolBars();
     void CreateTenseWindows();
@@ -139,6 +192,10 @@ private:
     int TenseWindowIndex(const QObject* component) const;
     void EndResizeMode(platform::Panel* panel);
     QString Text(std::uint16_t id) const;
+    // Translation editing: the field's state and colour follow M_TRANSLATE.
+    void SetTranslationEditing(bool on);
+    // The rule-table entry that conjugates the shown verb, 0 when none does.
+    int ShownRuleIndex() const;
 
     const StringTable& strings_;
     ProgressStep progress_;
@@ -148,6 +205,11 @@ private:
     VerbListView view_;
     TenseWindowTable tenseWindows_;
     TFarben* farben_ = nullptr;
+    config::ResourceModules* modules_ = nullptr;
+    config::HelpSystem* help_ = nullptr;
+    TLogSelection* logSelection_ = nullptr;
+    TAttribute* attribute_ = nullptr;
+    TKonjDefinition* konjDefinition_ = nullptr;
 
     int charWidth_ = 0;
     int lineHeight_ = 0;
@@ -208,6 +270,9 @@ public:
     QAction* M_PAIND = nullptr;
     QAction* CopyKonjPopup = nullptr;
     QAction* SelectAllKonjPopup = nullptr;
+    QAction* M_TRANSLATE = nullptr;
+    QAction* M_SAVE_VERB = nullptr;
+    QAction* TranslateTransPopup = nullptr;
 
 private:
     platform::HintHandler* hintHandler_ = nullptr;

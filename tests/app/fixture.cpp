@@ -1,6 +1,9 @@
 #include "fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -10,17 +13,28 @@
 namespace flexin::test {
 
 MainWindowFixture::MainWindowFixture(const char* dataDir) {
+    // Every window starts as on a first start, never with the user's settings.
+    static const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QFile::remove(settings.filePath(QStringLiteral("QMX/Flexin.conf")));
     QDir::setCurrent(QString::fromUtf8(dataDir));
     auto record = [this](int by) { steps.push_back(by); };
     form = std::make_unique<TMainForm>(strings, record);
+    logSelection = std::make_unique<TLogSelection>(strings, record, form.get());
     farben = std::make_unique<TFarben>(form->tenseWindows(), form->customColours, record, form.get());
     form->SetColourDialog(farben.get());
+    attribute = std::make_unique<TAttribute>(strings, record, form.get());
+    konjDefinition = std::make_unique<TKonjDefinition>(strings, record, form.get());
+    form->SetEditorDialogs(logSelection.get(), attribute.get(), konjDefinition.get());
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
 }
 
 MainWindowFixture::~MainWindowFixture() {
+    konjDefinition.reset();
+    attribute.reset();
     farben.reset();
+    logSelection.reset();
     form.reset();
 }
 

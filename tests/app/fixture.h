@@ -6,7 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "forms/attributes.h"
 #include "forms/colorsetting.h"
+#include "forms/konjdef.h"
+#include "forms/logsel.h"
 #include "forms/unit1.h"
 #include "lexicon/resource_strings.h"
 
@@ -28,7 +31,10 @@ struct MainWindowFixture {
     StringTable strings;
     std::vector<int> steps;
     std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TLogSelection> logSelection;
     std::unique_ptr<TFarben> farben;
+    std::unique_ptr<TAttribute> attribute;
+    std::unique_ptr<TKonjDefinition> konjDefinition;
 };
 
 }  // namespace flexin::test

@@ -1,0 +1,455 @@
+// The editors and the logical selection driven as a user drives them, on a
+// copy of the fixture data so that saving writes into a temporary folder.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "fixture.h"
+#include "lexicon/attributes.h"
+#include "lexicon/loader.h"
+#include "platform/colors.h"
+#include "platform/statusbar.h"
+#include "platform/verblist.h"
+
+using flexin::test::MainWindowFixture;
+namespace platform = flexin::platform;
+
+namespace {
+
+// Answers the message boxes that come up, in order, and keeps their texts.
+class Answers {
+public:
+    Answers(std::initializer_list<QMessageBox::StandardButton> answers) : answers_(answers) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            texts.push_back(box->windowTitle() + " | " + box->text());
+            icons.push_back(box->icon());
+            // An unexpected box is recorded and cancelled, not left hanging.
+            if (answers_.empty()) {
+                box->reject();
+                return;
+            }
+            QAbstractButton* button = box->button(answers_.front());
+            answers_.pop_front();
+            if (button) button->click();
+        });
+        timer_.start();
+    }
+    bool done() const { return answers_.empty(); }
+    QStringList texts;
+    std::vector<QMessageBox::Icon> icons;
+
+private:
+    std::deque<QMessageBox::StandardButton> answers_;
+    QTimer timer_;
+};
+
+// Runs `inside` once the next modal dialog is open, then `open` (which
+// opens it); fails when no dialog came up.
+void WithDialog(QDialog* dialog, const std::function<void()>& inside, const std::function<void()>& open) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = QApplication::activeModalWidget() == dialog;
+        if (ran) inside();
+    });
+    open();
+    QVERIFY(ran);
+}
+
+// The fixture data in a folder of its own.
+struct Copied {
+    Copied() {
+        QFile::copy(QString(FLEXIN_APP_TEST_DATA) + "/flexin.dat", dir.filePath("flexin.dat"));
+    }
+    QByteArray path() const { return dir.path().toUtf8(); }
+    QByteArray file() const {
+        QFile f(dir.filePath("flexin.dat"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    flexin::Lexicon load() const {
+        struct Quiet : flexin::LoadFeedback {
+            void ShowWarning(const std::string&) override {}
+            void StepProgress() override {}
+        } feedback;
+        flexin::Lexicon lexicon;
+        flexin::LoadLexicon(lexicon, dir.path().toStdString(), feedback, flexin::StringTable{});
+        return lexicon;
+    }
+    QTemporaryDir dir;
+};
+
+QStringList Rows(const MainWindowFixture& f) {
+    QStringList out;
+    for (int i = 0; i < f.rows(); ++i) out << f.verbAt(i);
+    return out;
+}
+
+QStringList Verbs(const flexin::Wortarray& list) {
+    QStringList out;
+    for (const auto& item : list.items()) out << QString::fromLatin1(item.verb.c_str());
+    return out;
+}
+
+void Select(QListWidget* list, std::initializer_list<int> rows) {
+    for (int row : rows) list->item(row)->setSelected(true);
+}
+
+enum Type { Avoir, Etre, Intransitiv, Transitiv, Reflexiv };
+
+}  // namespace
+
+class EditorsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Closing the main window in a test must not end the event loops of later dialogs.
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void logicalSelection();
+    void translationEditingWalksTheList();
+    void addRenameDeleteWhileFilteredReachTheSavedFile();
+    void attributeDialogAsksAboutUnsavedChanges();
+    void konjDefinitionLoadsSharesAndRenames();
+    void konjDefinitionEnterAndEnd();
+    void closeQuestion_data();
+    void closeQuestion();
+    void failedSaveKeepsTheFileAndTells();
+};
+
+void EditorsTest::logicalSelection() {
+    MainWindowFixture f;
+    flexin::TLogSelection& dialog = *f.logSelection;
+    QCOMPARE(dialog.windowTitle(), QString("Logische Auswahl"));
+    QCOMPARE(dialog.SelOr->count(), 10);
+    QCOMPARE(dialog.SelAnd->item(9)->text(), QString::fromUtf8("Familiär"));
+    QCOMPARE(dialog.SelAndNot->item(2)->text(), QString("intransitiv"));
+
+    // Être on the left, intransitive in the middle, transitive on the right.
+    WithDialog(&dialog, [&] {
+        Select(dialog.SelOr, {Etre});
+        Select(dialog.SelAnd, {Intransitiv});
+        Select(dialog.SelAndNot, {Transitiv});
+        dialog.Auswahl->click();
+    }, [&] { f.form->M_Auswahl(); });
+    QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
+    QCOMPARE(f.form->selectionMasks, (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
+                                                             flexin::kAttrTransitive}));
+
+    // Cancel leaves the list alone, even with changed selections.
+    WithDialog(&dialog, [&] {
+        dialog.SelOr->clearSelection();
+        dialog.Abbruch->click();
+    }, [&] { f.form->M_Auswahl(); });
+    QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
+
+    // "Alle Flexin" clears masks and selections, the wildcard mask stays.
+    f.form->MaskEdit->setText("a*");
+    QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
+    WithDialog(&dialog, [&] { dialog.Alles->click(); }, [&] { f.form->M_Auswahl(); });
+    QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
+    QVERIFY(!f.form->selectionMasks.active());
+    for (QListWidget* list : {dialog.SelOr, dialog.SelAnd, dialog.SelAndNot}) QVERIFY(list->selectedItems().isEmpty());
+}
+
+void EditorsTest::translationEditingWalksTheList() {
+    MainWindowFixture f;
+    QLineEdit* field = f.form->Translation;
+    f.typeVerb("aimer");
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(platform::Color(field), platform::clActiveBorder);
+    f.form->M_TRANSLATE->trigger();
+    QVERIFY(!field->isReadOnly());
+    QVERIFY(f.form->M_TRANSLATE->isChecked());
+    QCOMPARE(platform::Color(field), platform::clWindow);
+
+    // Typed, then Down: stored on aimer, the next verb shows its own.
+    field->setFocus();
+    field->selectAll();
+    field->insert(QString::fromUtf8("mögen"));
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(f.verbAt(f.selected()), QString("aller"));
+    QCOMPARE(field->text(), QString("gehen"));
+    QCOMPARE(f.form->lexicon().verbliste.wort(1).translation, std::optional<std::string>("m\xF6gen"));
+    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+
+    // Switching off from the menu while typing stores nothing.
+    QTest::keyClicks(field, "xx");
+    f.form->M_TRANSLATE->trigger();
+    QVERIFY(field->isReadOnly());
+    f.form->VerbEdit->setFocus();
+    QCOMPARE(f.form->lexicon().verbliste.wort(2).translation, std::optional<std::string>("gehen"));
+
+    // A typed verb that is not the selected entry: No leaves editing off.
+    f.typeVerb("parl");
+    Answers no{QMessageBox::No};
+    f.form->M_TRANSLATE->trigger();
+    QVERIFY(no.done());
+    QVERIFY(field->isReadOnly());
+    QVERIFY(!f.form->M_TRANSLATE->isChecked());
+}
+
+void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
+    Copied data;
+    MainWindowFixture f(data.path().constData());
+    flexin::TAttribute& dialog = *f.attribute;
+    f.form->MaskEdit->setText("a*");
+    QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
+
+    // Added from the verb field: the dialog opens on it to set attributes.
+    f.typeVerb("abaisser");
+    WithDialog(&dialog, [&] {
+        QCOMPARE(dialog.Verb->text(), QString("abaisser"));
+        dialog.Avoir->click();
+        dialog.Translation->setPlainText("senken");
+        dialog.Change->click();
+        dialog.End->click();
+    }, [&] { f.form->AddVerbPopupClick(); });
+    QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "aimer", "aller", "arriver"}));
+    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+
+    // A verb hidden by the mask is not added a second time.
+    f.typeVerb("parler");
+    Answers already{QMessageBox::Cancel};
+    f.form->AddVerbPopupClick();
+    QCOMPARE(already.texts, (QStringList{"Verbliste bearbeiten | Verb existiert bereits in der Verbliste"}));
+
+    // Renamed in the dialog: in place, also in the full list.
+    f.typeVerb("aller");
+    WithDialog(&dialog, [&] {
+        dialog.Verb->setText("zaller");
+        QVERIFY(dialog.Change->isEnabled());
+        dialog.Change->click();
+        dialog.End->click();
+    }, [&] { f.form->M_ATTRIBUTESClick(); });
+    QCOMPARE(f.verbAt(3), QString("zaller"));
+
+    // Deleted from the list's context menu.
+    f.typeVerb("aimer");
+    f.form->AttributesPopupDeleteClick();
+    QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "zaller", "arriver"}));
+    QCOMPARE(f.verbAt(f.selected()), QString("zaller"));
+
+    f.form->MaskEdit->clear();
+    const QStringList expected{"abader",  "abaisser", "zaller", "arriver", "chanter",
+                               "danser",  QString::fromUtf8("écouter"), "laver", "manger", "parler"};
+    QCOMPARE(Rows(f), expected);
+    f.form->M_SAVE_VERB->trigger();
+    QVERIFY(!f.form->M_SAVE_VERB->isEnabled());
+    const flexin::Lexicon saved = data.load();
+    QCOMPARE(Verbs(saved.verbliste).size(), expected.size());
+    QCOMPARE(saved.verbliste.verb(1), std::string("abaisser"));
+    QCOMPARE(saved.verbliste.wort(1), (flexin::Wort{flexin::kAttrAvoir, "senken"}));
+    QCOMPARE(saved.verbliste.wort(2).translation, std::optional<std::string>("gehen"));
+}
+
+void EditorsTest::attributeDialogAsksAboutUnsavedChanges() {
+    MainWindowFixture f;
+    flexin::TAttribute& dialog = *f.attribute;
+    f.typeVerb("manger");
+    Answers answers{QMessageBox::Cancel, QMessageBox::No, QMessageBox::Yes};
+    WithDialog(&dialog, [&] {
+        QCOMPARE(dialog.windowTitle(), QString("Verbattribute"));
+        QVERIFY(dialog.Previous->isEnabled() && dialog.Next->isEnabled());
+        QVERIFY(!dialog.Change->isEnabled() && !dialog.Add->isEnabled());
+        QVERIFY(dialog.Avoir->isChecked() && dialog.Transitive->isChecked() && !dialog.Etre->isChecked());
+
+        // Only the translation changed: Ende asks, Cancel keeps it open.
+        dialog.Translation->setPlainText("fressen");
+        QVERIFY(dialog.Change->isEnabled());
+        dialog.End->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Translation->toPlainText(), QString("fressen"));
+
+        // Stepping asks too; No drops the change.
+        dialog.Next->click();
+        QCOMPARE(dialog.Verb->text(), QString("parler"));
+        QVERIFY(!dialog.Next->isEnabled());
+        QCOMPARE(f.form->VerbEdit->text(), QString("parler"));
+
+        // A box changed, Ende, Yes: stored.
+        dialog.Etre->click();
+        dialog.End->click();
+    }, [&] { f.form->M_ATTRIBUTESClick(); });
+    QVERIFY(answers.done());
+    QCOMPARE(answers.texts.size(), 3);
+    QCOMPARE(answers.texts[1], QString("Verbliste bearbeiten | Attribute oder Verb geändert, Änderungen speichern?"));
+    QCOMPARE(answers.icons[0], QMessageBox::Question);
+    QCOMPARE(f.form->lexicon().verbliste.wort(8).translation, std::optional<std::string>("essen"));
+    QVERIFY(f.form->lexicon().verbliste.wort(9).attributes & flexin::kAttrEtre);
+    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+}
+
+void EditorsTest::konjDefinitionLoadsSharesAndRenames() {
+    MainWindowFixture f;
+    flexin::TKonjDefinition& dialog = *f.konjDefinition;
+    const flexin::Vglliste& rules = f.form->lexicon().regelliste;
+    Answers answers{QMessageBox::Ok};
+    WithDialog(&dialog, [&] {
+        // The first pattern on "Indicatif présent"; no "=", so no root text.
+        QCOMPARE(dialog.windowTitle(), QString("Konjugationsdefinitionen"));
+        QCOMPARE(dialog.Verbmask->currentText(), QString("aller"));
+        QCOMPARE(dialog.PageControl->currentWidget()->objectName(), QString("IndPresent"));
+        const auto& present = dialog.pageTable()[2];
+        QCOMPARE(present.fields[0]->objectName(), QString("FIndPres1"));
+        QCOMPARE(present.fields[0]->text(), QString("vais"));
+        QCOMPARE(present.roots[0]->text(), QString());
+        QCOMPARE(dialog.Bescherelle->text(), QString("12"));
+        QVERIFY(dialog.Delete->isEnabled() && !dialog.Change->isEnabled() && !dialog.Add->isEnabled());
+
+        // The suffix rule: root labels follow the fields as they are edited.
+        dialog.Verbmask->setCurrentIndex(3);
+        dialog.VerbmaskClick();
+        QCOMPARE(present.roots[1]->text(), QString("*"));
+        present.fields[1]->selectAll();
+        QTest::keyClick(present.fields[1], Qt::Key_Backspace);
+        QCOMPARE(present.roots[1]->text(), QString());
+        QTest::keyClicks(present.fields[1], "es");
+        QCOMPARE(present.roots[1]->text(), QString("*"));
+        QVERIFY(dialog.Change->isEnabled());
+
+        // Added under a new pattern with the same rule: shared.
+        dialog.Verbmask->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.Verbmask->lineEdit(), "*=ir");
+        QVERIFY(dialog.Add->isEnabled() && !dialog.Delete->isEnabled());
+        dialog.Add->click();
+        QCOMPARE(rules.size(), std::size_t{5});
+        QCOMPARE(rules[4].pattern, std::string("*=ir"));
+        QCOMPARE(rules[4].rule, rules[3].rule);
+        QCOMPARE(dialog.Verbmask->currentText(), QString("*=ir"));
+
+        // A different affix unshares it; the other rule stays as it was.
+        QTest::keyClicks(present.fields[0], "x");
+        dialog.Change->click();
+        QVERIFY(rules[4].rule != rules[3].rule);
+        QCOMPARE(rules[3].rule->slots[3], std::optional<std::string>("e"));
+        QCOMPARE(rules[4].rule->slots[3], std::optional<std::string>("ex"));
+
+        // Renamed to a whole pattern: re-sorted, and still the one shown.
+        dialog.Verbmask->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.Verbmask->lineEdit(), "finir");
+        dialog.Change->click();
+        QCOMPARE(rules[2].pattern, std::string("finir"));
+        QCOMPARE(dialog.Verbmask->currentIndex(), 2);
+        QCOMPARE(dialog.Verbmask->itemText(2), QString("finir"));
+        QCOMPARE(present.fields[0]->text(), QString("ex"));
+
+        // A table number beyond 16 bits is refused.
+        dialog.Bescherelle->selectAll();
+        QTest::keyClicks(dialog.Bescherelle, "40000");
+        dialog.Change->click();
+        QCOMPARE(rules[2].rule->tableNumber, 6);
+        dialog.Bescherelle->setText("6");
+        dialog.EndButton->click();
+    }, [&] { f.form->M_KONJUGATIONClick(); });
+    QVERIFY(answers.done());
+    QVERIFY(answers.texts[0].startsWith("Konjugationen bearbeiten | Die Nummer im Bescherelle"));
+    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+}
+
+void EditorsTest::konjDefinitionEnterAndEnd() {
+    MainWindowFixture f;
+    flexin::TKonjDefinition& dialog = *f.konjDefinition;
+    Answers yes{QMessageBox::Yes};
+    WithDialog(&dialog, [&] {
+        // Enter after typing a new pattern does not leave.
+        QLineEdit* pattern = dialog.Verbmask->lineEdit();
+        pattern->setFocus();
+        pattern->selectAll();
+        QTest::keyClicks(pattern, "*=re");
+        QTest::keyClick(pattern, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        // A typed pattern that breaks the pattern language is taken, with a warning.
+        pattern->selectAll();
+        QTest::keyClicks(pattern, "*re");
+        QVERIFY(f.panelText(0).startsWith("Achtung"));
+
+        dialog.Verbmask->setCurrentIndex(3);
+        dialog.VerbmaskClick();
+        QVERIFY(f.panelText(0).isEmpty());
+        dialog.NoFutur->click();
+        dialog.EndButton->click();
+    }, [&] { f.form->M_KONJUGATIONClick(); });
+    QVERIFY(yes.done());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(f.form->lexicon().regelliste[3].rule->flags & flexin::kRuleNoFutur, flexin::kRuleNoFutur);
+    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+}
+
+void EditorsTest::closeQuestion_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Yes saves and closes") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("No closes without saving") << int(QMessageBox::No) << true << false;
+    QTest::newRow("Cancel stays") << int(QMessageBox::Cancel) << false << false;
+}
+
+void EditorsTest::closeQuestion() {
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    Copied data;
+    const QByteArray before = data.file();
+    MainWindowFixture f(data.path().constData());
+    {
+        // Nothing changed: no question.
+        Answers none{};
+        QVERIFY(f.form->close());
+        QVERIFY(none.texts.isEmpty());
+        f.form->show();
+    }
+    f.typeVerb("laver");
+    f.form->AttributesPopupDeleteClick();
+    Answers answers{static_cast<QMessageBox::StandardButton>(answer)};
+    QCOMPARE(f.form->close(), closed);
+    QCOMPARE(answers.texts, (QStringList{QString::fromUtf8("Verbliste bearbeiten | Verbliste geändert, Änderungen speichern?")}));
+    QCOMPARE(f.form->isVisible(), !closed);
+    QCOMPARE(data.file() != before, saved);
+    QCOMPARE(data.load().verbliste.count(), saved ? 9 : 10);
+}
+
+void EditorsTest::failedSaveKeepsTheFileAndTells() {
+    Copied data;
+    const QByteArray before = data.file();
+    // Where the new file would be written stands a folder: no one can write there.
+    QVERIFY(QDir(data.dir.path()).mkpath("flexin.dat.tmp/blocked"));
+    MainWindowFixture f(data.path().constData());
+    f.typeVerb("laver");
+    f.form->AttributesPopupDeleteClick();
+
+    {
+        Answers failed{QMessageBox::Ok};
+        f.form->M_SAVE_VERB->trigger();
+        const QString path = data.dir.path() + "/flexin.dat";
+        QCOMPARE(failed.texts,
+                 (QStringList{"Verbliste bearbeiten | Die Verbliste kann nicht gespeichert werden: " + path}));
+        QCOMPARE(failed.icons[0], QMessageBox::Warning);
+        QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+        QCOMPARE(data.file(), before);
+    }
+
+    // Closing with Yes when saving fails keeps the program open.
+    Answers yesThenOk{QMessageBox::Yes, QMessageBox::Ok};
+    QVERIFY(!f.form->close());
+    QVERIFY(yesThenOk.done());
+    QVERIFY(f.form->isVisible());
+    QCOMPARE(data.file(), before);
+}
+
+QTEST_MAIN(EditorsTest)
+#include "editors_test.moc"

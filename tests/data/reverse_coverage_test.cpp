@@ -1,0 +1,124 @@
+// Every simple form of every shipped verb must lead the reverse lookup back
+// to that verb. The lookup gives up on a rule pattern at its first guess
+// that another pattern governs, so coverage depends on how the rule source
+// arranges its patterns; this test catches rule edits that cut a family
+// off.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/conjugate.h"
+#include "lexicon/loader.h"
+#include "lookup/reverse_lookup.h"
+
+namespace flexin {
+namespace {
+
+class Quiet : public LoadFeedback {
+public:
+    void ShowWarning(const std::string&) override {}
+    void StepProgress() override {}
+};
+
+// Verbs whose forms the lookup cannot trace back, and why. Each is a kind
+// of failure, not a list of words: a verb is excused when it is named here.
+struct KnownGap {
+    const char* verb;    // Windows-1252
+    const char* reason;
+};
+const KnownGap kKnownGaps[] = {
+    // -eter verbs of the doubling rule *=e[lt]er: the class tries l before
+    // t, and "rapi\xE9celer" belongs to the modeler rule (*\xE9c=e[l]er), so
+    // the pattern stops before "rapi\xE9ceter". A longer literal would take
+    // "-\xE9celer" verbs from the modeler rule.
+    {"rapi\xE9" "ceter", "the -eler guess of its pattern belongs to another rule"},
+};
+
+const KnownGap* FindGap(const std::string& verb) {
+    for (const KnownGap& g : kKnownGaps)
+        if (verb == g.verb) return &g;
+    return nullptr;
+}
+
+std::vector<std::string> Alternatives(const std::string& form) {
+    std::vector<std::string> out;
+    if (form == "-") return out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = form.find('|', start);
+        out.push_back(form.substr(start, bar - start));
+        if (bar == std::string::npos) return out;
+        start = bar + 1;
+    }
+}
+
+bool Contains(const std::optional<Wortarray>& list, const std::string& verb) {
+    if (!list) return false;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->verb(i) == verb) return true;
+    return false;
+}
+
+// One lookup costs about a millisecond on the shipped rules, so a sweep of
+// all ~400,000 (verb, form) pairs takes minutes. By default every Nth verb
+// is swept (all its forms), N larger in unoptimised and sanitizer builds;
+// FLEXIN_FULL_SWEEP=1 sweeps every verb.
+int Stride() {
+    if (const char* full = std::getenv("FLEXIN_FULL_SWEEP"); full && *full == '1') return 1;
+#ifdef FLEXIN_SLOW_BUILD
+    return 400;
+#else
+    return 17;
+#endif
+}
+
+TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
+    Lexicon lexicon;
+    Quiet quiet;
+    ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+    ASSERT_GT(lexicon.verbliste.count(), 8000);
+    const LookupIndex index(lexicon);
+
+    const int stride = Stride();
+    int pairs = 0, excused = 0;
+    std::vector<std::string> failures;
+    std::vector<bool> gapSeen(std::size(kKnownGaps), false);
+    Daten table;
+    for (int i = 0; i < lexicon.verbliste.count(); ++i) {
+        const std::string& verb = lexicon.verbliste.verb(i);
+        const KnownGap* gap = FindGap(verb);
+        // Known gaps are always visited, so that a fixed gap is noticed.
+        if (i % stride != 0 && gap == nullptr) continue;
+        Conjugate(table, verb, lexicon.regelliste);
+        ASSERT_TRUE(table.verb) << verb << ": no rule";
+        for (std::size_t s = 0; s < table.slots.size(); ++s) {
+            for (const std::string& form : Alternatives(*table.slots[s])) {
+                ++pairs;
+                if (Contains(ReverseLookup(form, lexicon, index), verb)) continue;
+                if (gap) {
+                    ++excused;
+                    gapSeen[static_cast<std::size_t>(gap - kKnownGaps)] = true;
+                } else if (failures.size() < 40) {
+                    failures.push_back(verb + " slot " + std::to_string(s) + ": " + form);
+                } else {
+                    failures.back() = "... and more";
+                }
+            }
+        }
+    }
+    std::string report;
+    for (const std::string& f : failures) report += "\n  " + f;
+    EXPECT_TRUE(failures.empty()) << "forms the lookup does not trace back (Windows-1252):" << report;
+    for (std::size_t g = 0; g < std::size(kKnownGaps); ++g)
+        EXPECT_TRUE(gapSeen[g]) << kKnownGaps[g].verb
+                                << " is found from all its forms now; drop it from kKnownGaps";
+    RecordProperty("pairs", pairs);
+    RecordProperty("excused", excused);
+}
+
+}  // namespace
+}  // namespace flexin

@@ -187,6 +187,16 @@ TEST(RuleIndex, AgreesWithPlainScan) {
     }
 }
 
+TEST(RuleIndex, ClassesAgainstBracketsInTheVerb) {
+    // Written-out classes key the suffix patterns; a verb holding the
+    // brackets themselves can still match them character for character.
+    Vglliste list;
+    for (const char* p : {"*=[ae]i=[ae]ind", "*[lt]=er", "*=er"}) list.push_back({p, nullptr});
+    const RuleIndex index(list);
+    for (const char* v : {"crai=[ae]ind", "craieind", "appeler", "a[lt]er", "parler", "z]er"})
+        EXPECT_EQ(index.FirstMatch(list, v), PlainFirstMatch(list, v, 3)) << v;
+}
+
 TEST(VerbIndex, FirstCaseInsensitiveEntry) {
     Wortarray list;
     for (const char* v : {"ABC", "abc", "\xC9" "t\xC9", "\x8C" "uvre"}) list.append(v, {});

@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>Verb&amp;attribute</source>
-        <comment>AttributesPopupAttributes.caption</comment>
+        <comment>Attributes.caption</comment>
         <translation>Verb &amp;attributes</translation>
     </message>
     <message>
@@ -633,8 +633,33 @@
     </message>
     <message>
         <source>Verb &amp;löschen</source>
-        <comment>AttributesPopupDelete.caption</comment>
+        <comment>Delete.caption</comment>
         <translation>&amp;Delete verb</translation>
+    </message>
+    <message>
+        <source>Das ausgewählte Verb aus der Liste löschen</source>
+        <comment>Delete.hint</comment>
+        <translation>Delete the selected verb from the list</translation>
+    </message>
+    <message>
+        <source>&amp;Verb hinzufügen</source>
+        <comment>AddVerbPopup.caption</comment>
+        <translation>&amp;Add verb</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugation</source>
+        <comment>VerbPopupKonjugation.caption</comment>
+        <translation>&amp;Conjugation</translation>
+    </message>
+    <message>
+        <source>Verb &amp;löschen</source>
+        <comment>VerbPopupDelete.caption</comment>
+        <translation>&amp;Delete verb</translation>
+    </message>
+    <message>
+        <source>&amp;Übersetzung eingeben</source>
+        <comment>TranslateTransPopup.caption</comment>
+        <translation>Enter &amp;translation</translation>
     </message>
 </context>
 <context>
@@ -701,6 +726,953 @@
         <source>Abbrechen</source>
         <comment>Cancel.caption</comment>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TLogSelection</name>
+    <message>
+        <source>Logische Auswahl</source>
+        <comment>LogSelection.caption</comment>
+        <translation>Logical selection</translation>
+    </message>
+    <message>
+        <source>Eines dieser Typen</source>
+        <comment>OrLabel.caption</comment>
+        <translation>One of these types</translation>
+    </message>
+    <message>
+        <source>sowie</source>
+        <comment>SowieLabel.caption</comment>
+        <translation>as well as</translation>
+    </message>
+    <message>
+        <source>alle diese Typen</source>
+        <comment>AndLabel.caption</comment>
+        <translation>all of these types</translation>
+    </message>
+    <message>
+        <source>aber nicht</source>
+        <comment>AberLabel.caption</comment>
+        <translation>but not</translation>
+    </message>
+    <message>
+        <source>eines dieser Typen</source>
+        <comment>AndNotLabel.caption</comment>
+        <translation>any of these types</translation>
+    </message>
+    <message>
+        <source>Oderverknüpfung zwischen diesen Elementen</source>
+        <comment>SelOr.hint</comment>
+        <translation>OR combination of these items</translation>
+    </message>
+    <message>
+        <source>Undverknüpfung zwischen diesen Elementen</source>
+        <comment>SelAnd.hint</comment>
+        <translation>AND combination of these items</translation>
+    </message>
+    <message>
+        <source>und diese Elemente sollen nicht dabei sein</source>
+        <comment>SelAndNot.hint</comment>
+        <translation>and none of these items may be present</translation>
+    </message>
+    <message>
+        <source>Auswahl nehmen</source>
+        <comment>Auswahl.caption</comment>
+        <translation>Apply selection</translation>
+    </message>
+    <message>
+        <source>Auswahl entsprechend der Einstellungen</source>
+        <comment>Auswahl.hint</comment>
+        <translation>Select according to these settings</translation>
+    </message>
+    <message>
+        <source>Alle Flexin</source>
+        <comment>Alles.caption</comment>
+        <translation>All Flexin</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>Abbruch.caption</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Auswahl unverändert lassen</source>
+        <comment>Abbruch.hint</comment>
+        <translation>Leave the selection unchanged</translation>
+    </message>
+</context>
+<context>
+    <name>TAttribute</name>
+    <message>
+        <source>Verbattribute</source>
+        <comment>Attribute.caption</comment>
+        <translation>Verb attributes</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <comment>AttributeGroup.caption</comment>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>besonderer Sprachraum</source>
+        <comment>RegionGroup.caption</comment>
+        <translation>Regional usage</translation>
+    </message>
+    <message>
+        <source>&amp;Avoir</source>
+        <comment>Avoir.caption</comment>
+        <translation>&amp;Avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>Avoir.hint</comment>
+        <translation>Conjugation with avoir</translation>
+    </message>
+    <message>
+        <source>&amp;Être</source>
+        <comment>Etre.caption</comment>
+        <translation>&amp;Être</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>Etre.hint</comment>
+        <translation>Conjugation with être</translation>
+    </message>
+    <message>
+        <source>Intransitiv</source>
+        <comment>Intransitive.caption</comment>
+        <translation>Intransitive</translation>
+    </message>
+    <message>
+        <source>Intransitives Verb</source>
+        <comment>Intransitive.hint</comment>
+        <translation>Intransitive verb</translation>
+    </message>
+    <message>
+        <source>Transitiv</source>
+        <comment>Transitive.caption</comment>
+        <translation>Transitive</translation>
+    </message>
+    <message>
+        <source>Transitives Verb</source>
+        <comment>Transitive.hint</comment>
+        <translation>Transitive verb</translation>
+    </message>
+    <message>
+        <source>Reflexiv</source>
+        <comment>Reflexive.caption</comment>
+        <translation>Reflexive</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation möglich</source>
+        <comment>Reflexive.hint</comment>
+        <translation>Reflexive conjugation possible</translation>
+    </message>
+    <message>
+        <source>Unpersönlich</source>
+        <comment>Impersonnel.caption</comment>
+        <translation>Impersonal</translation>
+    </message>
+    <message>
+        <source>Unpersönliches Verb</source>
+        <comment>Impersonnel.hint</comment>
+        <translation>Impersonal verb</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <comment>Passive.caption</comment>
+        <translation>Passive</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv möglich</source>
+        <comment>Passive.hint</comment>
+        <translation>Passive conjugation possible</translation>
+    </message>
+    <message>
+        <source>h aspiré</source>
+        <comment>HAspire.caption</comment>
+        <translation>h aspiré</translation>
+    </message>
+    <message>
+        <source>&amp;Afrika</source>
+        <comment>Afrika.caption</comment>
+        <translation>&amp;Africa</translation>
+    </message>
+    <message>
+        <source>Verb aus dem afrikanischen Sprachraum</source>
+        <comment>Afrika.hint</comment>
+        <translation>Verb of African French</translation>
+    </message>
+    <message>
+        <source>Belgien</source>
+        <comment>Belgien.caption</comment>
+        <translation>Belgium</translation>
+    </message>
+    <message>
+        <source>Verb aus dem belgischen Sprachraum</source>
+        <comment>Belgien.hint</comment>
+        <translation>Verb of Belgian French</translation>
+    </message>
+    <message>
+        <source>Kanada</source>
+        <comment>Canada.caption</comment>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Verb aus dem kanadischen Sprachraum</source>
+        <comment>Canada.hint</comment>
+        <translation>Verb of Canadian French</translation>
+    </message>
+    <message>
+        <source>familiäre Benutzung</source>
+        <comment>Argot.caption</comment>
+        <translation>colloquial use</translation>
+    </message>
+    <message>
+        <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
+        <comment>Argot.hint</comment>
+        <translation>Verb used mainly in colloquial speech</translation>
+    </message>
+    <message>
+        <source>Verb:</source>
+        <comment>VerbLabel.caption</comment>
+        <translation>Verb:</translation>
+    </message>
+    <message>
+        <source>Übersetzung:</source>
+        <comment>TranslationLabel.caption</comment>
+        <translation>Translation:</translation>
+    </message>
+    <message>
+        <source>Deutsche Übersetzung des Verbs</source>
+        <comment>Translation.hint</comment>
+        <translation>German translation of the verb</translation>
+    </message>
+    <message>
+        <source>&amp;Vorhergehendes</source>
+        <comment>Previous.caption</comment>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>Vorhergehendes Verb in der Liste</source>
+        <comment>Previous.hint</comment>
+        <translation>Previous verb in the list</translation>
+    </message>
+    <message>
+        <source>&amp;Ändern</source>
+        <comment>Change.caption</comment>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern</source>
+        <comment>Change.hint</comment>
+        <translation>Save the changes</translation>
+    </message>
+    <message>
+        <source>&amp;Nächstes</source>
+        <comment>Next.caption</comment>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Nächstes Verb in der Liste</source>
+        <comment>Next.hint</comment>
+        <translation>Next verb in the list</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen</source>
+        <comment>Add.caption</comment>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>Verb neu hinzufügen</source>
+        <comment>Add.hint</comment>
+        <translation>Add a new verb</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <comment>Delete.caption</comment>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Verb löschen</source>
+        <comment>Delete.hint</comment>
+        <translation>Delete the verb</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <comment>End.caption</comment>
+        <translation>Cl&amp;ose</translation>
+    </message>
+</context>
+<context>
+    <name>TKonjDefinition</name>
+    <message>
+        <source>Konjugationsdefinitionen</source>
+        <comment>KonjDefinition.caption</comment>
+        <translation>Conjugation definitions</translation>
+    </message>
+    <message>
+        <source>Verbmuster</source>
+        <comment>VerbmaskLabel.caption</comment>
+        <translation>Verb pattern</translation>
+    </message>
+    <message>
+        <source>Muster für die Selektion der Konjugationsregel</source>
+        <comment>Verbmask.hint</comment>
+        <translation>Pattern that selects the conjugation rule</translation>
+    </message>
+    <message>
+        <source>Participe</source>
+        <comment>Participe.tab</comment>
+        <translation>Participe</translation>
+    </message>
+    <message>
+        <source>Présent</source>
+        <comment>Zeile0.caption</comment>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FPartPres.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Passé</source>
+        <comment>Zeile1.caption</comment>
+        <translation>Passé</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FPartPas1.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Passé feminin</source>
+        <comment>Zeile2.caption</comment>
+        <translation>Passé féminin</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FPartPas2.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Imperatif</source>
+        <comment>Imperatif.tab</comment>
+        <translation>Impératif</translation>
+    </message>
+    <message>
+        <source>! (-toi)</source>
+        <comment>Zeile10.caption</comment>
+        <translation>! (-toi)</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FImp1.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>! (-nous)</source>
+        <comment>Zeile11.caption</comment>
+        <translation>! (-nous)</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FImp2.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>! (-vous)</source>
+        <comment>Zeile12.caption</comment>
+        <translation>! (-vous)</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FImp3.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Indicatif présent</source>
+        <comment>IndPresent.tab</comment>
+        <translation>Indicatif présent</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile20.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres1.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile21.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres2.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile22.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres3.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile23.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres4.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile24.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres5.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile25.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres6.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Indicatif imparfait</source>
+        <comment>IndImparfait.tab</comment>
+        <translation>Indicatif imparfait</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile30.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp1.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile31.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp2.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile32.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp3.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile33.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp4.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile34.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp5.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile35.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp6.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Indicatif passé</source>
+        <comment>IndPasse.tab</comment>
+        <translation>Indicatif passé</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile40.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas1.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile41.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas2.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile42.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas3.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile43.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas4.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile44.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas5.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile45.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas6.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Indicatif futur</source>
+        <comment>IndFutur.tab</comment>
+        <translation>Indicatif futur</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile50.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut1.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile51.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut2.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile52.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut3.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile53.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut4.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile54.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut5.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile55.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut6.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Subjonctif présent</source>
+        <comment>SubjPresent.tab</comment>
+        <translation>Subjonctif présent</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile60.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres1.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile61.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres2.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile62.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres3.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile63.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres4.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile64.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres5.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile65.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres6.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Subjonctif imparfait</source>
+        <comment>SubjImparfait.tab</comment>
+        <translation>Subjonctif imparfait</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile70.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp1.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile71.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp2.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile72.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp3.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile73.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp4.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile74.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp5.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile75.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp6.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Conditionnel</source>
+        <comment>Conditionnel.tab</comment>
+        <translation>Conditionnel</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile80.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond1.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile81.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond2.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile82.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond3.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile83.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond4.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile84.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond5.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile85.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond6.hint</comment>
+        <translation>Affix of the conjugation</translation>
+    </message>
+    <message>
+        <source>Zusatzangaben</source>
+        <comment>Zusatzangaben.caption</comment>
+        <translation>Additional details</translation>
+    </message>
+    <message>
+        <source>Bescherelle</source>
+        <comment>BescherelleLabel.caption</comment>
+        <translation>Bescherelle</translation>
+    </message>
+    <message>
+        <source>Nummer der Konjugation nach Bescherelle</source>
+        <comment>Bescherelle.hint</comment>
+        <translation>Number of the conjugation in the Bescherelle</translation>
+    </message>
+    <message>
+        <source>avoir</source>
+        <comment>Avoir.caption</comment>
+        <translation>avoir</translation>
+    </message>
+    <message>
+        <source>Beugung mit avoir möglich</source>
+        <comment>Avoir.hint</comment>
+        <translation>Can be conjugated with avoir</translation>
+    </message>
+    <message>
+        <source>être</source>
+        <comment>Etre.caption</comment>
+        <translation>être</translation>
+    </message>
+    <message>
+        <source>Beugung mit être möglich</source>
+        <comment>Etre.hint</comment>
+        <translation>Can be conjugated with être</translation>
+    </message>
+    <message>
+        <source>Kein Futur</source>
+        <comment>NoFutur.caption</comment>
+        <translation>No future</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Zukunft</source>
+        <comment>NoFutur.hint</comment>
+        <translation>There is no future tense</translation>
+    </message>
+    <message>
+        <source>Keine zusammen-</source>
+        <comment>NoTC.caption</comment>
+        <translation>No compound</translation>
+    </message>
+    <message>
+        <source>gesetzten Zeiten</source>
+        <comment>NoTCLabel.caption</comment>
+        <translation>tenses</translation>
+    </message>
+    <message>
+        <source>Es gibt keine zusammengesetzten Zeiten</source>
+        <comment>NoTC.hint</comment>
+        <translation>There are no compound tenses</translation>
+    </message>
+    <message>
+        <source>SP3</source>
+        <comment>Sp3x.caption</comment>
+        <translation>SP3</translation>
+    </message>
+    <message>
+        <source>Subjonctif present im 3. Fall</source>
+        <comment>Sp3x.hint</comment>
+        <translation>Subjonctif présent, case 3</translation>
+    </message>
+    <message>
+        <source>Foutre, Sonderfall</source>
+        <comment>XFoutre.caption</comment>
+        <translation>Foutre, special case</translation>
+    </message>
+    <message>
+        <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
+        <comment>XFoutre.hint</comment>
+        <translation>Special conjugation, only for &quot;foutre&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <comment>Change.caption</comment>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Konjugation speichern</source>
+        <comment>Change.hint</comment>
+        <translation>Save the changes to the conjugation</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen</source>
+        <comment>Add.caption</comment>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Ein neues Verbmuster mit Regeln hinzufügen</source>
+        <comment>Add.hint</comment>
+        <translation>Add a new verb pattern with its rules</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <comment>Delete.caption</comment>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Die Konjugationsregel löschen</source>
+        <comment>Delete.hint</comment>
+        <translation>Delete the conjugation rule</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <comment>EndButton.caption</comment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Verlassen der Konjugationsdefinitionen</source>
+        <comment>EndButton.hint</comment>
+        <translation>Leave the conjugation definitions</translation>
+    </message>
+    <message>
+        <source>Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe</source>
+        <translation>Warning: the verb pattern does not follow the rules for patterns</translation>
+    </message>
+    <message>
+        <source>Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen</source>
+        <translation>The Bescherelle number must lie between -32768 and 32767</translation>
     </message>
 </context>
 <context>

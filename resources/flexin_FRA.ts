@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>Verb&amp;attribute</source>
-        <comment>AttributesPopupAttributes.caption</comment>
+        <comment>Attributes.caption</comment>
         <translation>&amp;Attributs des verbes</translation>
     </message>
     <message>
@@ -633,8 +633,33 @@
     </message>
     <message>
         <source>Verb &amp;löschen</source>
-        <comment>AttributesPopupDelete.caption</comment>
+        <comment>Delete.caption</comment>
         <translation>&amp;Supprimer le verbe</translation>
+    </message>
+    <message>
+        <source>Das ausgewählte Verb aus der Liste löschen</source>
+        <comment>Delete.hint</comment>
+        <translation>Supprimer de la liste le verbe sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Verb hinzufügen</source>
+        <comment>AddVerbPopup.caption</comment>
+        <translation>&amp;Ajouter le verbe</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugation</source>
+        <comment>VerbPopupKonjugation.caption</comment>
+        <translation>&amp;Conjugaison</translation>
+    </message>
+    <message>
+        <source>Verb &amp;löschen</source>
+        <comment>VerbPopupDelete.caption</comment>
+        <translation>&amp;Supprimer le verbe</translation>
+    </message>
+    <message>
+        <source>&amp;Übersetzung eingeben</source>
+        <comment>TranslateTransPopup.caption</comment>
+        <translation>Saisir la &amp;traduction</translation>
     </message>
 </context>
 <context>
@@ -701,6 +726,953 @@
         <source>Abbrechen</source>
         <comment>Cancel.caption</comment>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TLogSelection</name>
+    <message>
+        <source>Logische Auswahl</source>
+        <comment>LogSelection.caption</comment>
+        <translation>Sélection logique</translation>
+    </message>
+    <message>
+        <source>Eines dieser Typen</source>
+        <comment>OrLabel.caption</comment>
+        <translation>Un de ces types</translation>
+    </message>
+    <message>
+        <source>sowie</source>
+        <comment>SowieLabel.caption</comment>
+        <translation>ainsi que</translation>
+    </message>
+    <message>
+        <source>alle diese Typen</source>
+        <comment>AndLabel.caption</comment>
+        <translation>tous ces types</translation>
+    </message>
+    <message>
+        <source>aber nicht</source>
+        <comment>AberLabel.caption</comment>
+        <translation>mais pas</translation>
+    </message>
+    <message>
+        <source>eines dieser Typen</source>
+        <comment>AndNotLabel.caption</comment>
+        <translation>un de ces types</translation>
+    </message>
+    <message>
+        <source>Oderverknüpfung zwischen diesen Elementen</source>
+        <comment>SelOr.hint</comment>
+        <translation>Combinaison OU de ces éléments</translation>
+    </message>
+    <message>
+        <source>Undverknüpfung zwischen diesen Elementen</source>
+        <comment>SelAnd.hint</comment>
+        <translation>Combinaison ET de ces éléments</translation>
+    </message>
+    <message>
+        <source>und diese Elemente sollen nicht dabei sein</source>
+        <comment>SelAndNot.hint</comment>
+        <translation>et ces éléments doivent être exclus</translation>
+    </message>
+    <message>
+        <source>Auswahl nehmen</source>
+        <comment>Auswahl.caption</comment>
+        <translation>Appliquer la sélection</translation>
+    </message>
+    <message>
+        <source>Auswahl entsprechend der Einstellungen</source>
+        <comment>Auswahl.hint</comment>
+        <translation>Sélectionner selon ces réglages</translation>
+    </message>
+    <message>
+        <source>Alle Flexin</source>
+        <comment>Alles.caption</comment>
+        <translation>Tous les Flexin</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>Abbruch.caption</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Auswahl unverändert lassen</source>
+        <comment>Abbruch.hint</comment>
+        <translation>Laisser la sélection inchangée</translation>
+    </message>
+</context>
+<context>
+    <name>TAttribute</name>
+    <message>
+        <source>Verbattribute</source>
+        <comment>Attribute.caption</comment>
+        <translation>Attributs du verbe</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <comment>AttributeGroup.caption</comment>
+        <translation>Attributs</translation>
+    </message>
+    <message>
+        <source>besonderer Sprachraum</source>
+        <comment>RegionGroup.caption</comment>
+        <translation>Aire linguistique particulière</translation>
+    </message>
+    <message>
+        <source>&amp;Avoir</source>
+        <comment>Avoir.caption</comment>
+        <translation>&amp;Avoir</translation>
+    </message>
+    <message>
+        <source>Konjugation mit avoir</source>
+        <comment>Avoir.hint</comment>
+        <translation>Conjugaison avec avoir</translation>
+    </message>
+    <message>
+        <source>&amp;Être</source>
+        <comment>Etre.caption</comment>
+        <translation>&amp;Être</translation>
+    </message>
+    <message>
+        <source>Konjugation mit être</source>
+        <comment>Etre.hint</comment>
+        <translation>Conjugaison avec être</translation>
+    </message>
+    <message>
+        <source>Intransitiv</source>
+        <comment>Intransitive.caption</comment>
+        <translation>Intransitif</translation>
+    </message>
+    <message>
+        <source>Intransitives Verb</source>
+        <comment>Intransitive.hint</comment>
+        <translation>Verbe intransitif</translation>
+    </message>
+    <message>
+        <source>Transitiv</source>
+        <comment>Transitive.caption</comment>
+        <translation>Transitif</translation>
+    </message>
+    <message>
+        <source>Transitives Verb</source>
+        <comment>Transitive.hint</comment>
+        <translation>Verbe transitif</translation>
+    </message>
+    <message>
+        <source>Reflexiv</source>
+        <comment>Reflexive.caption</comment>
+        <translation>Pronominal</translation>
+    </message>
+    <message>
+        <source>Reflexive Konjugation möglich</source>
+        <comment>Reflexive.hint</comment>
+        <translation>Conjugaison pronominale possible</translation>
+    </message>
+    <message>
+        <source>Unpersönlich</source>
+        <comment>Impersonnel.caption</comment>
+        <translation>Impersonnel</translation>
+    </message>
+    <message>
+        <source>Unpersönliches Verb</source>
+        <comment>Impersonnel.hint</comment>
+        <translation>Verbe impersonnel</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <comment>Passive.caption</comment>
+        <translation>Passif</translation>
+    </message>
+    <message>
+        <source>Konjugation im Passiv möglich</source>
+        <comment>Passive.hint</comment>
+        <translation>Conjugaison au passif possible</translation>
+    </message>
+    <message>
+        <source>h aspiré</source>
+        <comment>HAspire.caption</comment>
+        <translation>h aspiré</translation>
+    </message>
+    <message>
+        <source>&amp;Afrika</source>
+        <comment>Afrika.caption</comment>
+        <translation>&amp;Afrique</translation>
+    </message>
+    <message>
+        <source>Verb aus dem afrikanischen Sprachraum</source>
+        <comment>Afrika.hint</comment>
+        <translation>Verbe du français d&apos;Afrique</translation>
+    </message>
+    <message>
+        <source>Belgien</source>
+        <comment>Belgien.caption</comment>
+        <translation>Belgique</translation>
+    </message>
+    <message>
+        <source>Verb aus dem belgischen Sprachraum</source>
+        <comment>Belgien.hint</comment>
+        <translation>Verbe du français de Belgique</translation>
+    </message>
+    <message>
+        <source>Kanada</source>
+        <comment>Canada.caption</comment>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Verb aus dem kanadischen Sprachraum</source>
+        <comment>Canada.hint</comment>
+        <translation>Verbe du français du Canada</translation>
+    </message>
+    <message>
+        <source>familiäre Benutzung</source>
+        <comment>Argot.caption</comment>
+        <translation>emploi familier</translation>
+    </message>
+    <message>
+        <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
+        <comment>Argot.hint</comment>
+        <translation>Verbe employé surtout dans la langue familière</translation>
+    </message>
+    <message>
+        <source>Verb:</source>
+        <comment>VerbLabel.caption</comment>
+        <translation>Verbe :</translation>
+    </message>
+    <message>
+        <source>Übersetzung:</source>
+        <comment>TranslationLabel.caption</comment>
+        <translation>Traduction :</translation>
+    </message>
+    <message>
+        <source>Deutsche Übersetzung des Verbs</source>
+        <comment>Translation.hint</comment>
+        <translation>Traduction allemande du verbe</translation>
+    </message>
+    <message>
+        <source>&amp;Vorhergehendes</source>
+        <comment>Previous.caption</comment>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Vorhergehendes Verb in der Liste</source>
+        <comment>Previous.hint</comment>
+        <translation>Verbe précédent de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Ändern</source>
+        <comment>Change.caption</comment>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern</source>
+        <comment>Change.hint</comment>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Nächstes</source>
+        <comment>Next.caption</comment>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Nächstes Verb in der Liste</source>
+        <comment>Next.hint</comment>
+        <translation>Verbe suivant de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen</source>
+        <comment>Add.caption</comment>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>Verb neu hinzufügen</source>
+        <comment>Add.hint</comment>
+        <translation>Ajouter un nouveau verbe</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <comment>Delete.caption</comment>
+        <translation>Supp&amp;rimer</translation>
+    </message>
+    <message>
+        <source>Verb löschen</source>
+        <comment>Delete.hint</comment>
+        <translation>Supprimer le verbe</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <comment>End.caption</comment>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TKonjDefinition</name>
+    <message>
+        <source>Konjugationsdefinitionen</source>
+        <comment>KonjDefinition.caption</comment>
+        <translation>Définitions des conjugaisons</translation>
+    </message>
+    <message>
+        <source>Verbmuster</source>
+        <comment>VerbmaskLabel.caption</comment>
+        <translation>Modèle de verbe</translation>
+    </message>
+    <message>
+        <source>Muster für die Selektion der Konjugationsregel</source>
+        <comment>Verbmask.hint</comment>
+        <translation>Modèle qui sélectionne la règle de conjugaison</translation>
+    </message>
+    <message>
+        <source>Participe</source>
+        <comment>Participe.tab</comment>
+        <translation>Participe</translation>
+    </message>
+    <message>
+        <source>Présent</source>
+        <comment>Zeile0.caption</comment>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FPartPres.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Passé</source>
+        <comment>Zeile1.caption</comment>
+        <translation>Passé</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FPartPas1.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Passé feminin</source>
+        <comment>Zeile2.caption</comment>
+        <translation>Passé féminin</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FPartPas2.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Imperatif</source>
+        <comment>Imperatif.tab</comment>
+        <translation>Impératif</translation>
+    </message>
+    <message>
+        <source>! (-toi)</source>
+        <comment>Zeile10.caption</comment>
+        <translation>! (-toi)</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FImp1.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>! (-nous)</source>
+        <comment>Zeile11.caption</comment>
+        <translation>! (-nous)</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FImp2.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>! (-vous)</source>
+        <comment>Zeile12.caption</comment>
+        <translation>! (-vous)</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FImp3.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Indicatif présent</source>
+        <comment>IndPresent.tab</comment>
+        <translation>Indicatif présent</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile20.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres1.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile21.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres2.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile22.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres3.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile23.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres4.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile24.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres5.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile25.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPres6.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Indicatif imparfait</source>
+        <comment>IndImparfait.tab</comment>
+        <translation>Indicatif imparfait</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile30.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp1.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile31.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp2.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile32.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp3.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile33.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp4.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile34.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp5.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile35.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndImp6.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Indicatif passé</source>
+        <comment>IndPasse.tab</comment>
+        <translation>Indicatif passé</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile40.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas1.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile41.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas2.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile42.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas3.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile43.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas4.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile44.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas5.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile45.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndPas6.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Indicatif futur</source>
+        <comment>IndFutur.tab</comment>
+        <translation>Indicatif futur</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile50.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut1.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile51.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut2.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile52.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut3.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile53.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut4.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile54.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut5.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile55.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FIndFut6.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Subjonctif présent</source>
+        <comment>SubjPresent.tab</comment>
+        <translation>Subjonctif présent</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile60.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres1.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile61.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres2.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile62.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres3.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile63.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres4.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile64.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres5.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile65.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjPres6.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Subjonctif imparfait</source>
+        <comment>SubjImparfait.tab</comment>
+        <translation>Subjonctif imparfait</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile70.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp1.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile71.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp2.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile72.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp3.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile73.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp4.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile74.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp5.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile75.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FSubjImp6.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Conditionnel</source>
+        <comment>Conditionnel.tab</comment>
+        <translation>Conditionnel</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <comment>Zeile80.caption</comment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond1.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>tu</source>
+        <comment>Zeile81.caption</comment>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond2.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>il/elle</source>
+        <comment>Zeile82.caption</comment>
+        <translation>il/elle</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond3.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>nous</source>
+        <comment>Zeile83.caption</comment>
+        <translation>nous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond4.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>vous</source>
+        <comment>Zeile84.caption</comment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond5.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>ils</source>
+        <comment>Zeile85.caption</comment>
+        <translation>ils</translation>
+    </message>
+    <message>
+        <source>Affix der Konjugation</source>
+        <comment>FCond6.hint</comment>
+        <translation>Affixe de la conjugaison</translation>
+    </message>
+    <message>
+        <source>Zusatzangaben</source>
+        <comment>Zusatzangaben.caption</comment>
+        <translation>Indications supplémentaires</translation>
+    </message>
+    <message>
+        <source>Bescherelle</source>
+        <comment>BescherelleLabel.caption</comment>
+        <translation>Bescherelle</translation>
+    </message>
+    <message>
+        <source>Nummer der Konjugation nach Bescherelle</source>
+        <comment>Bescherelle.hint</comment>
+        <translation>Numéro de la conjugaison dans le Bescherelle</translation>
+    </message>
+    <message>
+        <source>avoir</source>
+        <comment>Avoir.caption</comment>
+        <translation>avoir</translation>
+    </message>
+    <message>
+        <source>Beugung mit avoir möglich</source>
+        <comment>Avoir.hint</comment>
+        <translation>Conjugaison avec avoir possible</translation>
+    </message>
+    <message>
+        <source>être</source>
+        <comment>Etre.caption</comment>
+        <translation>être</translation>
+    </message>
+    <message>
+        <source>Beugung mit être möglich</source>
+        <comment>Etre.hint</comment>
+        <translation>Conjugaison avec être possible</translation>
+    </message>
+    <message>
+        <source>Kein Futur</source>
+        <comment>NoFutur.caption</comment>
+        <translation>Pas de futur</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Zukunft</source>
+        <comment>NoFutur.hint</comment>
+        <translation>Il n&apos;y a pas de futur</translation>
+    </message>
+    <message>
+        <source>Keine zusammen-</source>
+        <comment>NoTC.caption</comment>
+        <translation>Pas de temps</translation>
+    </message>
+    <message>
+        <source>gesetzten Zeiten</source>
+        <comment>NoTCLabel.caption</comment>
+        <translation>composés</translation>
+    </message>
+    <message>
+        <source>Es gibt keine zusammengesetzten Zeiten</source>
+        <comment>NoTC.hint</comment>
+        <translation>Il n&apos;y a pas de temps composés</translation>
+    </message>
+    <message>
+        <source>SP3</source>
+        <comment>Sp3x.caption</comment>
+        <translation>SP3</translation>
+    </message>
+    <message>
+        <source>Subjonctif present im 3. Fall</source>
+        <comment>Sp3x.hint</comment>
+        <translation>Subjonctif présent, 3e cas</translation>
+    </message>
+    <message>
+        <source>Foutre, Sonderfall</source>
+        <comment>XFoutre.caption</comment>
+        <translation>Foutre, cas particulier</translation>
+    </message>
+    <message>
+        <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
+        <comment>XFoutre.hint</comment>
+        <translation>Conjugaison particulière, seulement pour « foutre »</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <comment>Change.caption</comment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Konjugation speichern</source>
+        <comment>Change.hint</comment>
+        <translation>Enregistrer les modifications de la conjugaison</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen</source>
+        <comment>Add.caption</comment>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Ein neues Verbmuster mit Regeln hinzufügen</source>
+        <comment>Add.hint</comment>
+        <translation>Ajouter un nouveau modèle de verbe avec ses règles</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <comment>Delete.caption</comment>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Die Konjugationsregel löschen</source>
+        <comment>Delete.hint</comment>
+        <translation>Supprimer la règle de conjugaison</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <comment>EndButton.caption</comment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Verlassen der Konjugationsdefinitionen</source>
+        <comment>EndButton.hint</comment>
+        <translation>Quitter les définitions des conjugaisons</translation>
+    </message>
+    <message>
+        <source>Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe</source>
+        <translation>Attention : le modèle de verbe ne suit pas les règles d&apos;écriture des modèles</translation>
+    </message>
+    <message>
+        <source>Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen</source>
+        <translation>Le numéro du Bescherelle doit être compris entre -32768 et 32767</translation>
     </message>
 </context>
 <context>

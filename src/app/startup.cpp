@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "config/configuration.h"
-#include "platform/system.h"
 #include "platform/text.h"
 
 namespace flexin {
@@ -58,10 +57,9 @@ void Application::ApplyStoredLanguage() {
     int locale = 0;
     try {
         locale = config::LocaleOfStoredLanguage(registry.ReadInteger(QStringLiteral("Language")));
-    } catch (const config::RegistryError& e) {
-        // A bad value must not keep the program from starting.
-        platform::MessageBox(nullptr, QString::fromStdString(e.what()), QStringLiteral("Flexin"), QMessageBox::Ok,
-                             QMessageBox::Critical);
+    } catch (const config::RegistryError&) {
+        // A bad value must not keep the program from starting; the main
+        // window's configuration load reads it again and reports it once.
     }
     registry.CloseKey();
     if (locale) modules_.LoadNewResourceModule(locale);

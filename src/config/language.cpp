@@ -71,6 +71,16 @@ bool LaidOut(const QWidget* widget) {
     return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(widget)) >= 0;
 }
 
+// Windows inside a form (the editors it owns, its file dialogs) carry texts
+// of their own, or Qt's: they are not the form's.
+bool InOtherWindow(const QObject* object, const QWidget* form) {
+    for (const QObject* o = object; o && o != form; o = o->parent()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && w->isWindow() && !qobject_cast<const QMenu*>(w)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString AbbreviatedLanguageName(int localeId) {
@@ -167,7 +177,9 @@ void ResourceModules::AdoptForm(QWidget* widget) {
     objects.prepend(widget);
     for (QObject* object : objects) {
         // Names and numbers such as the version are the same in every language.
-        if (object->objectName().isEmpty() || object->property("LanguageNeutral").toBool()) continue;
+        if (object->objectName().isEmpty() || object->property("LanguageNeutral").toBool() ||
+            InOtherWindow(object, widget))
+            continue;
         auto add = [&](TextKind kind, const QString& source) {
             if (!source.isEmpty()) form->texts.push_back({object, kind, KeyOf(object, kind), source});
         };
@@ -232,6 +244,10 @@ void ResourceModules::Apply(Form& form) const {
             break;
         }
     }
+    // Texts a form fills in itself from the numbered strings, such as list
+    // entries, it re-reads through its Retranslate().
+    if (QWidget* widget = form.widget.data(); widget && widget->metaObject()->indexOfMethod("Retranslate()") >= 0)
+        QMetaObject::invokeMethod(widget, "Retranslate");
 }
 
 std::vector<ResourceModules::DesignText> ResourceModules::DesignTexts() const {

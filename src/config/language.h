@@ -53,7 +53,9 @@ public:
     void AdoptForm(QWidget* form);
     // Every adopted form that still exists gets the texts of the active
     // module and its design places back. Check marks, list contents, tags
-    // and the places the user gave the tool bars stay.
+    // and the places the user gave the tool bars stay. A form with an
+    // invokable Retranslate() is then asked to re-read the texts it took
+    // from the numbered strings itself.
     void ReinitializeForms();
 
     // The design texts of the adopted forms that still exist.

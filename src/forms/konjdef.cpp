@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,9 @@ constexpr std::uint16_t kChangedString = 65532;  // unsaved changes
 constexpr int kIndPresentRow = 2;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The dialog's own messages come from the active language module.
+QString Message(const char* german) { return QCoreApplication::translate("TKonjDefinition", german); }
 
 const char* const kPersons[] = {"je", "tu", "il/elle", "nous", "vous", "ils"};
 
@@ -321,7 +325,7 @@ void TKonjDefinition::VerbmaskChange() {
 void TKonjDefinition::WarnAboutPattern(const std::string& pattern) {
     if (!host_) return;
     if (!FollowsPatternLanguage(pattern)) {
-        host_->ShowStatusHint(U("Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe"));
+        host_->ShowStatusHint(Message("Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe"));
         warningShown_ = true;
     } else if (warningShown_) {
         host_->ShowStatusHint(QString());
@@ -343,7 +347,7 @@ std::optional<Daten> TKonjDefinition::BuildRule(bool quiet) {
     const std::optional<std::int16_t> number = ParseTableNumber(FromQt(Bescherelle->text()));
     if (!number) {
         if (!quiet) {
-            platform::MessageBox(this, U("Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen"),
+            platform::MessageBox(this, Message("Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen"),
                                  Text(kCaptionString), QMessageBox::Ok, QMessageBox::Warning);
             Bescherelle->setFocus();
         }

@@ -22,7 +22,11 @@ void StepListFill(int count, const ProgressStep& progress) {
     if (count % kListFillSteps != 0) progress(1);
 }
 
-void ResolveOverlaps(std::array<TenseWindowLayout, kTenseWindowCount>& layout) {
+namespace {
+
+// One pass over every pair; true when a window moved.
+bool ResolveOverlapsOnce(std::array<TenseWindowLayout, kTenseWindowCount>& layout) {
+    bool moved = false;
     for (std::size_t a = 0; a < layout.size(); ++a) {
         for (std::size_t b = 0; b < layout.size(); ++b) {
             if (b == a) continue;
@@ -30,12 +34,24 @@ void ResolveOverlaps(std::array<TenseWindowLayout, kTenseWindowCount>& layout) {
             const TenseWindowLayout& B = layout[b];
             if (A.top <= B.top && B.top <= A.top + A.height && A.left <= B.left && B.left <= A.left + A.width) {
                 const std::int16_t x = B.left;
-                const auto moved = static_cast<std::int16_t>(A.left + A.width + kOverlapGap);
+                const auto to = static_cast<std::int16_t>(A.left + A.width + kOverlapGap);
                 for (std::size_t k = b; k < layout.size(); ++k) {
-                    if (layout[k].left == x) layout[k].left = moved;
+                    if (layout[k].left == x) layout[k].left = to;
                 }
+                moved = true;
             }
         }
+    }
+    return moved;
+}
+
+}  // namespace
+
+void ResolveOverlaps(std::array<TenseWindowLayout, kTenseWindowCount>& layout) {
+    // A window moved late in a pass can come to cover a neighbour that was
+    // placed beside it earlier, so passes repeat until nothing moves.
+    // Windows only move right; the bound stops a pathological table.
+    for (std::size_t pass = 0; pass < layout.size() && ResolveOverlapsOnce(layout); ++pass) {
     }
 }
 

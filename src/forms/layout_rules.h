@@ -15,7 +15,7 @@ void StepListFill(int count, const ProgressStep& progress);
 // After the windows grew: a window whose top-left corner lies inside an
 // earlier-checked neighbour (edges inclusive) moves, with every later window
 // of the same column, 10 pixels right of that neighbour. Later comparisons
-// see the moved values.
+// see the moved values; passes repeat until no corner is covered.
 void ResolveOverlaps(std::array<TenseWindowLayout, kTenseWindowCount>& layout);
 
 }  // namespace flexin

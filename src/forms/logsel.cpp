@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/components.h"
 #include "platform/system.h"
@@ -57,7 +58,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 }  // namespace
 
 TLogSelection::TLogSelection(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), strings_(strings) {
     setObjectName("LogSelection");
     setWindowTitle(QString::fromUtf8("Logische Auswahl"));
     setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
@@ -98,10 +99,18 @@ TLogSelection::TLogSelection(const StringTable& strings, const ProgressStep& pro
     grid->addLayout(buttons, 2, 0, 1, 5);
     if (progress) progress(1);
 
-    for (const ListDef& def : kLists) {
-        for (const AttributeType& type : kTypes) (this->*def.list)->addItem(platform::ToQt(strings.Get(type.stringId)));
-    }
+    for (const ListDef& def : kLists)
+        for (std::size_t i = 0; i < std::size(kTypes); ++i) (this->*def.list)->addItem(QString());
+    Retranslate();
     if (progress) progress(1);
+}
+
+void TLogSelection::Retranslate() {
+    for (const ListDef& def : kLists) {
+        QListWidget* list = this->*def.list;
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setText(platform::ToQt(strings_.Get(kTypes[i].stringId)));
+    }
 }
 
 SelectionMasks TLogSelection::Masks() const {

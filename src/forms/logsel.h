@@ -29,6 +29,10 @@ public:
     // Selects in each list exactly the types that share a bit with its mask.
     void ShowMasks(const SelectionMasks& masks);
 
+    // The type names anew from the numbered strings, after a language
+    // switch; the selections stay.
+    Q_INVOKABLE void Retranslate();
+
     // Closing the window counts as "Abbrechen".
     void reject() override;
 
@@ -43,6 +47,9 @@ public:
     QPushButton* Auswahl = nullptr;
     QPushButton* Alles = nullptr;
     QPushButton* Abbruch = nullptr;
+
+private:
+    const StringTable& strings_;
 };
 
 }  // namespace flexin

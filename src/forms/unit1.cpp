@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -54,21 +55,19 @@ constexpr int kFilterEditWidth = 120;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The loader's warnings go to a message box, its steps to the start screen.
+// The loader's warnings go to a message box of their own (no owner, the
+// default caption), its steps to the start screen.
 class StartupFeedback : public LoadFeedback {
 public:
-    StartupFeedback(QWidget* parent, QString caption, const ProgressStep& progress)
-        : parent_(parent), caption_(std::move(caption)), progress_(progress) {}
+    explicit StartupFeedback(const ProgressStep& progress) : progress_(progress) {}
     void ShowWarning(const std::string& cp1252Message) override {
-        platform::MessageBox(parent_, ToQt(cp1252Message), caption_, QMessageBox::Ok, QMessageBox::Warning);
+        platform::MessageBox(nullptr, ToQt(cp1252Message), QString(), QMessageBox::Ok, QMessageBox::Warning);
     }
     void StepProgress() override {
         if (progress_) progress_(1);
     }
 
 private:
-    QWidget* parent_;
-    QString caption_;
     const ProgressStep& progress_;
 };
 
@@ -391,6 +390,13 @@ void TMainForm::CreateComponents() {
     Timer1->setInterval(kTimerInterval);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::MainTimer);
 
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName("OpenDialog1");
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName("SaveDialog1");
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+
     CreateMenus();
     CreateToolBars();
     CreatePopups();
@@ -594,18 +600,24 @@ void TMainForm::FormCreate() {
     rememberedState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
 
     LoadConfiguration();
-    StartupFeedback feedback(this, Text(kTitleString), progress_);
+    StartupFeedback feedback(progress_);
     LoadLexicon(lexicon_, dataDirectory_.string(), feedback, strings_);
     view_.InvalidateIndex();
     if (progress_) progress_(1);
 
     engine_.PrepareAuxiliaries();
+    const QString dataFolder = config::PathToQt(dataDirectory_);
+    OpenDialog1->setDirectory(dataFolder);
+    SaveDialog1->setDirectory(dataFolder);
 
     BindTenseWindows();
     if (progress_) progress_(1);
 
     MeasureText();
     SizeTenseWindows();
+    // The default places suit short verbs and a narrow font; a long verb
+    // widens the windows past their neighbours, which would hide forms.
+    ResolveOverlaps(tenseWindows_.layout);
 
     attributeLetters_ = Text(kLettersString);
     if (progress_) progress_(1);

@@ -20,6 +20,7 @@
 #include "platform/colors.h"
 
 class QAction;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -260,6 +261,8 @@ public:
     QMenu* TranslationPopup = nullptr;
     QMenu* VerbPopup = nullptr;
     QMenu* AttributesPopup = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
     QTimer* Timer1 = nullptr;
     platform::HintWindow* hintWindow = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <utility>
 
 namespace flexin::platform {
 
@@ -19,8 +20,18 @@ QFont ResolveFont(const QString& name, int pixelSize, bool bold) {
     return font;
 }
 
+namespace {
+MessageBoxHook& Hook() {
+    static MessageBoxHook hook;
+    return hook;
+}
+}  // namespace
+
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(Hook(), std::move(hook)); }
+
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
+    if (const MessageBoxHook& hook = Hook()) return hook({parent, text, caption, buttons, icon});
     QMessageBox box(icon, caption, text, buttons, parent);
     return box.exec();
 }

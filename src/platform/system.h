@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -15,6 +16,20 @@ QFont ResolveFont(const QString& name, int pixelSize, bool bold = false);
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon);
+
+// What a message box was asked to show.
+struct MessageBoxRequest {
+    QWidget* parent;
+    QString text;
+    QString caption;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
+};
+// While a hook is set, MessageBox hands it the request and returns its
+// answer instead of showing a box, so that callers can be driven without
+// a modal loop. Returns the hook it replaces; an empty hook shows boxes.
+using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
 void Beep();
 

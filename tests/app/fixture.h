@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,10 @@
 namespace flexin::test {
 
 struct MainWindowFixture {
-    // Builds the forms in start-up order from the fixture folder.
-    explicit MainWindowFixture(const char* dataDir = FLEXIN_APP_TEST_DATA);
+    // Builds the forms in start-up order from the fixture folder;
+    // `beforeStart` runs on the fresh settings before the first form.
+    explicit MainWindowFixture(const char* dataDir = FLEXIN_APP_TEST_DATA,
+                               const std::function<void()>& beforeStart = {});
     ~MainWindowFixture();
 
     QString memo(int tag) const;

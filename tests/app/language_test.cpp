@@ -1,25 +1,69 @@
 // Language modules, help and the restart at logon: module names, every
-// shipped module switching the forms, help at each context, the autostart
-// entry written at session end and removed at the next start.
+// shipped module switching the forms and carrying every text, help at each
+// context, the autostart entry written at session end and removed at the
+// next start.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include "config/help.h"
 #include "config/language.h"
 #include "config/session_restart.h"
 #include "fixture.h"
 #include "forms/about.h"
+#include "forms/attributes.h"
+#include "forms/colorsetting.h"
+#include "forms/konjdef.h"
+#include "forms/logsel.h"
 #include "forms/start.h"
 #include "platform/text.h"
 
 using namespace flexin;
 using namespace flexin::config;
+
+namespace {
+
+// The finished translations of a module's source file, by
+// "context|disambiguation|German text".
+QHash<QString, QString> ModuleSource(const QString& path) {
+    QHash<QString, QString> translations;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return translations;
+    QXmlStreamReader xml(&file);
+    QString context, source, comment;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            source.clear();
+            comment.clear();
+        } else if (name == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText();
+            if (finished) translations.insert(context + u'|' + comment + u'|' + source, text);
+        }
+    }
+    return translations;
+}
+
+}  // namespace
 
 class LanguageTest : public QObject {
     Q_OBJECT
@@ -28,6 +72,7 @@ private Q_SLOTS:
     void moduleFileNames();
     void everyModuleSwitchesTheForms_data();
     void everyModuleSwitchesTheForms();
+    void everyTextHasATranslationInEveryModule();
     void missingModuleChangesNothing();
     void helpOpensAtEveryContext();
     void missingHelpFileIsReported();
@@ -56,37 +101,50 @@ void LanguageTest::moduleFileNames() {
 
 void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::addColumn<int>("locale");
-    QTest::addColumn<QString>("menuItem");   // M_ENDE
-    QTest::addColumn<QString>("startLabel"); // start screen
-    QTest::addColumn<QString>("version");    // about box
-    QTest::addColumn<QString>("avoirMode");  // string 65506
-    QTest::addColumn<QString>("helpFile");   // string 65497
-    QTest::newRow("French") << 1036 << "&Quitter" << "Français" << "Version :" << "Conjugaison avec avoir"
-                            << "flexinfr.hlp";
-    QTest::newRow("English") << 1033 << "E&xit" << "French" << "Version:" << "Conjugation with avoir"
-                             << "flexinen.hlp";
-    QTest::newRow("Portuguese") << 1046 << "&Sair" << "Francês" << "Versão:" << "Conjugação com avoir"
-                                << "flexinpt.hlp";
-    QTest::newRow("German") << 1031 << "&Ende" << "Französische" << "Version:" << "Konjugation mit avoir"
-                            << "flexinde.hlp";
+    QTest::addColumn<QStringList>("samples");  // one text of each form, in the order below
+    QTest::addColumn<QString>("avoirMode");    // string 65506
+    QTest::addColumn<QString>("helpFile");     // string 65497
+    QTest::addColumn<QString>("patternWarning");
+    QTest::newRow("French") << 1036
+                            << QStringList{"&Quitter", "Français", "Version :", "Annuler", "Afrique",
+                                           "Appliquer la sélection", "&Suivant", "Fermer"}
+                            << "Conjugaison avec avoir" << "flexinfr.hlp"
+                            << "Attention : le modèle de verbe ne suit pas les règles d'écriture des modèles";
+    QTest::newRow("English") << 1033
+                             << QStringList{"E&xit", "French", "Version:", "Cancel", "Africa", "Apply selection",
+                                            "&Next", "Close"}
+                             << "Conjugation with avoir" << "flexinen.hlp"
+                             << "Warning: the verb pattern does not follow the rules for patterns";
+    QTest::newRow("Portuguese") << 1046
+                                << QStringList{"&Sair", "Francês", "Versão:", "Cancelar", "África", "Aplicar seleção",
+                                               "&Próximo", "Fechar"}
+                                << "Conjugação com avoir" << "flexinpt.hlp"
+                                << "Atenção: o padrão de verbo não segue as regras de escrita de padrões";
+    QTest::newRow("German") << 1031
+                            << QStringList{"&Ende", "Französische", "Version:", "Abbrechen", "Afrika",
+                                           "Auswahl nehmen", "&Nächstes", "Ende"}
+                            << "Konjugation mit avoir" << "flexinde.hlp"
+                            << "Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe";
 }
 
 void LanguageTest::everyModuleSwitchesTheForms() {
     QFETCH(int, locale);
-    QFETCH(QString, menuItem);
-    QFETCH(QString, startLabel);
-    QFETCH(QString, version);
+    QFETCH(QStringList, samples);
     QFETCH(QString, avoirMode);
     QFETCH(QString, helpFile);
+    QFETCH(QString, patternWarning);
     flexin::test::MainWindowFixture f;
     ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     TStartScreen start;
     TAboutBox about({}, f.form.get());
-    for (QWidget* form : std::initializer_list<QWidget*>{&start, f.form.get(), &about, f.farben.get()})
+    for (QWidget* form : std::initializer_list<QWidget*>{&start, f.form.get(), &about, f.farben.get(),
+                                                         f.logSelection.get(), f.attribute.get(),
+                                                         f.konjDefinition.get()})
         modules.AdoptForm(form);
     QAction* ende = f.form->Action("M_ENDE");
     ende->setCheckable(true);
     ende->setChecked(true);  // marks are not texts: they stay
+    f.logSelection->SelAnd->item(6)->setSelected(true);  // nor are selections
 
     // Away from German first, so that the German module is seen to switch back.
     QVERIFY(modules.LoadNewResourceModule(locale == 1031 ? 1036 : 1031));
@@ -95,17 +153,62 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     modules.ReinitializeForms();
 
     QCOMPARE(f.strings.Get(65523), std::to_string(locale));
-    QCOMPARE(ende->text(), menuItem);
     QVERIFY(ende->isChecked());
-    QCOMPARE(start.findChild<QLabel*>("Label1")->text(), startLabel);
-    QCOMPARE(about.VersionText->text(), version);
+    const QStringList shown{ende->text(),
+                            start.findChild<QLabel*>("Label1")->text(),
+                            about.VersionText->text(),
+                            f.farben->findChild<QPushButton*>("Cancel")->text(),
+                            f.logSelection->SelAnd->item(6)->text(),
+                            f.logSelection->Auswahl->text(),
+                            f.attribute->Next->text(),
+                            f.konjDefinition->EndButton->text()};
+    QCOMPARE(shown, samples);
+    QCOMPARE(f.logSelection->Masks().selAndMask, std::uint16_t{0x0100});
     QCOMPARE(platform::ToQt(f.strings.Get(65506)), avoirMode);
     QCOMPARE(platform::ToQt(f.strings.Get(65497)), helpFile);
-    // Every design text of every form comes from the module.
-    for (const auto& t : modules.DesignTexts()) {
-        const bool translated = !QCoreApplication::translate(t.context.toUtf8(), t.source.toUtf8(), t.key.toUtf8())
-                                     .isEmpty();
-        if (!translated) QFAIL(qPrintable(t.context + u' ' + t.key + QLatin1String(" has no translation")));
+
+    // The rule editor's own message follows the module too.
+    Vglliste rules{{"*=er", std::make_shared<Daten>()}};
+    f.konjDefinition->Open(rules, *f.form);
+    f.konjDefinition->Verbmask->setEditText(QStringLiteral("=er"));
+    f.konjDefinition->VerbmaskChange();
+    QCOMPARE(f.panelText(0), patternWarning);
+}
+
+void LanguageTest::everyTextHasATranslationInEveryModule() {
+    // Every text the forms were built with, as recorded when they are adopted.
+    flexin::test::MainWindowFixture f;
+    StringTable strings;
+    ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+    TStartScreen start;
+    TAboutBox about({}, f.form.get());
+    const std::initializer_list<QWidget*> forms{&start, f.form.get(), &about, f.farben.get(),
+                                                f.logSelection.get(), f.attribute.get(), f.konjDefinition.get()};
+    for (QWidget* form : forms) modules.AdoptForm(form);
+    const auto texts = modules.DesignTexts();
+    QSet<QString> contexts;
+    for (const auto& t : texts) contexts.insert(t.context);
+    QCOMPARE(contexts.size(), static_cast<qsizetype>(forms.size()));
+    std::size_t stringCount = 0;
+    const ResourceStringDef* builtin = BuiltinStrings(stringCount);
+
+    for (const char* module : {"FRA", "ENU", "PTB", "DEU"}) {
+        // Read from the module's source: a text found only under another
+        // component's name would pass a look-up in the compiled module.
+        const QHash<QString, QString> translations =
+            ModuleSource(QStringLiteral(FLEXIN_RESOURCES_DIR "/flexin_") + QLatin1String(module) + ".ts");
+        QVERIFY(!translations.isEmpty());
+        // The German module gives back exactly the built-in texts.
+        const bool german = QLatin1String(module) == QLatin1String("DEU");
+        QStringList missing;
+        auto check = [&](const QString& context, const QString& key, const QString& source) {
+            const QString text = translations.value(context + u'|' + key + u'|' + source);
+            if (text.isEmpty() || (german && text != source)) missing << context + u' ' + key;
+        };
+        for (const auto& t : texts) check(t.context, t.key, t.source);
+        for (std::size_t i = 0; i < stringCount; ++i)
+            check(QLatin1String(kStringsContext), QLatin1String(builtin[i].name), QString::fromUtf8(builtin[i].text));
+        QVERIFY2(missing.isEmpty(), qPrintable(QLatin1String(module) + u':' + u' ' + missing.join(u',')));
     }
 }
 

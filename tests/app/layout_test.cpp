@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -48,6 +49,27 @@ void Select(flexin::TFarben& farben, std::initializer_list<int> rows) {
     for (int row : rows) farben.WindowList->item(row)->setSelected(true);
 }
 
+using Layout = std::array<TenseWindowLayout, flexin::kTenseWindowCount>;
+
+// The windows whose top-left corner lies inside another (edges inclusive)
+// and those whose areas overlap at all, as "covered<coverer".
+QStringList Covered(const Layout& layout) {
+    QStringList found;
+    for (std::size_t a = 0; a < layout.size(); ++a) {
+        const TenseWindowLayout& A = layout[a];
+        const QRect rectA(A.left, A.top, A.width, A.height);
+        for (std::size_t b = 0; b < layout.size(); ++b) {
+            const TenseWindowLayout& B = layout[b];
+            const bool corner = A.left <= B.left && B.left <= A.left + A.width && A.top <= B.top &&
+                                B.top <= A.top + A.height;
+            const bool areas = b > a && rectA.intersects(QRect(B.left, B.top, B.width, B.height));
+            if (b != a && (corner || areas))
+                found << QString("%1<%2").arg(flexin::kTenseWindows[b].name, flexin::kTenseWindows[a].name);
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -61,6 +83,7 @@ private Q_SLOTS:
     void colourDialogCancelRestoresEveryWindow();
     void overlapResolution();
     void fontCommandWidensWindows();
+    void startUpMovesWindowsALongVerbWidens();
 };
 
 void LayoutTest::toolBarsSizedToTheirControls() {
@@ -235,12 +258,19 @@ void LayoutTest::overlapResolution() {
     // Corner exactly on the edge counts as inside.
     layout[4].left = 600, layout[4].top = 500, layout[4].width = 40;
     layout[5].left = 640, layout[5].top = 550;
+    // Window 6 first pushes 7 aside, then 8 pushes 6 onto 7 again.
+    layout[6].left = 300, layout[6].top = 300;
+    layout[7].left = 350, layout[7].top = 300;
+    layout[8].left = 200, layout[8].top = 300, layout[8].width = 120;
     flexin::ResolveOverlaps(layout);
     QCOMPARE(int(layout[0].left), 100);  // earlier window of the column keeps its place
     QCOMPARE(int(layout[1].left), 160);
     QCOMPARE(int(layout[2].left), 160);  // later window of the same column follows
     QCOMPARE(int(layout[3].left), 0);
     QCOMPARE(int(layout[5].left), 650);
+    QCOMPARE(int(layout[6].left), 330);
+    QCOMPARE(int(layout[7].left), 440);
+    QCOMPARE(int(layout[8].left), 200);
 }
 
 void LayoutTest::fontCommandWidensWindows() {
@@ -264,6 +294,36 @@ void LayoutTest::fontCommandWidensWindows() {
     QCOMPARE(table.controls[2].panel->pos(), onScreen);
     f.form->ArrangeMainWindow();
     QCOMPARE(table.controls[2].panel->pos(), QPoint(table.layout[2].left, table.layout[2].top));
+}
+
+void LayoutTest::startUpMovesWindowsALongVerbWidens() {
+    QTemporaryDir tmp;
+    QFile fixture(FLEXIN_APP_TEST_DATA "/flexin.dat");
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QFile data(tmp.filePath("flexin.dat"));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write(fixture.readAll() + "ATP d\xE9sinstitutionnaliser\r\n");
+    data.close();
+
+    MainWindowFixture f(tmp.path().toUtf8().constData());
+    const auto& table = f.form->tenseWindows();
+    QCOMPARE(f.form->lexicon().maxVerbLength, 21);
+    // At their default places windows this wide would cover each other.
+    Layout defaults = flexin::DefaultTenseWindowLayout();
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        defaults[i].width = table.layout[i].width;
+        defaults[i].height = table.layout[i].height;
+    }
+    QVERIFY(!Covered(defaults).isEmpty());
+
+    const QStringList covered = Covered(table.layout);
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(' ')));
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        const TenseWindowLayout& e = table.layout[i];
+        QCOMPARE(e.top, defaults[i].top);  // windows only move right
+        QVERIFY(e.left >= defaults[i].left);
+        QCOMPARE(table.controls[i].panel->geometry(), QRect(e.left, e.top, e.width, e.height));
+    }
 }
 
 QTEST_MAIN(LayoutTest)

@@ -1,14 +1,17 @@
 // Start-up: the progress steps in their order, the list-fill step rule,
 // the binding of the tense windows, and where the data file is taken from.
 #include <QDir>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 
 #include "config/data_directory.h"
+#include "config/registry.h"
 #include "fixture.h"
 #include "forms/layout_rules.h"
 #include "lexicon/loader.h"
+#include "platform/system.h"
 #include "platform/verblist.h"
 
 using flexin::test::MainWindowFixture;
@@ -23,6 +26,18 @@ public:
     int warnings = 0;
 };
 
+// Records the message boxes shown while it lives and answers them with OK.
+struct RecordedBoxes {
+    RecordedBoxes()
+        : previous(flexin::platform::SetMessageBoxHook([this](const flexin::platform::MessageBoxRequest& box) {
+              boxes.push_back(box);
+              return int(QMessageBox::Ok);
+          })) {}
+    ~RecordedBoxes() { flexin::platform::SetMessageBoxHook(previous); }
+    std::vector<flexin::platform::MessageBoxRequest> boxes;
+    flexin::platform::MessageBoxHook previous;
+};
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -33,6 +48,8 @@ private Q_SLOTS:
     void progressStepsOfTheForms();
     void tenseWindowsBoundByNameClassAndTag();
     void dataDirectory();
+    void dataFileWarnings_data();
+    void dataFileWarnings();
 };
 
 void StartupTest::listFillSteps_data() {
@@ -114,6 +131,55 @@ void StartupTest::dataDirectory() {
     // A file in the current folder wins.
     std::ofstream(current / "flexin.dat") << "here";
     QCOMPARE(flexin::config::ResolveDataDirectory(current, user, bundled), current);
+}
+
+void StartupTest::dataFileWarnings_data() {
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rule block with LF-only line ends") << true << QString("Zeilenende falsch in Zeile 1");
+    QTest::newRow("missing file") << false << QString::fromUtf8("Wortliste \"%1/flexin.dat\" kann nicht geöffnet werden");
+}
+
+void StartupTest::dataFileWarnings() {
+    QFETCH(bool, fileThere);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    QString folder = tmp.path();
+    if (fileThere) {
+        QFile good(FLEXIN_APP_TEST_DATA "/flexin.dat");
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        QFile broken(tmp.filePath("flexin.dat"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(good.readAll().replace("\r\n", "\n"));
+    } else {
+        // With no file here the stored folder counts; it does not exist.
+        folder = tmp.filePath("gone");
+        message = message.arg(folder);
+    }
+    RecordedBoxes recorded;
+    MainWindowFixture f(tmp.path().toUtf8().constData(), [&] {
+        if (fileThere) return;
+        flexin::config::Registry registry;
+        QVERIFY(registry.OpenKey(QLatin1String(flexin::config::kFlexinKey), true));
+        registry.WriteString(QStringLiteral("Directory"), folder);
+        registry.CloseKey();
+    });
+    // Shown once, answered at once: start-up went on to the end.
+    QCOMPARE(recorded.boxes.size(), std::size_t{1});
+    const flexin::platform::MessageBoxRequest& box = recorded.boxes[0];
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.caption, QString());
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!box.parent);
+    QVERIFY(f.form->isVisible());
+    QCOMPARE(f.rows(), 0);
+    // The file dialogs start in the data folder even when its file is broken.
+    if (fileThere) {
+        QCOMPARE(QDir(f.form->OpenDialog1->directory()), QDir(folder));
+        QCOMPARE(QDir(f.form->SaveDialog1->directory()), QDir(folder));
+        QCOMPARE(f.form->SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
+    }
 }
 
 QTEST_MAIN(StartupTest)

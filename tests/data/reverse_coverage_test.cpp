@@ -63,8 +63,8 @@ bool Contains(const std::optional<Wortarray>& list, const std::string& verb) {
     return false;
 }
 
-// One lookup costs about a millisecond on the shipped rules, so a sweep of
-// all ~400,000 (verb, form) pairs takes minutes. By default every Nth verb
+// One lookup costs a few hundred microseconds on the shipped rules, so a
+// sweep of all ~400,000 (verb, form) pairs takes about two minutes. By default every Nth verb
 // is swept (all its forms), N larger in unoptimised and sanitizer builds;
 // FLEXIN_FULL_SWEEP=1 sweeps every verb.
 int Stride() {

@@ -1,0 +1,200 @@
+// The whole program started as main starts it, against settings of its own
+// and with chosen language modules beside it: the stored language at
+// start, "&Laden" through the menu, and a wrong-typed stored value.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/startup.h"
+#include "config/language.h"
+#include "platform/colors.h"
+#include "platform/controlbar.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "platform/verblist.h"
+
+using namespace flexin;
+
+namespace {
+
+// The language items and a text of the main window, by locale id.
+struct Language {
+    int localeId;
+    const char* item;
+    const char* ende;  // M_ENDE
+};
+constexpr Language kLanguages[] = {{1036, "M_FRANZOESISCH", "&Quitter"},
+                                   {1031, "M_DEUTSCH", "&Ende"},
+                                   {1033, "M_ENGLISCH", "E&xit"},
+                                   {1046, "M_PORTUGIESISCH", "&Sair"}};
+
+const Language& LanguageOf(int localeId) {
+    for (const Language& l : kLanguages)
+        if (l.localeId == localeId) return l;
+    return kLanguages[1];
+}
+
+// A start of the program: fresh settings holding `stored`, the modules of
+// `modules` beside the program, message boxes recorded instead of shown.
+class Start {
+public:
+    Start(const QVariantMap& stored, const QStringList& modules) {
+        static const QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QFile::remove(settings.filePath(QStringLiteral("QMX/Flexin.conf")));
+        QDir::setCurrent(QStringLiteral(FLEXIN_APP_TEST_DATA));
+        Write(stored);
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        for (const QString& module : modules) {
+            const QString copy = program.path() + u'/' + program.completeBaseName() + u'.' + module;
+            QFile::remove(copy);
+            if (QFile::copy(QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin.") + module, copy)) modules_ << copy;
+        }
+        previousHook_ = platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& request) {
+            messages << request.text;
+            return int(QMessageBox::Ok);
+        });
+        app = std::make_unique<Application>(strings);
+    }
+    ~Start() {
+        app.reset();
+        platform::SetMessageBoxHook(std::move(previousHook_));
+        for (const QString& copy : modules_) QFile::remove(copy);
+    }
+    Start(const Start&) = delete;
+    Start& operator=(const Start&) = delete;
+
+    static void Write(const QVariantMap& values) {
+        QSettings raw(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"));
+        for (auto it = values.begin(); it != values.end(); ++it) raw.setValue(it.key(), it.value());
+    }
+
+    TMainForm& form() { return app->mainForm(); }
+    // The checked language items.
+    QStringList checked() {
+        QStringList items;
+        for (const Language& l : kLanguages)
+            if (form().Action(l.item)->isChecked()) items << QLatin1String(l.item);
+        return items;
+    }
+
+    StringTable strings;
+    QStringList messages;
+    std::unique_ptr<Application> app;
+
+private:
+    QStringList modules_;
+    platform::MessageBoxHook previousHook_;
+};
+
+}  // namespace
+
+class ProgramStartTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void storedLanguageAtStart_data();
+    void storedLanguageAtStart();
+    void loadThroughTheMenuRestoresTheStoredConfiguration();
+    void wrongTypedValueIsShownAndTheVerbListStays_data();
+    void wrongTypedValueIsShownAndTheVerbListStays();
+};
+
+void ProgramStartTest::initTestCase() {
+    // The program's own folders (autostart, data) stay out of the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void ProgramStartTest::storedLanguageAtStart_data() {
+    // Before the stored language the module of the user's locale is
+    // loaded, when it lies beside the program (not so for Portuguese here).
+    int before = config::LocaleIdOf(QLocale::system());
+    if (before == 0 || before == 1046) before = 1031;
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("French module present") << 1 << 1036;
+    QTest::newRow("no Portuguese module") << 4 << before;
+}
+
+void ProgramStartTest::storedLanguageAtStart() {
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    Start start({{QStringLiteral("Language"), stored}}, {"FRA", "DEU", "ENU"});
+    QVERIFY(start.messages.isEmpty());
+    const Language& language = LanguageOf(shown);
+    QCOMPARE(start.strings.Get(65523), std::to_string(shown));
+    // The mark follows string 65523 of the resources that came up.
+    QCOMPARE(start.checked(), QStringList{QLatin1String(language.item)});
+    QCOMPARE(start.form().Action("M_ENDE")->text(), QString::fromUtf8(language.ende));
+    // The forms built after the start screen took the same module.
+    auto* selection = start.form().findChild<TLogSelection*>();
+    QVERIFY(selection);
+    QCOMPARE(selection->SelOr->item(6)->text(), platform::ToQt(start.strings.Get(65492)));
+    if (shown == 1036) {
+        QCOMPARE(start.app->startScreen().findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Français"));
+        QCOMPARE(selection->windowTitle(), QString::fromUtf8("Sélection logique"));
+        QCOMPARE(selection->SelOr->item(6)->text(), QString::fromUtf8("Afrique"));
+    }
+}
+
+void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
+    Start start({}, {"FRA"});
+    QByteArray colours(64, '\0');
+    colours.replace(0, 4, QByteArray("\x11\x22\x33\x00", 4));
+    Start::Write({{QStringLiteral("Language"), 1},
+                  {QStringLiteral("Width"), 720},
+                  {QStringLiteral("Height"), 560},
+                  {QStringLiteral("CustomColor"), colours},
+                  {QStringLiteral("ToolBar2/Left"), 420},
+                  {QStringLiteral("Window 3/Left"), 30},
+                  {QStringLiteral("Window 3/Top"), 200},
+                  {QStringLiteral("Window 3/Width"), 333},
+                  {QStringLiteral("Window 3/Height"), 99},
+                  {QStringLiteral("Window 3/Background Color"), 0x00CCDDEE}});
+    TMainForm& form = start.form();
+    form.show();
+    form.Action("M_LOAD_CONF")->trigger();
+
+    QVERIFY(start.messages.isEmpty());
+    QCOMPARE(form.customColours[0], platform::TColor{0x00332211});
+    QCOMPARE(form.ToolBar2->x(), 420);
+    const auto& window = form.tenseWindows().controls[3];
+    // Through "&Laden" the stored size takes effect, unlike at start.
+    QCOMPARE(window.panel->geometry(), QRect(30, 200, 333, 99));
+    QCOMPARE(platform::Color(window.memo), platform::TColor{0x00CCDDEE});
+    QCOMPARE(form.size(), QSize(720, 560));
+    // The stored language, and every form re-read in it.
+    QCOMPARE(start.checked(), QStringList{"M_FRANZOESISCH"});
+    QCOMPARE(form.Action("M_ENDE")->text(), QString("&Quitter"));
+    QCOMPARE(form.findChild<TLogSelection*>()->SelAndNot->item(9)->text(), QString("Familier"));
+    QVERIFY(form.isVisible());
+}
+
+void ProgramStartTest::wrongTypedValueIsShownAndTheVerbListStays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("text for the window's left") << "Left" << QVariant("links");
+    // Read by the start screen as well as by the main window.
+    QTest::newRow("text for the language") << "Language" << QVariant("Deutsch");
+}
+
+void ProgramStartTest::wrongTypedValueIsShownAndTheVerbListStays() {
+    QFETCH(QString, name);
+    QFETCH(QVariant, value);
+    Start start({{name, value}, {QStringLiteral("Top"), 77}}, {"FRA"});
+    QCOMPARE(start.messages, QStringList{QStringLiteral("Invalid data type for '%1'").arg(name)});
+    // The rest of the stored values and of the start went on.
+    QCOMPARE(start.form().rememberedTop, 77);
+    QCOMPARE(start.form().AuswahlWindow->verbModel()->rowCount(), 10);
+    QCOMPARE(start.form().lexicon().verbliste.count(), 10);
+}
+
+QTEST_MAIN(ProgramStartTest)
+#include "program_start_test.moc"

@@ -34,7 +34,7 @@
     <message>
         <source>Auswahl der Konjugation</source>
         <comment>Button2.hint</comment>
-        <translation>Choice of conjugation</translation>
+        <translation>Choose the conjugation</translation>
     </message>
     <message>
         <source>&amp;Konjugationen</source>
@@ -274,7 +274,7 @@
     <message>
         <source>Lernfunktion aufrufen</source>
         <comment>M_ABFRAGE.hint</comment>
-        <translation>Start the practice function</translation>
+        <translation>Start the verb quiz</translation>
     </message>
     <message>
         <source>&amp;Verbabfrage</source>
@@ -309,7 +309,7 @@
     <message>
         <source>Auswahl der Konjugation</source>
         <comment>Konjugation1.hint</comment>
-        <translation>Choice of conjugation</translation>
+        <translation>Choose the conjugation</translation>
     </message>
     <message>
         <source>Konjugation mit avoir</source>
@@ -409,12 +409,12 @@
     <message>
         <source>Konfiguration der Farben</source>
         <comment>M_FARBE.hint</comment>
-        <translation>Colour settings</translation>
+        <translation>Color settings</translation>
     </message>
     <message>
         <source>&amp;Farben</source>
         <comment>M_FARBE.caption</comment>
-        <translation>&amp;Colours</translation>
+        <translation>&amp;Colors</translation>
     </message>
     <message>
         <source>Konfiguration der Schriftart</source>
@@ -584,12 +584,12 @@
     <message>
         <source>Konfiguration der Farben</source>
         <comment>ColorConfKonjPopup.hint</comment>
-        <translation>Colour settings</translation>
+        <translation>Color settings</translation>
     </message>
     <message>
         <source>&amp;Farbe konfigurieren</source>
         <comment>ColorConfKonjPopup.caption</comment>
-        <translation>Set &amp;colour</translation>
+        <translation>Set &amp;color</translation>
     </message>
     <message>
         <source>Fenstergröße verändern</source>
@@ -685,7 +685,7 @@
     <message>
         <source>Farbeinstellungen</source>
         <comment>Farben.caption</comment>
-        <translation>Colour settings</translation>
+        <translation>Color settings</translation>
     </message>
     <message>
         <source>Bezeichnung des Fensters</source>
@@ -695,7 +695,7 @@
     <message>
         <source>Farbe für</source>
         <comment>Label2.caption</comment>
-        <translation>Colour for</translation>
+        <translation>Color for</translation>
     </message>
     <message>
         <source>Titelhintergrund</source>
@@ -901,7 +901,7 @@
     <message>
         <source>Verb aus dem afrikanischen Sprachraum</source>
         <comment>Afrika.hint</comment>
-        <translation>Verb of African French</translation>
+        <translation>Verb used in African French</translation>
     </message>
     <message>
         <source>Belgien</source>
@@ -911,7 +911,7 @@
     <message>
         <source>Verb aus dem belgischen Sprachraum</source>
         <comment>Belgien.hint</comment>
-        <translation>Verb of Belgian French</translation>
+        <translation>Verb used in Belgian French</translation>
     </message>
     <message>
         <source>Kanada</source>
@@ -921,7 +921,7 @@
     <message>
         <source>Verb aus dem kanadischen Sprachraum</source>
         <comment>Canada.hint</comment>
-        <translation>Verb of Canadian French</translation>
+        <translation>Verb used in Canadian French</translation>
     </message>
     <message>
         <source>familiäre Benutzung</source>
@@ -1034,7 +1034,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FPartPres.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Passé</source>
@@ -1044,7 +1044,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FPartPas1.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Passé feminin</source>
@@ -1054,7 +1054,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FPartPas2.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Imperatif</source>
@@ -1069,7 +1069,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FImp1.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>! (-nous)</source>
@@ -1079,7 +1079,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FImp2.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>! (-vous)</source>
@@ -1089,7 +1089,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FImp3.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Indicatif présent</source>
@@ -1104,7 +1104,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPres1.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>tu</source>
@@ -1114,7 +1114,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPres2.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>il/elle</source>
@@ -1124,7 +1124,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPres3.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>nous</source>
@@ -1134,7 +1134,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPres4.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>vous</source>
@@ -1144,7 +1144,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPres5.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>ils</source>
@@ -1154,7 +1154,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPres6.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Indicatif imparfait</source>
@@ -1169,7 +1169,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndImp1.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>tu</source>
@@ -1179,7 +1179,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndImp2.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>il/elle</source>
@@ -1189,7 +1189,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndImp3.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>nous</source>
@@ -1199,7 +1199,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndImp4.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>vous</source>
@@ -1209,7 +1209,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndImp5.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>ils</source>
@@ -1219,7 +1219,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndImp6.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Indicatif passé</source>
@@ -1234,7 +1234,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPas1.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>tu</source>
@@ -1244,7 +1244,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPas2.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>il/elle</source>
@@ -1254,7 +1254,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPas3.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>nous</source>
@@ -1264,7 +1264,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPas4.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>vous</source>
@@ -1274,7 +1274,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPas5.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>ils</source>
@@ -1284,7 +1284,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndPas6.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Indicatif futur</source>
@@ -1299,7 +1299,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndFut1.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>tu</source>
@@ -1309,7 +1309,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndFut2.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>il/elle</source>
@@ -1319,7 +1319,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndFut3.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>nous</source>
@@ -1329,7 +1329,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndFut4.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>vous</source>
@@ -1339,7 +1339,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndFut5.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>ils</source>
@@ -1349,7 +1349,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FIndFut6.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Subjonctif présent</source>
@@ -1364,7 +1364,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjPres1.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>tu</source>
@@ -1374,7 +1374,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjPres2.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>il/elle</source>
@@ -1384,7 +1384,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjPres3.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>nous</source>
@@ -1394,7 +1394,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjPres4.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>vous</source>
@@ -1404,7 +1404,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjPres5.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>ils</source>
@@ -1414,7 +1414,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjPres6.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Subjonctif imparfait</source>
@@ -1429,7 +1429,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjImp1.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>tu</source>
@@ -1439,7 +1439,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjImp2.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>il/elle</source>
@@ -1449,7 +1449,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjImp3.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>nous</source>
@@ -1459,7 +1459,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjImp4.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>vous</source>
@@ -1469,7 +1469,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjImp5.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>ils</source>
@@ -1479,7 +1479,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FSubjImp6.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Conditionnel</source>
@@ -1494,7 +1494,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FCond1.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>tu</source>
@@ -1504,7 +1504,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FCond2.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>il/elle</source>
@@ -1514,7 +1514,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FCond3.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>nous</source>
@@ -1524,7 +1524,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FCond4.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>vous</source>
@@ -1534,7 +1534,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FCond5.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>ils</source>
@@ -1544,7 +1544,7 @@
     <message>
         <source>Affix der Konjugation</source>
         <comment>FCond6.hint</comment>
-        <translation>Affix of the conjugation</translation>
+        <translation>Conjugation affix</translation>
     </message>
     <message>
         <source>Zusatzangaben</source>
@@ -1559,7 +1559,7 @@
     <message>
         <source>Nummer der Konjugation nach Bescherelle</source>
         <comment>Bescherelle.hint</comment>
-        <translation>Number of the conjugation in the Bescherelle</translation>
+        <translation>Conjugation number in the Bescherelle</translation>
     </message>
     <message>
         <source>avoir</source>
@@ -1664,7 +1664,7 @@
     <message>
         <source>Verlassen der Konjugationsdefinitionen</source>
         <comment>EndButton.hint</comment>
-        <translation>Leave the conjugation definitions</translation>
+        <translation>Close the conjugation definitions</translation>
     </message>
     <message>
         <source>Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe</source>
@@ -1672,7 +1672,7 @@
     </message>
     <message>
         <source>Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen</source>
-        <translation>The Bescherelle number must lie between -32768 and 32767</translation>
+        <translation>The Bescherelle number must be between -32768 and 32767</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +1824,7 @@
         <source>Zeilenende falsch in Zeile %ld</source>
         <comment>_FZLENDE</comment>
         <extracomment>65524</extracomment>
-        <translation>Wrong end of line in line %ld</translation>
+        <translation>Invalid line ending in line %ld</translation>
     </message>
     <message>
         <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
@@ -1890,7 +1890,7 @@
         <source>Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
-        <translation>The verb in the verb field must be one from the verb list. Take the verb from the list?</translation>
+        <translation>The verb in the verb field must be one from the verb list. Use the verb from the list instead?</translation>
     </message>
 </context>
 </TS>

@@ -534,7 +534,7 @@
     <message>
         <source>In die Zwischenablage verschieben</source>
         <comment>Cut.hint</comment>
-        <translation>Déplacer dans le presse-papiers</translation>
+        <translation>Couper vers le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Ausschneiden</source>
@@ -1830,7 +1830,7 @@
         <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
         <comment>_NIXWORT</comment>
         <extracomment>65525</extracomment>
-        <translation>Impossible d&apos;ouvrir la liste de mots &quot;%s&quot;</translation>
+        <translation>Impossible d&apos;ouvrir la liste de mots « %s »</translation>
     </message>
     <message>
         <source>Fehler in der Beugungsliste bei Zeile %ld</source>
@@ -1890,7 +1890,7 @@
         <source>Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
-        <translation>Le verbe de la fenêtre du verbe doit figurer dans la liste des verbes. Reprendre le verbe de la liste ?</translation>
+        <translation>Le verbe saisi doit figurer dans la liste des verbes. Reprendre celui de la liste ?</translation>
     </message>
 </context>
 </TS>

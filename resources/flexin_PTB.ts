@@ -129,7 +129,7 @@
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
         <comment>RekonText.hint</comment>
-        <translation>Procurar uma palavra conjugada|Uma palavra conjugada é reconduzida aos seus infinitivos possíveis</translation>
+        <translation>Procurar uma palavra conjugada|Encontra os infinitivos dos quais uma palavra conjugada pode derivar</translation>
     </message>
     <message>
         <source>Konjugiertes Wort:</source>
@@ -139,7 +139,7 @@
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
         <comment>RekonEdit.hint</comment>
-        <translation>Procurar uma palavra conjugada|Uma palavra conjugada é reconduzida aos seus infinitivos possíveis</translation>
+        <translation>Procurar uma palavra conjugada|Encontra os infinitivos dos quais uma palavra conjugada pode derivar</translation>
     </message>
     <message>
         <source>zu konjugierendes Verb</source>

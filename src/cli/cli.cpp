@@ -65,6 +65,9 @@ public:
     std::string message;
 };
 
+// --help after the command: the usage, as before it.
+struct HelpRequest {};
+
 class StderrFeedback : public LoadFeedback {
 public:
     explicit StderrFeedback(std::ostream& err) : err_(err) {}
@@ -104,14 +107,29 @@ std::vector<std::string> ReadInputLines(std::istream& in) {
     return lines;
 }
 
+// Decimal or 0x hex only: a leading 0 is no octal prefix, and no sign or
+// blank is skipped.
 std::uint16_t ParseMask(const std::string& text, std::string_view option) {
-    try {
-        std::size_t used = 0;
-        const unsigned long v = std::stoul(text, &used, 0);
-        if (used == text.size() && v <= 0xFFFF) return static_cast<std::uint16_t>(v);
-    } catch (const std::exception&) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string_view digits = std::string_view(text).substr(hex ? 2 : 0);
+    unsigned long v = 0;
+    bool ok = !digits.empty();
+    for (const char c : digits) {
+        int d = -1;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        if (d >= 0) v = v * (hex ? 16 : 10) + static_cast<unsigned long>(d);
+        if (d < 0 || v > 0xFFFF) {
+            ok = false;
+            break;
+        }
     }
-    throw UsageError(std::string(option) + " needs a 16-bit number (decimal or 0x hex), not: " + text);
+    if (!ok) throw UsageError(std::string(option) + " needs a 16-bit number (decimal or 0x hex), not: " + text);
+    return static_cast<std::uint16_t>(v);
 }
 
 Mode ParseMode(const std::string& text) {
@@ -161,6 +179,7 @@ Args ParseArgs(const std::vector<std::string>& args, std::size_t from,
             }
         }
         if (known) continue;
+        if (a == "--help") throw HelpRequest{};
         if (a.size() > 1 && a.rfind("--", 0) == 0) throw UsageError("unknown option: " + a);
         out.positional.push_back(a);
     }
@@ -364,7 +383,10 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         StringTable strings;
         StderrFeedback feedback(err);
         if (LoadLexicon(lexicon, dir, feedback, strings) != 0) {
-            if (!std::ifstream(dir + "/flexin.dat", std::ios::binary)) return 1;
+            // The loader refuses a folder named flexin.dat although it opens.
+            const std::string path = dir + "/flexin.dat";
+            std::error_code ec;
+            if (!std::ifstream(path, std::ios::binary) || std::filesystem::is_directory(path, ec)) return 1;
         }
 
         if (command == "conjugate") return Conjugate(lexicon, strings, verb, mode, out);
@@ -373,6 +395,9 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         if (command == "list") return List(lexicon, parsed, out);
         if (command == "resave") return Resave(lexicon, parsed.positional[0], err);
         return Check(lexicon, out);
+    } catch (const HelpRequest&) {
+        out << kUsage;
+        return 0;
     } catch (const UsageError& e) {
         err << "flexin-cli: " << e.message << "\nTry 'flexin-cli --help'.\n";
         return 2;

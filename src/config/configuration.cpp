@@ -102,13 +102,13 @@ void LoadWindowSettings(Registry& registry, Configuration& config, const ReportE
         const QString name = QStringLiteral("CustomColor");
         const QByteArray bytes = registry.ReadBinaryData(name);
         if (static_cast<std::size_t>(bytes.size()) > kCustomColourBytes) throw RegistryError(name);
-        // Little-endian 32-bit values; a shorter value fills the leading entries.
-        for (std::size_t i = 0; i + 4 <= static_cast<std::size_t>(bytes.size()); i += 4) {
-            std::uint32_t c = 0;
-            for (std::size_t b = 0; b < 4; ++b)
-                c |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[static_cast<qsizetype>(i + b)]))
-                     << (8 * b);
-            config.customColours[i / 4] = c;
+        // Little-endian 32-bit values; a shorter value replaces only the
+        // leading bytes, so an entry it ends in keeps its high bytes.
+        for (std::size_t i = 0; i < static_cast<std::size_t>(bytes.size()); ++i) {
+            std::uint32_t& c = config.customColours[i / 4];
+            const unsigned shift = 8 * (i % 4);
+            c = (c & ~(0xFFu << shift)) |
+                (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[static_cast<qsizetype>(i)])) << shift);
         }
     });
     for (int n = 0; n < kTenseWindowCount; ++n) {

@@ -118,6 +118,10 @@ TKonjDefinition::TKonjDefinition(const StringTable& strings, const ProgressStep&
     Verbmask = new QComboBox(this);
     Verbmask->setObjectName("Verbmask");
     Verbmask->setEditable(true);
+    // A comma would split the pattern line or the affix line of the data
+    // file: the saved table would read back as other patterns and affixes.
+    auto* noComma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), this);
+    Verbmask->setValidator(noComma);
     // Typed text stays as typed: no completion, no item added on Enter.
     Verbmask->setCompleter(nullptr);
     Verbmask->setInsertPolicy(QComboBox::NoInsert);
@@ -130,8 +134,6 @@ TKonjDefinition::TKonjDefinition(const StringTable& strings, const ProgressStep&
     connect(Verbmask, &QComboBox::activated, this, &TKonjDefinition::VerbmaskClick);
     connect(Verbmask->lineEdit(), &QLineEdit::textEdited, this, &TKonjDefinition::VerbmaskChange);
 
-    // A comma would split the affix line of the data file.
-    auto* noComma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), this);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
     for (const PageDef& def : kPages) {
@@ -291,7 +293,13 @@ void TKonjDefinition::ShowRoot(const PageRow& row, int position) {
 
 void TKonjDefinition::VerbmaskClick() {
     const int index = Verbmask->currentIndex();
-    if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) return;
+    if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) {
+        // An empty table: nothing to store or delete until a pattern is typed.
+        Change->setEnabled(false);
+        Add->setEnabled(false);
+        Delete->setEnabled(false);
+        return;
+    }
     const Vgl& entry = (*rules_)[static_cast<std::size_t>(index)];
     const Daten& rule = *entry.rule;
     remembered_ = index;

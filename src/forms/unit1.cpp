@@ -1,5 +1,7 @@
 #include "forms/unit1.h"
 
+#include <charconv>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -585,7 +587,16 @@ void TMainForm::CreateTenseWindows() {
 void TMainForm::FormCreate() {
     hintHandler_ = new platform::HintHandler([this](const QString& hint) { StatusBar->setPanelText(0, hint); }, this);
 
-    const int lcid = std::stoi(strings_.Get(kLcidString));
+    // A module whose locale string is no number checks no language item;
+    // the error is shown and start-up goes on with the verb list.
+    int lcid = 0;
+    const std::string lcidText = strings_.Get(kLcidString);
+    const auto [end, error] = std::from_chars(lcidText.data(), lcidText.data() + lcidText.size(), lcid);
+    if (error != std::errc() || end != lcidText.data() + lcidText.size() || lcidText.empty()) {
+        lcid = 0;
+        platform::MessageBox(this, QStringLiteral("'%1' is not a valid integer value").arg(ToQt(lcidText)),
+                             Text(kTitleString), QMessageBox::Ok, QMessageBox::Critical);
+    }
     for (const LanguageTag& tag : kLanguageTags) {
         QAction* item = Action(tag.item);
         platform::SetTag(item, tag.localeId);

@@ -1,6 +1,7 @@
 #include "lexicon/loader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "lexicon/lexicon_reader.h"
@@ -21,7 +22,9 @@ int LoadLexicon(Lexicon& lexicon, const std::string& directory, LoadFeedback& fe
     lexicon.verbliste = Wortarray{};
     const std::string path = directory + "/flexin.dat";
     std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
+    // Some systems open a folder for reading; it holds no data either.
+    std::error_code ec;
+    if (!in.is_open() || std::filesystem::is_directory(path, ec)) {
         feedback.ShowWarning(FormatResource(strings.Get(kNoFileMessage), {path}));
         return 1;
     }

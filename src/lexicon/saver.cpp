@@ -119,6 +119,7 @@ int SaveLexicon(const Lexicon& lexicon, const std::string& directory, SaveFiles&
         files.Remove(tempPath);
         return 1;
     }
+    // Without a previous data file the old backup stays: it may be the only copy left.
     const bool hadData = files.Exists(dataPath);
     if (hadData && (!files.Remove(backupPath) || !files.Rename(dataPath, backupPath))) {
         files.Remove(tempPath);

@@ -80,8 +80,10 @@ int DeleteVerb(VerbListView& view, Lexicon& lexicon, int index) {
 
 bool HasUnsavedChanges(const Wortarray::Item& entry, std::string_view verb, std::uint16_t attributes,
                        std::string_view translation) {
+    // Compared as it would be stored: a pasted line break is no change once stored.
     return entry.verb != verb || entry.wort.attributes != attributes ||
-           entry.wort.translation.value_or(std::string()) != translation;
+           entry.wort.translation.value_or(std::string()) !=
+               MakeWort(attributes, translation).translation.value_or(std::string());
 }
 
 }  // namespace flexin

@@ -60,7 +60,11 @@ void ControlBar::setRowSize(int rowSize) {
 }
 
 void ControlBar::placeBar(ToolBar* bar, int left, int top) {
-    const int row = std::max(0, (top + rowSize_ / 2) / rowSize_);
+    // A stored place far off (or past int's range) must not stretch the bar
+    // over the window: there are never more rows than bars.
+    const qsizetype bars = findChildren<ToolBar*>(Qt::FindDirectChildrenOnly).size();
+    const qint64 wanted = (static_cast<qint64>(top) + rowSize_ / 2) / rowSize_;
+    const int row = static_cast<int>(std::clamp<qint64>(wanted, 0, std::max<qint64>(0, bars - 1)));
     left = std::max(0, left);
     bar->move(left, row * rowSize_ + (rowSize_ - bar->height()) / 2);
     updateHeight();

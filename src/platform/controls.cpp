@@ -173,7 +173,8 @@ void Memo::mousePressEvent(QMouseEvent* event) {
         anchor_ = caret_ = offsetAt(event->position().toPoint());
         update();
     }
-    QFrame::mousePressEvent(event);
+    // Kept here: passed on, the press would reach the panel and move it.
+    event->accept();
 }
 
 void Memo::mouseMoveEvent(QMouseEvent* event) {

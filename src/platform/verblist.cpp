@@ -100,6 +100,14 @@ void VerbListBox::keyPressEvent(QKeyEvent* event) {
 
 void VerbListBox::mousePressEvent(QMouseEvent* event) {
     Q_EMIT mouseDown();
+    // Below the last line there is nothing to select, and the selected
+    // verb stays selected.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        pressed_ = false;
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
     pressed_ = event->button() == Qt::LeftButton;
     QListView::mousePressEvent(event);
 }

@@ -156,6 +156,17 @@ void ConfigTest::shortCustomColorFillsTheLeadingEntries() {
     QCOMPARE(load.config.customColours[3], 0xAFAEADACu);
     QCOMPARE(load.config.customColours[4], Defaults().customColours[4]);
     QCOMPARE(load.config.customColours[15], Defaults().customColours[15]);
+
+    // A value ending inside an entry replaces only that entry's low bytes.
+    Store partial;
+    partial.raw().setValue("CustomColor", QByteArray("\x01\x02\x03\x04\xEE\xFF", 6));
+    Load partly;
+    Registry other = partial.registry();
+    partly.from(other);
+    QVERIFY(partly.messages.isEmpty());
+    QCOMPARE(partly.config.customColours[0], 0x04030201u);
+    QCOMPARE(partly.config.customColours[1], (Defaults().customColours[1] & 0xFFFF0000u) | 0xFFEEu);
+    QCOMPARE(partly.config.customColours[2], Defaults().customColours[2]);
 }
 
 void ConfigTest::windowKeyWithOneValueChangesOnlyThat() {

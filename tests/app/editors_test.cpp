@@ -126,6 +126,7 @@ private Q_SLOTS:
     void attributeDialogAsksAboutUnsavedChanges();
     void konjDefinitionLoadsSharesAndRenames();
     void konjDefinitionEnterAndEnd();
+    void editedRulesReachTheReverseLookup();
     void closeQuestion_data();
     void closeQuestion();
     void failedSaveKeepsTheFileAndTells();
@@ -388,6 +389,68 @@ void EditorsTest::konjDefinitionEnterAndEnd() {
     QVERIFY(!dialog.isVisible());
     QCOMPARE(f.form->lexicon().regelliste[3].rule->flags & flexin::kRuleNoFutur, flexin::kRuleNoFutur);
     QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+}
+
+void EditorsTest::editedRulesReachTheReverseLookup() {
+    MainWindowFixture f;
+    flexin::TKonjDefinition& dialog = *f.konjDefinition;
+    const auto lookUp = [&](const char* word) {
+        f.form->RekonEdit->setText(word);
+        QTest::keyClick(f.form->RekonEdit, Qt::Key_Return);
+        return Rows(f);
+    };
+    // The lookup has built its indices before the rules change.
+    QCOMPARE(lookUp("parlerons"), (QStringList{"parler"}));
+
+    Answers no{QMessageBox::No};
+    WithDialog(&dialog, [&] {
+        dialog.Verbmask->setCurrentIndex(3);
+        dialog.VerbmaskClick();
+        QLineEdit* nous = dialog.pageTable()[5].fields[3];
+        QCOMPARE(nous->objectName(), QString("FIndFut4"));
+        // Stored twice: the second rule may take the first one's memory.
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(nous, "q");
+            dialog.Change->click();
+        }
+        // A whole pattern of its own for parler, ahead of the suffix pattern.
+        dialog.Verbmask->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.Verbmask->lineEdit(), "parl=er");
+        QTest::keyClicks(nous, "z");
+        dialog.Add->click();
+        QCOMPARE(f.form->lexicon().regelliste.size(), std::size_t{5});
+        // A comma would split the pattern when the saved file is read back.
+        dialog.Verbmask->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.Verbmask->lineEdit(), "*=er,ir");
+        QCOMPARE(dialog.Verbmask->currentText(), QString("*=erir"));
+        dialog.EndButton->click();
+    }, [&] { f.form->M_KONJUGATIONClick(); });
+    QVERIFY(no.done());
+    QCOMPARE(lookUp("chanteronsqq"), (QStringList{"chanter"}));
+    QCOMPARE(lookUp("chanterons"), (QStringList{"chanterer"}));
+    QCOMPARE(lookUp("parleronsqqz"), (QStringList{"parler"}));
+    // parler now follows its own pattern: no candidate, the whole list shows.
+    QCOMPARE(lookUp("parleronsqq").size(), 10);
+
+    // Every rule deleted: the lookup finds no candidate and the empty editor offers
+    // nothing to store or delete, also when opened again.
+    WithDialog(&dialog, [&] {
+        while (dialog.Delete->isEnabled()) dialog.Delete->click();
+        QCOMPARE(dialog.Verbmask->count(), 0);
+        dialog.Verbmask->lineEdit()->setFocus();
+        QTest::keyClicks(dialog.Verbmask->lineEdit(), "*=er");
+        QVERIFY(dialog.Add->isEnabled());
+        dialog.EndButton->click();
+    }, [&] { f.form->M_KONJUGATIONClick(); });
+    QVERIFY(f.form->lexicon().regelliste.empty());
+    // No candidate: the whole verb list stays shown.
+    QCOMPARE(lookUp("parlons").size(), 10);
+    WithDialog(&dialog, [&] {
+        QVERIFY(!dialog.Change->isEnabled() && !dialog.Add->isEnabled() && !dialog.Delete->isEnabled());
+        dialog.Change->click();
+        dialog.EndButton->click();
+    }, [&] { f.form->M_KONJUGATIONClick(); });
+    QVERIFY(f.form->lexicon().regelliste.empty());
 }
 
 void EditorsTest::closeQuestion_data() {

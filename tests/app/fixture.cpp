@@ -12,13 +12,15 @@
 
 namespace flexin::test {
 
-MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<void()>& beforeStart) {
+MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<void()>& beforeStart,
+                                     const std::function<void(StringTable&)>& adjustStrings) {
     // Every window starts as on a first start, never with the user's settings.
     static const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QFile::remove(settings.filePath(QStringLiteral("QMX/Flexin.conf")));
     QDir::setCurrent(QString::fromUtf8(dataDir));
     if (beforeStart) beforeStart();
+    if (adjustStrings) adjustStrings(strings);
     auto record = [this](int by) { steps.push_back(by); };
     form = std::make_unique<TMainForm>(strings, record);
     logSelection = std::make_unique<TLogSelection>(strings, record, form.get());

@@ -19,8 +19,10 @@ namespace flexin::test {
 struct MainWindowFixture {
     // Builds the forms in start-up order from the fixture folder;
     // `beforeStart` runs on the fresh settings before the first form.
+    // `adjustStrings` may replace resource strings as a language module would.
     explicit MainWindowFixture(const char* dataDir = FLEXIN_APP_TEST_DATA,
-                               const std::function<void()>& beforeStart = {});
+                               const std::function<void()>& beforeStart = {},
+                               const std::function<void(StringTable&)>& adjustStrings = {});
     ~MainWindowFixture();
 
     QString memo(int tag) const;

@@ -10,6 +10,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
@@ -28,6 +31,7 @@
 #include "forms/logsel.h"
 #include "forms/start.h"
 #include "platform/text.h"
+#include "platform/verblist.h"
 
 using namespace flexin;
 using namespace flexin::config;
@@ -75,6 +79,7 @@ private Q_SLOTS:
     void everyTextHasATranslationInEveryModule();
     void missingModuleChangesNothing();
     void helpOpensAtEveryContext();
+    void helpContextsOfTheMainWindow();
     void missingHelpFileIsReported();
     void restartEntryWrittenAndRemoved();
 };
@@ -241,6 +246,35 @@ void LanguageTest::helpOpensAtEveryContext() {
         QVERIFY(html.contains(QLatin1String(kHelpOnHelpAnchor)));
         QVERIFY(help.window()->isVisible());
     }
+}
+
+void LanguageTest::helpContextsOfTheMainWindow() {
+    flexin::test::MainWindowFixture f;
+    TMainForm& form = *f.form;
+    struct Case {
+        const QObject* component;
+        int context;
+    };
+    const Case cases[] = {
+        {form.Button1, 10},          {form.Action("M_ENDE"), 20},  {form.Action("Auswahl"), 20},
+        {form.Action("M_FARBE"), 40}, {form.Action("M_DEUTSCH"), 40}, {form.B_PAIND, 100},
+        {form.Action("M_AVIND"), 300}, {form.Action("M_ETIND"), 310}, {form.Action("M_REIND"), 320},
+        {form.Action("M_PAIND"), 330}, {form.VerbEdit, 1000},       {form.AuswahlWindow, 1010},
+        {form.MaskEdit, 1020},       {form.RekonEdit, 1030},       {form.Translation, 1040},
+        {form.Action("M_INFO"), 0},  // the help menu has none: F1 shows the contents
+    };
+    for (const Case& c : cases) {
+        QVERIFY(c.component);
+        QCOMPARE(HelpContextOf(c.component), c.context);
+    }
+    // Further down a section lies further down the viewer.
+    HelpSystem help({QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
+    help.SetHelpFile(QStringLiteral("flexinde.hlp"));
+    QVERIFY(help.ShowContents(nullptr));
+    QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+    const int contents = help.browser()->verticalScrollBar()->value();
+    QVERIFY(help.ShowContext(1040, nullptr));
+    QVERIFY(help.browser()->verticalScrollBar()->value() > contents);
 }
 
 void LanguageTest::missingHelpFileIsReported() {

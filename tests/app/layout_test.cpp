@@ -79,6 +79,7 @@ private Q_SLOTS:
     void tenseWindowsPlacedAndSized();
     void movingLeavesTheTable();
     void resizeMode();
+    void pressInMemoSelectsText();
     void colourDialogStartsWithCommonOrSystemColour();
     void colourDialogCancelRestoresEveryWindow();
     void overlapResolution();
@@ -181,6 +182,32 @@ void LayoutTest::resizeMode() {
     QCOMPARE(panel->geometry(), framed.adjusted(0, 0, 25, 0).adjusted(dx, dy, -dx, -dy));
     QCOMPARE(f.panelText(0), QString());
     QCOMPARE(int(table.layout[4].width), normal.width());
+}
+
+void LayoutTest::pressInMemoSelectsText() {
+    MainWindowFixture f;
+    f.form->VerbEdit->setText("parler");
+    auto& table = f.form->tenseWindows();
+    platform::Panel* panel = table.controls[0].panel;
+    platform::Memo* memo = table.controls[0].memo;
+    const QPoint before = panel->pos();
+
+    // Dragging over the text selects it; the window stays where it is.
+    QTest::mousePress(memo, Qt::LeftButton, {}, QPoint(4, 4));
+    QVERIFY(QWidget::mouseGrabber() != panel);
+    QTest::mouseMove(memo, QPoint(60, 4));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(60, 4), memo->mapToGlobal(QPointF(60, 4)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QCoreApplication::sendEvent(memo, &drag);
+    QTest::mouseRelease(memo, Qt::LeftButton, {}, QPoint(60, 4));
+    QCOMPARE(panel->pos(), before);
+    QVERIFY(memo->hasSelection());
+
+    // Nor does a press in the memo end resize mode.
+    f.form->SetPopupComponent(memo);
+    f.form->ResizeKonjPopupClick();
+    QTest::mousePress(memo, Qt::RightButton, {}, QPoint(4, 4));
+    QVERIFY(panel->hasSizingFrame());
 }
 
 void LayoutTest::colourDialogStartsWithCommonOrSystemColour() {

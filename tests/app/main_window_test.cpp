@@ -1,6 +1,8 @@
 // The main window driven as a user drives it: typing, mode commands,
 // filters, list keys and clicks, the list drawing and the hint window.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void letterColumns();
     void hintShowsMovesAndTimesOut();
     void statusPanelHints();
+    void clipboardHandlers();
 };
 
 void MainWindowTest::typingConjugatesAndFillsStatusPanels() {
@@ -212,6 +215,12 @@ void MainWindowTest::clickShowsConjugationAndTranslation() {
     QCOMPARE(f.form->Translation->text(), QString("waschen"));
     QVERIFY(f.memo(FPpas).contains(QString::fromUtf8("lavé")));
     QCOMPARE(f.panelText(3), QString("reflexiv"));
+    // A click below the last line selects nothing else and keeps the verb.
+    const QRect last = list->visualRect(list->verbModel()->index(f.rows() - 1));
+    QVERIFY(last.bottom() + 10 < list->viewport()->height());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 10));
+    QCOMPARE(f.selected(), 7);
+    QCOMPARE(f.form->Translation->text(), QString("waschen"));
 
     // A click on the verb already shown, then a letter: the list is searched again.
     clickRow(7);
@@ -349,6 +358,46 @@ void MainWindowTest::statusPanelHints() {
     QCoreApplication::sendEvent(f.form->RekonEdit, &enter);
     QCOMPARE(f.panelText(0), QString::fromUtf8("Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt"));
     QCOMPARE(f.form->RekonEdit->toolTip(), QString("Konjugiertes Wort suchen"));
+}
+
+void MainWindowTest::clipboardHandlers() {
+    MainWindowFixture f;
+    flexin::TMainForm& form = *f.form;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    f.typeVerb("parler");
+
+    form.SetPopupComponent(form.VerbEdit);
+    form.SelectAllPopupClick();
+    form.CopyClick();
+    QCOMPARE(clipboard->text(), QString("parler"));
+    form.CutClick();
+    QCOMPARE(form.VerbEdit->text(), QString());
+    form.UndoClick();
+    QCOMPARE(form.VerbEdit->text(), QString("parler"));
+    form.VerbEdit->setSelection(4, 2);
+    form.ClearClick();
+    QCOMPARE(form.VerbEdit->text(), QString("parl"));
+    form.PasteClick();
+    QCOMPARE(form.VerbEdit->text(), QString("parlparler"));
+
+    // The translation is shown, not edited: cutting copies, nothing deletes.
+    f.typeVerb("chanter");
+    QTest::keyClick(form.VerbEdit, Qt::Key_Return);
+    QCOMPARE(form.Translation->text(), QString("singen"));
+    form.SetPopupComponent(form.Translation);
+    form.SelectAllPopupClick();
+    form.CutClick();
+    QCOMPARE(clipboard->text(), QString("singen"));
+    form.ClearClick();
+    form.PasteClick();
+    QCOMPARE(form.Translation->text(), QString("singen"));
+
+    // Opened on anything else, the handlers leave every field alone.
+    form.SetPopupComponent(form.AuswahlWindow);
+    form.CutClick();
+    form.SetPopupComponent(nullptr);
+    form.PasteClick();
+    QCOMPARE(form.VerbEdit->text(), QString("chanter"));
 }
 
 QTEST_MAIN(MainWindowTest)

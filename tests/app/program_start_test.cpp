@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/startup.h"
 #include "config/language.h"
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void storedLanguageAtStart_data();
     void storedLanguageAtStart();
     void loadThroughTheMenuRestoresTheStoredConfiguration();
+    void languageSwitchThroughTheMenuKeepsTheUsersState();
     void wrongTypedValueIsShownAndTheVerbListStays_data();
     void wrongTypedValueIsShownAndTheVerbListStays();
 };
@@ -153,6 +156,7 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
                   {QStringLiteral("Height"), 560},
                   {QStringLiteral("CustomColor"), colours},
                   {QStringLiteral("ToolBar2/Left"), 420},
+                  {QStringLiteral("ToolBar1/Top"), 100000},
                   {QStringLiteral("Window 3/Left"), 30},
                   {QStringLiteral("Window 3/Top"), 200},
                   {QStringLiteral("Window 3/Width"), 333},
@@ -165,6 +169,9 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     QVERIFY(start.messages.isEmpty());
     QCOMPARE(form.customColours[0], platform::TColor{0x00332211});
     QCOMPARE(form.ToolBar2->x(), 420);
+    // A place far below the others keeps the bar within as many rows as there are bars.
+    QCOMPARE(form.ToolBar1->y() / form.ControlBar1->rowSize(), 4);
+    QVERIFY(form.ControlBar1->height() <= 5 * form.ControlBar1->rowSize());
     const auto& window = form.tenseWindows().controls[3];
     // Through "&Laden" the stored size takes effect, unlike at start.
     QCOMPARE(window.panel->geometry(), QRect(30, 200, 333, 99));
@@ -175,6 +182,54 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     QCOMPARE(form.Action("M_ENDE")->text(), QString("&Quitter"));
     QCOMPARE(form.findChild<TLogSelection*>()->SelAndNot->item(9)->text(), QString("Familier"));
     QVERIFY(form.isVisible());
+}
+
+void ProgramStartTest::languageSwitchThroughTheMenuKeepsTheUsersState() {
+    Start start({}, {"FRA", "DEU"});
+    TMainForm& form = start.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPoint remembered = form.pos();
+    form.MaskEdit->setText(QStringLiteral("a*"));
+    form.VerbEdit->setText(QStringLiteral("aller"));
+    form.Action("M_ETIND")->trigger();
+    form.move(remembered + QPoint(40, 30));
+    const int rows = form.AuswahlWindow->verbModel()->rowCount();
+    const int selected = form.AuswahlWindow->itemIndex();
+    const QString present = form.tenseWindows().controls[0].memo->text();
+    QVERIFY(present.contains(QLatin1String("vais")));
+
+    form.Action("M_FRANZOESISCH")->trigger();
+    QCOMPARE(start.checked(), QStringList{"M_FRANZOESISCH"});
+    QCOMPARE(form.Action("M_ENDE")->text(), QString("&Quitter"));
+    QCOMPARE(start.app->help().helpFile(), QString("flexinfr.hlp"));
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.pos(), remembered);  // the bounds of the last load, not where it was moved
+    // What the user had chosen and typed stays.
+    QCOMPARE(form.MaskEdit->text(), QString("a*"));
+    QCOMPARE(form.VerbEdit->text(), QString("aller"));
+    QCOMPARE(form.AuswahlWindow->verbModel()->rowCount(), rows);
+    QCOMPARE(form.AuswahlWindow->itemIndex(), selected);
+    QVERIFY(form.B_ETIND->isChecked());
+    QCOMPARE(form.tenseWindows().controls[0].memo->text(), present);
+
+    // A language without a module beside the program changes nothing.
+    form.Action("M_PORTUGIESISCH")->trigger();
+    QCOMPARE(start.checked(), QStringList{"M_FRANZOESISCH"});
+    QCOMPARE(form.Action("M_ENDE")->text(), QString("&Quitter"));
+
+    // The choice is stored by "S&peichern" only.
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"));
+    QVERIFY(!stored.contains(QStringLiteral("Language")));
+    form.Action("M_SAVE_CONF")->trigger();
+    stored.sync();
+    QCOMPARE(stored.value(QStringLiteral("Language")).toInt(), 1);
+
+    form.Action("M_DEUTSCH")->trigger();
+    QCOMPARE(start.checked(), QStringList{"M_DEUTSCH"});
+    QCOMPARE(form.Action("M_ENDE")->text(), QString("&Ende"));
+    QCOMPARE(start.app->help().helpFile(), QString("flexinde.hlp"));
+    QVERIFY(start.messages.isEmpty());
 }
 
 void ProgramStartTest::wrongTypedValueIsShownAndTheVerbListStays_data() {

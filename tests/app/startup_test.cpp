@@ -1,7 +1,12 @@
 // Start-up: the progress steps in their order, the list-fill step rule,
 // the binding of the tense windows, and where the data file is taken from.
 #include <QDir>
+#include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -11,6 +16,9 @@
 #include "fixture.h"
 #include "forms/layout_rules.h"
 #include "lexicon/loader.h"
+#include "platform/components.h"
+#include "platform/controlbar.h"
+#include "platform/statusbar.h"
 #include "platform/system.h"
 #include "platform/verblist.h"
 
@@ -47,9 +55,13 @@ private Q_SLOTS:
     void listFillSteps();
     void progressStepsOfTheForms();
     void tenseWindowsBoundByNameClassAndTag();
+    void menuItems_data();
+    void menuItems();
+    void toolBarsAndStatusPanels();
     void dataDirectory();
     void dataFileWarnings_data();
     void dataFileWarnings();
+    void localeStringThatIsNoNumber();
 };
 
 void StartupTest::listFillSteps_data() {
@@ -180,6 +192,118 @@ void StartupTest::dataFileWarnings() {
         QCOMPARE(QDir(f.form->SaveDialog1->directory()), QDir(folder));
         QCOMPARE(f.form->SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
     }
+}
+
+void StartupTest::menuItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<int>("helpContext");
+    QTest::addColumn<bool>("enabled");
+    const auto row = [](const char* name, const char* menu, const char* caption, const char* hint,
+                        QKeySequence shortcut = {}, int help = 0, bool enabled = true) {
+        QTest::newRow(name) << QString(name) << QString(menu) << QString::fromUtf8(caption) << QString::fromUtf8(hint)
+                            << shortcut << help << enabled;
+    };
+    row("M_ABFRAGE", "Flexin1", "&Verbabfrage", "Lernfunktion aufrufen", {}, 0, false);
+    row("Auswahl", "Flexin1", "Auswahl", "Logische Auswahl treffen");
+    row("M_ENDE", "Flexin1", "&Ende", "Beenden des Flexin-Programmes");
+    row("M_AVIND", "Konjugation1", "&avoir", "Konjugation mit avoir", QKeySequence(Qt::Key_F5), 300);
+    row("M_ETIND", "Konjugation1", "&être", "Konjugation mit être", QKeySequence(Qt::Key_F6), 310);
+    row("M_REIND", "Konjugation1", "&reflexiv", "Reflexive Konjugation", QKeySequence(Qt::Key_F7), 320);
+    row("M_PAIND", "Konjugation1", "&passiv", "Konjugation im Passiv", QKeySequence(Qt::Key_F8), 330);
+    row("M_FRANZOESISCH", "Sprache1", "&Französisch", "Text- und Menüsprache französisch");
+    row("M_PORTUGIESISCH", "Sprache1", "&Portugiesisch", "Text- und Menüsprache portugiesisch");
+    row("M_FARBE", "Konfiguration1", "&Farben", "Konfiguration der Farben");
+    row("M_FONT", "Konfiguration1", "Fon&t", "Konfiguration der Schriftart");
+    row("M_SAVE_CONF", "Konfiguration1", "S&peichern", "Konfiguration speichern");
+    row("M_LOAD_CONF", "Konfiguration1", "&Laden", "Konfiguration laden");
+    row("M_ATTRIBUTES", "Konfiguration1", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten");
+    row("M_TRANSLATE", "Konfiguration1", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern");
+    row("M_KONJUGATION", "Konfiguration1", "&Konjugationen", "");
+    row("M_SAVE_VERB", "Konfiguration1", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern", {},
+        0, false);
+    row("M_HELPCONTENTS", "Hilfe1", "Inhalt", "Inhaltsverzeichnis der Hilfe");
+    row("M_HELPUSING", "Hilfe1", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe");
+    row("M_INFO", "Hilfe1", "&Info", "Informationen zum Flexin-Programm");
+    row("ColorConfKonjPopup", "KonfigurationsPopup", "&Farbe konfigurieren", "Konfiguration der Farben");
+    row("ResizeKonjPopup", "KonfigurationsPopup", "&Größe ändern", "Fenstergröße verändern");
+    row("SelectAllKonjPopup", "KonfigurationsPopup", "Alles &markieren", "Gesamten Fensterinhalt markieren");
+}
+
+void StartupTest::menuItems() {
+    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    MainWindowFixture f;
+    QAction* item = f.form->Action(name.toLatin1().constData());
+    QVERIFY(item);
+    QTEST(item->text(), "caption");
+    QTEST(flexin::platform::Hint(item), "hint");
+    QTEST(item->shortcut(), "shortcut");
+    QTEST(item->property("HelpContext").toInt(), "helpContext");
+    QTEST(item->isEnabled(), "enabled");
+    bool inMenu = false;
+    for (QObject* owner : item->associatedObjects())
+        inMenu = inMenu || (qobject_cast<QMenu*>(owner) && owner->objectName() == menu);
+    QVERIFY(inMenu);
+}
+
+void StartupTest::toolBarsAndStatusPanels() {
+    MainWindowFixture f;
+    flexin::TMainForm& form = *f.form;
+    // The menu buttons open their menus and carry their hints.
+    const std::pair<QToolButton*, const char*> menuButtons[] = {
+        {form.Button1, "Logische Auswahl und Ende des Programmes"},
+        {form.Button2, "Auswahl der Konjugation"},
+        {form.Button3, "Konfiguration des Flexin-Programmes"},
+        {form.Button4, "Hilfe und Information"}};
+    const QMenu* menus[] = {form.Flexin1, form.Konjugation1, form.Konfiguration1, form.Hilfe1};
+    for (std::size_t i = 0; i < std::size(menuButtons); ++i) {
+        QCOMPARE(menuButtons[i].first->menu(), menus[i]);
+        QCOMPARE(menuButtons[i].first->text(), menus[i]->title());
+        QCOMPARE(flexin::platform::Hint(menuButtons[i].first), QString::fromUtf8(menuButtons[i].second));
+    }
+    QCOMPARE(form.Button3->text(), QString("Kon&figuration"));
+    QCOMPARE(form.B_ETIND->text(), QString::fromUtf8("&Être"));
+    QCOMPARE(flexin::platform::Hint(form.B_PAIND), QString("Konjugation im Passiv"));
+    QCOMPARE(flexin::platform::Hint(form.ToolButton1), QString("Inhaltsverzeichnis der Hilfe"));
+    const std::pair<flexin::platform::ToolBar*, int> helpContexts[] = {
+        {form.ToolBar5, 10}, {form.ToolBar1, 100}, {form.ToolBar4, 1020}, {form.ToolBar2, 1030}};
+    for (const auto& [bar, context] : helpContexts) QCOMPARE(bar->property("HelpContext").toInt(), context);
+    QCOMPARE(form.AuswahlWindow->property("HelpContext").toInt(), 1010);
+    QCOMPARE(form.Translation->property("HelpContext").toInt(), 1040);
+    QVERIFY(form.Translation->isReadOnly());
+
+    QCOMPARE(form.StatusBar->panelCount(), 11);
+    for (int i = 0; i < 11; ++i) {
+        const Qt::Alignment expected = i >= 1 && i <= 9 ? Qt::AlignHCenter : Qt::AlignLeft;
+        QCOMPARE(form.StatusBar->panel(i).alignment & Qt::AlignHorizontal_Mask, expected);
+    }
+    QVERIFY(!form.Timer1->isActive());
+    QCOMPARE(form.Timer1->interval(), 250);
+}
+
+
+void StartupTest::localeStringThatIsNoNumber() {
+    // A module's locale string that is no number is reported; start-up goes
+    // on and the verb list is there, with no language item checked.
+    std::vector<flexin::platform::MessageBoxRequest> boxes;
+    const auto previous = flexin::platform::SetMessageBoxHook([&](const flexin::platform::MessageBoxRequest& r) {
+        boxes.push_back(r);
+        return int(QMessageBox::Ok);
+    });
+    {
+        MainWindowFixture f(FLEXIN_APP_TEST_DATA, {}, [](flexin::StringTable& s) { s.Override(65523, "abc"); });
+        QCOMPARE(int(boxes.size()), 1);
+        QCOMPARE(boxes[0].text, QString("'abc' is not a valid integer value"));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(f.rows(), 10);
+        for (const char* item : {"M_DEUTSCH", "M_ENGLISCH", "M_FRANZOESISCH", "M_PORTUGIESISCH"})
+            QVERIFY(!f.form->findChild<QAction*>(item)->isChecked());
+    }
+    flexin::platform::SetMessageBoxHook(previous);
 }
 
 QTEST_MAIN(StartupTest)

@@ -130,6 +130,41 @@ TEST(Cli, List) {
     EXPECT_EQ(full[0], "  aimer");
 }
 
+TEST(Cli, MaskNumbersAreDecimalOrHex) {
+    // pleuvoir is the only impersonal verb (0x20 = 32); a leading 0 is no
+    // octal prefix (octal 0032 would be 0x1A, which many verbs have).
+    for (const char* n : {"32", "0x20", "0X20", "0032"})
+        EXPECT_EQ(RunCli({"list", "--or", n}).out, "> pleuvoir\n") << n;
+    for (const char* n :
+         {"", "0x", "+32", " 32", "-0", "32 ", "3e1", "0x1g", "65536", "0x10000", "99999999999999999999"}) {
+        const Outcome o = RunCli({"list", "--or", n});
+        EXPECT_EQ(o.status, 2) << '"' << n << '"';
+        EXPECT_EQ(o.out, "") << '"' << n << '"';
+    }
+}
+
+TEST(Cli, HelpAfterTheCommand) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"list", "--help"},
+                                                {"reverse", "--help"}}) {
+        const Outcome o = RunCli(args);
+        EXPECT_EQ(o.status, 0) << args[0];
+        EXPECT_EQ(o.out.rfind("Usage: flexin-cli", 0), 0u) << args[0];
+    }
+}
+
+// The five bytes Windows-1252 leaves undefined stand for the control
+// characters of the same number, both ways; other C1 controls have no byte.
+TEST(Cli, UndefinedBytesAreTheirControlCharacters) {
+    const Outcome o = RunCli({"forms"}, "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D" + std::string(48, '\t') + "\n");
+    for (const char* c : {"\xC2\x80", "\xC2\x9F", "\xC2\x8E"}) {
+        const Outcome bad = RunCli({"reverse", c});
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_EQ(bad.out, "");
+    }
+}
+
 TEST(Cli, ResaveKeepsEverything) {
     const auto base = std::filesystem::temp_directory_path() / "flexin-cli-resave";
     std::filesystem::remove_all(base);
@@ -178,6 +213,15 @@ TEST(Cli, Errors) {
     EXPECT_EQ(cli::Run({"--data", "/nonexistent", "conjugate", "aimer"}, in, out, err), 1);
     EXPECT_EQ(err.str(), "Wortliste \"/nonexistent/flexin.dat\" kann nicht geöffnet werden\n");
     EXPECT_EQ(out.str(), "");
+
+    // A folder in place of the file cannot be opened either.
+    const auto folder = std::filesystem::temp_directory_path() / "flexin-cli-folder";
+    std::filesystem::create_directories(folder / "flexin.dat");
+    std::ostringstream out2, err2;
+    EXPECT_EQ(cli::Run({"--data", folder.string(), "conjugate", "aimer"}, in, out2, err2), 1);
+    EXPECT_NE(err2.str().find("kann nicht ge"), std::string::npos);
+    EXPECT_EQ(out2.str(), "");
+    std::filesystem::remove_all(folder);
 
     struct Case {
         std::vector<std::string> args;

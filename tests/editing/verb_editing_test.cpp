@@ -117,6 +117,11 @@ TEST(VerbTexts, UnsavedChanges) {
     EXPECT_TRUE(HasUnsavedChanges(entry, "aimerr", kAttrAvoir, ""));
     EXPECT_TRUE(HasUnsavedChanges(entry, "aimer", kAttrAvoir | kAttrEtre, ""));
     EXPECT_TRUE(HasUnsavedChanges(entry, "aimer", kAttrAvoir, "lieben"));
+    const Wortarray::Item stored{"aimer", {kAttrAvoir, "gern haben"}};
+    EXPECT_FALSE(HasUnsavedChanges(stored, "aimer", kAttrAvoir, "gern\nhaben"));
+    EXPECT_TRUE(HasUnsavedChanges(stored, "aimer", kAttrAvoir, ""));
+    const Wortarray::Item presentEmpty{"aimer", {kAttrAvoir, ""}};
+    EXPECT_FALSE(HasUnsavedChanges(presentEmpty, "aimer", kAttrAvoir, ""));
     const Wortarray::Item candidate{"aimer", {0x009F, std::nullopt}};
     EXPECT_TRUE(HasUnsavedChanges(candidate, "aimer", 0x009F & kEditableAttributes, ""));
 }

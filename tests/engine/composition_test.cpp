@@ -200,6 +200,43 @@ TEST_F(Composition, VisibilityOfRuleFlagsAndImpersonal) {
     }
 }
 
+// Which lines a rule flag hides is decided by the window's active
+// composition also while reflexive or passive lines are composed.
+TEST_F(Composition, RuleFlagsHideByTheActiveCompositionInEveryMode) {
+    const struct {
+        Mode mode;
+        std::uint32_t rule;
+        const char* window;
+        int line;
+        const char* expected;
+    } cases[] = {
+        {Mode::Reflexive, kRuleSp3x, "FIpasc", 0, ""},
+        {Mode::Reflexive, kRuleSp3x, "FIpasc", 2, "il s'est lavé"},
+        {Mode::Reflexive, kRuleSp3x, "FIfutc", 3, ""},
+        {Mode::Reflexive, kRuleSp3x, "FIfutc", 5, "ils vont se laver"},
+        {Mode::Reflexive, kRuleSp3x, "FIpre", 0, "je me lave"},
+        {Mode::Passive, kRuleSp3x, "FSpas", 0, ""},
+        {Mode::Passive, kRuleSp3x, "FSpas", 5, "qu'ils aient été lavés"},
+        {Mode::Passive, kRuleNoTC, "FIpasc", 0, ""},
+        {Mode::Passive, kRuleNoTC, "FCpas2", 3, ""},
+        {Mode::Passive, kRuleNoTC, "FIpre", 0, "je suis lavé"},
+        {Mode::Passive, kRuleNoTC, "FINpas", 0, "avoir été lavé"},
+        {Mode::Passive, kRuleNoTC, "FPpas", 2, "ayant été lavé"},
+        {Mode::Reflexive, kRuleNoTC, "FSplus", 0, ""},
+        {Mode::Reflexive, kRuleNoTC, "FINpas", 0, "s'être lavé"},
+        {Mode::Reflexive, kRuleXFoutre, "FSplus", 0, ""},
+        {Mode::Reflexive, kRuleXFoutre, "FIpasa", 0, ""},
+        {Mode::Reflexive, kRuleXFoutre, "FSpas", 0, "que je me sois lavé"},
+        {Mode::Passive, kRuleXFoutre, "FCpas2", 0, ""},
+        {Mode::Passive, kRuleXFoutre, "FCpas1", 0, "j'aurais été lavé"},
+    };
+    Show("laver");
+    for (const auto& c : cases) {
+        engine_.RefreshWindows(ModeFlags(c.mode, engine_.conjugationFlags() | c.rule));
+        EXPECT_EQ(Line(c.window, c.line), c.expected) << c.window << " " << c.line << " " << std::hex << c.rule;
+    }
+}
+
 TEST_F(Composition, NoFuturAndImpersonalSpareReflexiveAndPassive) {
     Show("laver");
     const std::uint32_t flags = engine_.conjugationFlags() | kRuleNoFutur | kAttrImpersonnel;

@@ -83,6 +83,14 @@ TEST(BinaryForm, RuleRecords) {
     EXPECT_EQ(l.lexicon.regelliste.size(), 1u);
     EXPECT_TRUE(l.feedback.warnings.empty());
 
+    // Bare separators stand for empty items.
+    l = LoadBytes("DVRB" + kRule.substr(0, 6) + Bytes({0x50, 0x50, 0xA3}) + kRule.substr(7) + Bytes({0}));
+    ASSERT_EQ(l.lexicon.regelliste.size(), 1u);
+    EXPECT_EQ(l.lexicon.regelliste[0].rule->slots[0], std::nullopt);
+    EXPECT_EQ(l.lexicon.regelliste[0].rule->slots[1], std::nullopt);
+    EXPECT_EQ(l.lexicon.regelliste[0].rule->slots[2], "c");
+    EXPECT_EQ(l.lexicon.regelliste[0].rule->slots[3], std::nullopt);
+
     // Surplus items of the last affix line become the pattern line.
     l = LoadBytes("DVRB" + kRule.substr(0, 14) + Bytes({0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x1E, 0xA5, 0xA0, 0}));
     EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"*e"});
@@ -138,6 +146,26 @@ TEST(BinaryForm, BrokenVerbRecordsEndTheSection) {
     // A suffix entry is a C string of at most two bytes.
     const Loaded l = LoadBytes("DVRB" + Bytes({0}) + "erir" + Bytes({'r', 0, 0xC3, 0, 0}) + "f");
     EXPECT_EQ(Verbs(l.lexicon), std::vector<std::string>{"fr"});
+}
+
+TEST(BinaryForm, ProgressSteps) {
+    const std::string head = "DVRB" + Bytes({0}) + kSuffixes + Bytes({0xC1, 0, 0}) + "aim";
+    const struct {
+        const char* name;
+        std::string bytes;
+        int steps;
+    } cases[] = {
+        // 55 bytes, step 1: opening, one rule, three suffixes, two verbs; the last
+        // verb ends at the end of the file, where the position is unknown.
+        {"fixture", ReadBytes(FixturePath("binary.dat")), 1 + 1 + 3 + 2 + 1},
+        // A broken record leaves the position known: the finishing check steps too.
+        {"broken verb record", head + Bytes({0xD8, 0, 0, 'x'}), 1 + 3 + 1 + 1 + 1},
+        {"end of file inside a rule", "DVRB" + kRule + kRule.substr(0, 10), 1 + 1 + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoadBytes(c.bytes).feedback.steps, c.steps);
+    }
 }
 
 }  // namespace

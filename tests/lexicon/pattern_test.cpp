@@ -39,6 +39,9 @@ TEST(MatchPattern, Cases) {
         {"ayb", "a[xy]b", true, 0, 1},
         {"parler", "aller", false, 0, -1},
         {"r", "*=er", false, 0, -1},
+        // A "=" in the subject is passed over before the pattern's own is seen.
+        {"aim=er", "*=er", true, 3, -1},
+        {"all=er", "all=er", true, 4, -1},
     };
     for (const auto& c : cases) {
         const MatchResult m = MatchPattern(c.subject, c.pattern);
@@ -72,6 +75,11 @@ TEST(ExpandAffix, Cases) {
     wild.rootLength = 99;
     wild.classPosition = 42;
     EXPECT_EQ(ExpandAffix("ab", std::optional<std::string>("x*|y"), wild), "abx*|aby");
+    // A "|" of the root or of the class letter gets the root after it too.
+    const MatchResult bar = MatchPattern("x|yer", "*=er");
+    EXPECT_EQ(ExpandAffix("x|yer", std::optional<std::string>("ons|a"), bar), "x|x|yyons|x|ya");
+    const MatchResult barClass = MatchPattern("a|er", "*[|]=er");
+    EXPECT_EQ(ExpandAffix("a|er", std::optional<std::string>("*x"), barClass), "a|a||a|x");
 }
 
 struct OrderCase {
@@ -88,6 +96,10 @@ TEST(ComparePatterns, Cases) {
         {"all=er", "aller", 0},  // "=" is ignored
         {"[ab]", "a", '[' - 'a'},
         {"*", "*", 0},
+        {"*a", "*=a", 0},
+        {"a==b", "a=b", '=' - 'b'},  // only one "=" is skipped per step
+        {"", "*", -0x102},
+        {"*", "", 0x101},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ComparePatterns(c.a, c.b), c.expected) << c.a << " vs " << c.b;

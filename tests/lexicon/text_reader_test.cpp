@@ -126,6 +126,76 @@ TEST(TextForm, VerbLines) {
     }
 }
 
+TEST(TextForm, CarriageReturns) {
+    // Each of a block's eleven lines, as given; the rest of the block is empty CR LF lines.
+    const auto blockOf = [](std::vector<std::string> lines) {
+        while (lines.size() < 11) lines.push_back("\r\n");
+        std::string out;
+        for (const std::string& line : lines) out += line;
+        return out + "0\r\nA aimer\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> patterns;
+        std::int16_t tableNumber;
+        std::uint32_t flags;
+        Slots slots;
+    };
+    const Case cases[] = {
+        {"anything after the first CR is dropped",
+         blockOf({"12a\rXjunk\r\n", "*=er\r*=ir,x\r\n", "ant\r,\xE9\r\n"}), {"*=er"}, 12, kRuleAvoir, {{0, "ant"}}},
+        {"a line without CR runs into the next",
+         blockOf({"a\r\n", "*=er\r\n", "ant,\n", "\xE9\r\n", "x\r\n", "y\n", "z\r\n"}), {"*=er"}, 0, kRuleAvoir,
+         {{0, "ant"}, {1, "\xE9"}, {3, "x"}, {9, "yz"}}},
+        {"a bare CR is an empty line", blockOf({"\r\n", "\r\n", "\r\n", "e\r\n"}), {""}, 0, 0, {{3, "e"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded l = LoadBytes(c.bytes);
+        EXPECT_TRUE(l.feedback.warnings.empty());
+        ASSERT_EQ(Patterns(l.lexicon), c.patterns);
+        EXPECT_EQ(l.lexicon.regelliste[0].rule->tableNumber, c.tableNumber);
+        EXPECT_EQ(l.lexicon.regelliste[0].rule->flags, c.flags);
+        ExpectSlots(*l.lexicon.regelliste[0].rule, c.slots);
+        // The block took exactly eleven lines: the verb section follows.
+        EXPECT_EQ(Verbs(l.lexicon), std::vector<std::string>{"aimer"});
+    }
+}
+
+TEST(AffixText, FillsGroupsInSlotOrder) {
+    struct Case {
+        const char* text;
+        Slots slots;
+        std::size_t consumed;
+    };
+    const Case cases[] = {
+        // Surplus items run into the next group, which then ends with its line.
+        {"p\n1,2,3,4,5,6,7\nx\n", {{0, "p"}, {3, "1"}, {4, "2"}, {5, "3"}, {6, "4"}, {7, "5"}, {8, "6"}, {9, "7"}, {15, "x"}}, 18},
+        {"a,b,c,d\n", {{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}}, 8},
+        // A comma after the last item of a group leaves an empty group behind it.
+        {"a,b,c,\nd\n", {{0, "a"}, {1, "b"}, {2, "c"}, {9, "d"}}, 9},
+        {"\n,ons,\n", {{4, "ons"}}, 7},
+        {"a,b", {{0, "a"}, {1, "b"}}, 3},  // the text ends inside a group
+        {"", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Daten rule;
+        EXPECT_EQ(FillFromAffixText(rule, c.text), c.consumed);
+        ExpectSlots(rule, c.slots);
+    }
+}
+
+TEST(Messages, FormattedAsWvsprintfAndCutTo255) {
+    EXPECT_EQ(FormatResource("Zeile %ld", {-12L}), "Zeile -12");
+    EXPECT_EQ(FormatResource("%s: 100%%", {"x"}), "x: 100%");
+    const std::string directory(300, 'd');
+    const Loaded l = LoadDirectory(directory);
+    ASSERT_EQ(l.feedback.warnings.size(), 1u);
+    EXPECT_EQ(l.feedback.warnings[0], ("Wortliste \"" + directory).substr(0, 255));
+}
+
 TEST(TextForm, SectionEnds) {
     // Any header beginning with "0" ends the rules; everything after is a verb.
     Loaded l = LoadBytes(Block("a", "*=er") + "07a\r\naller\r\nA aimer");
@@ -195,6 +265,12 @@ TEST(TextForm, MissingFile) {
               std::vector<std::string>{"Wortliste \"" + dir.str() + "/flexin.dat\" kann nicht ge\xF6" "ffnet werden"});
     EXPECT_TRUE(l.lexicon.verbliste.empty());
     EXPECT_EQ(l.feedback.steps, 0);
+
+    // A folder in the file's place cannot be read either.
+    std::filesystem::create_directory(dir / "flexin.dat");
+    const Loaded folder = LoadDirectory(dir.str());
+    EXPECT_EQ(folder.result, 1);
+    EXPECT_EQ(folder.feedback.warnings, l.feedback.warnings);
 }
 
 TEST(TextForm, MessagesComeFromTheStringTable) {

@@ -153,6 +153,28 @@ TEST(ReverseLookupPatterns, PatternsOutsideTheLookupsReading) {
     }
 }
 
+// The cut moves from one occurrence of L to the next that starts at or
+// after the cut: occurrences never overlap, and a class gives its letters
+// in order at each cut.
+TEST(ReverseLookupCuts, OccurrencesOfTheLiteralDoNotOverlap) {
+    const struct {
+        const char* pattern;
+        const char* word;
+        V verbs;
+    } cases[] = {
+        {"*aa=er", "aaaons", {}},  // only the cut after "aa"; "aaaer" would need an overlap
+        {"*aa=er", "aaaaons", {"aaaaer"}},
+        {"*aa=er", "xaayaaons", {"xaayaaer"}},
+        {"*=[ou]er", "bons", {"boer"}},  // "b" + "oer" is tried before "b" + "uer"
+        {"*=[uo]er", "bons", {"buer"}},
+    };
+    for (const auto& c : cases) {
+        Lexicon lex;
+        lex.regelliste = {{c.pattern, testing::MakeRule({"", "", "", "ons"})}};
+        EXPECT_EQ(Verbs(ReverseLookup(c.word, lex)), c.verbs) << c.pattern << " / " << c.word;
+    }
+}
+
 // The index must give exactly the first matching entry of the plain scan.
 int PlainFirstMatch(const Vglliste& list, std::string_view verb, int limit) {
     for (int i = 0; i < limit; ++i)

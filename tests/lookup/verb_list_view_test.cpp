@@ -106,6 +106,11 @@ TEST_F(VerbListViewTest, FilteredListHoldsCopies) {
     EXPECT_EQ(lex.verbliste.wort(0).translation, "lieben");
     ASSERT_TRUE(view.filteredList());
     EXPECT_EQ(view.filteredList()->wort(0).translation, "gern haben");
+
+    // The same filter again still builds a new list of fresh copies.
+    const RebuildResult r = view.MaskEditChange({"*er", "", {}, ""});
+    EXPECT_TRUE(r.changed);
+    EXPECT_EQ(view.visibleList().wort(0).translation, "lieben");
 }
 
 TEST_F(VerbListViewTest, IndexFollowsTheLexiconWhenInvalidated) {

@@ -13,12 +13,6 @@
 
 namespace {
 
-class NoFeedback : public flexin::LoadFeedback {
-public:
-    void ShowWarning(const std::string&) override {}
-    void StepProgress() override {}
-};
-
 // avoir, être and aller for data that lacks them.
 constexpr const char* kAuxiliaryRules =
     "a\r\n=avoir\r\nayant,eu,eue\r\nai,as,a,avons,avez,ont\r\navais,avais,avait,avions,aviez,avaient\r\n"
@@ -45,7 +39,7 @@ bool Conjugates(const flexin::Lexicon& lexicon, std::string_view verb) {
 // The shipped data file; where it has no rules yet, the rules of a
 // generated lexicon of 150 rules plus the auxiliaries.
 flexin::Lexicon LoadBenchLexicon(bool& shipped) {
-    NoFeedback feedback;
+    flexin::bench::NoFeedback feedback;
     const flexin::StringTable strings;
     flexin::Lexicon lexicon;
     shipped = std::filesystem::exists(std::string(FLEXIN_DATA_DIR) + "/flexin.dat") &&

@@ -1,10 +1,18 @@
 // Synthetic data files for benchmarks: realistic text-form lexicons of a
-// chosen size.
+// chosen size, and the load feedback the benchmarks ignore.
 #pragma once
 
 #include <string>
 
+#include "lexicon/loader.h"
+
 namespace flexin::bench {
+
+class NoFeedback : public LoadFeedback {
+public:
+    void ShowWarning(const std::string&) override {}
+    void StepProgress() override {}
+};
 
 // A text-form data file (Windows-1252, CR LF) with `rules` rule blocks and
 // `verbs` distinct verbs in collation order, about a third of them

@@ -6,16 +6,10 @@
 
 namespace {
 
-class NoFeedback : public flexin::LoadFeedback {
-public:
-    void ShowWarning(const std::string&) override {}
-    void StepProgress() override {}
-};
-
 void BM_LoadLexicon(benchmark::State& state) {
     const flexin::bench::GeneratedLexiconDir dir(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const flexin::StringTable strings;
-    NoFeedback feedback;
+    flexin::bench::NoFeedback feedback;
     for (auto _ : state) {
         flexin::Lexicon lexicon;
         benchmark::DoNotOptimize(flexin::LoadLexicon(lexicon, dir.path(), feedback, strings));

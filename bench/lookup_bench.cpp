@@ -11,15 +11,9 @@
 
 namespace {
 
-class NoFeedback : public flexin::LoadFeedback {
-public:
-    void ShowWarning(const std::string&) override {}
-    void StepProgress() override {}
-};
-
 std::unique_ptr<flexin::Lexicon> Load(const std::string& dir) {
     auto lexicon = std::make_unique<flexin::Lexicon>();
-    NoFeedback feedback;
+    flexin::bench::NoFeedback feedback;
     if (flexin::LoadLexicon(*lexicon, dir, feedback, flexin::StringTable{}) != 0) return nullptr;
     return lexicon;
 }

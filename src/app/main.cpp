@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     } catch (const std::exception& e) {
         flexin::platform::MessageBox(nullptr, QString::fromLocal8Bit(e.what()),
-                                     flexin::platform::ToQt(strings.Get(65496)), QMessageBox::Ok,
+                                     flexin::platform::ToQt(strings.Get(flexin::kTitleString)), QMessageBox::Ok,
                                      QMessageBox::Critical);
         return 1;
     }

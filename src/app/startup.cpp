@@ -7,11 +7,6 @@
 
 namespace flexin {
 
-namespace {
-constexpr std::uint16_t kTitleString = 65496;
-constexpr std::uint16_t kHelpFileString = 65497;
-}
-
 Application::Application(StringTable& strings)
     : modules_(strings, QCoreApplication::applicationFilePath()),
       help_({QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + "/../share/flexin"}) {

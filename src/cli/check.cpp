@@ -6,7 +6,7 @@
 
 #include "cli/cli.h"
 #include "lexicon/collation.h"
-#include "lexicon/pattern.h"
+#include "lexicon/vgl.h"
 
 namespace flexin::cli {
 namespace {
@@ -88,21 +88,13 @@ CheckReport CheckLexicon(const Lexicon& lexicon) {
         }
     }
     for (const char* aux : {"avoir", "\xEAtre", "aller"}) {
-        bool found = false;
-        for (const Vgl& e : rules)
-            if (MatchPattern(aux, e.pattern).matched()) { found = true; break; }
-        if (!found) report.findings.push_back(std::string("no rule conjugates ") + aux);
+        if (!FirstMatchingEntry(rules, aux)) report.findings.push_back(std::string("no rule conjugates ") + aux);
     }
 
     std::set<const Daten*> reached;
     for (int i = 0; i < verbs.count(); ++i) {
-        const Daten* rule = nullptr;
-        for (const Vgl& e : rules) {
-            if (MatchPattern(verbs.verb(i), e.pattern).matched()) {
-                rule = e.rule.get();
-                break;
-            }
-        }
+        const auto e = FirstMatchingEntry(rules, verbs.verb(i));
+        const Daten* rule = e ? rules[*e].rule.get() : nullptr;
         if (rule) reached.insert(rule);
         else report.findings.push_back("verb " + std::to_string(i + 1) + " " + Quote(verbs.verb(i)) + ": matches no rule");
     }

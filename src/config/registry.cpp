@@ -119,6 +119,4 @@ void Registry::WriteBinaryData(const QString& name, const QByteArray& value) {
     if (open_) settings_->setValue(Path(name), value);
 }
 
-void Registry::Flush() { settings_->sync(); }
-
 }  // namespace flexin::config

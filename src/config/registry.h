@@ -38,7 +38,6 @@ public:
     // nothing counts as missing. Closes the key open before.
     bool OpenKey(const QString& path, bool canCreate);
     void CloseKey();
-    bool isOpen() const { return open_; }
 
     bool ValueExists(const QString& name) const;
     // An absent value reads as "" or 0 or no bytes; a value of another type
@@ -49,9 +48,6 @@ public:
     void WriteString(const QString& name, const QString& value);
     void WriteInteger(const QString& name, std::int32_t value);
     void WriteBinaryData(const QString& name, const QByteArray& value);
-
-    // Writes what is pending to the store.
-    void Flush();
 
 private:
     QString Path(const QString& name) const;

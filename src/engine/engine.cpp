@@ -401,13 +401,7 @@ void Engine::ShowVerb(std::string_view text, const Wortarray::Item* selected) {
 }
 
 void Engine::RefreshWindows(std::uint32_t flags) {
-    if (flags & kAttrAvoir) {
-        auxiliary_ = avoir_;
-        auxiliaryIsEtre_ = false;
-    } else {
-        auxiliary_ = etre_;
-        auxiliaryIsEtre_ = true;
-    }
+    auxiliaryIsEtre_ = (flags & kAttrAvoir) == 0;
     for (std::size_t w = 0; w < windows_.size(); ++w) {
         ComposedWindow& out = windows_[w];
         out.colours = layout_[w].colours;
@@ -426,7 +420,7 @@ const Daten& Engine::Table(VerbTableId id) const {
         case VerbTableId::Verb:
             return verb_;
         case VerbTableId::Auxiliary:
-            return auxiliary_;
+            return auxiliaryTable();
         case VerbTableId::Avoir:
             return avoir_;
         case VerbTableId::Etre:

@@ -106,15 +106,14 @@ public:
     // The verb tables.
     const Daten& verbTable() const { return verb_; }
     const Daten& avoirTable() const { return avoir_; }
-    const Daten& etreTable() const { return etre_; }
-    const Daten& allerTable() const { return aller_; }
-    const Daten& auxiliaryTable() const { return auxiliary_; }
+    // The auxiliary chosen by the last refresh.
+    const Daten& auxiliaryTable() const { return auxiliaryIsEtre_ ? etre_ : avoir_; }
 
 private:
     const Daten& Table(VerbTableId id) const;
 
     const Lexicon& lexicon_;
-    Daten verb_, avoir_, etre_, aller_, auxiliary_;
+    Daten verb_, avoir_, etre_, aller_;
     bool auxiliaryIsEtre_ = false;
     std::uint32_t flags_ = 0;
     Mode currentMode_ = Mode::None;

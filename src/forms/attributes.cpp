@@ -26,9 +26,7 @@ using platform::ToQt;
 namespace {
 
 constexpr int kFontPixels = 11;
-constexpr std::uint16_t kCaptionString = 65528;   // "Verbliste bearbeiten"
-constexpr std::uint16_t kAlreadyString = 65529;   // verb already listed
-constexpr std::uint16_t kChangedString = 65530;   // unsaved changes
+constexpr std::uint16_t kChangedString = 65530;  // unsaved changes
 
 enum class Group { Attributes, Region };
 struct BoxDef {
@@ -227,7 +225,7 @@ void TAttribute::ShowList(int index) {
 
 bool TAttribute::AcceptVerbText(const std::string& verb) {
     if (VerbListed(*view_, *lexicon_, verb)) {
-        const int answer = platform::MessageBox(this, Text(kAlreadyString), Text(kCaptionString),
+        const int answer = platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString),
                                                 QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
         if (answer == QMessageBox::Cancel) {
             const int index = Selected();
@@ -295,7 +293,7 @@ void TAttribute::Step(int delta) {
     const int target = index + delta;
     if (index < 0 || target < 0 || target >= view_->visibleList().count()) return;
     if (HasUnsavedChanges() &&
-        platform::MessageBox(this, Text(kChangedString), Text(kCaptionString), QMessageBox::Yes | QMessageBox::No,
+        platform::MessageBox(this, Text(kChangedString), Text(kAttributesCaptionString), QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::Question) == QMessageBox::Yes &&
         !Store())
         return;
@@ -310,7 +308,7 @@ void TAttribute::NextClick() { Step(1); }
 void TAttribute::EndClick() {
     if (HasUnsavedChanges()) {
         const int answer =
-            platform::MessageBox(this, Text(kChangedString), Text(kCaptionString),
+            platform::MessageBox(this, Text(kChangedString), Text(kAttributesCaptionString),
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question);
         if (answer != QMessageBox::No && !(answer == QMessageBox::Yes && Store())) return;
     }

@@ -5,8 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/colors.h"
 #include "platform/system.h"
@@ -99,11 +97,8 @@ TFarben::TFarben(TenseWindowTable& windows, std::array<platform::TColor, 16>& cu
         ++windowCount_;
     }
     colourBackup_.resize(static_cast<std::size_t>(windowCount_));
-    for (std::size_t i = 0; i < customColours_.size(); ++i) {
-        char line[16];
-        std::snprintf(line, sizeof line, "Color%c=%06x", static_cast<char>('A' + i), customColours_[i]);
-        ColorDialog1.customColors.emplace_back(line);
-    }
+    for (std::size_t i = 0; i < customColours_.size(); ++i)
+        ColorDialog1.customColors.push_back(platform::CustomColorLine(static_cast<int>(i), customColours_[i]));
     if (progress) progress(1);
 }
 
@@ -150,14 +145,9 @@ void TFarben::ColorClick(QPushButton* button) {
     ColorDialog1.color = current == kNoWindowYet || current == kMixedColours ? kind->systemColour : current;
     if (!ColorDialog1.Execute(this)) return;
 
-    for (const std::string& line : ColorDialog1.customColors) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos || eq != 6) continue;
-        const int entry = line[5] - 'A';
-        if (entry < 0 || entry >= static_cast<int>(customColours_.size())) continue;
-        customColours_[static_cast<std::size_t>(entry)] =
-            static_cast<platform::TColor>(std::strtoul(line.c_str() + eq + 1, nullptr, 16));
-    }
+    for (const std::string& line : ColorDialog1.customColors)
+        if (const auto custom = platform::ParseCustomColorLine(line))
+            customColours_[static_cast<std::size_t>(custom->index)] = custom->colour;
     for (int i = 0; i < WindowList->count(); ++i) {
         if (!WindowList->item(i)->isSelected()) continue;
         const auto index = static_cast<std::size_t>(i);

@@ -45,7 +45,6 @@ public:
     // The rule the fields stand for; absent (after telling the user) when
     // the Bescherelle number does not fit.
     std::optional<Daten> BuildRule(bool quiet = false);
-    int rememberedIndex() const { return remembered_; }
 
     // One row of the page table: its fixed run of slots and, bound at
     // creation by name, class and Tag, its affix fields and root labels.

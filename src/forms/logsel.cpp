@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "lexicon/attributes.h"
 #include "platform/components.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -24,8 +25,9 @@ struct AttributeType {
     std::uint16_t mask;
 };
 constexpr AttributeType kTypes[] = {
-    {65511, 0x0001}, {65512, 0x0002}, {65514, 0x0004}, {65513, 0x0008}, {65515, 0x0010},
-    {65516, 0x0020}, {65492, 0x0100}, {65493, 0x0200}, {65494, 0x0400}, {65495, 0x8000},
+    {65511, kAttrAvoir},     {65512, kAttrEtre},         {65514, kAttrIntransitive}, {65513, kAttrTransitive},
+    {65515, kAttrReflexive}, {65516, kAttrImpersonnel},  {65492, kAttrAfrika},       {65493, kAttrBelgien},
+    {65494, kAttrCanada},    {65495, kAttrArgot},
 };
 
 struct ListDef {

@@ -236,15 +236,19 @@ constexpr BarPlace kBarPlaces[] = {
     {&TMainForm::ToolBar4, 1}, {&TMainForm::ToolBar2, 1},
 };
 
-constexpr std::uint16_t kTitleString = 65496;
 constexpr std::uint16_t kLcidString = 65523;
-constexpr std::uint16_t kHelpFileString = 65497;
 constexpr std::uint16_t kLettersString = 65510;
 constexpr std::uint16_t kResizeHintString = 65527;
 constexpr std::uint16_t kStatusHint9String = 65504;
 constexpr std::uint16_t kStatusHint10String = 65505;
 constexpr std::uint16_t kVerbListChangedString = 65517;
-constexpr std::uint16_t kEditCaptionString = 65528;
+
+// A menu or another window taking the focus is not leaving the field.
+bool LeavesField(const QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
 
 QMenu* BuildMenu(TMainForm* form, QMenu* menu, std::span<const ItemDef> items) {
     for (const ItemDef& def : items) {
@@ -788,7 +792,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     HideInfoHint();
     // Unsaved edits of the verb list or the rules are not dropped silently.
     if (M_SAVE_VERB->isEnabled()) {
-        const int answer = platform::MessageBox(this, Text(kVerbListChangedString), Text(kEditCaptionString),
+        const int answer = platform::MessageBox(this, Text(kVerbListChangedString), Text(kAttributesCaptionString),
                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                                 QMessageBox::Question);
         // Anything but a plain No or a successful save keeps the program open.
@@ -934,15 +938,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == Translation && event->type() == QEvent::FocusOut) {
-        // A menu or another window taking the focus is not leaving the field.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) TransExit();
-    }
-    if (watched == RekonEdit && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) MaskEditChange();
-    }
+    if (watched == Translation && LeavesField(event)) TransExit();
+    if (watched == RekonEdit && LeavesField(event)) MaskEditChange();
     if ((watched == Panel3 && event->type() == QEvent::Resize) ||
         (watched == KonjugationsBox && (event->type() == QEvent::Resize || event->type() == QEvent::Move))) {
         PlaceTranslation();
@@ -1110,23 +1107,22 @@ void TMainForm::ApplyFont(const QFont& chosen) {
     ComputeLetterColumns();
     KonjugationsBox->hide();
     SizeListAndVerbField();
-    const platform::Label* title0 = tenseWindows_.controls[0].label;
-    for (int i = 0; i < kTenseWindowCount; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        const TenseWindowControls& c = tenseWindows_.controls[index];
-        TenseWindowLayout& entry = tenseWindows_.layout[index];
+    for (std::size_t i = 0; i < tenseWindows_.controls.size(); ++i) {
+        const TenseWindowControls& c = tenseWindows_.controls[i];
+        const TenseWindowColours& colours = tenseWindows_.layout[i].colours;
         if (c.panel) {
             c.panel->setFont(chosen);
-            platform::SetFontColor(c.panel, entry.colours.titleText);
+            platform::SetFontColor(c.panel, colours.titleText);
         }
         if (c.memo) {
             c.memo->setFont(chosen);
-            platform::SetFontColor(c.memo, entry.colours.windowText);
+            platform::SetFontColor(c.memo, colours.windowText);
         }
-        const int titleHeight = title0 ? title0->sizeHint().height() : 0;
-        entry.width = static_cast<std::int16_t>((entry.widthChars + lexicon_.maxVerbLength) * charWidth_);
-        entry.height = static_cast<std::int16_t>(kTenseWindows[index].lines * lineHeight_ + titleHeight + 8);
-        if (c.panel) c.panel->resize(entry.width, entry.height);
+    }
+    SizeTenseWindows();
+    for (std::size_t i = 0; i < tenseWindows_.controls.size(); ++i) {
+        const TenseWindowLayout& entry = tenseWindows_.layout[i];
+        if (platform::Panel* panel = tenseWindows_.controls[i].panel) panel->resize(entry.width, entry.height);
     }
     ResolveOverlaps(tenseWindows_.layout);
     KonjugationsBox->show();

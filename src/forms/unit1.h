@@ -159,8 +159,7 @@ public:
     void ShowEntry(const std::string& verb, const std::optional<std::string>& translation) override;
     void ShowStatusHint(const QString& text) override;
 
-    // The component a popup menu was last opened on.
-    QWidget* popupComponent() const { return popupComponent_; }
+    // Sets the component a popup menu was last opened on.
     void SetPopupComponent(QWidget* component) { popupComponent_ = component; }
 
 protected:

@@ -10,9 +10,8 @@
 #include "forms/konjdef.h"
 #include "forms/logsel.h"
 #include "forms/unit1.h"
-#include "lexicon/collation.h"
-#include "lexicon/pattern.h"
 #include "lexicon/saver.h"
+#include "lexicon/vgl.h"
 #include "lookup/verb_editing.h"
 #include "platform/colors.h"
 #include "platform/statusbar.h"
@@ -27,8 +26,6 @@ using platform::ToQt;
 
 namespace {
 
-constexpr std::uint16_t kEditCaptionString = 65528;        // "Verbliste bearbeiten"
-constexpr std::uint16_t kAlreadyListedString = 65529;
 constexpr std::uint16_t kSaveFailedString = 65518;
 constexpr std::uint16_t kTranslationCaptionString = 65533;  // "Übersetzung bearbeiten"
 constexpr std::uint16_t kNoEntryString = 65534;
@@ -144,7 +141,7 @@ void TMainForm::VerbPopupDeleteClick() {
 void TMainForm::AddVerbPopupClick() {
     const std::string verb = FromQt(VerbEdit->text());
     if (VerbListed(view_, lexicon_, verb)) {
-        platform::MessageBox(this, Text(kAlreadyListedString), Text(kEditCaptionString),
+        platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString),
                              QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
         return;
     }
@@ -152,10 +149,9 @@ void TMainForm::AddVerbPopupClick() {
         platform::Beep();
         return;
     }
-    // Where typing placed the selection, or the end when the verb sorts last.
-    const Wortarray& shown = view_.visibleList();
-    const int selected = AuswahlWindow->itemIndex();
-    const int at = selected >= 0 && CompareVerbs(verb, shown.verb(shown.count() - 1)) <= 0 ? selected : shown.count();
+    // Typing put the selection at the verb's sorted place; a selection moved
+    // since must not put the verb out of order, so the place is searched.
+    const int at = InsertionIndex(view_.visibleList(), verb);
     InsertVerb(view_, lexicon_, at, verb, Wort{});
     ShowListSelection(at);
     LexiconModified();
@@ -177,10 +173,7 @@ void TMainForm::M_ATTRIBUTESClick() {
 // --- the rule editor ---------------------------------------------------------
 
 int TMainForm::ShownRuleIndex() const {
-    const std::string verb = FromQt(VerbEdit->text());
-    for (std::size_t i = 0; i < lexicon_.regelliste.size(); ++i)
-        if (MatchPattern(verb, lexicon_.regelliste[i].pattern).matched()) return static_cast<int>(i);
-    return 0;
+    return static_cast<int>(FirstMatchingEntry(lexicon_.regelliste, FromQt(VerbEdit->text())).value_or(0));
 }
 
 void TMainForm::M_KONJUGATIONClick() {
@@ -212,7 +205,7 @@ bool TMainForm::SaveVerbList() {
     }
     const std::string path = FromQt(QString::fromStdString((dataDirectory_ / "flexin.dat").string()));
     platform::MessageBox(this, ToQt(FormatResource(strings_.Get(kSaveFailedString), {path})),
-                         Text(kEditCaptionString), QMessageBox::Ok, QMessageBox::Warning);
+                         Text(kAttributesCaptionString), QMessageBox::Ok, QMessageBox::Warning);
     return false;
 }
 

@@ -15,6 +15,12 @@ struct ResourceStringDef {
     const char* text;  // built-in German text, UTF-8 in the source
 };
 
+// Strings asked for from more than one part of the program.
+inline constexpr std::uint16_t kTitleString = 65496;              // _TITLE
+inline constexpr std::uint16_t kHelpFileString = 65497;           // _HELPFILE
+inline constexpr std::uint16_t kAttributesCaptionString = 65528;  // _AttributesCaption
+inline constexpr std::uint16_t kAlreadyListedString = 65529;      // _AlrThere
+
 // Every built-in string, ordered by id.
 const ResourceStringDef* BuiltinStrings(std::size_t& count);
 

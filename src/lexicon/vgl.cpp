@@ -12,4 +12,10 @@ void SortRegelliste(Vglliste& list) {
     });
 }
 
+std::optional<std::size_t> FirstMatchingEntry(const Vglliste& list, std::string_view verb) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (MatchPattern(verb, list[i].pattern).matched()) return i;
+    return std::nullopt;
+}
+
 }  // namespace flexin

@@ -1,9 +1,12 @@
 // Rule-table entries and the lexicon: verb list, rule table, longest verb.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "daten.h"
@@ -24,6 +27,10 @@ using Vglliste = std::vector<Vgl>;
 
 // Stable sort in ComparePatterns order.
 void SortRegelliste(Vglliste& list);
+
+// The first entry whose pattern matches `verb`, whether it has a rule or
+// not; absent when none does.
+std::optional<std::size_t> FirstMatchingEntry(const Vglliste& list, std::string_view verb);
 
 struct Lexicon {
     Wortarray verbliste;

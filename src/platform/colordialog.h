@@ -2,6 +2,7 @@
 // "ColorA=bbggrr" .. "ColorP=bbggrr" (six hexadecimal digits).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,15 @@
 class QWidget;
 
 namespace flexin::platform {
+
+// Custom colour `index` (0..15) as its line, and a line read back; nothing
+// for a line of another form.
+struct CustomColor {
+    int index;
+    TColor colour;
+};
+std::string CustomColorLine(int index, TColor colour);
+std::optional<CustomColor> ParseCustomColorLine(const std::string& line);
 
 class ColorDialog {
 public:

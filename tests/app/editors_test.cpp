@@ -25,6 +25,7 @@
 #include "platform/colors.h"
 #include "platform/statusbar.h"
 #include "platform/verblist.h"
+#include "support/load_feedback.h"
 
 using flexin::test::MainWindowFixture;
 namespace platform = flexin::platform;
@@ -84,10 +85,7 @@ struct Copied {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     flexin::Lexicon load() const {
-        struct Quiet : flexin::LoadFeedback {
-            void ShowWarning(const std::string&) override {}
-            void StepProgress() override {}
-        } feedback;
+        flexin::test::QuietFeedback feedback;
         flexin::Lexicon lexicon;
         flexin::LoadLexicon(lexicon, dir.path().toStdString(), feedback, flexin::StringTable{});
         return lexicon;

@@ -21,18 +21,11 @@
 #include "platform/statusbar.h"
 #include "platform/system.h"
 #include "platform/verblist.h"
+#include "support/load_feedback.h"
 
 using flexin::test::MainWindowFixture;
 
 namespace {
-
-class CountingFeedback : public flexin::LoadFeedback {
-public:
-    void ShowWarning(const std::string&) override { ++warnings; }
-    void StepProgress() override { ++steps; }
-    int steps = 0;
-    int warnings = 0;
-};
 
 // Records the message boxes shown while it lives and answers them with OK.
 struct RecordedBoxes {
@@ -84,10 +77,10 @@ void StartupTest::listFillSteps() {
 void StartupTest::progressStepsOfTheForms() {
     // What the loader alone reports for the fixture file.
     flexin::Lexicon lexicon;
-    CountingFeedback loader;
+    flexin::test::RecordingFeedback loader;
     flexin::StringTable strings;
     QCOMPARE(flexin::LoadLexicon(lexicon, FLEXIN_APP_TEST_DATA, loader, strings), 0);
-    QCOMPARE(loader.warnings, 0);
+    QCOMPARE(static_cast<int>(loader.warnings.size()), 0);
 
     MainWindowFixture f;
     // Loader, then FormCreate's three steps, then one per verb (10 verbs:

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace flexin::cli {
 namespace {
 
@@ -166,8 +168,7 @@ TEST(Cli, UndefinedBytesAreTheirControlCharacters) {
 }
 
 TEST(Cli, ResaveKeepsEverything) {
-    const auto base = std::filesystem::temp_directory_path() / "flexin-cli-resave";
-    std::filesystem::remove_all(base);
+    const test::TempDir base;
     const auto first = base / "a" / "b", second = base / "c";
     const Outcome o = RunCli({"resave", first.string()});
     ASSERT_EQ(o.status, 0) << o.err;
@@ -180,7 +181,6 @@ TEST(Cli, ResaveKeepsEverything) {
     std::ostringstream out, err;
     ASSERT_EQ(cli::Run({"--data", first.string(), "resave", second.string()}, in, out, err), 0);
     EXPECT_EQ(ReadFile((second / "flexin.dat").string()), saved);
-    std::filesystem::remove_all(base);
 }
 
 TEST(Cli, CheckReportsFindings) {
@@ -188,22 +188,20 @@ TEST(Cli, CheckReportsFindings) {
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "pattern \"*e[lt]=er\": has a class before \"=\" (the reverse lookup takes it literally)\n");
 
-    const auto dir = std::filesystem::temp_directory_path() / "flexin-cli-check";
-    std::filesystem::create_directories(dir);
+    const test::TempDir dir;
     std::ofstream(dir / "flexin.dat", std::ios::binary)
         << "a\r\n*=er,*[ab\r\nant\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
            "a\r\n*=ir\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n"
            " parler\r\n aimer\r\n aimer\r\n xyz\r\n";
     std::istringstream in;
     std::ostringstream out, err;
-    EXPECT_EQ(cli::Run({"--data", dir.string(), "check"}, in, out, err), 1);
+    EXPECT_EQ(cli::Run({"--data", dir.str(), "check"}, in, out, err), 1);
     const std::string report = out.str();
     for (const char* expected : {"verb 2 \"aimer\": out of order after \"parler\"", "verb 3 \"aimer\": duplicate",
                                  "verb 4 \"xyz\": matches no rule", "\"*[ab\": begins with \"*\" but has no \"=\"",
                                  "has an unclosed \"[\"", "no rule conjugates \xC3\xAAtre",
                                  "note: no verb of the list reaches the rule of pattern \"*=ir\""})
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Cli, Errors) {
@@ -215,13 +213,14 @@ TEST(Cli, Errors) {
     EXPECT_EQ(out.str(), "");
 
     // A folder in place of the file cannot be opened either.
-    const auto folder = std::filesystem::temp_directory_path() / "flexin-cli-folder";
-    std::filesystem::create_directories(folder / "flexin.dat");
-    std::ostringstream out2, err2;
-    EXPECT_EQ(cli::Run({"--data", folder.string(), "conjugate", "aimer"}, in, out2, err2), 1);
-    EXPECT_NE(err2.str().find("kann nicht ge"), std::string::npos);
-    EXPECT_EQ(out2.str(), "");
-    std::filesystem::remove_all(folder);
+    {
+        const test::TempDir folder;
+        std::filesystem::create_directories(folder / "flexin.dat");
+        std::ostringstream out2, err2;
+        EXPECT_EQ(cli::Run({"--data", folder.str(), "conjugate", "aimer"}, in, out2, err2), 1);
+        EXPECT_NE(err2.str().find("kann nicht ge"), std::string::npos);
+        EXPECT_EQ(out2.str(), "");
+    }
 
     struct Case {
         std::vector<std::string> args;

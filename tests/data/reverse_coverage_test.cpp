@@ -14,15 +14,10 @@
 #include "engine/conjugate.h"
 #include "lexicon/loader.h"
 #include "lookup/reverse_lookup.h"
+#include "support/load_feedback.h"
 
 namespace flexin {
 namespace {
-
-class Quiet : public LoadFeedback {
-public:
-    void ShowWarning(const std::string&) override {}
-    void StepProgress() override {}
-};
 
 // Verbs whose forms the lookup cannot trace back, and why. Each is a kind
 // of failure, not a list of words: a verb is excused when it is named here.
@@ -78,7 +73,7 @@ int Stride() {
 
 TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
     Lexicon lexicon;
-    Quiet quiet;
+    test::QuietFeedback quiet;
     ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
     ASSERT_GT(lexicon.verbliste.count(), 8000);
     const LookupIndex index(lexicon);

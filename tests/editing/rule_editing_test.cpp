@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
-
 #include "lexicon/loader.h"
 #include "lexicon/saver.h"
+#include "support/load_feedback.h"
+#include "support/temp_dir.h"
 
 namespace flexin {
 namespace {
@@ -94,17 +93,13 @@ TEST_F(RuleEditingTest, SharedRuleIsSavedOnceAndReadBackShared) {
     Lexicon lexicon;
     lexicon.regelliste = list;
     lexicon.verbliste.append("manger", {});
-    const auto dir = std::filesystem::temp_directory_path() / ("flexin-rules-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    ASSERT_EQ(SaveLexicon(lexicon, dir.string()), 0);
+    const test::TempDir dir;
+    ASSERT_EQ(SaveLexicon(lexicon, dir.str()), 0);
 
-    struct Quiet : LoadFeedback {
-        void ShowWarning(const std::string&) override { FAIL(); }
-        void StepProgress() override {}
-    } feedback;
+    test::RecordingFeedback feedback;
     Lexicon back;
-    LoadLexicon(back, dir.string(), feedback, StringTable{});
-    std::filesystem::remove_all(dir);
+    LoadLexicon(back, dir.str(), feedback, StringTable{});
+    EXPECT_TRUE(feedback.warnings.empty());
     ASSERT_EQ(Patterns(back.regelliste), Patterns(list));
     EXPECT_EQ(back.regelliste[1].rule, back.regelliste[2].rule);
     EXPECT_EQ(back.regelliste[1].rule->tableNumber, 6);

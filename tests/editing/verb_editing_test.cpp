@@ -3,34 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "lexicon/attributes.h"
-#include "lookup/french_rules.h"
+#include "support/verb_list_fixture.h"
 
 namespace flexin {
 namespace {
 
 using V = std::vector<std::string>;
+using test::Verbs;
 
-V Verbs(const Wortarray& list) {
-    V out;
-    for (const auto& item : list.items()) out.push_back(item.verb);
-    return out;
-}
-
-class VerbEditingTest : public ::testing::Test {
+class VerbEditingTest : public test::VerbListFixture {
 protected:
-    VerbEditingTest() {
-        lex.regelliste = testing::FrenchRules();
-        lex.verbliste.append("aimer", {kAttrAvoir, "lieben"});
-        lex.verbliste.append("arriver", {kAttrEtre, "ankommen"});
-        lex.verbliste.append("chanter", {kAttrAvoir, "singen"});
-        lex.verbliste.append("danser", {kAttrAvoir, std::nullopt});
-        lex.verbliste.append("parler", {kAttrAvoir, "sprechen"});
-    }
+    VerbEditingTest()
+        : VerbListFixture({{"aimer", {kAttrAvoir, "lieben"}},
+                           {"arriver", {kAttrEtre, "ankommen"}},
+                           {"chanter", {kAttrAvoir, "singen"}},
+                           {"danser", {kAttrAvoir, std::nullopt}},
+                           {"parler", {kAttrAvoir, "sprechen"}}}) {}
     // Shows the verbs that match `mask`.
     void Filter(const char* mask) { view.MaskEditChange({mask, "", {}, ""}); }
-
-    Lexicon lex;
-    VerbListView view{lex};
 };
 
 TEST_F(VerbEditingTest, WithoutFilterTheVerbListIsEditedOnce) {

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
+#include "support/load_feedback.h"
 
 namespace flexin::test {
 
@@ -178,11 +179,6 @@ EI venir=kommen
 inline std::string U(std::string_view utf8) { return Utf8ToCp1252(utf8).value(); }
 inline std::string Utf8(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
 
-struct IgnoreFeedback : LoadFeedback {
-    void ShowWarning(const std::string&) override { ADD_FAILURE() << "fixture warning"; }
-    void StepProgress() override {}
-};
-
 // The fixture as a data file: Windows-1252 with CR LF.
 inline Lexicon LoadFixtureLexicon(std::string_view utf8 = kFixture) {
     std::string bytes;
@@ -192,8 +188,9 @@ inline Lexicon LoadFixtureLexicon(std::string_view utf8 = kFixture) {
     }
     Lexicon lexicon;
     std::istringstream in(bytes);
-    IgnoreFeedback feedback;
+    RecordingFeedback feedback;
     LoadLexicon(lexicon, in, feedback, StringTable{});
+    EXPECT_TRUE(feedback.warnings.empty()) << "fixture warning";
     return lexicon;
 }
 

@@ -1,25 +1,19 @@
-// Shared helpers of the data-file tests: recorded feedback, temporary
-// folders and byte-exact file access.
+// Shared helpers of the data-file tests: loading with recorded feedback,
+// temporary folders and byte-exact file access.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "lexicon/loader.h"
+#include "support/load_feedback.h"
+#include "support/temp_dir.h"
 
 namespace flexin::test {
-
-struct RecordingFeedback : LoadFeedback {
-    std::vector<std::string> warnings;
-    int steps = 0;
-    void ShowWarning(const std::string& message) override { warnings.push_back(message); }
-    void StepProgress() override { ++steps; }
-};
 
 inline std::string FixturePath(const std::string& name) {
     return std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/" + name;
@@ -33,25 +27,6 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
-
-class TempDir {
-public:
-    TempDir() {
-        path_ = std::filesystem::temp_directory_path() / ("flexin-test-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string str() const { return path_.string(); }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct Loaded {
     int result = -1;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "lexicon/vgl.h"
 
 namespace flexin {
 namespace {
@@ -110,6 +113,18 @@ TEST(PatternLength, CountsCoveredCharacters) {
     EXPECT_EQ(PatternLength("=er"), 2);
     EXPECT_EQ(PatternLength("[ab"), 1);  // unclosed class runs to the end
     EXPECT_EQ(PatternLength(""), 0);
+}
+
+// The rule editor opens on this entry, and the linter reports a verb whose
+// entry carries no rule: an entry without a rule still counts.
+TEST(FirstMatchingEntry, FirstPatternThatMatchesWithOrWithoutRule) {
+    const Vglliste list = {{"aller", nullptr}, {"*=ir", std::make_shared<Daten>()}, {"*=er", std::make_shared<Daten>()},
+                           {"*", std::make_shared<Daten>()}};
+    EXPECT_EQ(FirstMatchingEntry(list, "aller"), 0u);
+    EXPECT_EQ(FirstMatchingEntry(list, "finir"), 1u);
+    EXPECT_EQ(FirstMatchingEntry(list, "parler"), 2u);
+    EXPECT_EQ(FirstMatchingEntry(list, "boire"), 3u);
+    EXPECT_EQ(FirstMatchingEntry(Vglliste(list.begin(), list.begin() + 3), "boire"), std::nullopt);
 }
 
 }  // namespace

@@ -9,15 +9,10 @@
 #include "lexicon/loader.h"
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
+#include "support/load_feedback.h"
 
 namespace flexin {
 namespace {
-
-class Quiet : public LoadFeedback {
-public:
-    void ShowWarning(const std::string&) override {}
-    void StepProgress() override {}
-};
 
 std::vector<std::string> Items(const Wortarray* list) {
     std::vector<std::string> out;
@@ -29,7 +24,7 @@ std::vector<std::string> Items(const Wortarray* list) {
 
 TEST(AffixIndex, AgreesWithSlotScanOnTheShippedRules) {
     Lexicon lexicon;
-    Quiet quiet;
+    test::QuietFeedback quiet;
     ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
     ASSERT_FALSE(lexicon.regelliste.empty());
     const LookupIndex indexed(lexicon);

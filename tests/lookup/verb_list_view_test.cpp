@@ -5,33 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "french_rules.h"
 #include "lexicon/attributes.h"
+#include "support/verb_list_fixture.h"
 
 namespace flexin {
 namespace {
 
 using V = std::vector<std::string>;
+using test::Verbs;
 
-V Verbs(const Wortarray& list) {
-    V out;
-    for (const auto& item : list.items()) out.push_back(item.verb);
-    return out;
-}
-
-class VerbListViewTest : public ::testing::Test {
+class VerbListViewTest : public test::VerbListFixture {
 protected:
-    VerbListViewTest() {
-        lex.regelliste = testing::FrenchRules();
-        lex.verbliste.append("aimer", {kAttrAvoir | kAttrTransitive, "lieben"});
-        lex.verbliste.append("\xE9" "crire", {kAttrAvoir | kAttrAfrika, std::nullopt});  // écrire
-        lex.verbliste.append("entrer", {kAttrEtre, "eintreten"});
-        lex.verbliste.append("\xEAtre", {kAttrEtre | kAttrIntransitive, "sein"});
-        lex.verbliste.append("finir", {kAttrAvoir, "beenden"});
-        lex.verbliste.append("suivre", {kAttrAvoir | kAttrTransitive, "folgen"});
-    }
-    Lexicon lex;
-    VerbListView view{lex};
+    VerbListViewTest()
+        : VerbListFixture({{"aimer", {kAttrAvoir | kAttrTransitive, "lieben"}},
+                           {"\xE9" "crire", {kAttrAvoir | kAttrAfrika, std::nullopt}},  // écrire
+                           {"entrer", {kAttrEtre, "eintreten"}},
+                           {"\xEAtre", {kAttrEtre | kAttrIntransitive, "sein"}},
+                           {"finir", {kAttrAvoir, "beenden"}},
+                           {"suivre", {kAttrAvoir | kAttrTransitive, "folgen"}}}) {}
 };
 
 TEST_F(VerbListViewTest, FullFilteredFull) {

@@ -1,0 +1,36 @@
+// A lexicon with the French test rules and a view of its verb list, for the
+// tests of filtering and of editing the shown list.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lexicon/vgl.h"
+#include "lookup/french_rules.h"
+#include "lookup/verb_list_view.h"
+
+namespace flexin::test {
+
+inline std::vector<std::string> Verbs(const Wortarray& list) {
+    std::vector<std::string> out;
+    for (const auto& item : list.items()) out.push_back(item.verb);
+    return out;
+}
+
+class VerbListFixture : public ::testing::Test {
+protected:
+    // `verbs` in collation order, as the verb list keeps them.
+    explicit VerbListFixture(std::initializer_list<std::pair<const char*, Wort>> verbs) {
+        lex.regelliste = testing::FrenchRules();
+        for (const auto& [verb, wort] : verbs) lex.verbliste.append(verb, wort);
+    }
+
+    Lexicon lex;
+    VerbListView view{lex};
+};
+
+}  // namespace flexin::test

@@ -729,16 +729,20 @@ void TMainForm::ArrangeMainWindow() {
     ComputeLetterColumns();
     SizeListAndVerbField();
 
+    bool endedResize = false;
     for (int i = 0; i < kTenseWindowCount; ++i) {
         const TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
         platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(i)].panel;
         if (!panel) continue;
+        endedResize = endedResize || panel->hasSizingFrame();
         panel->setSizingFrame(false);
         panel->move(entry.left, entry.top);
         tenseWindows_.ApplyColours(i);
         panel->resize(entry.width, entry.height);
     }
     UpdateScrollRange();
+    // The resize prompt would otherwise outlive the mode it describes.
+    if (endedResize) StatusBar->setPanelText(0, QString());
 
     Panel1->layout()->activate();
     centralWidget()->layout()->activate();

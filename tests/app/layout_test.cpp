@@ -182,6 +182,12 @@ void LayoutTest::resizeMode() {
     QCOMPARE(panel->geometry(), framed.adjusted(0, 0, 25, 0).adjusted(dx, dy, -dx, -dy));
     QCOMPARE(f.panelText(0), QString());
     QCOMPARE(int(table.layout[4].width), normal.width());
+
+    // A layout pass also ends the mode, and takes its prompt away.
+    f.form->ResizeKonjPopupClick();
+    f.form->ArrangeMainWindow();
+    QVERIFY(!panel->hasSizingFrame());
+    QCOMPARE(f.panelText(0), QString());
 }
 
 void LayoutTest::pressInMemoSelectsText() {

@@ -118,9 +118,10 @@ TKonjDefinition::TKonjDefinition(const StringTable& strings, const ProgressStep&
     Verbmask = new QComboBox(this);
     Verbmask->setObjectName("Verbmask");
     Verbmask->setEditable(true);
-    // A comma would split the pattern line or the affix line of the data
-    // file: the saved table would read back as other patterns and affixes.
-    auto* noComma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), this);
+    // A comma or a pasted line break would split the pattern line or the
+    // affix line of the data file: the saved table would read back as other
+    // patterns and affixes.
+    auto* noComma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,\\r\\n]*")), this);
     Verbmask->setValidator(noComma);
     // Typed text stays as typed: no completion, no item added on Enter.
     Verbmask->setCompleter(nullptr);

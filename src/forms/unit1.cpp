@@ -794,6 +794,9 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     HideInfoHint();
+    // A translation still being typed counts as an edit: closing does not
+    // take the focus from its field, so it would never be stored.
+    TransExit();
     // Unsaved edits of the verb list or the rules are not dropped silently.
     if (M_SAVE_VERB->isEnabled()) {
         const int answer = platform::MessageBox(this, Text(kVerbListChangedString), Text(kAttributesCaptionString),

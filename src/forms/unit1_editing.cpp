@@ -194,6 +194,9 @@ void TMainForm::VerbPopupKonjClick() { AttributesPopupKonjClick(); }
 // --- saving ------------------------------------------------------------------
 
 bool TMainForm::SaveVerbList() {
+    // The menu or a shortcut leaves the focus in the translation field: what
+    // is typed there belongs to what is saved.
+    TransExit();
     int result = 0;
     {
         platform::WaitCursor wait;

@@ -28,7 +28,7 @@ bool VerbListed(const VerbListView& view, const Lexicon& lexicon, std::string_vi
 }
 
 bool StorableVerb(std::string_view verb) {
-    return !verb.empty() && verb.front() != ' ' && verb.find('=') == std::string_view::npos;
+    return !verb.empty() && verb.front() != ' ' && verb.find_first_of("=\r\n") == std::string_view::npos;
 }
 
 Wort MakeWort(std::uint16_t attributes, std::string_view translation) {

@@ -31,7 +31,8 @@ int IndexOfVerb(const Wortarray& list, std::string_view verb);
 bool VerbListed(const VerbListView& view, const Lexicon& lexicon, std::string_view verb);
 
 // A verb text the data file can carry back unchanged: not empty, not
-// beginning with a space, no "=" (it starts the translation).
+// beginning with a space, no "=" (it starts the translation), no line break
+// (a pasted one would split it into two verbs).
 bool StorableVerb(std::string_view verb);
 
 // The translation a field's text stands for: none when empty. Line breaks

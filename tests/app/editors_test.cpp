@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +130,7 @@ private Q_SLOTS:
     void closeQuestion_data();
     void closeQuestion();
     void failedSaveKeepsTheFileAndTells();
+    void typedTranslationIsSavedAndNotLostOnClose();
 };
 
 void EditorsTest::logicalSelection() {
@@ -421,6 +424,13 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
         dialog.Verbmask->lineEdit()->selectAll();
         QTest::keyClicks(dialog.Verbmask->lineEdit(), "*=er,ir");
         QCOMPARE(dialog.Verbmask->currentText(), QString("*=erir"));
+        // Nor may a pasted line break, in the pattern or in an affix.
+        QGuiApplication::clipboard()->setText("ons\nez");
+        dialog.Verbmask->lineEdit()->paste();
+        QCOMPARE(dialog.Verbmask->currentText(), QString("*=erir"));
+        nous->selectAll();
+        nous->paste();
+        QVERIFY(!nous->text().contains('\n'));
         dialog.EndButton->click();
     }, [&] { f.form->M_KONJUGATIONClick(); });
     QVERIFY(no.done());
@@ -510,6 +520,32 @@ void EditorsTest::failedSaveKeepsTheFileAndTells() {
     QVERIFY(yesThenOk.done());
     QVERIFY(f.form->isVisible());
     QCOMPARE(data.file(), before);
+}
+
+void EditorsTest::typedTranslationIsSavedAndNotLostOnClose() {
+    Copied data;
+    MainWindowFixture f(data.path().constData());
+    QLineEdit* field = f.form->Translation;
+    f.typeVerb("laver");
+    f.form->AttributesPopupDeleteClick();
+    f.typeVerb("danser");
+    f.form->M_TRANSLATE->trigger();
+    QVERIFY(field->hasFocus());
+
+    // Saved from the menu after an earlier edit, the focus still in the field.
+    QTest::keyClicks(field, "tanzen");
+    f.form->M_SAVE_VERB->trigger();
+    QVERIFY(field->hasFocus());
+    QCOMPARE(data.load().verbliste.wort(5).translation, std::optional<std::string>("tanzen"));
+    QVERIFY(!f.form->M_SAVE_VERB->isEnabled());
+
+    // Closed while typing, with nothing else changed: asked, and Yes saves it.
+    field->selectAll();
+    QTest::keyClicks(field, "walzen");
+    Answers yes{QMessageBox::Yes};
+    QVERIFY(f.form->close());
+    QCOMPARE(yes.texts.size(), 1);
+    QCOMPARE(data.load().verbliste.wort(5).translation, std::optional<std::string>("walzen"));
 }
 
 QTEST_MAIN(EditorsTest)

@@ -96,7 +96,9 @@ TEST(VerbTexts, InsertionIndex) {
 
 TEST(VerbTexts, StorableVerbAndWort) {
     for (const char* ok : {"aimer", "s'en aller", "Abaisser"}) EXPECT_TRUE(StorableVerb(ok)) << ok;
-    for (const char* bad : {"", " aimer", "aimer=lieben"}) EXPECT_FALSE(StorableVerb(bad)) << bad;
+    // A pasted line break would come back from the saved file as two verbs.
+    for (const char* bad : {"", " aimer", "aimer=lieben", "boire\nmanger", "boire\r"})
+        EXPECT_FALSE(StorableVerb(bad)) << bad;
     EXPECT_EQ(MakeWort(0x8001, ""), (Wort{0x8001, std::nullopt}));
     EXPECT_EQ(MakeWort(0, "a\r\nb\nc"), (Wort{0, "a  b c"}));
 }

@@ -788,7 +788,7 @@
     <message>
         <source>Alle Flexin</source>
         <comment>Alles.caption</comment>
-        <translation>All Flexin</translation>
+        <translation>All verbs</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1584,7 +1584,7 @@
     <message>
         <source>Kein Futur</source>
         <comment>NoFutur.caption</comment>
-        <translation>No future</translation>
+        <translation>No future tense</translation>
     </message>
     <message>
         <source>Es gibt keine Zukunft</source>

@@ -114,17 +114,17 @@
     <message>
         <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
         <comment>MaskLabel.hint</comment>
-        <translation>Modèle de sélection avec &apos;*&apos; et &apos;?&apos;</translation>
+        <translation>Filtre de sélection avec &apos;*&apos; et &apos;?&apos;</translation>
     </message>
     <message>
         <source>Muster:</source>
         <comment>MaskLabel.caption</comment>
-        <translation>Modèle :</translation>
+        <translation>Filtre :</translation>
     </message>
     <message>
         <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
         <comment>MaskEdit.hint</comment>
-        <translation>Modèle de sélection avec &apos;*&apos; et &apos;?&apos;</translation>
+        <translation>Filtre de sélection avec &apos;*&apos; et &apos;?&apos;</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -788,7 +788,7 @@
     <message>
         <source>Alle Flexin</source>
         <comment>Alles.caption</comment>
-        <translation>Tous les Flexin</translation>
+        <translation>Tous les verbes</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1014,12 +1014,12 @@
     <message>
         <source>Verbmuster</source>
         <comment>VerbmaskLabel.caption</comment>
-        <translation>Modèle de verbe</translation>
+        <translation>Motif de verbe</translation>
     </message>
     <message>
         <source>Muster für die Selektion der Konjugationsregel</source>
         <comment>Verbmask.hint</comment>
-        <translation>Modèle qui sélectionne la règle de conjugaison</translation>
+        <translation>Motif qui sélectionne la règle de conjugaison</translation>
     </message>
     <message>
         <source>Participe</source>
@@ -1644,7 +1644,7 @@
     <message>
         <source>Ein neues Verbmuster mit Regeln hinzufügen</source>
         <comment>Add.hint</comment>
-        <translation>Ajouter un nouveau modèle de verbe avec ses règles</translation>
+        <translation>Ajouter un nouveau motif de verbe avec ses règles</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe</source>
-        <translation>Attention : le modèle de verbe ne suit pas les règles d&apos;écriture des modèles</translation>
+        <translation>Attention : le motif de verbe ne suit pas les règles d&apos;écriture des motifs</translation>
     </message>
     <message>
         <source>Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen</source>

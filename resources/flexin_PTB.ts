@@ -788,7 +788,7 @@
     <message>
         <source>Alle Flexin</source>
         <comment>Alles.caption</comment>
-        <translation>Todos os Flexin</translation>
+        <translation>Todos os verbos</translation>
     </message>
     <message>
         <source>Abbrechen</source>

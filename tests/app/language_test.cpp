@@ -114,7 +114,7 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
                             << QStringList{"&Quitter", "Français", "Version :", "Annuler", "Afrique",
                                            "Appliquer la sélection", "&Suivant", "Fermer"}
                             << "Conjugaison avec avoir" << "flexinfr.hlp"
-                            << "Attention : le modèle de verbe ne suit pas les règles d'écriture des modèles";
+                            << "Attention : le motif de verbe ne suit pas les règles d'écriture des motifs";
     QTest::newRow("English") << 1033
                              << QStringList{"E&xit", "French", "Version:", "Cancel", "Africa", "Apply selection",
                                             "&Next", "Close"}

@@ -329,7 +329,7 @@
     <message>
         <source>&amp;être</source>
         <comment>M_ETIND.caption</comment>
-        <translation>&amp;être</translation>
+        <translation>ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -364,7 +364,7 @@
     <message>
         <source>&amp;Sprache</source>
         <comment>Sprache1.caption</comment>
-        <translation>&amp;Language</translation>
+        <translation>Lan&amp;guage</translation>
     </message>
     <message>
         <source>Text- und Menüsprache französisch</source>
@@ -414,7 +414,7 @@
     <message>
         <source>&amp;Farben</source>
         <comment>M_FARBE.caption</comment>
-        <translation>&amp;Colors</translation>
+        <translation>C&amp;olors</translation>
     </message>
     <message>
         <source>Konfiguration der Schriftart</source>
@@ -464,7 +464,7 @@
     <message>
         <source>&amp;Übersetzung eingeben</source>
         <comment>M_TRANSLATE.caption</comment>
-        <translation>Enter &amp;translation</translation>
+        <translation>&amp;Enter translation</translation>
     </message>
     <message>
         <source>&amp;Konjugationen</source>
@@ -479,7 +479,7 @@
     <message>
         <source>&amp;Verbliste speichern</source>
         <comment>M_SAVE_VERB.caption</comment>
-        <translation>Save verb &amp;list</translation>
+        <translation>Save &amp;verb list</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -589,7 +589,7 @@
     <message>
         <source>&amp;Farbe konfigurieren</source>
         <comment>ColorConfKonjPopup.caption</comment>
-        <translation>Set &amp;color</translation>
+        <translation>Set c&amp;olor</translation>
     </message>
     <message>
         <source>Fenstergröße verändern</source>
@@ -644,22 +644,22 @@
     <message>
         <source>&amp;Verb hinzufügen</source>
         <comment>AddVerbPopup.caption</comment>
-        <translation>&amp;Add verb</translation>
+        <translation>Add &amp;verb</translation>
     </message>
     <message>
         <source>&amp;Konjugation</source>
         <comment>VerbPopupKonjugation.caption</comment>
-        <translation>&amp;Conjugation</translation>
+        <translation>Co&amp;njugation</translation>
     </message>
     <message>
         <source>Verb &amp;löschen</source>
         <comment>VerbPopupDelete.caption</comment>
-        <translation>&amp;Delete verb</translation>
+        <translation>D&amp;elete verb</translation>
     </message>
     <message>
         <source>&amp;Übersetzung eingeben</source>
         <comment>TranslateTransPopup.caption</comment>
-        <translation>Enter &amp;translation</translation>
+        <translation>&amp;Enter translation</translation>
     </message>
 </context>
 <context>
@@ -831,7 +831,7 @@
     <message>
         <source>&amp;Être</source>
         <comment>Etre.caption</comment>
-        <translation>&amp;Être</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Konjugation mit être</source>
@@ -896,7 +896,7 @@
     <message>
         <source>&amp;Afrika</source>
         <comment>Afrika.caption</comment>
-        <translation>&amp;Africa</translation>
+        <translation>A&amp;frica</translation>
     </message>
     <message>
         <source>Verb aus dem afrikanischen Sprachraum</source>

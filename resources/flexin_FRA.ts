@@ -59,7 +59,7 @@
     <message>
         <source>&amp;Hilfe</source>
         <comment>Button4.caption</comment>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Konjugation mit avoir</source>
@@ -329,7 +329,7 @@
     <message>
         <source>&amp;être</source>
         <comment>M_ETIND.caption</comment>
-        <translation>&amp;être</translation>
+        <translation>ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -414,7 +414,7 @@
     <message>
         <source>&amp;Farben</source>
         <comment>M_FARBE.caption</comment>
-        <translation>&amp;Couleurs</translation>
+        <translation>Co&amp;uleurs</translation>
     </message>
     <message>
         <source>Konfiguration der Schriftart</source>
@@ -589,7 +589,7 @@
     <message>
         <source>&amp;Farbe konfigurieren</source>
         <comment>ColorConfKonjPopup.caption</comment>
-        <translation>Configurer la &amp;couleur</translation>
+        <translation>Configurer la c&amp;ouleur</translation>
     </message>
     <message>
         <source>Fenstergröße verändern</source>
@@ -599,7 +599,7 @@
     <message>
         <source>&amp;Größe ändern</source>
         <comment>ResizeKonjPopup.caption</comment>
-        <translation>Modifier la &amp;taille</translation>
+        <translation>Modifier la t&amp;aille</translation>
     </message>
     <message>
         <source>In die Zwischenablage kopieren</source>
@@ -644,22 +644,22 @@
     <message>
         <source>&amp;Verb hinzufügen</source>
         <comment>AddVerbPopup.caption</comment>
-        <translation>&amp;Ajouter le verbe</translation>
+        <translation>A&amp;jouter le verbe</translation>
     </message>
     <message>
         <source>&amp;Konjugation</source>
         <comment>VerbPopupKonjugation.caption</comment>
-        <translation>&amp;Conjugaison</translation>
+        <translation>Co&amp;njugaison</translation>
     </message>
     <message>
         <source>Verb &amp;löschen</source>
         <comment>VerbPopupDelete.caption</comment>
-        <translation>&amp;Supprimer le verbe</translation>
+        <translation>Supprimer le &amp;verbe</translation>
     </message>
     <message>
         <source>&amp;Übersetzung eingeben</source>
         <comment>TranslateTransPopup.caption</comment>
-        <translation>Saisir la &amp;traduction</translation>
+        <translation>Sa&amp;isir la traduction</translation>
     </message>
 </context>
 <context>
@@ -831,7 +831,7 @@
     <message>
         <source>&amp;Être</source>
         <comment>Etre.caption</comment>
-        <translation>&amp;Être</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Konjugation mit être</source>
@@ -896,7 +896,7 @@
     <message>
         <source>&amp;Afrika</source>
         <comment>Afrika.caption</comment>
-        <translation>&amp;Afrique</translation>
+        <translation>Afr&amp;ique</translation>
     </message>
     <message>
         <source>Verb aus dem afrikanischen Sprachraum</source>

@@ -49,7 +49,7 @@
     <message>
         <source>Kon&amp;figuration</source>
         <comment>Button3.caption</comment>
-        <translation>Con&amp;figuração</translation>
+        <translation>C&amp;onfiguração</translation>
     </message>
     <message>
         <source>Hilfe und Information</source>
@@ -329,7 +329,7 @@
     <message>
         <source>&amp;être</source>
         <comment>M_ETIND.caption</comment>
-        <translation>&amp;être</translation>
+        <translation>ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -354,7 +354,7 @@
     <message>
         <source>Kon&amp;figuration</source>
         <comment>Konfiguration1.caption</comment>
-        <translation>Con&amp;figuração</translation>
+        <translation>C&amp;onfiguração</translation>
     </message>
     <message>
         <source>Konfiguration des Flexin-Programmes</source>
@@ -414,7 +414,7 @@
     <message>
         <source>&amp;Farben</source>
         <comment>M_FARBE.caption</comment>
-        <translation>&amp;Cores</translation>
+        <translation>C&amp;ores</translation>
     </message>
     <message>
         <source>Konfiguration der Schriftart</source>
@@ -589,7 +589,7 @@
     <message>
         <source>&amp;Farbe konfigurieren</source>
         <comment>ColorConfKonjPopup.caption</comment>
-        <translation>Configurar a &amp;cor</translation>
+        <translation>Configurar a c&amp;or</translation>
     </message>
     <message>
         <source>Fenstergröße verändern</source>
@@ -599,7 +599,7 @@
     <message>
         <source>&amp;Größe ändern</source>
         <comment>ResizeKonjPopup.caption</comment>
-        <translation>Alterar o &amp;tamanho</translation>
+        <translation>&amp;Alterar o tamanho</translation>
     </message>
     <message>
         <source>In die Zwischenablage kopieren</source>
@@ -649,17 +649,17 @@
     <message>
         <source>&amp;Konjugation</source>
         <comment>VerbPopupKonjugation.caption</comment>
-        <translation>&amp;Conjugação</translation>
+        <translation>Co&amp;njugação</translation>
     </message>
     <message>
         <source>Verb &amp;löschen</source>
         <comment>VerbPopupDelete.caption</comment>
-        <translation>&amp;Excluir verbo</translation>
+        <translation>Excluir &amp;verbo</translation>
     </message>
     <message>
         <source>&amp;Übersetzung eingeben</source>
         <comment>TranslateTransPopup.caption</comment>
-        <translation>Inserir &amp;tradução</translation>
+        <translation>&amp;Inserir tradução</translation>
     </message>
 </context>
 <context>
@@ -831,7 +831,7 @@
     <message>
         <source>&amp;Être</source>
         <comment>Etre.caption</comment>
-        <translation>&amp;Être</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Konjugation mit être</source>
@@ -896,7 +896,7 @@
     <message>
         <source>&amp;Afrika</source>
         <comment>Afrika.caption</comment>
-        <translation>&amp;África</translation>
+        <translation>Áf&amp;rica</translation>
     </message>
     <message>
         <source>Verb aus dem afrikanischen Sprachraum</source>
@@ -951,7 +951,7 @@
     <message>
         <source>&amp;Vorhergehendes</source>
         <comment>Previous.caption</comment>
-        <translation>&amp;Anterior</translation>
+        <translation>A&amp;nterior</translation>
     </message>
     <message>
         <source>Vorhergehendes Verb in der Liste</source>

@@ -68,7 +68,7 @@ void TypeAndErase(benchmark::State& state, QLineEdit* field, const QString& word
 }
 
 void BM_VerbEditKeystroke(benchmark::State& state) {
-    flexin::TMainForm& form = App().mainForm();
+    flexin::MainWindow& form = App().mainForm();
     form.MaskEdit->clear();
     TypeAndErase(state, form.VerbEdit, QStringLiteral("parler"));
     state.counters["verbs"] = form.lexicon().verbliste.count();
@@ -76,7 +76,7 @@ void BM_VerbEditKeystroke(benchmark::State& state) {
 BENCHMARK(BM_VerbEditKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_MaskEditKeystroke(benchmark::State& state) {
-    flexin::TMainForm& form = App().mainForm();
+    flexin::MainWindow& form = App().mainForm();
     form.VerbEdit->setText(QStringLiteral("parler"));
     // "*e" keeps the verbs ending in e, "*er" most of the list.
     TypeAndErase(state, form.MaskEdit, QStringLiteral("*er"));

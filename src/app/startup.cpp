@@ -22,14 +22,14 @@ Application::Application(StringTable& strings)
 
     QApplication::setApplicationDisplayName(platform::ToQt(strings.Get(kTitleString)));
 
-    mainForm_ = std::make_unique<TMainForm>(strings, startScreen_.stepper());
-    aboutBox_ = std::make_unique<TAboutBox>(startScreen_.stepper(), mainForm_.get());
-    logSelection_ = std::make_unique<TLogSelection>(strings, startScreen_.stepper(), mainForm_.get());
-    farben_ = std::make_unique<TFarben>(mainForm_->tenseWindows(), mainForm_->customColours, startScreen_.stepper(),
+    mainForm_ = std::make_unique<MainWindow>(strings, startScreen_.stepper());
+    aboutBox_ = std::make_unique<AboutBox>(startScreen_.stepper(), mainForm_.get());
+    logSelection_ = std::make_unique<LogicalSelectionDialog>(strings, startScreen_.stepper(), mainForm_.get());
+    farben_ = std::make_unique<WindowColoursDialog>(mainForm_->tenseWindows(), mainForm_->customColours, startScreen_.stepper(),
                                         mainForm_.get());
     mainForm_->SetColourDialog(farben_.get());
-    attribute_ = std::make_unique<TAttribute>(strings, startScreen_.stepper(), mainForm_.get());
-    konjDefinition_ = std::make_unique<TKonjDefinition>(strings, startScreen_.stepper(), mainForm_.get());
+    attribute_ = std::make_unique<VerbAttributesDialog>(strings, startScreen_.stepper(), mainForm_.get());
+    konjDefinition_ = std::make_unique<RuleEditorDialog>(strings, startScreen_.stepper(), mainForm_.get());
     mainForm_->SetEditorDialogs(logSelection_.get(), attribute_.get(), konjDefinition_.get());
     mainForm_->SetResources(&modules_, &help_);
     help_.SetHelpFile(platform::ToQt(strings.Get(kHelpFileString)));

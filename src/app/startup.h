@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "forms/attributes.h"
+#include "forms/verb_attributes_dialog.h"
 #include "config/help.h"
 #include "config/language.h"
 #include "config/session_restart.h"
-#include "forms/about.h"
-#include "forms/colorsetting.h"
-#include "forms/konjdef.h"
-#include "forms/logsel.h"
-#include "forms/start.h"
-#include "forms/unit1.h"
+#include "forms/about_box.h"
+#include "forms/window_colours_dialog.h"
+#include "forms/rule_editor_dialog.h"
+#include "forms/logical_selection_dialog.h"
+#include "forms/start_screen.h"
+#include "forms/main_window.h"
 #include "lexicon/resource_strings.h"
 
 namespace flexin {
@@ -26,8 +26,8 @@ public:
     explicit Application(StringTable& strings);
     ~Application();
 
-    TMainForm& mainForm() { return *mainForm_; }
-    TStartScreen& startScreen() { return startScreen_; }
+    MainWindow& mainForm() { return *mainForm_; }
+    StartScreen& startScreen() { return startScreen_; }
     config::ResourceModules& modules() { return modules_; }
     config::HelpSystem& help() { return help_; }
 
@@ -36,15 +36,15 @@ private:
 
     config::ResourceModules modules_;
     config::HelpSystem help_;
-    TStartScreen startScreen_;
-    std::unique_ptr<TMainForm> mainForm_;
-    std::unique_ptr<TLogSelection> logSelection_;
-    std::unique_ptr<TAboutBox> aboutBox_;
-    std::unique_ptr<TFarben> farben_;
+    StartScreen startScreen_;
+    std::unique_ptr<MainWindow> mainForm_;
+    std::unique_ptr<LogicalSelectionDialog> logSelection_;
+    std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<WindowColoursDialog> farben_;
     std::unique_ptr<config::SessionRestart> sessionRestart_;
     std::unique_ptr<config::HelpKey> helpKey_;
-    std::unique_ptr<TAttribute> attribute_;
-    std::unique_ptr<TKonjDefinition> konjDefinition_;
+    std::unique_ptr<VerbAttributesDialog> attribute_;
+    std::unique_ptr<RuleEditorDialog> konjDefinition_;
 };
 
 }  // namespace flexin

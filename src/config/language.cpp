@@ -48,9 +48,13 @@ QString KeyOf(const QObject* object, TextKind kind) {
     return object->objectName();
 }
 
-// The form's class without its namespace: the context of its texts.
+// The context of a form's texts: the name it declares, which outlives a
+// rename of its class, else the class without its namespace.
 QString ContextOf(const QWidget* form) {
-    const QString name = QLatin1String(form->metaObject()->className());
+    const QMetaObject* meta = form->metaObject();
+    if (const int info = meta->indexOfClassInfo("TranslationContext"); info >= 0)
+        return QLatin1String(meta->classInfo(info).value());
+    const QString name = QLatin1String(meta->className());
     const qsizetype colons = name.lastIndexOf(QLatin1String("::"));
     return colons < 0 ? name : name.mid(colons + 2);
 }

@@ -60,7 +60,7 @@ public:
 
     // The design texts of the adopted forms that still exist.
     struct DesignText {
-        QString context;  // the form's class, e.g. "TMainForm"
+        QString context;  // the form's translation context, e.g. "TMainForm"
         QString key;      // component and property, e.g. "M_ENDE.caption"
         QString source;   // the German text
     };

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/tense_windows.h"
-#include "forms/start.h"
+#include "forms/start_screen.h"
 
 namespace flexin {
 

@@ -135,7 +135,7 @@ private Q_SLOTS:
 
 void EditorsTest::logicalSelection() {
     MainWindowFixture f;
-    flexin::TLogSelection& dialog = *f.logSelection;
+    flexin::LogicalSelectionDialog& dialog = *f.logSelection;
     QCOMPARE(dialog.windowTitle(), QString("Logische Auswahl"));
     QCOMPARE(dialog.SelOr->count(), 10);
     QCOMPARE(dialog.SelAnd->item(9)->text(), QString::fromUtf8("Familiär"));
@@ -208,7 +208,7 @@ void EditorsTest::translationEditingWalksTheList() {
 void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     Copied data;
     MainWindowFixture f(data.path().constData());
-    flexin::TAttribute& dialog = *f.attribute;
+    flexin::VerbAttributesDialog& dialog = *f.attribute;
     f.form->MaskEdit->setText("a*");
     QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
 
@@ -261,7 +261,7 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
 
 void EditorsTest::attributeDialogAsksAboutUnsavedChanges() {
     MainWindowFixture f;
-    flexin::TAttribute& dialog = *f.attribute;
+    flexin::VerbAttributesDialog& dialog = *f.attribute;
     f.typeVerb("manger");
     Answers answers{QMessageBox::Cancel, QMessageBox::No, QMessageBox::Yes};
     WithDialog(&dialog, [&] {
@@ -298,7 +298,7 @@ void EditorsTest::attributeDialogAsksAboutUnsavedChanges() {
 
 void EditorsTest::konjDefinitionLoadsSharesAndRenames() {
     MainWindowFixture f;
-    flexin::TKonjDefinition& dialog = *f.konjDefinition;
+    flexin::RuleEditorDialog& dialog = *f.konjDefinition;
     const flexin::Vglliste& rules = f.form->lexicon().regelliste;
     Answers answers{QMessageBox::Ok};
     WithDialog(&dialog, [&] {
@@ -365,7 +365,7 @@ void EditorsTest::konjDefinitionLoadsSharesAndRenames() {
 
 void EditorsTest::konjDefinitionEnterAndEnd() {
     MainWindowFixture f;
-    flexin::TKonjDefinition& dialog = *f.konjDefinition;
+    flexin::RuleEditorDialog& dialog = *f.konjDefinition;
     Answers yes{QMessageBox::Yes};
     WithDialog(&dialog, [&] {
         // Enter after typing a new pattern does not leave.
@@ -394,7 +394,7 @@ void EditorsTest::konjDefinitionEnterAndEnd() {
 
 void EditorsTest::editedRulesReachTheReverseLookup() {
     MainWindowFixture f;
-    flexin::TKonjDefinition& dialog = *f.konjDefinition;
+    flexin::RuleEditorDialog& dialog = *f.konjDefinition;
     const auto lookUp = [&](const char* word) {
         f.form->RekonEdit->setText(word);
         QTest::keyClick(f.form->RekonEdit, Qt::Key_Return);

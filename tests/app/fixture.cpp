@@ -22,12 +22,12 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
     if (beforeStart) beforeStart();
     if (adjustStrings) adjustStrings(strings);
     auto record = [this](int by) { steps.push_back(by); };
-    form = std::make_unique<TMainForm>(strings, record);
-    logSelection = std::make_unique<TLogSelection>(strings, record, form.get());
-    farben = std::make_unique<TFarben>(form->tenseWindows(), form->customColours, record, form.get());
+    form = std::make_unique<MainWindow>(strings, record);
+    logSelection = std::make_unique<LogicalSelectionDialog>(strings, record, form.get());
+    farben = std::make_unique<WindowColoursDialog>(form->tenseWindows(), form->customColours, record, form.get());
     form->SetColourDialog(farben.get());
-    attribute = std::make_unique<TAttribute>(strings, record, form.get());
-    konjDefinition = std::make_unique<TKonjDefinition>(strings, record, form.get());
+    attribute = std::make_unique<VerbAttributesDialog>(strings, record, form.get());
+    konjDefinition = std::make_unique<RuleEditorDialog>(strings, record, form.get());
     form->SetEditorDialogs(logSelection.get(), attribute.get(), konjDefinition.get());
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());

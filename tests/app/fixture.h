@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "forms/attributes.h"
-#include "forms/colorsetting.h"
-#include "forms/konjdef.h"
-#include "forms/logsel.h"
-#include "forms/unit1.h"
+#include "forms/verb_attributes_dialog.h"
+#include "forms/window_colours_dialog.h"
+#include "forms/rule_editor_dialog.h"
+#include "forms/logical_selection_dialog.h"
+#include "forms/main_window.h"
 #include "lexicon/resource_strings.h"
 
 namespace flexin::test {
@@ -35,11 +35,11 @@ struct MainWindowFixture {
 
     StringTable strings;
     std::vector<int> steps;
-    std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TLogSelection> logSelection;
-    std::unique_ptr<TFarben> farben;
-    std::unique_ptr<TAttribute> attribute;
-    std::unique_ptr<TKonjDefinition> konjDefinition;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<LogicalSelectionDialog> logSelection;
+    std::unique_ptr<WindowColoursDialog> farben;
+    std::unique_ptr<VerbAttributesDialog> attribute;
+    std::unique_ptr<RuleEditorDialog> konjDefinition;
 };
 
 }  // namespace flexin::test

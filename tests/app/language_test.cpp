@@ -24,12 +24,12 @@
 #include "config/language.h"
 #include "config/session_restart.h"
 #include "fixture.h"
-#include "forms/about.h"
-#include "forms/attributes.h"
-#include "forms/colorsetting.h"
-#include "forms/konjdef.h"
-#include "forms/logsel.h"
-#include "forms/start.h"
+#include "forms/about_box.h"
+#include "forms/verb_attributes_dialog.h"
+#include "forms/window_colours_dialog.h"
+#include "forms/rule_editor_dialog.h"
+#include "forms/logical_selection_dialog.h"
+#include "forms/start_screen.h"
 #include "platform/text.h"
 #include "platform/verblist.h"
 
@@ -140,8 +140,8 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     QFETCH(QString, patternWarning);
     flexin::test::MainWindowFixture f;
     ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
-    TStartScreen start;
-    TAboutBox about({}, f.form.get());
+    StartScreen start;
+    AboutBox about({}, f.form.get());
     for (QWidget* form : std::initializer_list<QWidget*>{&start, f.form.get(), &about, f.farben.get(),
                                                          f.logSelection.get(), f.attribute.get(),
                                                          f.konjDefinition.get()})
@@ -185,8 +185,8 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
     flexin::test::MainWindowFixture f;
     StringTable strings;
     ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
-    TStartScreen start;
-    TAboutBox about({}, f.form.get());
+    StartScreen start;
+    AboutBox about({}, f.form.get());
     const std::initializer_list<QWidget*> forms{&start, f.form.get(), &about, f.farben.get(),
                                                 f.logSelection.get(), f.attribute.get(), f.konjDefinition.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
@@ -250,7 +250,7 @@ void LanguageTest::helpOpensAtEveryContext() {
 
 void LanguageTest::helpContextsOfTheMainWindow() {
     flexin::test::MainWindowFixture f;
-    TMainForm& form = *f.form;
+    MainWindow& form = *f.form;
     struct Case {
         const QObject* component;
         int context;

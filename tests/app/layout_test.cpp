@@ -45,7 +45,7 @@ struct ColourChooserAnswer {
     QColor openedWith;
 };
 
-void Select(flexin::TFarben& farben, std::initializer_list<int> rows) {
+void Select(flexin::WindowColoursDialog& farben, std::initializer_list<int> rows) {
     for (int row : rows) farben.WindowList->item(row)->setSelected(true);
 }
 
@@ -218,7 +218,7 @@ void LayoutTest::pressInMemoSelectsText() {
 
 void LayoutTest::colourDialogStartsWithCommonOrSystemColour() {
     MainWindowFixture f;
-    flexin::TFarben& farben = *f.farben;
+    flexin::WindowColoursDialog& farben = *f.farben;
     farben.PrepareWindowSelection(-1);
     QVERIFY(!farben.TitleText->isEnabled());
     Select(farben, {1, 2, 3});  // same title text
@@ -242,7 +242,7 @@ void LayoutTest::colourDialogStartsWithCommonOrSystemColour() {
 
 void LayoutTest::colourDialogCancelRestoresEveryWindow() {
     MainWindowFixture f;
-    flexin::TFarben& farben = *f.farben;
+    flexin::WindowColoursDialog& farben = *f.farben;
     auto& table = f.form->tenseWindows();
     const auto before = table.layout;
 

@@ -362,7 +362,7 @@ void MainWindowTest::statusPanelHints() {
 
 void MainWindowTest::clipboardHandlers() {
     MainWindowFixture f;
-    flexin::TMainForm& form = *f.form;
+    flexin::MainWindow& form = *f.form;
     QClipboard* clipboard = QGuiApplication::clipboard();
     f.typeVerb("parler");
 

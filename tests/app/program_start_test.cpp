@@ -78,7 +78,7 @@ public:
         for (auto it = values.begin(); it != values.end(); ++it) raw.setValue(it.key(), it.value());
     }
 
-    TMainForm& form() { return app->mainForm(); }
+    MainWindow& form() { return app->mainForm(); }
     // The checked language items.
     QStringList checked() {
         QStringList items;
@@ -137,7 +137,7 @@ void ProgramStartTest::storedLanguageAtStart() {
     QCOMPARE(start.checked(), QStringList{QLatin1String(language.item)});
     QCOMPARE(start.form().Action("M_ENDE")->text(), QString::fromUtf8(language.ende));
     // The forms built after the start screen took the same module.
-    auto* selection = start.form().findChild<TLogSelection*>();
+    auto* selection = start.form().findChild<LogicalSelectionDialog*>();
     QVERIFY(selection);
     QCOMPARE(selection->SelOr->item(6)->text(), platform::ToQt(start.strings.Get(65492)));
     if (shown == 1036) {
@@ -162,7 +162,7 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
                   {QStringLiteral("Window 3/Width"), 333},
                   {QStringLiteral("Window 3/Height"), 99},
                   {QStringLiteral("Window 3/Background Color"), 0x00CCDDEE}});
-    TMainForm& form = start.form();
+    MainWindow& form = start.form();
     form.show();
     form.Action("M_LOAD_CONF")->trigger();
 
@@ -180,13 +180,13 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     // The stored language, and every form re-read in it.
     QCOMPARE(start.checked(), QStringList{"M_FRANZOESISCH"});
     QCOMPARE(form.Action("M_ENDE")->text(), QString("&Quitter"));
-    QCOMPARE(form.findChild<TLogSelection*>()->SelAndNot->item(9)->text(), QString("Familier"));
+    QCOMPARE(form.findChild<LogicalSelectionDialog*>()->SelAndNot->item(9)->text(), QString("Familier"));
     QVERIFY(form.isVisible());
 }
 
 void ProgramStartTest::languageSwitchThroughTheMenuKeepsTheUsersState() {
     Start start({}, {"FRA", "DEU"});
-    TMainForm& form = start.form();
+    MainWindow& form = start.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QPoint remembered = form.pos();

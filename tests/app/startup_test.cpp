@@ -92,7 +92,7 @@ void StartupTest::progressStepsOfTheForms() {
     QCOMPARE(f.rows(), 10);
     QCOMPARE(f.form->lexicon().verbliste.count(), 10);
 
-    flexin::TStartScreen screen;
+    flexin::StartScreen screen;
     QCOMPARE(screen.size(), QSize(344, 275));
     screen.StepProgress(98);
     screen.StepProgress(5);
@@ -245,7 +245,7 @@ void StartupTest::menuItems() {
 
 void StartupTest::toolBarsAndStatusPanels() {
     MainWindowFixture f;
-    flexin::TMainForm& form = *f.form;
+    flexin::MainWindow& form = *f.form;
     // The menu buttons open their menus and carry their hints.
     const std::pair<QToolButton*, const char*> menuButtons[] = {
         {form.Button1, "Logische Auswahl und Ende des Programmes"},

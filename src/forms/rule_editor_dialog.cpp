@@ -1,4 +1,4 @@
-#include "forms/konjdef.h"
+#include "forms/rule_editor_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,37 +67,37 @@ const PageDef kPages[] = {
 };
 
 struct FlagDef {
-    QCheckBox* TKonjDefinition::*box;
+    QCheckBox* RuleEditorDialog::*box;
     const char* name;
     const char* caption;
     const char* hint;
     std::uint32_t flag;
 };
 const FlagDef kFlags[] = {
-    {&TKonjDefinition::Avoir, "Avoir", "avoir", "Beugung mit avoir möglich", kRuleAvoir},
-    {&TKonjDefinition::Etre, "Etre", "être", "Beugung mit être möglich", kRuleEtre},
-    {&TKonjDefinition::NoFutur, "NoFutur", "Kein Futur", "Es gibt keine Zukunft", kRuleNoFutur},
-    {&TKonjDefinition::NoTC, "NoTC", "Keine zusammen-", "Es gibt keine zusammengesetzten Zeiten", kRuleNoTC},
-    {&TKonjDefinition::Sp3x, "Sp3x", "SP3", "Subjonctif present im 3. Fall", kRuleSp3x},
-    {&TKonjDefinition::XFoutre, "XFoutre", "Foutre, Sonderfall", "Besondere Beugung nur bei \"foutre\"",
+    {&RuleEditorDialog::Avoir, "Avoir", "avoir", "Beugung mit avoir möglich", kRuleAvoir},
+    {&RuleEditorDialog::Etre, "Etre", "être", "Beugung mit être möglich", kRuleEtre},
+    {&RuleEditorDialog::NoFutur, "NoFutur", "Kein Futur", "Es gibt keine Zukunft", kRuleNoFutur},
+    {&RuleEditorDialog::NoTC, "NoTC", "Keine zusammen-", "Es gibt keine zusammengesetzten Zeiten", kRuleNoTC},
+    {&RuleEditorDialog::Sp3x, "Sp3x", "SP3", "Subjonctif present im 3. Fall", kRuleSp3x},
+    {&RuleEditorDialog::XFoutre, "XFoutre", "Foutre, Sonderfall", "Besondere Beugung nur bei \"foutre\"",
      kRuleXFoutre},
 };
 
 struct ButtonDef {
-    QPushButton* TKonjDefinition::*button;
+    QPushButton* RuleEditorDialog::*button;
     const char* name;
     const char* caption;
     const char* hint;
-    void (TKonjDefinition::*handler)();
+    void (RuleEditorDialog::*handler)();
 };
 const ButtonDef kButtons[] = {
-    {&TKonjDefinition::Change, "Change", "&Speichern", "Die Änderungen der Konjugation speichern",
-     &TKonjDefinition::ChangeClick},
-    {&TKonjDefinition::Add, "Add", "&Hinzufügen", "Ein neues Verbmuster mit Regeln hinzufügen",
-     &TKonjDefinition::AddClick},
-    {&TKonjDefinition::Delete, "Delete", "&Löschen", "Die Konjugationsregel löschen", &TKonjDefinition::DeleteClick},
-    {&TKonjDefinition::EndButton, "EndButton", "Ende", "Verlassen der Konjugationsdefinitionen",
-     &TKonjDefinition::EndClick},
+    {&RuleEditorDialog::Change, "Change", "&Speichern", "Die Änderungen der Konjugation speichern",
+     &RuleEditorDialog::ChangeClick},
+    {&RuleEditorDialog::Add, "Add", "&Hinzufügen", "Ein neues Verbmuster mit Regeln hinzufügen",
+     &RuleEditorDialog::AddClick},
+    {&RuleEditorDialog::Delete, "Delete", "&Löschen", "Die Konjugationsregel löschen", &RuleEditorDialog::DeleteClick},
+    {&RuleEditorDialog::EndButton, "EndButton", "Ende", "Verlassen der Konjugationsdefinitionen",
+     &RuleEditorDialog::EndClick},
 };
 
 QString FieldName(const PageDef& page, int position) {
@@ -107,7 +107,7 @@ QString FieldName(const PageDef& page, int position) {
 
 }  // namespace
 
-TKonjDefinition::TKonjDefinition(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
+RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
     : QDialog(parent), strings_(strings) {
     setObjectName("KonjDefinition");
     setWindowTitle(U("Konjugationsdefinitionen"));
@@ -132,8 +132,8 @@ TKonjDefinition::TKonjDefinition(const StringTable& strings, const ProgressStep&
     platform::SetHint(Verbmask, U("Muster für die Selektion der Konjugationsregel"));
     Verbmask->lineEdit()->installEventFilter(this);
     VerbmaskLabel->setBuddy(Verbmask);
-    connect(Verbmask, &QComboBox::activated, this, &TKonjDefinition::VerbmaskClick);
-    connect(Verbmask->lineEdit(), &QLineEdit::textEdited, this, &TKonjDefinition::VerbmaskChange);
+    connect(Verbmask, &QComboBox::activated, this, &RuleEditorDialog::VerbmaskClick);
+    connect(Verbmask->lineEdit(), &QLineEdit::textEdited, this, &RuleEditorDialog::VerbmaskChange);
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
@@ -188,7 +188,7 @@ TKonjDefinition::TKonjDefinition(const StringTable& strings, const ProgressStep&
         box->setObjectName(def.name);
         platform::SetHint(box, U(def.hint));
         // A click and the space key both arrive as clicked; setting the box does not.
-        connect(box, &QCheckBox::clicked, this, &TKonjDefinition::CheckClick);
+        connect(box, &QCheckBox::clicked, this, &RuleEditorDialog::CheckClick);
         extras->addWidget(box, row++, 0, 1, 2);
         this->*def.box = box;
         if (box == NoTC) {
@@ -232,7 +232,7 @@ TKonjDefinition::TKonjDefinition(const StringTable& strings, const ProgressStep&
     if (progress) progress(1);
 }
 
-void TKonjDefinition::BindPageTable() {
+void RuleEditorDialog::BindPageTable() {
     for (QObject* component : findChildren<QObject*>()) {
         const QString name = component->objectName();
         if (name.size() <= 1 || !name.startsWith(u'F')) continue;
@@ -248,11 +248,11 @@ void TKonjDefinition::BindPageTable() {
     }
 }
 
-QString TKonjDefinition::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
+QString RuleEditorDialog::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
 
-std::string TKonjDefinition::PatternText() const { return FromQt(Verbmask->currentText()); }
+std::string RuleEditorDialog::PatternText() const { return FromQt(Verbmask->currentText()); }
 
-void TKonjDefinition::Open(Vglliste& rules, EditorHost& host, int selected) {
+void RuleEditorDialog::Open(Vglliste& rules, EditorHost& host, int selected) {
     rules_ = &rules;
     host_ = &host;
     ReloadItems();
@@ -262,7 +262,7 @@ void TKonjDefinition::Open(Vglliste& rules, EditorHost& host, int selected) {
     }
 }
 
-void TKonjDefinition::ReloadItems() {
+void RuleEditorDialog::ReloadItems() {
     const QSignalBlocker block(Verbmask);
     Verbmask->clear();
     if (rules_) {
@@ -272,27 +272,27 @@ void TKonjDefinition::ReloadItems() {
     remembered_ = -1;
 }
 
-void TKonjDefinition::showEvent(QShowEvent* event) {
+void RuleEditorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) KonjShow();
 }
 
-void TKonjDefinition::KonjShow() {
+void RuleEditorDialog::KonjShow() {
     VerbmaskClick();
     Verbmask->setFocus();
 }
 
-int TKonjDefinition::TargetIndex() const {
+int RuleEditorDialog::TargetIndex() const {
     const int index = remembered_ >= 0 ? remembered_ : Verbmask->currentIndex();
     return rules_ && index >= 0 && index < static_cast<int>(rules_->size()) ? index : -1;
 }
 
-void TKonjDefinition::ShowRoot(const PageRow& row, int position) {
+void RuleEditorDialog::ShowRoot(const PageRow& row, int position) {
     const auto p = static_cast<std::size_t>(position);
     if (row.roots[p] && row.fields[p]) row.roots[p]->setText(row.fields[p]->text().isEmpty() ? QString() : ToQt(rootText_));
 }
 
-void TKonjDefinition::VerbmaskClick() {
+void RuleEditorDialog::VerbmaskClick() {
     const int index = Verbmask->currentIndex();
     if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) {
         // An empty table: nothing to store or delete until a pattern is typed.
@@ -323,7 +323,7 @@ void TKonjDefinition::VerbmaskClick() {
     WarnAboutPattern(entry.pattern);
 }
 
-void TKonjDefinition::VerbmaskChange() {
+void RuleEditorDialog::VerbmaskChange() {
     if (Verbmask->currentIndex() >= 0) remembered_ = Verbmask->currentIndex();
     Delete->setEnabled(false);
     Change->setEnabled(true);
@@ -331,7 +331,7 @@ void TKonjDefinition::VerbmaskChange() {
     WarnAboutPattern(PatternText());
 }
 
-void TKonjDefinition::WarnAboutPattern(const std::string& pattern) {
+void RuleEditorDialog::WarnAboutPattern(const std::string& pattern) {
     if (!host_) return;
     if (!FollowsPatternLanguage(pattern)) {
         host_->ShowStatusHint(Message("Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe"));
@@ -342,7 +342,7 @@ void TKonjDefinition::WarnAboutPattern(const std::string& pattern) {
     }
 }
 
-void TKonjDefinition::EditChange(QLineEdit* field) {
+void RuleEditorDialog::EditChange(QLineEdit* field) {
     for (const PageRow& row : pages_) {
         for (int position = 0; position < row.count; ++position)
             if (row.fields[static_cast<std::size_t>(position)] == field) ShowRoot(row, position);
@@ -350,9 +350,9 @@ void TKonjDefinition::EditChange(QLineEdit* field) {
     Change->setEnabled(true);
 }
 
-void TKonjDefinition::CheckClick() { Change->setEnabled(true); }
+void RuleEditorDialog::CheckClick() { Change->setEnabled(true); }
 
-std::optional<Daten> TKonjDefinition::BuildRule(bool quiet) {
+std::optional<Daten> RuleEditorDialog::BuildRule(bool quiet) {
     const std::optional<std::int16_t> number = ParseTableNumber(FromQt(Bescherelle->text()));
     if (!number) {
         if (!quiet) {
@@ -376,13 +376,13 @@ std::optional<Daten> TKonjDefinition::BuildRule(bool quiet) {
     return rule;
 }
 
-void TKonjDefinition::SelectAndLoad(int index) {
+void RuleEditorDialog::SelectAndLoad(int index) {
     ReloadItems();
     Verbmask->setCurrentIndex(index);
     VerbmaskClick();
 }
 
-void TKonjDefinition::ChangeClick() {
+void RuleEditorDialog::ChangeClick() {
     const int index = TargetIndex();
     if (index < 0) {
         platform::Beep();
@@ -401,7 +401,7 @@ void TKonjDefinition::ChangeClick() {
     Add->setEnabled(false);
 }
 
-void TKonjDefinition::AddClick() {
+void RuleEditorDialog::AddClick() {
     if (!rules_) return;
     std::optional<Daten> rule = BuildRule();
     if (!rule) return;
@@ -413,7 +413,7 @@ void TKonjDefinition::AddClick() {
     Add->setEnabled(false);
 }
 
-void TKonjDefinition::DeleteClick() {
+void RuleEditorDialog::DeleteClick() {
     const int index = Verbmask->currentIndex();
     if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) return;
     rules_->erase(rules_->begin() + index);
@@ -430,7 +430,7 @@ void TKonjDefinition::DeleteClick() {
     Change->setEnabled(false);
 }
 
-void TKonjDefinition::EndClick() {
+void RuleEditorDialog::EndClick() {
     const int index = TargetIndex();
     if (index < 0) {
         accept();
@@ -456,9 +456,9 @@ void TKonjDefinition::EndClick() {
     accept();
 }
 
-void TKonjDefinition::reject() { EndClick(); }
+void RuleEditorDialog::reject() { EndClick(); }
 
-bool TKonjDefinition::eventFilter(QObject* watched, QEvent* event) {
+bool RuleEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the pattern field is "Ende", except after typing a new
     // pattern, which is not meant to leave; the combo box neither picks an
     // item nor adds one.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "forms/editor_host.h"
-#include "forms/start.h"
+#include "forms/start_screen.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
 
@@ -22,10 +22,12 @@ class QTabWidget;
 
 namespace flexin {
 
-class TKonjDefinition : public QDialog {
+class RuleEditorDialog : public QDialog {
     Q_OBJECT
+    // The context of this form's texts in the language modules.
+    Q_CLASSINFO("TranslationContext", "TKonjDefinition")
 public:
-    TKonjDefinition(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
+    RuleEditorDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
 
     // Works on `rules` from now on and reloads the item list with entry
     // `selected` chosen; the caller then shows the dialog.

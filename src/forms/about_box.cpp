@@ -1,4 +1,4 @@
-#include "forms/about.h"
+#include "forms/about_box.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -25,7 +25,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 }
 }  // namespace
 
-TAboutBox::TAboutBox(const ProgressStep& progress, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(const ProgressStep& progress, QWidget* parent) : QDialog(parent) {
     if (progress) progress(1);
     setObjectName("AboutBox");
     setWindowTitle(QString::fromUtf8("Konjugation französischer Flexin"));

@@ -1,4 +1,4 @@
-#include "forms/colorsetting.h"
+#include "forms/window_colours_dialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -22,7 +22,7 @@ constexpr platform::TColor kMixedColours = 0x1FFFFFFF;
 enum class Target { Panel, Memo };
 enum class Part { Background, Font };
 struct ColourKind {
-    QPushButton* TFarben::*button;
+    QPushButton* WindowColoursDialog::*button;
     const char* name;
     const char* caption;
     std::uint32_t TenseWindowColours::*field;
@@ -31,13 +31,13 @@ struct ColourKind {
     platform::TColor systemColour;
 };
 const ColourKind kKinds[] = {
-    {&TFarben::TitleBackground, "TitleBackground", "Titelhintergrund", &TenseWindowColours::titleBackground,
+    {&WindowColoursDialog::TitleBackground, "TitleBackground", "Titelhintergrund", &TenseWindowColours::titleBackground,
      Target::Panel, Part::Background, platform::clActiveCaption},
-    {&TFarben::TitleText, "TitleText", "Titelschrift", &TenseWindowColours::titleText, Target::Panel, Part::Font,
+    {&WindowColoursDialog::TitleText, "TitleText", "Titelschrift", &TenseWindowColours::titleText, Target::Panel, Part::Font,
      platform::clCaptionText},
-    {&TFarben::WindowBackground, "WindowBackground", "Fensterhintergrund", &TenseWindowColours::windowBackground,
+    {&WindowColoursDialog::WindowBackground, "WindowBackground", "Fensterhintergrund", &TenseWindowColours::windowBackground,
      Target::Memo, Part::Background, platform::clWindow},
-    {&TFarben::WindowText, "WindowText", "Fensterschrift", &TenseWindowColours::windowText, Target::Memo, Part::Font,
+    {&WindowColoursDialog::WindowText, "WindowText", "Fensterschrift", &TenseWindowColours::windowText, Target::Memo, Part::Font,
      platform::clWindowText},
 };
 
@@ -47,7 +47,7 @@ QWidget* TargetControl(const TenseWindowControls& c, Target target) {
 
 }  // namespace
 
-TFarben::TFarben(TenseWindowTable& windows, std::array<platform::TColor, 16>& customColours,
+WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<platform::TColor, 16>& customColours,
                  const ProgressStep& progress, QWidget* parent)
     : QDialog(parent), windows_(windows), customColours_(customColours) {
     setObjectName("Farben");
@@ -66,7 +66,7 @@ TFarben::TFarben(TenseWindowTable& windows, std::array<platform::TColor, 16>& cu
     WindowList = new QListWidget(this);
     WindowList->setObjectName("WindowList");
     WindowList->setSelectionMode(QAbstractItemView::MultiSelection);
-    connect(WindowList, &QListWidget::itemSelectionChanged, this, &TFarben::ListClick);
+    connect(WindowList, &QListWidget::itemSelectionChanged, this, &WindowColoursDialog::ListClick);
 
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(Label2, 0, 1);
@@ -88,7 +88,7 @@ TFarben::TFarben(TenseWindowTable& windows, std::array<platform::TColor, 16>& cu
     Cancel = new QPushButton(QString::fromUtf8("Abbrechen"), this);
     Cancel->setObjectName("Cancel");
     Cancel->setAutoDefault(false);
-    connect(Cancel, &QPushButton::clicked, this, &TFarben::CancelClick);
+    connect(Cancel, &QPushButton::clicked, this, &WindowColoursDialog::CancelClick);
     grid->addWidget(Ok, row++, 1);
     grid->addWidget(Cancel, row, 1);
 
@@ -102,7 +102,7 @@ TFarben::TFarben(TenseWindowTable& windows, std::array<platform::TColor, 16>& cu
     if (progress) progress(1);
 }
 
-void TFarben::PrepareWindowSelection(int index) {
+void WindowColoursDialog::PrepareWindowSelection(int index) {
     for (int i = 0; i < windowCount_; ++i) colourBackup_[static_cast<std::size_t>(i)] = windows_.layout[static_cast<std::size_t>(i)].colours;
     const QSignalBlocker block(WindowList);
     for (int i = 0; i < WindowList->count(); ++i) WindowList->item(i)->setSelected(i == index);
@@ -111,19 +111,19 @@ void TFarben::PrepareWindowSelection(int index) {
     ListClick();
 }
 
-void TFarben::showEvent(QShowEvent* event) {
+void WindowColoursDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FarbenShow();
 }
 
-void TFarben::FarbenShow() { ListClick(); }
+void WindowColoursDialog::FarbenShow() { ListClick(); }
 
-void TFarben::ListClick() {
+void WindowColoursDialog::ListClick() {
     const bool any = !WindowList->selectedItems().isEmpty();
     for (const ColourKind& kind : kKinds) (this->*kind.button)->setEnabled(any);
 }
 
-void TFarben::ColorClick(QPushButton* button) {
+void WindowColoursDialog::ColorClick(QPushButton* button) {
     const ColourKind* kind = nullptr;
     for (const ColourKind& k : kKinds) {
         if (this->*k.button == button) kind = &k;
@@ -161,7 +161,7 @@ void TFarben::ColorClick(QPushButton* button) {
     }
 }
 
-void TFarben::CancelClick() {
+void WindowColoursDialog::CancelClick() {
     for (int i = 0; i < windowCount_; ++i) {
         windows_.layout[static_cast<std::size_t>(i)].colours = colourBackup_[static_cast<std::size_t>(i)];
         windows_.ApplyColours(i);

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "forms/start.h"
+#include "forms/start_screen.h"
 
 class QFrame;
 class QLabel;
@@ -11,11 +11,13 @@ class QPushButton;
 
 namespace flexin {
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
+    // The context of this form's texts in the language modules.
+    Q_CLASSINFO("TranslationContext", "TAboutBox")
 public:
     // Every construction advances the start-up progress by one.
-    explicit TAboutBox(const ProgressStep& progress, QWidget* parent = nullptr);
+    explicit AboutBox(const ProgressStep& progress, QWidget* parent = nullptr);
 
     QFrame* Panel1;
     QLabel* ProductName;

@@ -1,4 +1,4 @@
-#include "forms/attributes.h"
+#include "forms/verb_attributes_dialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,7 +30,7 @@ constexpr std::uint16_t kChangedString = 65530;  // unsaved changes
 
 enum class Group { Attributes, Region };
 struct BoxDef {
-    QCheckBox* TAttribute::*box;
+    QCheckBox* VerbAttributesDialog::*box;
     const char* name;
     const char* caption;
     const char* hint;
@@ -38,46 +38,46 @@ struct BoxDef {
     Group group;
 };
 const BoxDef kBoxes[] = {
-    {&TAttribute::Avoir, "Avoir", "&Avoir", "Konjugation mit avoir", kAttrAvoir, Group::Attributes},
-    {&TAttribute::Etre, "Etre", "&Être", "Konjugation mit être", kAttrEtre, Group::Attributes},
-    {&TAttribute::Intransitive, "Intransitive", "Intransitiv", "Intransitives Verb", kAttrIntransitive,
+    {&VerbAttributesDialog::Avoir, "Avoir", "&Avoir", "Konjugation mit avoir", kAttrAvoir, Group::Attributes},
+    {&VerbAttributesDialog::Etre, "Etre", "&Être", "Konjugation mit être", kAttrEtre, Group::Attributes},
+    {&VerbAttributesDialog::Intransitive, "Intransitive", "Intransitiv", "Intransitives Verb", kAttrIntransitive,
      Group::Attributes},
-    {&TAttribute::Transitive, "Transitive", "Transitiv", "Transitives Verb", kAttrTransitive, Group::Attributes},
-    {&TAttribute::Reflexive, "Reflexive", "Reflexiv", "Reflexive Konjugation möglich", kAttrReflexive,
+    {&VerbAttributesDialog::Transitive, "Transitive", "Transitiv", "Transitives Verb", kAttrTransitive, Group::Attributes},
+    {&VerbAttributesDialog::Reflexive, "Reflexive", "Reflexiv", "Reflexive Konjugation möglich", kAttrReflexive,
      Group::Attributes},
-    {&TAttribute::Impersonnel, "Impersonnel", "Unpersönlich", "Unpersönliches Verb", kAttrImpersonnel,
+    {&VerbAttributesDialog::Impersonnel, "Impersonnel", "Unpersönlich", "Unpersönliches Verb", kAttrImpersonnel,
      Group::Attributes},
-    {&TAttribute::Passive, "Passive", "Passiv", "Konjugation im Passiv möglich", kAttrPassive, Group::Attributes},
-    {&TAttribute::HAspire, "HAspire", "h aspiré", "", kAttrHAspire, Group::Attributes},
-    {&TAttribute::Afrika, "Afrika", "&Afrika", "Verb aus dem afrikanischen Sprachraum", kAttrAfrika, Group::Region},
-    {&TAttribute::Belgien, "Belgien", "Belgien", "Verb aus dem belgischen Sprachraum", kAttrBelgien, Group::Region},
-    {&TAttribute::Canada, "Canada", "Kanada", "Verb aus dem kanadischen Sprachraum", kAttrCanada, Group::Region},
-    {&TAttribute::Argot, "Argot", "familiäre Benutzung", "Verb wird vorwiegend im familiären Umfeld benutzt",
+    {&VerbAttributesDialog::Passive, "Passive", "Passiv", "Konjugation im Passiv möglich", kAttrPassive, Group::Attributes},
+    {&VerbAttributesDialog::HAspire, "HAspire", "h aspiré", "", kAttrHAspire, Group::Attributes},
+    {&VerbAttributesDialog::Afrika, "Afrika", "&Afrika", "Verb aus dem afrikanischen Sprachraum", kAttrAfrika, Group::Region},
+    {&VerbAttributesDialog::Belgien, "Belgien", "Belgien", "Verb aus dem belgischen Sprachraum", kAttrBelgien, Group::Region},
+    {&VerbAttributesDialog::Canada, "Canada", "Kanada", "Verb aus dem kanadischen Sprachraum", kAttrCanada, Group::Region},
+    {&VerbAttributesDialog::Argot, "Argot", "familiäre Benutzung", "Verb wird vorwiegend im familiären Umfeld benutzt",
      kAttrArgot, Group::Region},
 };
 
 struct ButtonDef {
-    QPushButton* TAttribute::*button;
+    QPushButton* VerbAttributesDialog::*button;
     const char* name;
     const char* caption;
     const char* hint;
-    void (TAttribute::*handler)();
+    void (VerbAttributesDialog::*handler)();
 };
 const ButtonDef kButtons[] = {
-    {&TAttribute::Previous, "Previous", "&Vorhergehendes", "Vorhergehendes Verb in der Liste",
-     &TAttribute::PreviousClick},
-    {&TAttribute::Change, "Change", "&Ändern", "Änderungen speichern", &TAttribute::ChangeClick},
-    {&TAttribute::Next, "Next", "&Nächstes", "Nächstes Verb in der Liste", &TAttribute::NextClick},
-    {&TAttribute::Add, "Add", "&Hinzufügen", "Verb neu hinzufügen", &TAttribute::AddClick},
-    {&TAttribute::Delete, "Delete", "&Löschen", "Verb löschen", &TAttribute::DeleteClick},
-    {&TAttribute::End, "End", "&Ende", "", &TAttribute::EndClick},
+    {&VerbAttributesDialog::Previous, "Previous", "&Vorhergehendes", "Vorhergehendes Verb in der Liste",
+     &VerbAttributesDialog::PreviousClick},
+    {&VerbAttributesDialog::Change, "Change", "&Ändern", "Änderungen speichern", &VerbAttributesDialog::ChangeClick},
+    {&VerbAttributesDialog::Next, "Next", "&Nächstes", "Nächstes Verb in der Liste", &VerbAttributesDialog::NextClick},
+    {&VerbAttributesDialog::Add, "Add", "&Hinzufügen", "Verb neu hinzufügen", &VerbAttributesDialog::AddClick},
+    {&VerbAttributesDialog::Delete, "Delete", "&Löschen", "Verb löschen", &VerbAttributesDialog::DeleteClick},
+    {&VerbAttributesDialog::End, "End", "&Ende", "", &VerbAttributesDialog::EndClick},
 };
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-TAttribute::TAttribute(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
+VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
     : QDialog(parent), strings_(strings) {
     setObjectName("Attribute");
     setWindowTitle(U("Verbattribute"));
@@ -95,7 +95,7 @@ TAttribute::TAttribute(const StringTable& strings, const ProgressStep& progress,
         box->setObjectName(def.name);
         if (*def.hint) platform::SetHint(box, U(def.hint));
         // A click and the space key both arrive as clicked; setting the box does not.
-        connect(box, &QCheckBox::clicked, this, &TAttribute::CheckClick);
+        connect(box, &QCheckBox::clicked, this, &VerbAttributesDialog::CheckClick);
         (region ? regionColumn : attributeColumn)->addWidget(box);
         this->*def.box = box;
     }
@@ -106,7 +106,7 @@ TAttribute::TAttribute(const StringTable& strings, const ProgressStep& progress,
     Verb = new QLineEdit(this);
     Verb->setObjectName("Verb");
     VerbLabel->setBuddy(Verb);
-    connect(Verb, &QLineEdit::textChanged, this, &TAttribute::VerbChange);
+    connect(Verb, &QLineEdit::textChanged, this, &VerbAttributesDialog::VerbChange);
 
     TranslationLabel = new QLabel(U("Übersetzung:"), this);
     TranslationLabel->setObjectName("TranslationLabel");
@@ -116,7 +116,7 @@ TAttribute::TAttribute(const StringTable& strings, const ProgressStep& progress,
     Translation->setTabChangesFocus(true);
     Translation->installEventFilter(this);
     TranslationLabel->setBuddy(Translation);
-    connect(Translation, &QPlainTextEdit::textChanged, this, &TAttribute::EditChange);
+    connect(Translation, &QPlainTextEdit::textChanged, this, &VerbAttributesDialog::EditChange);
 
     auto* buttons = new QGridLayout;
     int i = 0;
@@ -148,15 +148,15 @@ TAttribute::TAttribute(const StringTable& strings, const ProgressStep& progress,
     if (progress) progress(1);
 }
 
-QString TAttribute::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
+QString VerbAttributesDialog::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
 
-int TAttribute::Selected() const {
+int VerbAttributesDialog::Selected() const {
     if (!box_ || !view_) return -1;
     const int index = box_->itemIndex();
     return index < view_->visibleList().count() ? index : -1;
 }
 
-void TAttribute::Open(VerbListView& view, Lexicon& lexicon, platform::VerbListBox* box, EditorHost& host) {
+void VerbAttributesDialog::Open(VerbListView& view, Lexicon& lexicon, platform::VerbListBox* box, EditorHost& host) {
     view_ = &view;
     lexicon_ = &lexicon;
     box_ = box;
@@ -164,21 +164,21 @@ void TAttribute::Open(VerbListView& view, Lexicon& lexicon, platform::VerbListBo
     Load(false);
 }
 
-std::uint16_t TAttribute::BoxAttributes() const {
+std::uint16_t VerbAttributesDialog::BoxAttributes() const {
     std::uint16_t attributes = 0;
     for (const BoxDef& def : kBoxes)
         if ((this->*def.box)->isChecked()) attributes |= def.bit;
     return attributes;
 }
 
-bool TAttribute::HasUnsavedChanges() const {
+bool VerbAttributesDialog::HasUnsavedChanges() const {
     const int index = Selected();
     if (index < 0) return false;
     return flexin::HasUnsavedChanges(view_->visibleList().item(index), FromQt(Verb->text()), BoxAttributes(),
                                      FromQt(Translation->toPlainText()));
 }
 
-void TAttribute::UpdateStepButtons() {
+void VerbAttributesDialog::UpdateStepButtons() {
     const int index = Selected();
     const int count = view_ ? view_->visibleList().count() : 0;
     Previous->setEnabled(index > 0);
@@ -186,7 +186,7 @@ void TAttribute::UpdateStepButtons() {
     Delete->setEnabled(index >= 0);
 }
 
-void TAttribute::Load(bool followInMainWindow) {
+void VerbAttributesDialog::Load(bool followInMainWindow) {
     UpdateStepButtons();
     Change->setEnabled(false);
     Add->setEnabled(false);
@@ -203,13 +203,13 @@ void TAttribute::Load(bool followInMainWindow) {
     Change->setEnabled(false);
 }
 
-void TAttribute::CheckClick() { Change->setEnabled(true); }
+void VerbAttributesDialog::CheckClick() { Change->setEnabled(true); }
 
-void TAttribute::EditChange() {
+void VerbAttributesDialog::EditChange() {
     if (!loading_) Change->setEnabled(true);
 }
 
-void TAttribute::VerbChange() {
+void VerbAttributesDialog::VerbChange() {
     if (loading_ || !view_) return;
     const std::string text = FromQt(Verb->text());
     const bool addable = StorableVerb(text) && !VerbListed(*view_, *lexicon_, text);
@@ -218,12 +218,12 @@ void TAttribute::VerbChange() {
     if (index < 0 || view_->visibleList().verb(index) != text) Change->setEnabled(addable && index >= 0);
 }
 
-void TAttribute::ShowList(int index) {
+void VerbAttributesDialog::ShowList(int index) {
     box_->verbModel()->setList(&view_->visibleList());
     box_->setItemIndex(index);
 }
 
-bool TAttribute::AcceptVerbText(const std::string& verb) {
+bool VerbAttributesDialog::AcceptVerbText(const std::string& verb) {
     if (VerbListed(*view_, *lexicon_, verb)) {
         const int answer = platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString),
                                                 QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
@@ -244,7 +244,7 @@ bool TAttribute::AcceptVerbText(const std::string& verb) {
     return true;
 }
 
-bool TAttribute::Store() {
+bool VerbAttributesDialog::Store() {
     const int index = Selected();
     if (index < 0) return true;
     const Wort wort = MakeWort(BoxAttributes(), FromQt(Translation->toPlainText()));
@@ -262,9 +262,9 @@ bool TAttribute::Store() {
     return true;
 }
 
-void TAttribute::ChangeClick() { Store(); }
+void VerbAttributesDialog::ChangeClick() { Store(); }
 
-void TAttribute::AddClick() {
+void VerbAttributesDialog::AddClick() {
     if (!view_) return;
     const std::string verb = FromQt(Verb->text());
     if (!AcceptVerbText(verb)) return;
@@ -280,7 +280,7 @@ void TAttribute::AddClick() {
     Add->setEnabled(false);
 }
 
-void TAttribute::DeleteClick() {
+void VerbAttributesDialog::DeleteClick() {
     const int index = Selected();
     if (index < 0) return;
     ShowList(DeleteVerb(*view_, *lexicon_, index));
@@ -288,7 +288,7 @@ void TAttribute::DeleteClick() {
     Load(true);
 }
 
-void TAttribute::Step(int delta) {
+void VerbAttributesDialog::Step(int delta) {
     const int index = Selected();
     const int target = index + delta;
     if (index < 0 || target < 0 || target >= view_->visibleList().count()) return;
@@ -301,11 +301,11 @@ void TAttribute::Step(int delta) {
     Load(true);
 }
 
-void TAttribute::PreviousClick() { Step(-1); }
+void VerbAttributesDialog::PreviousClick() { Step(-1); }
 
-void TAttribute::NextClick() { Step(1); }
+void VerbAttributesDialog::NextClick() { Step(1); }
 
-void TAttribute::EndClick() {
+void VerbAttributesDialog::EndClick() {
     if (HasUnsavedChanges()) {
         const int answer =
             platform::MessageBox(this, Text(kChangedString), Text(kAttributesCaptionString),
@@ -315,9 +315,9 @@ void TAttribute::EndClick() {
     accept();
 }
 
-void TAttribute::reject() { EndClick(); }
+void VerbAttributesDialog::reject() { EndClick(); }
 
-bool TAttribute::eventFilter(QObject* watched, QEvent* event) {
+bool VerbAttributesDialog::eventFilter(QObject* watched, QEvent* event) {
     // The translation takes no line breaks: Enter is the dialog's, as in a
     // one-line field.
     if (watched == Translation && event->type() == QEvent::KeyPress) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/tense_windows.h"
-#include "forms/start.h"
+#include "forms/start_screen.h"
 #include "forms/tense_window_table.h"
 #include "platform/colordialog.h"
 
@@ -18,10 +18,12 @@ class QPushButton;
 
 namespace flexin {
 
-class TFarben : public QDialog {
+class WindowColoursDialog : public QDialog {
     Q_OBJECT
+    // The context of this form's texts in the language modules.
+    Q_CLASSINFO("TranslationContext", "TFarben")
 public:
-    TFarben(TenseWindowTable& windows, std::array<platform::TColor, 16>& customColours,
+    WindowColoursDialog(TenseWindowTable& windows, std::array<platform::TColor, 16>& customColours,
             const ProgressStep& progress, QWidget* parent = nullptr);
 
     // -1 selects no window.

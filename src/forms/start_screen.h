@@ -12,10 +12,12 @@ namespace flexin {
 // How a form advances the start-up progress.
 using ProgressStep = std::function<void(int by)>;
 
-class TStartScreen : public QWidget {
+class StartScreen : public QWidget {
     Q_OBJECT
+    // The context of this form's texts in the language modules.
+    Q_CLASSINFO("TranslationContext", "TStartScreen")
 public:
-    explicit TStartScreen(QWidget* parent = nullptr);
+    explicit StartScreen(QWidget* parent = nullptr);
 
     // The bar stops at its maximum; later steps change nothing visible.
     void StepProgress(int by);

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "forms/start.h"
+#include "forms/start_screen.h"
 #include "lexicon/resource_strings.h"
 #include "lookup/mask.h"
 
@@ -14,15 +14,17 @@ class QPushButton;
 
 namespace flexin {
 
-class TLogSelection : public QDialog {
+class LogicalSelectionDialog : public QDialog {
     Q_OBJECT
+    // The context of this form's texts in the language modules.
+    Q_CLASSINFO("TranslationContext", "TLogSelection")
 public:
     // Modal results.
     static constexpr int kTake = 1;
     static constexpr int kCancel = 2;
     static constexpr int kAll = 10;
 
-    TLogSelection(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
+    LogicalSelectionDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
 
     // The masks the three lists stand for.
     SelectionMasks Masks() const;

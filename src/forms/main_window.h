@@ -12,7 +12,7 @@
 #include "config/configuration.h"
 #include "engine/engine.h"
 #include "forms/editor_host.h"
-#include "forms/start.h"
+#include "forms/start_screen.h"
 #include "forms/tense_window_table.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
@@ -39,31 +39,33 @@ class ToolBar;
 class VerbListBox;
 }  // namespace platform
 
-class TFarben;
+class WindowColoursDialog;
 
 namespace config {
 class HelpSystem;
 class ResourceModules;
 }  // namespace config
-class TLogSelection;
-class TAttribute;
-class TKonjDefinition;
+class LogicalSelectionDialog;
+class VerbAttributesDialog;
+class RuleEditorDialog;
 
-class TMainForm : public QMainWindow, public EditorHost {
+class MainWindow : public QMainWindow, public EditorHost {
     Q_OBJECT
+    // The context of this form's texts in the language modules.
+    Q_CLASSINFO("TranslationContext", "TMainForm")
 public:
-    TMainForm(const StringTable& strings, ProgressStep progress, QWidget* parent = nullptr);
-    ~TMainForm() override;
+    MainWindow(const StringTable& strings, ProgressStep progress, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The colour dialog is created after the main window.
-    void SetColourDialog(TFarben* farben) { farben_ = farben; }
+    void SetColourDialog(WindowColoursDialog* farben) { farben_ = farben; }
     // The active language module and the help, set once start-up made them.
     void SetResources(config::ResourceModules* modules, config::HelpSystem* help) {
         modules_ = modules;
         help_ = help;
     }
     // So are the editors and the logical selection.
-    void SetEditorDialogs(TLogSelection* logSelection, TAttribute* attribute, TKonjDefinition* konjDefinition) {
+    void SetEditorDialogs(LogicalSelectionDialog* logSelection, VerbAttributesDialog* attribute, RuleEditorDialog* konjDefinition) {
         logSelection_ = logSelection;
         attribute_ = attribute;
         konjDefinition_ = konjDefinition;
@@ -204,12 +206,12 @@ private:
     Engine engine_;
     VerbListView view_;
     TenseWindowTable tenseWindows_;
-    TFarben* farben_ = nullptr;
+    WindowColoursDialog* farben_ = nullptr;
     config::ResourceModules* modules_ = nullptr;
     config::HelpSystem* help_ = nullptr;
-    TLogSelection* logSelection_ = nullptr;
-    TAttribute* attribute_ = nullptr;
-    TKonjDefinition* konjDefinition_ = nullptr;
+    LogicalSelectionDialog* logSelection_ = nullptr;
+    VerbAttributesDialog* attribute_ = nullptr;
+    RuleEditorDialog* konjDefinition_ = nullptr;
 
     int charWidth_ = 0;
     int lineHeight_ = 0;

@@ -1,4 +1,4 @@
-#include "forms/unit1.h"
+#include "forms/main_window.h"
 
 #include <charconv>
 
@@ -26,8 +26,8 @@
 #include "config/data_directory.h"
 #include "config/help.h"
 #include "config/language.h"
-#include "forms/about.h"
-#include "forms/colorsetting.h"
+#include "forms/about_box.h"
+#include "forms/window_colours_dialog.h"
 #include "forms/layout_rules.h"
 #include "lexicon/loader.h"
 #include "lookup/mask.h"
@@ -73,7 +73,7 @@ private:
     const ProgressStep& progress_;
 };
 
-using Handler = void (TMainForm::*)();
+using Handler = void (MainWindow::*)();
 
 struct ItemDef {
     const char* name;
@@ -87,7 +87,7 @@ struct ItemDef {
 };
 
 struct MenuDef {
-    QMenu* TMainForm::*menu;
+    QMenu* MainWindow::*menu;
     const char* name;
     const char* caption;
     const char* hint;
@@ -99,124 +99,124 @@ struct MenuDef {
 // menu is complete.
 const ItemDef kLanguageItems[] = {
     {"M_FRANZOESISCH", "&Französisch", "Text- und Menüsprache französisch", 0, 0, true,
-     &TMainForm::M_FRANZOESISCHClick, {}},
-    {"M_DEUTSCH", "&Deutsch", "Text- und Menüsprache deutsch", 0, 0, true, &TMainForm::M_FRANZOESISCHClick, {}},
-    {"M_ENGLISCH", "&Englisch", "Text- und Menüsprache englisch", 0, 0, true, &TMainForm::M_FRANZOESISCHClick, {}},
+     &MainWindow::M_FRANZOESISCHClick, {}},
+    {"M_DEUTSCH", "&Deutsch", "Text- und Menüsprache deutsch", 0, 0, true, &MainWindow::M_FRANZOESISCHClick, {}},
+    {"M_ENGLISCH", "&Englisch", "Text- und Menüsprache englisch", 0, 0, true, &MainWindow::M_FRANZOESISCHClick, {}},
     {"M_PORTUGIESISCH", "&Portugiesisch", "Text- und Menüsprache portugiesisch", 0, 0, true,
-     &TMainForm::M_FRANZOESISCHClick, {}},
+     &MainWindow::M_FRANZOESISCHClick, {}},
 };
 
 const ItemDef kFlexinItems[] = {
     {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, 0, false, nullptr, {}},
-    {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, &TMainForm::M_Auswahl, {}},
+    {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, &MainWindow::M_Auswahl, {}},
     {"N1", "-", "", 0, 0, true, nullptr, {}},
-    {"M_ENDE", "&Ende", "Beenden des Flexin-Programmes", 0, 0, true, &TMainForm::M_ENDEClick, {}},
+    {"M_ENDE", "&Ende", "Beenden des Flexin-Programmes", 0, 0, true, &MainWindow::M_ENDEClick, {}},
 };
 
 const ItemDef kKonjugationItems[] = {
-    {"M_AVIND", "&avoir", "Konjugation mit avoir", Qt::Key_F5, 300, true, &TMainForm::M_AVINDClick, {}},
-    {"M_ETIND", "&être", "Konjugation mit être", Qt::Key_F6, 310, true, &TMainForm::M_ETINDClick, {}},
-    {"M_REIND", "&reflexiv", "Reflexive Konjugation", Qt::Key_F7, 320, true, &TMainForm::M_REINDClick, {}},
-    {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, 330, true, &TMainForm::M_PAINDClick, {}},
+    {"M_AVIND", "&avoir", "Konjugation mit avoir", Qt::Key_F5, 300, true, &MainWindow::M_AVINDClick, {}},
+    {"M_ETIND", "&être", "Konjugation mit être", Qt::Key_F6, 310, true, &MainWindow::M_ETINDClick, {}},
+    {"M_REIND", "&reflexiv", "Reflexive Konjugation", Qt::Key_F7, 320, true, &MainWindow::M_REINDClick, {}},
+    {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, 330, true, &MainWindow::M_PAINDClick, {}},
 };
 
 const ItemDef kKonfigurationItems[] = {
     {"Sprache1", "&Sprache", "", 0, 0, true, nullptr, kLanguageItems},
-    {"M_FARBE", "&Farben", "Konfiguration der Farben", 0, 0, true, &TMainForm::SetColorClick, {}},
-    {"M_FONT", "Fon&t", "Konfiguration der Schriftart", 0, 0, true, &TMainForm::M_FONTClick, {}},
-    {"M_SAVE_CONF", "S&peichern", "Konfiguration speichern", 0, 0, true, &TMainForm::ConfSave, {}},
-    {"M_LOAD_CONF", "&Laden", "Konfiguration laden", 0, 0, true, &TMainForm::ConfLoad, {}},
+    {"M_FARBE", "&Farben", "Konfiguration der Farben", 0, 0, true, &MainWindow::SetColorClick, {}},
+    {"M_FONT", "Fon&t", "Konfiguration der Schriftart", 0, 0, true, &MainWindow::M_FONTClick, {}},
+    {"M_SAVE_CONF", "S&peichern", "Konfiguration speichern", 0, 0, true, &MainWindow::ConfSave, {}},
+    {"M_LOAD_CONF", "&Laden", "Konfiguration laden", 0, 0, true, &MainWindow::ConfLoad, {}},
     {"N7", "-", "", 0, 0, true, nullptr, {}},
     {"M_ATTRIBUTES", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten", 0, 0, true,
-     &TMainForm::M_ATTRIBUTESClick, {}},
+     &MainWindow::M_ATTRIBUTESClick, {}},
     {"M_TRANSLATE", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern", 0, 0, true,
-     &TMainForm::M_TRANSLATEClick, {}},
-    {"M_KONJUGATION", "&Konjugationen", "", 0, 0, true, &TMainForm::M_KONJUGATIONClick, {}},
+     &MainWindow::M_TRANSLATEClick, {}},
+    {"M_KONJUGATION", "&Konjugationen", "", 0, 0, true, &MainWindow::M_KONJUGATIONClick, {}},
     {"M_SAVE_VERB", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern", 0, 0, false,
-     &TMainForm::M_SAVE_VERBClick, {}},
+     &MainWindow::M_SAVE_VERBClick, {}},
 };
 
 const ItemDef kHilfeItems[] = {
-    {"M_HELPCONTENTS", "Inhalt", "Inhaltsverzeichnis der Hilfe", 0, 0, true, &TMainForm::M_HELPCONTENTSClick, {}},
+    {"M_HELPCONTENTS", "Inhalt", "Inhaltsverzeichnis der Hilfe", 0, 0, true, &MainWindow::M_HELPCONTENTSClick, {}},
     {"M_HELPUSING", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe", 0, 0, true,
-     &TMainForm::M_HELPUSINGClick, {}},
+     &MainWindow::M_HELPUSINGClick, {}},
     {"N4", "-", "", 0, 0, true, nullptr, {}},
-    {"M_INFO", "&Info", "Informationen zum Flexin-Programm", 0, 0, true, &TMainForm::M_INFOClick, {}},
+    {"M_INFO", "&Info", "Informationen zum Flexin-Programm", 0, 0, true, &MainWindow::M_INFOClick, {}},
 };
 
 const MenuDef kMainMenu[] = {
-    {&TMainForm::Flexin1, "Flexin1", "&Flexin", "Logische Auswahl und Ende des Programmes", 20, kFlexinItems},
-    {&TMainForm::Konjugation1, "Konjugation1", "&Konjugationen", "Auswahl der Konjugation", 30, kKonjugationItems},
-    {&TMainForm::Konfiguration1, "Konfiguration1", "Kon&figuration", "Konfiguration des Flexin-Programmes", 40,
+    {&MainWindow::Flexin1, "Flexin1", "&Flexin", "Logische Auswahl und Ende des Programmes", 20, kFlexinItems},
+    {&MainWindow::Konjugation1, "Konjugation1", "&Konjugationen", "Auswahl der Konjugation", 30, kKonjugationItems},
+    {&MainWindow::Konfiguration1, "Konfiguration1", "Kon&figuration", "Konfiguration des Flexin-Programmes", 40,
      kKonfigurationItems},
-    {&TMainForm::Hilfe1, "Hilfe1", "&Hilfe", "Hilfe und Information", 0, kHilfeItems},
+    {&MainWindow::Hilfe1, "Hilfe1", "&Hilfe", "Hilfe und Information", 0, kHilfeItems},
 };
 
 // The two edit popups share their items.
 const ItemDef kEditPopupItems[] = {
-    {"Undo", "&Rückgängig", "Letzte Änderung rückgängig machen", 0, 0, true, &TMainForm::UndoClick, {}},
-    {"Cut", "&Ausschneiden", "In die Zwischenablage verschieben", 0, 0, true, &TMainForm::CutClick, {}},
-    {"Copy", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, &TMainForm::CopyClick, {}},
-    {"Paste", "&Einfügen", "Aus der Zwischenablage einfügen", 0, 0, true, &TMainForm::PasteClick, {}},
-    {"Clear", "&Löschen", "Markierten Text entfernen", 0, 0, true, &TMainForm::ClearClick, {}},
+    {"Undo", "&Rückgängig", "Letzte Änderung rückgängig machen", 0, 0, true, &MainWindow::UndoClick, {}},
+    {"Cut", "&Ausschneiden", "In die Zwischenablage verschieben", 0, 0, true, &MainWindow::CutClick, {}},
+    {"Copy", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, &MainWindow::CopyClick, {}},
+    {"Paste", "&Einfügen", "Aus der Zwischenablage einfügen", 0, 0, true, &MainWindow::PasteClick, {}},
+    {"Clear", "&Löschen", "Markierten Text entfernen", 0, 0, true, &MainWindow::ClearClick, {}},
     {"SelectAllPopup", "Alles &markieren", "Gesamten Feldinhalt markieren", 0, 0, true,
-     &TMainForm::SelectAllPopupClick, {}},
+     &MainWindow::SelectAllPopupClick, {}},
 };
 
 const ItemDef kKonfigurationsPopupItems[] = {
     {"ColorConfKonjPopup", "&Farbe konfigurieren", "Konfiguration der Farben", 0, 0, true,
-     &TMainForm::ColorConfKonjPopupClick, {}},
-    {"ResizeKonjPopup", "&Größe ändern", "Fenstergröße verändern", 0, 0, true, &TMainForm::ResizeKonjPopupClick, {}},
+     &MainWindow::ColorConfKonjPopupClick, {}},
+    {"ResizeKonjPopup", "&Größe ändern", "Fenstergröße verändern", 0, 0, true, &MainWindow::ResizeKonjPopupClick, {}},
     {"N2", "-", "", 0, 0, true, nullptr, {}},
-    {"CopyKonjPopup", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, &TMainForm::CopyKonjPopupClick, {}},
+    {"CopyKonjPopup", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, &MainWindow::CopyKonjPopupClick, {}},
     {"SelectAllKonjPopup", "Alles &markieren", "Gesamten Fensterinhalt markieren", 0, 0, true,
-     &TMainForm::SelectAllKonjPopupClick, {}},
+     &MainWindow::SelectAllKonjPopupClick, {}},
 };
 
 // Opened on the verb list.
 const ItemDef kAttributesPopupItems[] = {
-    {"Attributes", "Verb&attribute", "", 0, 0, true, &TMainForm::AuswahlWindowDblClick, {}},
-    {"AttributesPopupKonjugation", "&Konjugation", "", 0, 0, true, &TMainForm::AttributesPopupKonjClick, {}},
+    {"Attributes", "Verb&attribute", "", 0, 0, true, &MainWindow::AuswahlWindowDblClick, {}},
+    {"AttributesPopupKonjugation", "&Konjugation", "", 0, 0, true, &MainWindow::AttributesPopupKonjClick, {}},
     {"Delete", "Verb &löschen", "Das ausgewählte Verb aus der Liste löschen", 0, 0, true,
-     &TMainForm::AttributesPopupDeleteClick, {}},
+     &MainWindow::AttributesPopupDeleteClick, {}},
 };
 
 // Below the edit items of the verb field's popup and the translation's.
 const ItemDef kVerbPopupItems[] = {
     {"N5", "-", "", 0, 0, true, nullptr, {}},
-    {"AddVerbPopup", "&Verb hinzufügen", "", 0, 0, true, &TMainForm::AddVerbPopupClick, {}},
-    {"VerbPopupKonjugation", "&Konjugation", "", 0, 0, true, &TMainForm::VerbPopupKonjClick, {}},
-    {"VerbPopupDelete", "Verb &löschen", "", 0, 0, true, &TMainForm::VerbPopupDeleteClick, {}},
+    {"AddVerbPopup", "&Verb hinzufügen", "", 0, 0, true, &MainWindow::AddVerbPopupClick, {}},
+    {"VerbPopupKonjugation", "&Konjugation", "", 0, 0, true, &MainWindow::VerbPopupKonjClick, {}},
+    {"VerbPopupDelete", "Verb &löschen", "", 0, 0, true, &MainWindow::VerbPopupDeleteClick, {}},
 };
 const ItemDef kTranslationPopupItems[] = {
     {"N6", "-", "", 0, 0, true, nullptr, {}},
-    {"TranslateTransPopup", "&Übersetzung eingeben", "", 0, 0, true, &TMainForm::AddTransPopupClick, {}},
+    {"TranslateTransPopup", "&Übersetzung eingeben", "", 0, 0, true, &MainWindow::AddTransPopupClick, {}},
 };
 
 struct ModeCommand {
     Mode mode;
-    QAction* TMainForm::*item;
-    QToolButton* TMainForm::*button;
+    QAction* MainWindow::*item;
+    QToolButton* MainWindow::*button;
 };
 constexpr ModeCommand kModeCommands[] = {
-    {Mode::Avoir, &TMainForm::M_AVIND, &TMainForm::B_AVIND},
-    {Mode::Etre, &TMainForm::M_ETIND, &TMainForm::B_ETIND},
-    {Mode::Reflexive, &TMainForm::M_REIND, &TMainForm::B_REIND},
-    {Mode::Passive, &TMainForm::M_PAIND, &TMainForm::B_PAIND},
+    {Mode::Avoir, &MainWindow::M_AVIND, &MainWindow::B_AVIND},
+    {Mode::Etre, &MainWindow::M_ETIND, &MainWindow::B_ETIND},
+    {Mode::Reflexive, &MainWindow::M_REIND, &MainWindow::B_REIND},
+    {Mode::Passive, &MainWindow::M_PAIND, &MainWindow::B_PAIND},
 };
 
 struct ModeButtonDef {
-    QToolButton* TMainForm::*button;
+    QToolButton* MainWindow::*button;
     const char* name;
     const char* caption;
     const char* hint;
     Handler handler;
 };
 const ModeButtonDef kModeButtons[] = {
-    {&TMainForm::B_AVIND, "B_AVIND", "&Avoir", "Konjugation mit avoir", &TMainForm::M_AVINDClick},
-    {&TMainForm::B_ETIND, "B_ETIND", "&Être", "Konjugation mit être", &TMainForm::M_ETINDClick},
-    {&TMainForm::B_REIND, "B_REIND", "&Reflexiv", "Reflexive Konjugation", &TMainForm::M_REINDClick},
-    {&TMainForm::B_PAIND, "B_PAIND", "&Passiv", "Konjugation im Passiv", &TMainForm::M_PAINDClick},
+    {&MainWindow::B_AVIND, "B_AVIND", "&Avoir", "Konjugation mit avoir", &MainWindow::M_AVINDClick},
+    {&MainWindow::B_ETIND, "B_ETIND", "&Être", "Konjugation mit être", &MainWindow::M_ETINDClick},
+    {&MainWindow::B_REIND, "B_REIND", "&Reflexiv", "Reflexive Konjugation", &MainWindow::M_REINDClick},
+    {&MainWindow::B_PAIND, "B_PAIND", "&Passiv", "Konjugation im Passiv", &MainWindow::M_PAINDClick},
 };
 
 struct LanguageTag {
@@ -228,12 +228,12 @@ constexpr LanguageTag kLanguageTags[] = {
 
 // Where the tool bars start out in the control bar: row and order within it.
 struct BarPlace {
-    platform::ToolBar* TMainForm::*bar;
+    platform::ToolBar* MainWindow::*bar;
     int row;
 };
 constexpr BarPlace kBarPlaces[] = {
-    {&TMainForm::ToolBar5, 0}, {&TMainForm::ToolBar1, 0}, {&TMainForm::ToolBar3, 0},
-    {&TMainForm::ToolBar4, 1}, {&TMainForm::ToolBar2, 1},
+    {&MainWindow::ToolBar5, 0}, {&MainWindow::ToolBar1, 0}, {&MainWindow::ToolBar3, 0},
+    {&MainWindow::ToolBar4, 1}, {&MainWindow::ToolBar2, 1},
 };
 
 constexpr std::uint16_t kLcidString = 65523;
@@ -250,7 +250,7 @@ bool LeavesField(const QEvent* event) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-QMenu* BuildMenu(TMainForm* form, QMenu* menu, std::span<const ItemDef> items) {
+QMenu* BuildMenu(MainWindow* form, QMenu* menu, std::span<const ItemDef> items) {
     for (const ItemDef& def : items) {
         if (std::string_view(def.caption) == "-") {
             menu->addSeparator()->setObjectName(def.name);
@@ -280,7 +280,7 @@ QMenu* BuildMenu(TMainForm* form, QMenu* menu, std::span<const ItemDef> items) {
 
 }  // namespace
 
-TMainForm::TMainForm(const StringTable& strings, ProgressStep progress, QWidget* parent)
+MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, QWidget* parent)
     : QMainWindow(parent),
       strings_(strings),
       progress_(std::move(progress)),
@@ -301,13 +301,13 @@ TMainForm::TMainForm(const StringTable& strings, ProgressStep progress, QWidget*
     }
 }
 
-TMainForm::~TMainForm() = default;
+MainWindow::~MainWindow() = default;
 
-QString TMainForm::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
+QString MainWindow::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
 
-QAction* TMainForm::Action(const char* name) const { return findChild<QAction*>(QLatin1String(name)); }
+QAction* MainWindow::Action(const char* name) const { return findChild<QAction*>(QLatin1String(name)); }
 
-void TMainForm::CreateComponents() {
+void MainWindow::CreateComponents() {
     setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
     setWindowTitle(Text(kTitleString));
     setGeometry(kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight);
@@ -349,7 +349,7 @@ void TMainForm::CreateComponents() {
     platform::SetHelpContext(VerbEdit, 1000);
     VerbEdit->setMinimumWidth(kVerbEditMinimumWidth);
     VerbEdit->installEventFilter(this);
-    connect(VerbEdit, &QLineEdit::textChanged, this, &TMainForm::VerbEditChange);
+    connect(VerbEdit, &QLineEdit::textChanged, this, &MainWindow::VerbEditChange);
 
     Translation = new QLineEdit(Panel3);
     Translation->setObjectName("Translation");
@@ -369,9 +369,9 @@ void TMainForm::CreateComponents() {
     AuswahlWindow->setObjectName("AuswahlWindow");
     platform::SetHelpContext(AuswahlWindow, 1010);
     row->addWidget(AuswahlWindow);
-    connect(AuswahlWindow, &platform::VerbListBox::userSelected, this, &TMainForm::AuswahlWindowClick);
-    connect(AuswahlWindow, &platform::VerbListBox::mouseDown, this, &TMainForm::HideInfoHint);
-    connect(AuswahlWindow, &platform::VerbListBox::mouseMoved, this, &TMainForm::AuswahlWindowMouseMove);
+    connect(AuswahlWindow, &platform::VerbListBox::userSelected, this, &MainWindow::AuswahlWindowClick);
+    connect(AuswahlWindow, &platform::VerbListBox::mouseDown, this, &MainWindow::HideInfoHint);
+    connect(AuswahlWindow, &platform::VerbListBox::mouseMoved, this, &MainWindow::AuswahlWindowMouseMove);
 
     KonjugationsBox = new QScrollArea(Panel4);
     KonjugationsBox->setObjectName("KonjugationsBox");
@@ -387,14 +387,14 @@ void TMainForm::CreateComponents() {
     StatusBar->setFont(platform::ResolveFont("MS Sans Serif", kStatusFontPixels));
     StatusBar->setFixedHeight(StatusBar->sizeHint().height());
     for (int i = 1; i <= 9; ++i) StatusBar->setPanelAlignment(i, Qt::AlignHCenter);
-    connect(StatusBar, &platform::StatusBar::mouseMoved, this, &TMainForm::StatusBarMouseMove);
-    connect(StatusBar, &platform::StatusBar::resized, this, &TMainForm::StatusBarResize);
+    connect(StatusBar, &platform::StatusBar::mouseMoved, this, &MainWindow::StatusBarMouseMove);
+    connect(StatusBar, &platform::StatusBar::resized, this, &MainWindow::StatusBarResize);
     column->addWidget(StatusBar);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(kTimerInterval);
-    connect(Timer1, &QTimer::timeout, this, &TMainForm::MainTimer);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::MainTimer);
 
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName("OpenDialog1");
@@ -411,7 +411,7 @@ void TMainForm::CreateComponents() {
     for (QLineEdit* edit : {MaskEdit, RekonEdit}) edit->installEventFilter(this);
 }
 
-void TMainForm::CreateMenus() {
+void MainWindow::CreateMenus() {
     for (const MenuDef& def : kMainMenu) {
         auto* menu = new QMenu(U(def.caption), this);
         menu->setObjectName(def.name);
@@ -427,7 +427,7 @@ void TMainForm::CreateMenus() {
     M_PAIND = Action("M_PAIND");
 }
 
-void TMainForm::CreateToolBars() {
+void MainWindow::CreateToolBars() {
     auto makeBar = [this](const char* name, const char* caption, int helpContext, bool transparent) {
         auto* bar = new platform::ToolBar(U(caption), ControlBar1);
         bar->setObjectName(name);
@@ -446,8 +446,8 @@ void TMainForm::CreateToolBars() {
     };
 
     ToolBar5 = makeBar("ToolBar5", "Flexin", 10, false);
-    QToolButton* TMainForm::*menuButtons[] = {&TMainForm::Button1, &TMainForm::Button2, &TMainForm::Button3,
-                                              &TMainForm::Button4};
+    QToolButton* MainWindow::*menuButtons[] = {&MainWindow::Button1, &MainWindow::Button2, &MainWindow::Button3,
+                                              &MainWindow::Button4};
     const char* menuButtonNames[] = {"Button1", "Button2", "Button3", "Button4"};
     for (std::size_t i = 0; i < std::size(kMainMenu); ++i) {
         QMenu* menu = this->*kMainMenu[i].menu;
@@ -498,7 +498,7 @@ void TMainForm::CreateToolBars() {
     };
     ToolBar4 = makeBar("ToolBar4", "Mustervorgabe", 1020, true);
     makeFilter(ToolBar4, MaskLabel, "MaskLabel", "Muster:", MaskEdit, "MaskEdit", U("Auswahlmuster mit '*' und '?'"));
-    connect(MaskEdit, &QLineEdit::textChanged, this, &TMainForm::MaskEditChange);
+    connect(MaskEdit, &QLineEdit::textChanged, this, &MainWindow::MaskEditChange);
 
     ToolBar2 = makeBar("ToolBar2", "Konjugiertes Wort", 1030, true);
     makeFilter(ToolBar2, RekonText, "RekonText", "Konjugiertes Wort:", RekonEdit, "RekonEdit",
@@ -516,7 +516,7 @@ void TMainForm::CreateToolBars() {
     }
 }
 
-void TMainForm::CreatePopups() {
+void MainWindow::CreatePopups() {
     auto makePopup = [this](const char* name, std::span<const ItemDef> items) {
         auto* menu = new QMenu(this);
         menu->setObjectName(name);
@@ -536,9 +536,9 @@ void TMainForm::CreatePopups() {
     M_SAVE_VERB = Action("M_SAVE_VERB");
     TranslateTransPopup = Action("TranslateTransPopup");
     TranslateTransPopup->setCheckable(true);
-    connect(TranslationPopup, &QMenu::aboutToShow, this, &TMainForm::TranslationPopupPopup);
-    connect(VerbPopup, &QMenu::aboutToShow, this, &TMainForm::TranslationPopupPopup);
-    connect(AuswahlWindow, &QAbstractItemView::doubleClicked, this, &TMainForm::AuswahlWindowDblClick);
+    connect(TranslationPopup, &QMenu::aboutToShow, this, &MainWindow::TranslationPopupPopup);
+    connect(VerbPopup, &QMenu::aboutToShow, this, &MainWindow::TranslationPopupPopup);
+    connect(AuswahlWindow, &QAbstractItemView::doubleClicked, this, &MainWindow::AuswahlWindowDblClick);
     Translation->installEventFilter(this);
 
     auto attach = [this](QWidget* component, QMenu* popup) {
@@ -552,10 +552,10 @@ void TMainForm::CreatePopups() {
     attach(Translation, TranslationPopup);
     attach(AuswahlWindow, AttributesPopup);
     // Tense windows attach theirs when they are built.
-    connect(KonfigurationsPopup, &QMenu::aboutToShow, this, &TMainForm::KonfigurationsPopupPopup);
+    connect(KonfigurationsPopup, &QMenu::aboutToShow, this, &MainWindow::KonfigurationsPopupPopup);
 }
 
-void TMainForm::CreateTenseWindows() {
+void MainWindow::CreateTenseWindows() {
     for (int i = 0; i < kTenseWindowCount; ++i) {
         const TenseWindowDef& def = kTenseWindows[static_cast<std::size_t>(i)];
         const QString name = QLatin1String(def.name);
@@ -588,7 +588,7 @@ void TMainForm::CreateTenseWindows() {
     }
 }
 
-void TMainForm::FormCreate() {
+void MainWindow::FormCreate() {
     hintHandler_ = new platform::HintHandler([this](const QString& hint) { StatusBar->setPanelText(0, hint); }, this);
 
     // A module whose locale string is no number checks no language item;
@@ -640,7 +640,7 @@ void TMainForm::FormCreate() {
     FillVerbList();
 }
 
-void TMainForm::BindTenseWindows() {
+void MainWindow::BindTenseWindows() {
     for (QObject* component : findChildren<QObject*>()) {
         const QString name = component->objectName();
         if (name.size() <= 1 || !name.startsWith(u'F')) continue;
@@ -657,18 +657,18 @@ void TMainForm::BindTenseWindows() {
     }
 }
 
-void TMainForm::FillVerbList() {
+void MainWindow::FillVerbList() {
     AuswahlWindow->verbModel()->setList(&view_.visibleList());
     StepListFill(view_.visibleList().count(), progress_);
 }
 
-void TMainForm::MeasureText() {
+void MainWindow::MeasureText() {
     const QFontMetrics fm(font());
     charWidth_ = fm.horizontalAdvance(u'n');
     lineHeight_ = fm.height();
 }
 
-void TMainForm::SizeTenseWindows() {
+void MainWindow::SizeTenseWindows() {
     const platform::Label* title0 = tenseWindows_.controls[0].label;
     const int titleHeight = title0 ? title0->sizeHint().height() : 0;
     for (int i = 0; i < kTenseWindowCount; ++i) {
@@ -679,7 +679,7 @@ void TMainForm::SizeTenseWindows() {
     }
 }
 
-void TMainForm::SizeToolBar(platform::ToolBar* bar, int h) {
+void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
     int width = 2;
     for (QWidget* control : bar->controls()) {
         control->resize(control->width(), h);
@@ -689,7 +689,7 @@ void TMainForm::SizeToolBar(platform::ToolBar* bar, int h) {
     bar->arrangeControls();
 }
 
-void TMainForm::ComputeLetterColumns() {
+void MainWindow::ComputeLetterColumns() {
     const QFontMetrics fm(AuswahlWindow->font());
     int sum = 0;
     for (int i = 5; i >= 0; --i) {
@@ -700,18 +700,18 @@ void TMainForm::ComputeLetterColumns() {
     AuswahlWindow->verbDelegate()->setItemHeight(lineHeight_ + 1);
 }
 
-void TMainForm::SizeListAndVerbField() {
+void MainWindow::SizeListAndVerbField() {
     AuswahlWindow->setFixedWidth(charWidth_ * lexicon_.maxVerbLength + letterColumns_[0]);
     VerbEdit->setGeometry(0, 0, std::max(kVerbEditMinimumWidth, charWidth_ * lexicon_.maxVerbLength),
                           lineHeight_ + lineHeight_ / 2);
     Panel3->setFixedHeight(VerbEdit->height());
 }
 
-void TMainForm::PlaceTranslation() {
+void MainWindow::PlaceTranslation() {
     Translation->setGeometry(KonjugationsBox->x(), 0, KonjugationsBox->width(), lineHeight_ + lineHeight_ / 2);
 }
 
-void TMainForm::ArrangeMainWindow() {
+void MainWindow::ArrangeMainWindow() {
     move(rememberedLeft, rememberedTop);
     resize(rememberedWidth, rememberedHeight);
     setWindowState(rememberedState == 2 ? Qt::WindowMaximized
@@ -750,7 +750,7 @@ void TMainForm::ArrangeMainWindow() {
     SizeStatusBar();
 }
 
-void TMainForm::SizeStatusBar() {
+void MainWindow::SizeStatusBar() {
     const QFontMetrics fm(StatusBar->font());
     statusPanelsWidth_ = 0;
     int next = 1;
@@ -770,11 +770,11 @@ void TMainForm::SizeStatusBar() {
     statusHintTexts_[10] = Text(kStatusHint10String);
 }
 
-void TMainForm::StatusBarResize() {
+void MainWindow::StatusBarResize() {
     StatusBar->setPanelWidth(0, StatusBar->width() - statusPanelsWidth_ - StatusBar->height());
 }
 
-void TMainForm::UpdateScrollRange() {
+void MainWindow::UpdateScrollRange() {
     QRect bounds;
     for (const TenseWindowControls& c : tenseWindows_.controls) {
         if (c.panel) bounds |= c.panel->geometry();
@@ -782,17 +782,17 @@ void TMainForm::UpdateScrollRange() {
     KonjugationsArea->resize(bounds.right() + 1, bounds.bottom() + 1);
 }
 
-void TMainForm::FormShow() {
+void MainWindow::FormShow() {
     ArrangeMainWindow();
     VerbEdit->setFocus();
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) FormShow();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     HideInfoHint();
     // A translation still being typed counts as an edit: closing does not
     // take the focus from its field, so it would never be stored.
@@ -811,34 +811,34 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainForm::M_ENDEClick() { close(); }
+void MainWindow::M_ENDEClick() { close(); }
 
 // --- verb shown, modes -------------------------------------------------------
 
-const Wortarray::Item* TMainForm::SelectedItem() const {
+const Wortarray::Item* MainWindow::SelectedItem() const {
     const int index = AuswahlWindow->itemIndex();
     const Wortarray& list = view_.visibleList();
     if (index < 0 || index >= list.count()) return nullptr;
     return &list.item(index);
 }
 
-void TMainForm::ShowVerb() {
+void MainWindow::ShowVerb() {
     const std::string text = platform::FromQt(VerbEdit->text());
     engine_.ShowVerb(text, SelectedItem());
     ApplyEngineState();
 }
 
-void TMainForm::SetMode(Mode mode) {
+void MainWindow::SetMode(Mode mode) {
     engine_.SetMode(mode);
     ApplyEngineState();
 }
 
-void TMainForm::M_AVINDClick() { SetMode(Mode::Avoir); }
-void TMainForm::M_ETINDClick() { SetMode(Mode::Etre); }
-void TMainForm::M_REINDClick() { SetMode(Mode::Reflexive); }
-void TMainForm::M_PAINDClick() { SetMode(Mode::Passive); }
+void MainWindow::M_AVINDClick() { SetMode(Mode::Avoir); }
+void MainWindow::M_ETINDClick() { SetMode(Mode::Etre); }
+void MainWindow::M_REINDClick() { SetMode(Mode::Reflexive); }
+void MainWindow::M_PAINDClick() { SetMode(Mode::Passive); }
 
-void TMainForm::ApplyEngineState() {
+void MainWindow::ApplyEngineState() {
     if (engine_.windowsVersion() != shownWindowsVersion_) {
         shownWindowsVersion_ = engine_.windowsVersion();
         for (int i = 0; i < kTenseWindowCount; ++i) {
@@ -860,12 +860,12 @@ void TMainForm::ApplyEngineState() {
 
 // --- verb field, filters, list -----------------------------------------------
 
-void TMainForm::ShowListSelection(int index) {
+void MainWindow::ShowListSelection(int index) {
     AuswahlWindow->verbModel()->setList(&view_.visibleList());
     AuswahlWindow->setItemIndex(index);
 }
 
-void TMainForm::VerbEditChange() {
+void MainWindow::VerbEditChange() {
     if (suppressVerbSearch_) {
         suppressVerbSearch_ = false;
         return;
@@ -877,7 +877,7 @@ void TMainForm::VerbEditChange() {
     ApplyEngineState();
 }
 
-void TMainForm::MaskEditChange() {
+void MainWindow::MaskEditChange() {
     platform::WaitCursor wait;
     const std::string mask = platform::FromQt(MaskEdit->text());
     const std::string word = platform::FromQt(RekonEdit->text());
@@ -888,7 +888,7 @@ void TMainForm::MaskEditChange() {
     ShowVerb();
 }
 
-void TMainForm::AuswahlWindowClick() {
+void MainWindow::AuswahlWindowClick() {
     const Wortarray::Item* item = SelectedItem();
     if (!item) return;
     suppressVerbSearch_ = true;
@@ -900,7 +900,7 @@ void TMainForm::AuswahlWindowClick() {
     ShowVerb();
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool edit = watched == VerbEdit || watched == MaskEdit || watched == RekonEdit;
     if (edit && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -959,7 +959,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 // --- hints -------------------------------------------------------------------
 
-void TMainForm::ShowInfoHint(const QPoint& screenPos, const QString& text) {
+void MainWindow::ShowInfoHint(const QPoint& screenPos, const QString& text) {
     QRect rect = hintWindow->calcHintRect(kHintMaxWidth, text);
     rect.moveTopLeft(screenPos + QPoint(kHintOffset, kHintOffset));
     hintWindow->activateHint(rect, text);
@@ -967,14 +967,14 @@ void TMainForm::ShowInfoHint(const QPoint& screenPos, const QString& text) {
     hintTicks = 0;
 }
 
-void TMainForm::HideInfoHint() {
+void MainWindow::HideInfoHint() {
     if (!hintWindow->isVisible()) return;
     hintWindow->hide();
     Timer1->stop();
     hintTicks = 0;
 }
 
-void TMainForm::AuswahlWindowMouseMove(const QPoint& viewportPos) {
+void MainWindow::AuswahlWindowMouseMove(const QPoint& viewportPos) {
     const int index = AuswahlWindow->itemAt(viewportPos);
     if (index < 0) {
         HideInfoHint();
@@ -988,7 +988,7 @@ void TMainForm::AuswahlWindowMouseMove(const QPoint& viewportPos) {
     lastHintIndex = index;
 }
 
-void TMainForm::StatusBarMouseMove(const QPoint& pos) {
+void MainWindow::StatusBarMouseMove(const QPoint& pos) {
     int x = pos.x();
     int panel = 0;
     while (panel < StatusBar->panelCount() && x >= StatusBar->panel(panel).width) {
@@ -1007,7 +1007,7 @@ void TMainForm::StatusBarMouseMove(const QPoint& pos) {
     lastHintIndex = panel;
 }
 
-void TMainForm::MainTimer() {
+void MainWindow::MainTimer() {
     ++hintTicks;
     if (hintTicks > kHintTimeoutTicks) {
         HideInfoHint();
@@ -1025,13 +1025,13 @@ void TMainForm::MainTimer() {
 
 // --- tense windows: moving, resizing, context menu ---------------------------
 
-int TMainForm::TenseWindowIndex(const QObject* component) const {
+int MainWindow::TenseWindowIndex(const QObject* component) const {
     if (!component) return -1;
     const int tag = platform::Tag(component);
     return tag >= 0 && tag < kTenseWindowCount ? tag : -1;
 }
 
-void TMainForm::EndResizeMode(platform::Panel* panel) {
+void MainWindow::EndResizeMode(platform::Panel* panel) {
     const QRect g = panel->geometry();
     panel->setSizingFrame(false);
     panel->setGeometry(g.left() + platform::kFrameX - 1, g.top() + platform::kFrameY - 1,
@@ -1039,19 +1039,19 @@ void TMainForm::EndResizeMode(platform::Panel* panel) {
     StatusBar->setPanelText(0, QString());
 }
 
-void TMainForm::IMouseDown(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
+void MainWindow::IMouseDown(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
     auto* panel = qobject_cast<platform::Panel*>(sender);
     if (!panel) return;
     if (panel->hasSizingFrame()) EndResizeMode(panel);
     if (button == Qt::LeftButton) panel->beginMove(globalPos);
 }
 
-void TMainForm::LabelMouseDown(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
+void MainWindow::LabelMouseDown(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
     auto* label = qobject_cast<QWidget*>(sender);
     if (label) IMouseDown(label->parentWidget(), button, globalPos);
 }
 
-void TMainForm::ResizeKonjPopupClick() {
+void MainWindow::ResizeKonjPopupClick() {
     const int index = TenseWindowIndex(popupComponent_);
     if (index < 0) return;
     platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(index)].panel;
@@ -1063,14 +1063,14 @@ void TMainForm::ResizeKonjPopupClick() {
     StatusBar->setPanelText(0, Text(kResizeHintString));
 }
 
-void TMainForm::KonfigurationsPopupPopup() {
+void MainWindow::KonfigurationsPopupPopup() {
     const int index = TenseWindowIndex(popupComponent_);
     const platform::Memo* memo = index < 0 ? nullptr : tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
     CopyKonjPopup->setEnabled(memo && memo->hasSelection());
     SelectAllKonjPopup->setEnabled(memo && !memo->text().isEmpty());
 }
 
-void TMainForm::CopyKonjPopupClick() {
+void MainWindow::CopyKonjPopupClick() {
     const int index = TenseWindowIndex(popupComponent_);
     if (index < 0) return;
     platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
@@ -1078,7 +1078,7 @@ void TMainForm::CopyKonjPopupClick() {
     memo->copy();
 }
 
-void TMainForm::SelectAllKonjPopupClick() {
+void MainWindow::SelectAllKonjPopupClick() {
     const int index = TenseWindowIndex(popupComponent_);
     if (index < 0) return;
     platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
@@ -1086,13 +1086,13 @@ void TMainForm::SelectAllKonjPopupClick() {
     memo->selectAll();
 }
 
-void TMainForm::SetColorClick() {
+void MainWindow::SetColorClick() {
     if (!farben_) return;
     farben_->PrepareWindowSelection(-1);
     farben_->exec();
 }
 
-void TMainForm::ColorConfKonjPopupClick() {
+void MainWindow::ColorConfKonjPopupClick() {
     if (!farben_) return;
     farben_->PrepareWindowSelection(TenseWindowIndex(popupComponent_));
     farben_->exec();
@@ -1100,7 +1100,7 @@ void TMainForm::ColorConfKonjPopupClick() {
 
 // --- font --------------------------------------------------------------------
 
-void TMainForm::M_FONTClick() {
+void MainWindow::M_FONTClick() {
     const platform::Panel* panel0 = tenseWindows_.controls[0].panel;
     QFontDialog dialog(panel0 ? panel0->font() : font(), this);
     dialog.setObjectName("FontDialog1");
@@ -1108,7 +1108,7 @@ void TMainForm::M_FONTClick() {
     ApplyFont(dialog.selectedFont());
 }
 
-void TMainForm::ApplyFont(const QFont& chosen) {
+void MainWindow::ApplyFont(const QFont& chosen) {
     setFont(chosen);
     MeasureText();
     ComputeLetterColumns();
@@ -1155,31 +1155,31 @@ void EditAction(QWidget* component, OnEdit onEdit, OnMemo onMemo) {
 
 }  // namespace
 
-void TMainForm::UndoClick() {
+void MainWindow::UndoClick() {
     EditAction(popupComponent_, [](QLineEdit* e) { e->undo(); }, [](platform::Memo*) {});
 }
-void TMainForm::CutClick() {
+void MainWindow::CutClick() {
     // A memo is read-only: cutting can only copy.
     EditAction(popupComponent_, [](QLineEdit* e) { e->cut(); }, [](platform::Memo* m) { m->copy(); });
 }
-void TMainForm::CopyClick() {
+void MainWindow::CopyClick() {
     EditAction(popupComponent_, [](QLineEdit* e) { e->copy(); }, [](platform::Memo* m) { m->copy(); });
 }
-void TMainForm::PasteClick() {
+void MainWindow::PasteClick() {
     EditAction(popupComponent_, [](QLineEdit* e) { e->paste(); }, [](platform::Memo*) {});
 }
-void TMainForm::ClearClick() {
+void MainWindow::ClearClick() {
     EditAction(
         popupComponent_, [](QLineEdit* e) { if (e->hasSelectedText()) e->del(); },
         [](platform::Memo*) {});
 }
-void TMainForm::SelectAllPopupClick() {
+void MainWindow::SelectAllPopupClick() {
     EditAction(popupComponent_, [](QLineEdit* e) { e->selectAll(); }, [](platform::Memo* m) { m->selectAll(); });
 }
 
 // The configuration as the stored settings see it: this window's
 // remembered bounds, its tool bars, the custom colours and the table.
-config::Configuration TMainForm::CurrentConfiguration(const config::MainWindowBounds& bounds) const {
+config::Configuration MainWindow::CurrentConfiguration(const config::MainWindowBounds& bounds) const {
     config::Configuration c;
     c.dataDirectory = dataDirectory_;
     c.bounds = bounds;
@@ -1190,7 +1190,7 @@ config::Configuration TMainForm::CurrentConfiguration(const config::MainWindowBo
     return c;
 }
 
-void TMainForm::LoadConfiguration() {
+void MainWindow::LoadConfiguration() {
     config::Configuration c =
         CurrentConfiguration({rememberedLeft, rememberedTop, rememberedWidth, rememberedHeight, rememberedState});
     config::Registry registry;
@@ -1225,7 +1225,7 @@ void TMainForm::LoadConfiguration() {
     }
 }
 
-void TMainForm::ConfSave() {
+void MainWindow::ConfSave() {
     const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
     config::Configuration c = CurrentConfiguration({x(), y(), width(), height(), state});
     // The last checked item in menu order wins.
@@ -1239,7 +1239,7 @@ void TMainForm::ConfSave() {
 
 // Puts the texts of the active module on every form and lays the main
 // window out again, out of sight.
-void TMainForm::ReloadForms() {
+void MainWindow::ReloadForms() {
     hide();
     if (modules_) modules_->ReinitializeForms();
     if (help_) help_->SetHelpFile(Text(kHelpFileString));
@@ -1249,12 +1249,12 @@ void TMainForm::ReloadForms() {
     show();
 }
 
-void TMainForm::ConfLoad() {
+void MainWindow::ConfLoad() {
     LoadConfiguration();
     ReloadForms();
 }
 
-void TMainForm::M_FRANZOESISCHClick() {
+void MainWindow::M_FRANZOESISCHClick() {
     auto* item = qobject_cast<QAction*>(sender());
     if (!item) return;
     // The item toggled itself; only a module that loads changes the marks.
@@ -1265,15 +1265,15 @@ void TMainForm::M_FRANZOESISCHClick() {
     ShowVerb();
 }
 
-void TMainForm::M_HELPCONTENTSClick() {
+void MainWindow::M_HELPCONTENTSClick() {
     if (help_) help_->ShowContents(this);
 }
 
-void TMainForm::M_HELPUSINGClick() {
+void MainWindow::M_HELPUSINGClick() {
     if (help_) help_->ShowHelpOnHelp(this);
 }
 
-void TMainForm::ShowHelpFor(const QObject* component) {
+void MainWindow::ShowHelpFor(const QObject* component) {
     if (!help_) return;
     if (const int context = config::HelpContextOf(component))
         help_->ShowContext(context, this);
@@ -1281,8 +1281,8 @@ void TMainForm::ShowHelpFor(const QObject* component) {
         help_->ShowContents(this);
 }
 
-void TMainForm::M_INFOClick() {
-    TAboutBox box(progress_, this);
+void MainWindow::M_INFOClick() {
+    AboutBox box(progress_, this);
     if (modules_) modules_->AdoptForm(&box);
     box.exec();
 }

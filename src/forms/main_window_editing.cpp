@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "forms/attributes.h"
-#include "forms/konjdef.h"
-#include "forms/logsel.h"
-#include "forms/unit1.h"
+#include "forms/verb_attributes_dialog.h"
+#include "forms/rule_editor_dialog.h"
+#include "forms/logical_selection_dialog.h"
+#include "forms/main_window.h"
 #include "lexicon/saver.h"
 #include "lexicon/vgl.h"
 #include "lookup/verb_editing.h"
@@ -42,12 +42,12 @@ QAction* PopupItem(const QMenu* menu, const char* name) {
 
 // --- logical selection -------------------------------------------------------
 
-void TMainForm::M_Auswahl() {
+void MainWindow::M_Auswahl() {
     if (!logSelection_) return;
     const int result = logSelection_->exec();
-    if (result == TLogSelection::kTake) {
+    if (result == LogicalSelectionDialog::kTake) {
         selectionMasks = logSelection_->Masks();
-    } else if (result == TLogSelection::kAll) {
+    } else if (result == LogicalSelectionDialog::kAll) {
         selectionMasks = {};
         logSelection_->ShowMasks(selectionMasks);
     } else {
@@ -58,14 +58,14 @@ void TMainForm::M_Auswahl() {
 
 // --- translation in the main window ------------------------------------------
 
-void TMainForm::SetTranslationEditing(bool on) {
+void MainWindow::SetTranslationEditing(bool on) {
     Translation->setReadOnly(!on);
     platform::SetColor(Translation, on ? platform::clWindow : platform::clActiveBorder);
     M_TRANSLATE->setChecked(on);
     if (on) Translation->setFocus();
 }
 
-void TMainForm::M_TRANSLATEClick() {
+void MainWindow::M_TRANSLATEClick() {
     const Wortarray::Item* item = SelectedItem();
     if (!item) {
         platform::MessageBox(this, Text(kNoEntryString), Text(kTranslationCaptionString), QMessageBox::Ok,
@@ -84,12 +84,12 @@ void TMainForm::M_TRANSLATEClick() {
     SetTranslationEditing(Translation->isReadOnly());
 }
 
-void TMainForm::AddTransPopupClick() {
+void MainWindow::AddTransPopupClick() {
     M_TRANSLATEClick();
     TranslateTransPopup->setChecked(M_TRANSLATE->isChecked());
 }
 
-void TMainForm::TransExit() {
+void MainWindow::TransExit() {
     const int index = AuswahlWindow->itemIndex();
     if (Translation->isReadOnly() || index < 0 || index >= view_.visibleList().count()) return;
     const Wort& old = view_.visibleList().wort(index);
@@ -99,7 +99,7 @@ void TMainForm::TransExit() {
     LexiconModified();
 }
 
-void TMainForm::TranslationPopupPopup() {
+void MainWindow::TranslationPopupPopup() {
     const bool editing = !Translation->isReadOnly();
     const bool selection = Translation->hasSelectedText();
     const struct {
@@ -120,7 +120,7 @@ void TMainForm::TranslationPopupPopup() {
 
 // --- verbs: delete, add, the attribute editor --------------------------------
 
-void TMainForm::AttributesPopupDeleteClick() {
+void MainWindow::AttributesPopupDeleteClick() {
     const int index = AuswahlWindow->itemIndex();
     if (index < 0 || index >= view_.visibleList().count()) return;
     ShowListSelection(DeleteVerb(view_, lexicon_, index));
@@ -128,7 +128,7 @@ void TMainForm::AttributesPopupDeleteClick() {
     ShowVerb();
 }
 
-void TMainForm::VerbPopupDeleteClick() {
+void MainWindow::VerbPopupDeleteClick() {
     // Only the verb the field shows is deleted, never another selected one.
     const Wortarray::Item* item = SelectedItem();
     if (!item || item->verb != FromQt(VerbEdit->text())) {
@@ -138,7 +138,7 @@ void TMainForm::VerbPopupDeleteClick() {
     AttributesPopupDeleteClick();
 }
 
-void TMainForm::AddVerbPopupClick() {
+void MainWindow::AddVerbPopupClick() {
     const std::string verb = FromQt(VerbEdit->text());
     if (VerbListed(view_, lexicon_, verb)) {
         platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString),
@@ -159,41 +159,41 @@ void TMainForm::AddVerbPopupClick() {
     AuswahlWindowDblClick();
 }
 
-void TMainForm::AuswahlWindowDblClick() {
+void MainWindow::AuswahlWindowDblClick() {
     if (!attribute_ || !SelectedItem()) return;
     attribute_->Open(view_, lexicon_, AuswahlWindow, *this);
     attribute_->exec();
 }
 
-void TMainForm::M_ATTRIBUTESClick() {
+void MainWindow::M_ATTRIBUTESClick() {
     if (AuswahlWindow->itemIndex() < 0) AuswahlWindow->setItemIndex(0);
     AuswahlWindowDblClick();
 }
 
 // --- the rule editor ---------------------------------------------------------
 
-int TMainForm::ShownRuleIndex() const {
+int MainWindow::ShownRuleIndex() const {
     return static_cast<int>(FirstMatchingEntry(lexicon_.regelliste, FromQt(VerbEdit->text())).value_or(0));
 }
 
-void TMainForm::M_KONJUGATIONClick() {
+void MainWindow::M_KONJUGATIONClick() {
     if (!konjDefinition_) return;
     konjDefinition_->Open(lexicon_.regelliste, *this);
     konjDefinition_->exec();
 }
 
 // The "&Konjugation" items open the rule editor on the rule of the shown verb.
-void TMainForm::AttributesPopupKonjClick() {
+void MainWindow::AttributesPopupKonjClick() {
     if (!konjDefinition_) return;
     konjDefinition_->Open(lexicon_.regelliste, *this, ShownRuleIndex());
     konjDefinition_->exec();
 }
 
-void TMainForm::VerbPopupKonjClick() { AttributesPopupKonjClick(); }
+void MainWindow::VerbPopupKonjClick() { AttributesPopupKonjClick(); }
 
 // --- saving ------------------------------------------------------------------
 
-bool TMainForm::SaveVerbList() {
+bool MainWindow::SaveVerbList() {
     // The menu or a shortcut leaves the focus in the translation field: what
     // is typed there belongs to what is saved.
     TransExit();
@@ -212,16 +212,16 @@ bool TMainForm::SaveVerbList() {
     return false;
 }
 
-void TMainForm::M_SAVE_VERBClick() { SaveVerbList(); }
+void MainWindow::M_SAVE_VERBClick() { SaveVerbList(); }
 
 // --- what the editors ask of the main window ---------------------------------
 
-void TMainForm::LexiconModified() {
+void MainWindow::LexiconModified() {
     view_.InvalidateIndex();
     M_SAVE_VERB->setEnabled(true);
 }
 
-void TMainForm::ShowEntry(const std::string& verb, const std::optional<std::string>& translation) {
+void MainWindow::ShowEntry(const std::string& verb, const std::optional<std::string>& translation) {
     // The editor has selected the entry already; the field must not search again.
     const QString text = ToQt(verb);
     suppressVerbSearch_ = VerbEdit->text() != text;
@@ -230,6 +230,6 @@ void TMainForm::ShowEntry(const std::string& verb, const std::optional<std::stri
     Translation->setText(translation ? ToQt(*translation) : QString());
 }
 
-void TMainForm::ShowStatusHint(const QString& text) { StatusBar->setPanelText(0, text); }
+void MainWindow::ShowStatusHint(const QString& text) { StatusBar->setPanelText(0, text); }
 
 }  // namespace flexin

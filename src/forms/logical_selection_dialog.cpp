@@ -1,4 +1,4 @@
-#include "forms/logsel.h"
+#include "forms/logical_selection_dialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,15 +31,15 @@ constexpr AttributeType kTypes[] = {
 };
 
 struct ListDef {
-    QListWidget* TLogSelection::*list;
+    QListWidget* LogicalSelectionDialog::*list;
     std::uint16_t SelectionMasks::*mask;
     const char* name;
     const char* hint;
 };
 const ListDef kLists[] = {
-    {&TLogSelection::SelOr, &SelectionMasks::selOrMask, "SelOr", "Oderverknüpfung zwischen diesen Elementen"},
-    {&TLogSelection::SelAnd, &SelectionMasks::selAndMask, "SelAnd", "Undverknüpfung zwischen diesen Elementen"},
-    {&TLogSelection::SelAndNot, &SelectionMasks::selAndNotMask, "SelAndNot",
+    {&LogicalSelectionDialog::SelOr, &SelectionMasks::selOrMask, "SelOr", "Oderverknüpfung zwischen diesen Elementen"},
+    {&LogicalSelectionDialog::SelAnd, &SelectionMasks::selAndMask, "SelAnd", "Undverknüpfung zwischen diesen Elementen"},
+    {&LogicalSelectionDialog::SelAndNot, &SelectionMasks::selAndNotMask, "SelAndNot",
      "und diese Elemente sollen nicht dabei sein"},
 };
 
@@ -59,7 +59,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 }  // namespace
 
-TLogSelection::TLogSelection(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
+LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
     : QDialog(parent), strings_(strings) {
     setObjectName("LogSelection");
     setWindowTitle(QString::fromUtf8("Logische Auswahl"));
@@ -107,7 +107,7 @@ TLogSelection::TLogSelection(const StringTable& strings, const ProgressStep& pro
     if (progress) progress(1);
 }
 
-void TLogSelection::Retranslate() {
+void LogicalSelectionDialog::Retranslate() {
     for (const ListDef& def : kLists) {
         QListWidget* list = this->*def.list;
         for (int i = 0; i < list->count(); ++i)
@@ -115,7 +115,7 @@ void TLogSelection::Retranslate() {
     }
 }
 
-SelectionMasks TLogSelection::Masks() const {
+SelectionMasks LogicalSelectionDialog::Masks() const {
     SelectionMasks masks;
     for (const ListDef& def : kLists) {
         const QListWidget* list = this->*def.list;
@@ -125,13 +125,13 @@ SelectionMasks TLogSelection::Masks() const {
     return masks;
 }
 
-void TLogSelection::ShowMasks(const SelectionMasks& masks) {
+void LogicalSelectionDialog::ShowMasks(const SelectionMasks& masks) {
     for (const ListDef& def : kLists) {
         QListWidget* list = this->*def.list;
         for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected((kTypes[i].mask & masks.*def.mask) != 0);
     }
 }
 
-void TLogSelection::reject() { done(kCancel); }
+void LogicalSelectionDialog::reject() { done(kCancel); }
 
 }  // namespace flexin

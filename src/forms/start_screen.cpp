@@ -1,4 +1,4 @@
-#include "forms/start.h"
+#include "forms/start_screen.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -37,7 +37,7 @@ constexpr platform::TColor kOrange = 33023;
 
 }  // namespace
 
-TStartScreen::TStartScreen(QWidget* parent)
+StartScreen::StartScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("StartScreen");
     setFixedSize(344, 275);
@@ -102,10 +102,10 @@ TStartScreen::TStartScreen(QWidget* parent)
     }
 }
 
-void TStartScreen::StepProgress(int by) {
+void StartScreen::StepProgress(int by) {
     ProgressBar->setValue(std::min(ProgressBar->maximum(), ProgressBar->value() + by));
 }
 
-int TStartScreen::progress() const { return ProgressBar->value(); }
+int StartScreen::progress() const { return ProgressBar->value(); }
 
 }  // namespace flexin

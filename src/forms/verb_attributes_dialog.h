@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "forms/editor_host.h"
-#include "forms/start.h"
+#include "forms/start_screen.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
 #include "lookup/verb_list_view.h"
@@ -25,10 +25,12 @@ namespace platform {
 class VerbListBox;
 }
 
-class TAttribute : public QDialog {
+class VerbAttributesDialog : public QDialog {
     Q_OBJECT
+    // The context of this form's texts in the language modules.
+    Q_CLASSINFO("TranslationContext", "TAttribute")
 public:
-    TAttribute(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
+    VerbAttributesDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
 
     // Remembers the list box and the list it shows and loads its selected
     // entry; the dialog then works on these until it is opened again.

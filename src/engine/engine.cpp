@@ -50,7 +50,7 @@ bool IsAuxiliarySlots(const FormSource& s, int first) {
 
 bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
     const bool compound = w.active == Composition::Compound || w.active == Composition::SubjunctiveCompound;
-    const bool imperativePasse = w.lines == 3 && w.active == Composition::AuxiliaryParticiple;
+    const bool imperativePasse = w.active == Composition::ImperativeCompound;
     if (flags & kRuleNoTC) return !compound && !imperativePasse;
     // Passé simple and subjonctif imparfait of the auxiliary.
     if (flags & kRuleXFoutre) return !IsAuxiliarySlots(w.first, 15) && !IsAuxiliarySlots(w.first, 33);
@@ -146,6 +146,12 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
         case C::AuxiliaryParticiple:
             if (f && !noParticiple) Words({*f, " ", *participle_});
             return;
+        case C::ImperativeCompound:
+            // tu, nous, vous: the plural lines agree with être (soyons allés).
+            if (!f || noParticiple) return;
+            out_ += *f;
+            Tail(i + 2);
+            return;
         case C::Participles:
             if (i < 2)
                 Compose(C::FormOnly, i, f);
@@ -221,8 +227,10 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
         case C::PassiveParticiples:
             if (!f) return;
             if (i == 2) {
+                // ayant été aimé: être's own participe passé, not the line's source.
                 const Form having = SlotText(engine_.avoirTable(), 0);
-                if (!noParticiple && having) Words({*having, " ", *f, " ", *participle_});
+                const Form been = SlotText(aux, 1);
+                if (!noParticiple && having && !Dashed(been)) Words({*having, " ", *been, " ", *participle_});
             } else {
                 const Form own = SlotText(engine_.verbTable(), 1 + i);
                 if (!Dashed(own)) out_ += *own;

@@ -53,7 +53,7 @@ const std::array<TenseWindowDef, kTenseWindowCount> kTenseWindows = {{
     {"FIMpre", "IMP\xC9RATIF Pr\xE9sent", 3, 375, 80, 6, kNavy, Slots(T::Verb, 39), Slots(T::Etre, 39),
      C::FormOnly, C::ReflexiveImperative, C::PassiveImperative},
     {"FIMpas", "IMP\xC9RATIF Pass\xE9", 3, 535, 80, 6, kMaroon, Slots(T::Auxiliary, 39), kUnused,
-     C::AuxiliaryParticiple, C::None, C::None},
+     C::ImperativeCompound, C::None, C::None},
     {"FSpas", "SUBJONCTIF Pass\xE9", 6, 420, 460, 18, kOlive, Slots(T::Auxiliary, 27), Slots(T::Avoir, 27),
      C::SubjunctiveCompound, C::ReflexiveSubjunctiveCompound, C::PassiveSubjunctiveCompound},
     {"FSplus", "SUBJONCTIF Plus-que-parfait", 6, 420, 355, 18, kOlive, Slots(T::Auxiliary, 33),

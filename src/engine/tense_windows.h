@@ -18,6 +18,7 @@ enum class Composition : std::uint8_t {
     Compound,
     FormOnly,
     AuxiliaryParticiple,
+    ImperativeCompound,
     Participles,
     Subjunctive,
     SubjunctiveCompound,

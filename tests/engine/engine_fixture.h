@@ -30,7 +30,7 @@ aie,ayons,ayez
 aurais,aurais,aurait,aurions,auriez,auraient
 a
 =être
-étant,été,été
+étant,été,-
 suis,es,est,sommes,êtes,sont
 étais,étais,était,étions,étiez,étaient
 fus,fus,fut,fûmes,fûtes,furent

@@ -16,4 +16,7 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view text);
 // same number, both ways, so every byte string survives a round trip.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
+// Lower case of one Windows-1252 byte (A-Z, À-Þ except ×, Š, Œ, Ž, Ÿ).
+unsigned char Cp1252Lower(unsigned char c);
+
 }  // namespace flexin

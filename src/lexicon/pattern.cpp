@@ -138,6 +138,14 @@ int ComparePatterns(std::string_view a, std::string_view b) {
     return va - vb;
 }
 
+MatchCut CutOf(std::string_view verb, const MatchResult& match) {
+    MatchCut cut;
+    cut.root = verb.substr(0, std::min(verb.size(), static_cast<std::size_t>(std::max(match.rootLength, 0))));
+    cut.haveClass = match.classPosition >= 0 && static_cast<std::size_t>(match.classPosition) < verb.size();
+    if (cut.haveClass) cut.letter = verb[static_cast<std::size_t>(match.classPosition)];
+    return cut;
+}
+
 std::string ExpandAffix(std::string_view verb, std::string_view affix, const MatchResult& match) {
     std::string out;
     AppendExpandedAffix(out, verb, affix, match);
@@ -149,13 +157,11 @@ void AppendExpandedAffix(std::string& out, std::string_view verb, std::string_vi
         out.push_back('-');
         return;
     }
-    const std::size_t rootLen =
-        std::min(verb.size(), static_cast<std::size_t>(std::max(match.rootLength, 0)));
-    const std::string_view root = verb.substr(0, rootLen);
-    const bool haveClass =
-        match.classPosition >= 0 && static_cast<std::size_t>(match.classPosition) < verb.size();
-    const char letter = haveClass ? verb[static_cast<std::size_t>(match.classPosition)] : '*';
-    if (root.find('|') != std::string_view::npos || letter == '|') {
+    const MatchCut cut = CutOf(verb, match);
+    const std::string_view root = cut.root;
+    const bool haveClass = cut.haveClass;
+    const char letter = cut.letter;
+    if (cut.verbHasBar()) {
         // Separators that come from the verb itself are scanned like the
         // template's own: each gets the root after it.
         std::string form;

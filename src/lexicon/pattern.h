@@ -18,6 +18,32 @@ struct MatchResult {
 
 MatchResult MatchPattern(std::string_view subject, std::string_view pattern);
 
+// What a match cuts from the verb it matched: the root (its first
+// rootLength bytes, at most all of it) and the byte the class matched
+// ('*' when there is none, so a template's "*" stays as it is).
+struct MatchCut {
+    std::string_view root;
+    char letter = '*';
+    bool haveClass = false;
+    // Separators in the root or as the class letter come from the verb and
+    // split the form like the template's own.
+    bool verbHasBar() const { return letter == '|' || root.find('|') != std::string_view::npos; }
+};
+MatchCut CutOf(std::string_view verb, const MatchResult& match);
+
+// Calls `f` with each "|"-separated alternative of `text` in order until
+// one returns true; whether one did.
+template <class F>
+bool AnyAlternative(std::string_view text, F&& f) {
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = text.find('|', start);
+        if (f(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)))
+            return true;
+        if (bar == std::string_view::npos) return false;
+        start = bar + 1;
+    }
+}
+
 // Whole patterns first (byte order, "=" ignored), then suffix patterns by
 // covered length, longest first; equal suffix lengths compare 0.
 int ComparePatterns(std::string_view a, std::string_view b);

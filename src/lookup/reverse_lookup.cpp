@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "lexicon/attributes.h"
+#include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
 
 namespace flexin {
@@ -17,14 +18,6 @@ constexpr std::size_t kMaxSingular = 31;
 constexpr std::size_t kMaxForm = 499;
 
 constexpr std::uint16_t kNotInListAttributes = 0x001F | notInListBit;
-
-std::string WithoutEquals(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s)
-        if (c != '=') out.push_back(c);
-    return out;
-}
 
 void Lower(std::string_view s, std::string& out) {
     out.resize(s.size());
@@ -102,45 +95,23 @@ bool FormHas(std::string_view verb, const std::optional<std::string>& affix, con
              std::string_view target) {
     if (!affix || affix->empty()) return target == "-";
     const std::string_view a = *affix;
-    const std::size_t rootLen = std::min(verb.size(), static_cast<std::size_t>(std::max(m.rootLength, 0)));
-    const std::string_view root = verb.substr(0, rootLen);
-    const bool haveClass = m.classPosition >= 0 && static_cast<std::size_t>(m.classPosition) < verb.size();
-    const char letter = haveClass ? verb[static_cast<std::size_t>(m.classPosition)] : '*';
-
-    if (root.find('|') != std::string_view::npos || letter == '|') {
-        // Separators that come from the verb itself: split the built form.
+    const MatchCut cut = CutOf(verb, m);
+    if (cut.verbHasBar()) {
         const std::string form = ExpandAffix(verb, a, m);
-        if (form.size() > kMaxForm) return false;
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t bar = form.find('|', start);
-            const std::string_view alt =
-                std::string_view(form).substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-            if (alt == target) return true;
-            if (bar == std::string::npos) return false;
-            start = bar + 1;
-        }
+        return form.size() <= kMaxForm && AnyAlternative(form, [&](std::string_view alt) { return alt == target; });
     }
 
+    const std::string_view root = cut.root;
     const std::size_t alternatives = 1 + static_cast<std::size_t>(std::count(a.begin(), a.end(), '|'));
-    if (rootLen * alternatives + a.size() > kMaxForm) return false;
-    if (target.size() < rootLen || target.substr(0, rootLen) != root) return false;
-    const std::string_view rest = target.substr(rootLen);
-    std::size_t start = 0;
-    while (true) {
-        std::size_t bar = a.find('|', start);
-        if (bar == std::string_view::npos) bar = a.size();
-        if (bar - start == rest.size()) {
-            bool same = true;
-            for (std::size_t i = 0; i < rest.size() && same; ++i) {
-                const char c = a[start + i] == '*' ? letter : a[start + i];
-                same = c == rest[i];
-            }
-            if (same) return true;
-        }
-        if (bar == a.size()) return false;
-        start = bar + 1;
-    }
+    if (root.size() * alternatives + a.size() > kMaxForm) return false;
+    if (target.size() < root.size() || target.substr(0, root.size()) != root) return false;
+    const std::string_view rest = target.substr(root.size());
+    return AnyAlternative(a, [&](std::string_view alt) {
+        if (alt.size() != rest.size()) return false;
+        for (std::size_t i = 0; i < rest.size(); ++i)
+            if ((alt[i] == '*' ? cut.letter : alt[i]) != rest[i]) return false;
+        return true;
+    });
 }
 
 // Whether one of the rule's forms of `candidate` is `word`, in the order
@@ -166,12 +137,11 @@ bool AnyFormIsByScan(std::string_view candidate, const Daten* rule, const MatchR
 bool AnyFormIs(std::string_view candidate, const Daten* rule, const MatchResult& m, std::string_view word,
                const AffixIndex& affixes) {
     const AffixIndex::RuleAffixes* a = rule ? affixes.Find(rule) : nullptr;
-    const std::size_t rootLen = std::min(candidate.size(), static_cast<std::size_t>(std::max(m.rootLength, 0)));
-    const std::string_view root = candidate.substr(0, rootLen);
-    const bool haveClass = m.classPosition >= 0 && static_cast<std::size_t>(m.classPosition) < candidate.size();
-    if (!a || root.find('|') != std::string_view::npos ||
-        (haveClass && candidate[static_cast<std::size_t>(m.classPosition)] == '|') ||
-        rootLen * a->maxAlternatives + a->maxTemplate > kMaxForm)
+    const MatchCut cut = CutOf(candidate, m);
+    const std::string_view root = cut.root;
+    const std::size_t rootLen = root.size();
+    const bool haveClass = cut.haveClass;
+    if (!a || cut.verbHasBar() || rootLen * a->maxAlternatives + a->maxTemplate > kMaxForm)
         return AnyFormIsByScan(candidate, rule, m, word);
     if (word == "-" && a->hasMissingSlot) return true;
     if (word == "-s" && a->participleMissing) return true;
@@ -182,7 +152,7 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, const MatchResult&
         return true;
     if (a->starSlots.empty()) return false;
     if (haveClass) {
-        const auto it = a->byLetter.find(candidate[static_cast<std::size_t>(m.classPosition)]);
+        const auto it = a->byLetter.find(cut.letter);
         if (it != a->byLetter.end()) {
             if (word.size() >= rootLen && word.substr(0, rootLen) == root &&
                 it->second.all.count(std::string(word.substr(rootLen))))
@@ -273,183 +243,6 @@ struct Search {
 };
 
 }  // namespace
-
-unsigned char Cp1252Lower(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-    case 0x8A: return 0x9A;  // Š
-    case 0x8C: return 0x9C;  // Œ
-    case 0x8E: return 0x9E;  // Ž
-    case 0x9F: return 0xFF;  // Ÿ
-    default: return c;
-    }
-}
-
-namespace {
-
-// The texts a suffix pattern (after its "*") can cover: each class stands
-// for one of its characters. Nothing for brackets that do not pair up the
-// way the matcher reads them, or when there would be too many.
-std::vector<std::string> SuffixSpellings(std::string_view rest) {
-    constexpr std::size_t kMaxSpellings = 64;
-    std::vector<std::string> out{std::string()};
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (c == '=') continue;
-        if (c == ']') return {};
-        if (c != '[') {
-            for (std::string& o : out) o.push_back(c);
-            continue;
-        }
-        const std::size_t close = rest.find(']', i + 1);
-        if (close == std::string_view::npos) return {};
-        std::string chars;
-        for (const char k : rest.substr(i + 1, close - i - 1)) {
-            if (k == '[') return {};
-            // A verb's "=" is skipped before any comparison, so "=" in a
-            // class never matches.
-            if (k != '=' && chars.find(k) == std::string::npos) chars.push_back(k);
-        }
-        if (chars.empty() || out.size() * chars.size() > kMaxSpellings) return {};
-        std::vector<std::string> next;
-        for (const std::string& o : out)
-            for (const char k : chars) next.push_back(o + k);
-        out = std::move(next);
-        i = close;
-    }
-    return out;
-}
-
-}  // namespace
-
-RuleIndex::RuleIndex(const Vglliste& regelliste) {
-    for (std::size_t i = 0; i < regelliste.size(); ++i) {
-        const std::string_view p = regelliste[i].pattern;
-        const int entry = static_cast<int>(i);
-        if (p.find('\0') != std::string_view::npos) {
-            // A whole match stops at a NUL byte as at the end of the text.
-            unindexed_.push_back(entry);
-        } else if (!p.empty() && p[0] == '*') {
-            // Every verb the pattern matches ends in one of its spellings
-            // (classes written out, "=" dropped). Where that set is odd or
-            // large, the part after the last class still has to end it.
-            std::vector<std::string> keys = SuffixSpellings(p.substr(1));
-            if (keys.empty()) {
-                const std::size_t close = p.rfind(']');
-                keys.push_back(WithoutEquals(close == std::string_view::npos ? p.substr(1) : p.substr(close + 1)));
-            }
-            for (std::string& key : keys) {
-                longestSuffixKey_ = std::max(longestSuffixKey_, key.size());
-                std::vector<int>& bucket = suffix_[std::move(key)];
-                if (bucket.empty() || bucket.back() != entry) bucket.push_back(entry);
-            }
-        } else if (p.find('[') != std::string_view::npos) {
-            unindexed_.push_back(entry);
-        } else {
-            // A whole pattern without class matches only verbs that equal
-            // it once "=" is dropped on both sides.
-            whole_[WithoutEquals(p)].push_back(entry);
-        }
-    }
-}
-
-int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb, int limit) const {
-    auto matches = [&](int e) { return MatchPattern(verb, regelliste[static_cast<std::size_t>(e)].pattern).matched(); };
-    // A NUL ends a whole match early, and a "]" in the verb can meet a
-    // class's closing bracket as a plain character: both defeat the keys.
-    if (verb.find('\0') != std::string_view::npos || verb.find(']') != std::string_view::npos) {
-        for (int e = 0; e < limit; ++e)
-            if (matches(e)) return e;
-        return -1;
-    }
-    std::string stripped;
-    std::string_view v = verb;
-    if (verb.find('=') != std::string_view::npos) {
-        stripped = WithoutEquals(verb);
-        v = stripped;
-    }
-    int best = limit;
-    auto scan = [&](const std::vector<int>& entries) {
-        for (int e : entries) {
-            if (e >= best) return;
-            if (matches(e)) {
-                best = e;
-                return;
-            }
-        }
-    };
-    if (auto it = whole_.find(v); it != whole_.end()) scan(it->second);
-    const std::size_t longest = std::min(longestSuffixKey_, v.size());
-    for (std::size_t n = 0; n <= longest; ++n)
-        if (auto it = suffix_.find(v.substr(v.size() - n)); it != suffix_.end()) scan(it->second);
-    scan(unindexed_);
-    return best < limit ? best : -1;
-}
-
-int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb) const {
-    return FirstMatch(regelliste, verb, static_cast<int>(std::min<std::size_t>(regelliste.size(), INT_MAX)));
-}
-
-AffixIndex::AffixIndex(const Vglliste& regelliste) {
-    // Letters the classes of each rule's patterns can match.
-    std::unordered_map<const Daten*, std::string> classLetters;
-    for (const Vgl& entry : regelliste) {
-        const std::string_view p = entry.pattern;
-        for (std::size_t open = p.find('['); open != std::string_view::npos; open = p.find('[', open + 1)) {
-            const std::size_t close = p.find(']', open + 1);
-            classLetters[entry.rule.get()].append(p.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
-        }
-    }
-    for (const Vgl& entry : regelliste) {
-        const Daten* rule = entry.rule.get();
-        if (!rule || rules_.count(rule)) continue;
-        RuleAffixes& a = rules_[rule];
-        const std::string& letters = classLetters[rule];
-        for (int i = 0; i < kSlotCount; ++i) {
-            const auto& slot = rule->slots[static_cast<std::size_t>(i)];
-            if (!slot || slot->empty()) {
-                a.hasMissingSlot = true;
-                if (i == 1) a.participleMissing = true;
-                continue;
-            }
-            const std::string_view t = *slot;
-            const std::size_t alternatives = 1 + static_cast<std::size_t>(std::count(t.begin(), t.end(), '|'));
-            a.maxAlternatives = std::max(a.maxAlternatives, alternatives);
-            a.maxTemplate = std::max(a.maxTemplate, t.size());
-            if (t.find('*') != std::string_view::npos) {
-                a.starSlots.push_back(i);
-                for (const char letter : letters) {
-                    auto& sub = a.byLetter[letter];
-                    std::string filled(t);
-                    std::replace(filled.begin(), filled.end(), '*', letter);
-                    for (std::size_t start = 0;;) {
-                        const std::size_t bar = filled.find('|', start);
-                        std::string alt = filled.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-                        if (i == 1) sub.participle.insert(alt);
-                        sub.all.insert(std::move(alt));
-                        if (bar == std::string::npos) break;
-                        start = bar + 1;
-                    }
-                }
-                continue;
-            }
-            for (std::size_t start = 0;;) {
-                const std::size_t bar = t.find('|', start);
-                const std::string_view alt = t.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
-                a.all.insert(alt);
-                if (i == 1) a.participle.insert(alt);
-                if (bar == std::string_view::npos) break;
-                start = bar + 1;
-            }
-        }
-    }
-}
-
-const AffixIndex::RuleAffixes* AffixIndex::Find(const Daten* rule) const {
-    const auto it = rules_.find(rule);
-    return it == rules_.end() ? nullptr : &it->second;
-}
 
 VerbIndex::VerbIndex(const Wortarray& verbliste) {
     std::string key;

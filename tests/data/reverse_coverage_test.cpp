@@ -13,6 +13,7 @@
 
 #include "engine/conjugate.h"
 #include "lexicon/loader.h"
+#include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
 #include "support/load_feedback.h"
 
@@ -42,13 +43,11 @@ const KnownGap* FindGap(const std::string& verb) {
 std::vector<std::string> Alternatives(const std::string& form) {
     std::vector<std::string> out;
     if (form == "-") return out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = form.find('|', start);
-        out.push_back(form.substr(start, bar - start));
-        if (bar == std::string::npos) return out;
-        start = bar + 1;
-    }
+    AnyAlternative(form, [&](std::string_view alt) {
+        out.emplace_back(alt);
+        return false;
+    });
+    return out;
 }
 
 bool Contains(const std::optional<Wortarray>& list, const std::string& verb) {

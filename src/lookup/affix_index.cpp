@@ -1,0 +1,63 @@
+#include "lookup/affix_index.h"
+
+#include <algorithm>
+
+#include "lexicon/pattern.h"
+
+namespace flexin {
+
+AffixIndex::AffixIndex(const Vglliste& regelliste) {
+    // Letters the classes of each rule's patterns can match.
+    std::unordered_map<const Daten*, std::string> classLetters;
+    for (const Vgl& entry : regelliste) {
+        const std::string_view p = entry.pattern;
+        for (std::size_t open = p.find('['); open != std::string_view::npos; open = p.find('[', open + 1)) {
+            const std::size_t close = p.find(']', open + 1);
+            classLetters[entry.rule.get()].append(p.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
+        }
+    }
+    for (const Vgl& entry : regelliste) {
+        const Daten* rule = entry.rule.get();
+        if (!rule || rules_.count(rule)) continue;
+        RuleAffixes& a = rules_[rule];
+        const std::string& letters = classLetters[rule];
+        for (int i = 0; i < kSlotCount; ++i) {
+            const auto& slot = rule->slots[static_cast<std::size_t>(i)];
+            if (!slot || slot->empty()) {
+                a.hasMissingSlot = true;
+                if (i == 1) a.participleMissing = true;
+                continue;
+            }
+            const std::string_view t = *slot;
+            const std::size_t alternatives = 1 + static_cast<std::size_t>(std::count(t.begin(), t.end(), '|'));
+            a.maxAlternatives = std::max(a.maxAlternatives, alternatives);
+            a.maxTemplate = std::max(a.maxTemplate, t.size());
+            if (t.find('*') != std::string_view::npos) {
+                a.starSlots.push_back(i);
+                for (const char letter : letters) {
+                    auto& sub = a.byLetter[letter];
+                    std::string filled(t);
+                    std::replace(filled.begin(), filled.end(), '*', letter);
+                    AnyAlternative(filled, [&](std::string_view alt) {
+                        if (i == 1) sub.participle.emplace(alt);
+                        sub.all.emplace(alt);
+                        return false;
+                    });
+                }
+                continue;
+            }
+            AnyAlternative(t, [&](std::string_view alt) {
+                a.all.insert(alt);
+                if (i == 1) a.participle.insert(alt);
+                return false;
+            });
+        }
+    }
+}
+
+const AffixIndex::RuleAffixes* AffixIndex::Find(const Daten* rule) const {
+    const auto it = rules_.find(rule);
+    return it == rules_.end() ? nullptr : &it->second;
+}
+
+}  // namespace flexin

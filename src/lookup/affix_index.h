@@ -1,0 +1,48 @@
+// The affix alternatives of every rule, so that "is this word one of the
+// rule's forms of that candidate" is a hash lookup instead of 49 slot
+// comparisons.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "lexicon/daten.h"
+#include "lexicon/vgl.h"
+
+namespace flexin {
+
+// Holds views into the rules' texts: rebuild it whenever a rule changes.
+class AffixIndex {
+public:
+    struct RuleAffixes {
+        std::unordered_set<std::string_view> all;         // every alternative of a star-free slot
+        std::unordered_set<std::string_view> participle;  // those of slot 1, when star-free
+        std::vector<int> starSlots;                       // slots using the class letter
+        // Alternatives of the star slots with the class letter put in, for
+        // every letter a class of the rule's patterns can match.
+        struct Substituted {
+            std::unordered_set<std::string> all;
+            std::unordered_set<std::string> participle;
+        };
+        std::unordered_map<char, Substituted> byLetter;
+        bool hasMissingSlot = false;                      // a slot whose form is "-"
+        bool participleMissing = false;                   // slot 1 is such a slot
+        std::size_t maxAlternatives = 1;
+        std::size_t maxTemplate = 0;
+    };
+
+    AffixIndex() = default;
+    explicit AffixIndex(const Vglliste& regelliste);
+
+    // Nothing for a rule the index was not built with.
+    const RuleAffixes* Find(const Daten* rule) const;
+
+private:
+    std::unordered_map<const Daten*, RuleAffixes> rules_;
+};
+
+}  // namespace flexin

@@ -1,0 +1,122 @@
+#include "lookup/rule_index.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "lexicon/pattern.h"
+
+namespace flexin {
+namespace {
+
+std::string WithoutEquals(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != '=') out.push_back(c);
+    return out;
+}
+
+// The texts a suffix pattern (after its "*") can cover: each class stands
+// for one of its characters. Nothing for brackets that do not pair up the
+// way the matcher reads them, or when there would be too many.
+std::vector<std::string> SuffixSpellings(std::string_view rest) {
+    constexpr std::size_t kMaxSpellings = 64;
+    std::vector<std::string> out{std::string()};
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (c == '=') continue;
+        if (c == ']') return {};
+        if (c != '[') {
+            for (std::string& o : out) o.push_back(c);
+            continue;
+        }
+        const std::size_t close = rest.find(']', i + 1);
+        if (close == std::string_view::npos) return {};
+        std::string chars;
+        for (const char k : rest.substr(i + 1, close - i - 1)) {
+            if (k == '[') return {};
+            // A verb's "=" is skipped before any comparison, so "=" in a
+            // class never matches.
+            if (k != '=' && chars.find(k) == std::string::npos) chars.push_back(k);
+        }
+        if (chars.empty() || out.size() * chars.size() > kMaxSpellings) return {};
+        std::vector<std::string> next;
+        for (const std::string& o : out)
+            for (const char k : chars) next.push_back(o + k);
+        out = std::move(next);
+        i = close;
+    }
+    return out;
+}
+
+}  // namespace
+
+RuleIndex::RuleIndex(const Vglliste& regelliste) {
+    for (std::size_t i = 0; i < regelliste.size(); ++i) {
+        const std::string_view p = regelliste[i].pattern;
+        const int entry = static_cast<int>(i);
+        if (p.find('\0') != std::string_view::npos) {
+            // A whole match stops at a NUL byte as at the end of the text.
+            unindexed_.push_back(entry);
+        } else if (!p.empty() && p[0] == '*') {
+            // Every verb the pattern matches ends in one of its spellings
+            // (classes written out, "=" dropped). Where that set is odd or
+            // large, the part after the last class still has to end it.
+            std::vector<std::string> keys = SuffixSpellings(p.substr(1));
+            if (keys.empty()) {
+                const std::size_t close = p.rfind(']');
+                keys.push_back(WithoutEquals(close == std::string_view::npos ? p.substr(1) : p.substr(close + 1)));
+            }
+            for (std::string& key : keys) {
+                longestSuffixKey_ = std::max(longestSuffixKey_, key.size());
+                std::vector<int>& bucket = suffix_[std::move(key)];
+                if (bucket.empty() || bucket.back() != entry) bucket.push_back(entry);
+            }
+        } else if (p.find('[') != std::string_view::npos) {
+            unindexed_.push_back(entry);
+        } else {
+            // A whole pattern without class matches only verbs that equal
+            // it once "=" is dropped on both sides.
+            whole_[WithoutEquals(p)].push_back(entry);
+        }
+    }
+}
+
+int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb, int limit) const {
+    auto matches = [&](int e) { return MatchPattern(verb, regelliste[static_cast<std::size_t>(e)].pattern).matched(); };
+    // A NUL ends a whole match early, and a "]" in the verb can meet a
+    // class's closing bracket as a plain character: both defeat the keys.
+    if (verb.find('\0') != std::string_view::npos || verb.find(']') != std::string_view::npos) {
+        for (int e = 0; e < limit; ++e)
+            if (matches(e)) return e;
+        return -1;
+    }
+    std::string stripped;
+    std::string_view v = verb;
+    if (verb.find('=') != std::string_view::npos) {
+        stripped = WithoutEquals(verb);
+        v = stripped;
+    }
+    int best = limit;
+    auto scan = [&](const std::vector<int>& entries) {
+        for (int e : entries) {
+            if (e >= best) return;
+            if (matches(e)) {
+                best = e;
+                return;
+            }
+        }
+    };
+    if (auto it = whole_.find(v); it != whole_.end()) scan(it->second);
+    const std::size_t longest = std::min(longestSuffixKey_, v.size());
+    for (std::size_t n = 0; n <= longest; ++n)
+        if (auto it = suffix_.find(v.substr(v.size() - n)); it != suffix_.end()) scan(it->second);
+    scan(unindexed_);
+    return best < limit ? best : -1;
+}
+
+int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb) const {
+    return FirstMatch(regelliste, verb, static_cast<int>(std::min<std::size_t>(regelliste.size(), INT_MAX)));
+}
+
+}  // namespace flexin

@@ -47,9 +47,9 @@
         <translation>Konfiguration des Flexin-Programmes</translation>
     </message>
     <message>
-        <source>Kon&amp;figuration</source>
+        <source>K&amp;onfiguration</source>
         <comment>Button3.caption</comment>
-        <translation>Kon&amp;figuration</translation>
+        <translation>K&amp;onfiguration</translation>
     </message>
     <message>
         <source>Hilfe und Information</source>
@@ -77,9 +77,9 @@
         <translation>Konjugation mit être</translation>
     </message>
     <message>
-        <source>&amp;Être</source>
+        <source>Ê&amp;tre</source>
         <comment>B_ETIND.caption</comment>
-        <translation>&amp;Être</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -327,9 +327,9 @@
         <translation>Konjugation mit être</translation>
     </message>
     <message>
-        <source>&amp;être</source>
+        <source>ê&amp;tre</source>
         <comment>M_ETIND.caption</comment>
-        <translation>&amp;être</translation>
+        <translation>ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -352,9 +352,9 @@
         <translation>&amp;passiv</translation>
     </message>
     <message>
-        <source>Kon&amp;figuration</source>
+        <source>K&amp;onfiguration</source>
         <comment>Konfiguration1.caption</comment>
-        <translation>Kon&amp;figuration</translation>
+        <translation>K&amp;onfiguration</translation>
     </message>
     <message>
         <source>Konfiguration des Flexin-Programmes</source>
@@ -647,14 +647,14 @@
         <translation>&amp;Verb hinzufügen</translation>
     </message>
     <message>
-        <source>&amp;Konjugation</source>
+        <source>K&amp;onjugation</source>
         <comment>VerbPopupKonjugation.caption</comment>
-        <translation>&amp;Konjugation</translation>
+        <translation>K&amp;onjugation</translation>
     </message>
     <message>
-        <source>Verb &amp;löschen</source>
+        <source>Verb lö&amp;schen</source>
         <comment>VerbPopupDelete.caption</comment>
-        <translation>Verb &amp;löschen</translation>
+        <translation>Verb lö&amp;schen</translation>
     </message>
     <message>
         <source>&amp;Übersetzung eingeben</source>
@@ -736,9 +736,9 @@
         <translation>Logische Auswahl</translation>
     </message>
     <message>
-        <source>Eines dieser Typen</source>
+        <source>Einer dieser Typen</source>
         <comment>OrLabel.caption</comment>
-        <translation>Eines dieser Typen</translation>
+        <translation>Einer dieser Typen</translation>
     </message>
     <message>
         <source>sowie</source>
@@ -829,9 +829,9 @@
         <translation>Konjugation mit avoir</translation>
     </message>
     <message>
-        <source>&amp;Être</source>
+        <source>Ê&amp;tre</source>
         <comment>Etre.caption</comment>
-        <translation>&amp;Être</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Konjugation mit être</source>
@@ -894,9 +894,9 @@
         <translation>h aspiré</translation>
     </message>
     <message>
-        <source>&amp;Afrika</source>
+        <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
-        <translation>&amp;Afrika</translation>
+        <translation>A&amp;frika</translation>
     </message>
     <message>
         <source>Verb aus dem afrikanischen Sprachraum</source>
@@ -1671,8 +1671,8 @@
         <translation>Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe</translation>
     </message>
     <message>
-        <source>Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen</source>
-        <translation>Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen</translation>
+        <source>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</source>
+        <translation>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</translation>
     </message>
 </context>
 <context>
@@ -1887,10 +1887,10 @@
         <translation>Bitte ein Verb aus der Verbliste auswählen</translation>
     </message>
     <message>
-        <source>Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
+        <source>Das Verb im Verbfenster muss eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
-        <translation>Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</translation>
+        <translation>Das Verb im Verbfenster muss eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</translation>
     </message>
 </context>
 </TS>

@@ -47,7 +47,7 @@
         <translation>Flexin settings</translation>
     </message>
     <message>
-        <source>Kon&amp;figuration</source>
+        <source>K&amp;onfiguration</source>
         <comment>Button3.caption</comment>
         <translation>&amp;Settings</translation>
     </message>
@@ -77,7 +77,7 @@
         <translation>Conjugation with être</translation>
     </message>
     <message>
-        <source>&amp;Être</source>
+        <source>Ê&amp;tre</source>
         <comment>B_ETIND.caption</comment>
         <translation>Ê&amp;tre</translation>
     </message>
@@ -327,7 +327,7 @@
         <translation>Conjugation with être</translation>
     </message>
     <message>
-        <source>&amp;être</source>
+        <source>ê&amp;tre</source>
         <comment>M_ETIND.caption</comment>
         <translation>ê&amp;tre</translation>
     </message>
@@ -352,7 +352,7 @@
         <translation>&amp;passive</translation>
     </message>
     <message>
-        <source>Kon&amp;figuration</source>
+        <source>K&amp;onfiguration</source>
         <comment>Konfiguration1.caption</comment>
         <translation>&amp;Settings</translation>
     </message>
@@ -647,12 +647,12 @@
         <translation>Add &amp;verb</translation>
     </message>
     <message>
-        <source>&amp;Konjugation</source>
+        <source>K&amp;onjugation</source>
         <comment>VerbPopupKonjugation.caption</comment>
         <translation>Co&amp;njugation</translation>
     </message>
     <message>
-        <source>Verb &amp;löschen</source>
+        <source>Verb lö&amp;schen</source>
         <comment>VerbPopupDelete.caption</comment>
         <translation>D&amp;elete verb</translation>
     </message>
@@ -736,7 +736,7 @@
         <translation>Logical selection</translation>
     </message>
     <message>
-        <source>Eines dieser Typen</source>
+        <source>Einer dieser Typen</source>
         <comment>OrLabel.caption</comment>
         <translation>One of these types</translation>
     </message>
@@ -829,7 +829,7 @@
         <translation>Conjugation with avoir</translation>
     </message>
     <message>
-        <source>&amp;Être</source>
+        <source>Ê&amp;tre</source>
         <comment>Etre.caption</comment>
         <translation>Ê&amp;tre</translation>
     </message>
@@ -894,7 +894,7 @@
         <translation>h aspiré</translation>
     </message>
     <message>
-        <source>&amp;Afrika</source>
+        <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
         <translation>A&amp;frica</translation>
     </message>
@@ -1671,7 +1671,7 @@
         <translation>Warning: the verb pattern does not follow the rules for patterns</translation>
     </message>
     <message>
-        <source>Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen</source>
+        <source>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</source>
         <translation>The Bescherelle number must be between -32768 and 32767</translation>
     </message>
 </context>
@@ -1887,7 +1887,7 @@
         <translation>Please choose a verb from the verb list</translation>
     </message>
     <message>
-        <source>Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
+        <source>Das Verb im Verbfenster muss eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>The verb in the verb field must be one from the verb list. Use the verb from the list instead?</translation>

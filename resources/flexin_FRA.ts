@@ -47,7 +47,7 @@
         <translation>Configuration du programme Flexin</translation>
     </message>
     <message>
-        <source>Kon&amp;figuration</source>
+        <source>K&amp;onfiguration</source>
         <comment>Button3.caption</comment>
         <translation>C&amp;onfiguration</translation>
     </message>
@@ -77,7 +77,7 @@
         <translation>Conjugaison avec être</translation>
     </message>
     <message>
-        <source>&amp;Être</source>
+        <source>Ê&amp;tre</source>
         <comment>B_ETIND.caption</comment>
         <translation>Ê&amp;tre</translation>
     </message>
@@ -327,7 +327,7 @@
         <translation>Conjugaison avec être</translation>
     </message>
     <message>
-        <source>&amp;être</source>
+        <source>ê&amp;tre</source>
         <comment>M_ETIND.caption</comment>
         <translation>ê&amp;tre</translation>
     </message>
@@ -352,7 +352,7 @@
         <translation>pa&amp;ssif</translation>
     </message>
     <message>
-        <source>Kon&amp;figuration</source>
+        <source>K&amp;onfiguration</source>
         <comment>Konfiguration1.caption</comment>
         <translation>C&amp;onfiguration</translation>
     </message>
@@ -647,12 +647,12 @@
         <translation>A&amp;jouter le verbe</translation>
     </message>
     <message>
-        <source>&amp;Konjugation</source>
+        <source>K&amp;onjugation</source>
         <comment>VerbPopupKonjugation.caption</comment>
         <translation>Co&amp;njugaison</translation>
     </message>
     <message>
-        <source>Verb &amp;löschen</source>
+        <source>Verb lö&amp;schen</source>
         <comment>VerbPopupDelete.caption</comment>
         <translation>Supprimer le &amp;verbe</translation>
     </message>
@@ -736,7 +736,7 @@
         <translation>Sélection logique</translation>
     </message>
     <message>
-        <source>Eines dieser Typen</source>
+        <source>Einer dieser Typen</source>
         <comment>OrLabel.caption</comment>
         <translation>Un de ces types</translation>
     </message>
@@ -829,7 +829,7 @@
         <translation>Conjugaison avec avoir</translation>
     </message>
     <message>
-        <source>&amp;Être</source>
+        <source>Ê&amp;tre</source>
         <comment>Etre.caption</comment>
         <translation>Ê&amp;tre</translation>
     </message>
@@ -894,7 +894,7 @@
         <translation>h aspiré</translation>
     </message>
     <message>
-        <source>&amp;Afrika</source>
+        <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
         <translation>Afr&amp;ique</translation>
     </message>
@@ -1671,7 +1671,7 @@
         <translation>Attention : le motif de verbe ne suit pas les règles d&apos;écriture des motifs</translation>
     </message>
     <message>
-        <source>Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen</source>
+        <source>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</source>
         <translation>Le numéro du Bescherelle doit être compris entre -32768 et 32767</translation>
     </message>
 </context>
@@ -1887,7 +1887,7 @@
         <translation>Veuillez choisir un verbe de la liste des verbes</translation>
     </message>
     <message>
-        <source>Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
+        <source>Das Verb im Verbfenster muss eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>Le verbe saisi doit figurer dans la liste des verbes. Reprendre celui de la liste ?</translation>

@@ -66,7 +66,7 @@ LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const
     setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
 
     auto* grid = new QGridLayout(this);
-    OrLabel = MakeLabel(this, "OrLabel", "Eines dieser Typen");
+    OrLabel = MakeLabel(this, "OrLabel", "Einer dieser Typen");
     SowieLabel = MakeLabel(this, "SowieLabel", "sowie");
     AndLabel = MakeLabel(this, "AndLabel", "alle diese Typen");
     AberLabel = MakeLabel(this, "AberLabel", "aber nicht");

@@ -115,7 +115,7 @@ const ItemDef kFlexinItems[] = {
 
 const ItemDef kKonjugationItems[] = {
     {"M_AVIND", "&avoir", "Konjugation mit avoir", Qt::Key_F5, 300, true, &MainWindow::M_AVINDClick, {}},
-    {"M_ETIND", "&être", "Konjugation mit être", Qt::Key_F6, 310, true, &MainWindow::M_ETINDClick, {}},
+    {"M_ETIND", "ê&tre", "Konjugation mit être", Qt::Key_F6, 310, true, &MainWindow::M_ETINDClick, {}},
     {"M_REIND", "&reflexiv", "Reflexive Konjugation", Qt::Key_F7, 320, true, &MainWindow::M_REINDClick, {}},
     {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, 330, true, &MainWindow::M_PAINDClick, {}},
 };
@@ -147,7 +147,7 @@ const ItemDef kHilfeItems[] = {
 const MenuDef kMainMenu[] = {
     {&MainWindow::Flexin1, "Flexin1", "&Flexin", "Logische Auswahl und Ende des Programmes", 20, kFlexinItems},
     {&MainWindow::Konjugation1, "Konjugation1", "&Konjugationen", "Auswahl der Konjugation", 30, kKonjugationItems},
-    {&MainWindow::Konfiguration1, "Konfiguration1", "Kon&figuration", "Konfiguration des Flexin-Programmes", 40,
+    {&MainWindow::Konfiguration1, "Konfiguration1", "K&onfiguration", "Konfiguration des Flexin-Programmes", 40,
      kKonfigurationItems},
     {&MainWindow::Hilfe1, "Hilfe1", "&Hilfe", "Hilfe und Information", 0, kHilfeItems},
 };
@@ -185,8 +185,8 @@ const ItemDef kAttributesPopupItems[] = {
 const ItemDef kVerbPopupItems[] = {
     {"N5", "-", "", 0, 0, true, nullptr, {}},
     {"AddVerbPopup", "&Verb hinzufügen", "", 0, 0, true, &MainWindow::AddVerbPopupClick, {}},
-    {"VerbPopupKonjugation", "&Konjugation", "", 0, 0, true, &MainWindow::VerbPopupKonjClick, {}},
-    {"VerbPopupDelete", "Verb &löschen", "", 0, 0, true, &MainWindow::VerbPopupDeleteClick, {}},
+    {"VerbPopupKonjugation", "K&onjugation", "", 0, 0, true, &MainWindow::VerbPopupKonjClick, {}},
+    {"VerbPopupDelete", "Verb lö&schen", "", 0, 0, true, &MainWindow::VerbPopupDeleteClick, {}},
 };
 const ItemDef kTranslationPopupItems[] = {
     {"N6", "-", "", 0, 0, true, nullptr, {}},
@@ -214,7 +214,7 @@ struct ModeButtonDef {
 };
 const ModeButtonDef kModeButtons[] = {
     {&MainWindow::B_AVIND, "B_AVIND", "&Avoir", "Konjugation mit avoir", &MainWindow::M_AVINDClick},
-    {&MainWindow::B_ETIND, "B_ETIND", "&Être", "Konjugation mit être", &MainWindow::M_ETINDClick},
+    {&MainWindow::B_ETIND, "B_ETIND", "Ê&tre", "Konjugation mit être", &MainWindow::M_ETINDClick},
     {&MainWindow::B_REIND, "B_REIND", "&Reflexiv", "Reflexive Konjugation", &MainWindow::M_REINDClick},
     {&MainWindow::B_PAIND, "B_PAIND", "&Passiv", "Konjugation im Passiv", &MainWindow::M_PAINDClick},
 };

@@ -356,7 +356,7 @@ std::optional<Daten> RuleEditorDialog::BuildRule(bool quiet) {
     const std::optional<std::int16_t> number = ParseTableNumber(FromQt(Bescherelle->text()));
     if (!number) {
         if (!quiet) {
-            platform::MessageBox(this, Message("Die Nummer im Bescherelle muß zwischen -32768 und 32767 liegen"),
+            platform::MessageBox(this, Message("Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen"),
                                  Text(kCaptionString), QMessageBox::Ok, QMessageBox::Warning);
             Bescherelle->setFocus();
         }

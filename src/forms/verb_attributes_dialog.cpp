@@ -39,7 +39,7 @@ struct BoxDef {
 };
 const BoxDef kBoxes[] = {
     {&VerbAttributesDialog::Avoir, "Avoir", "&Avoir", "Konjugation mit avoir", kAttrAvoir, Group::Attributes},
-    {&VerbAttributesDialog::Etre, "Etre", "&Être", "Konjugation mit être", kAttrEtre, Group::Attributes},
+    {&VerbAttributesDialog::Etre, "Etre", "Ê&tre", "Konjugation mit être", kAttrEtre, Group::Attributes},
     {&VerbAttributesDialog::Intransitive, "Intransitive", "Intransitiv", "Intransitives Verb", kAttrIntransitive,
      Group::Attributes},
     {&VerbAttributesDialog::Transitive, "Transitive", "Transitiv", "Transitives Verb", kAttrTransitive, Group::Attributes},
@@ -49,7 +49,7 @@ const BoxDef kBoxes[] = {
      Group::Attributes},
     {&VerbAttributesDialog::Passive, "Passive", "Passiv", "Konjugation im Passiv möglich", kAttrPassive, Group::Attributes},
     {&VerbAttributesDialog::HAspire, "HAspire", "h aspiré", "", kAttrHAspire, Group::Attributes},
-    {&VerbAttributesDialog::Afrika, "Afrika", "&Afrika", "Verb aus dem afrikanischen Sprachraum", kAttrAfrika, Group::Region},
+    {&VerbAttributesDialog::Afrika, "Afrika", "A&frika", "Verb aus dem afrikanischen Sprachraum", kAttrAfrika, Group::Region},
     {&VerbAttributesDialog::Belgien, "Belgien", "Belgien", "Verb aus dem belgischen Sprachraum", kAttrBelgien, Group::Region},
     {&VerbAttributesDialog::Canada, "Canada", "Kanada", "Verb aus dem kanadischen Sprachraum", kAttrCanada, Group::Region},
     {&VerbAttributesDialog::Argot, "Argot", "familiäre Benutzung", "Verb wird vorwiegend im familiären Umfeld benutzt",

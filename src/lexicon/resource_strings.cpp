@@ -43,7 +43,7 @@ constexpr ResourceStringDef kStrings[] = {
     {65533, "_VerbErrorCaption", "Übersetzung bearbeiten"},
     {65534, "_VerbErrorNix", "Bitte ein Verb aus der Verbliste auswählen"},
     {65535, "_VerbError",
-     "Das Verb im Verbfenster muß eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?"},
+     "Das Verb im Verbfenster muss eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?"},
 };
 
 }  // namespace

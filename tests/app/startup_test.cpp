@@ -204,7 +204,7 @@ void StartupTest::menuItems_data() {
     row("Auswahl", "Flexin1", "Auswahl", "Logische Auswahl treffen");
     row("M_ENDE", "Flexin1", "&Ende", "Beenden des Flexin-Programmes");
     row("M_AVIND", "Konjugation1", "&avoir", "Konjugation mit avoir", QKeySequence(Qt::Key_F5), 300);
-    row("M_ETIND", "Konjugation1", "&être", "Konjugation mit être", QKeySequence(Qt::Key_F6), 310);
+    row("M_ETIND", "Konjugation1", "ê&tre", "Konjugation mit être", QKeySequence(Qt::Key_F6), 310);
     row("M_REIND", "Konjugation1", "&reflexiv", "Reflexive Konjugation", QKeySequence(Qt::Key_F7), 320);
     row("M_PAIND", "Konjugation1", "&passiv", "Konjugation im Passiv", QKeySequence(Qt::Key_F8), 330);
     row("M_FRANZOESISCH", "Sprache1", "&Französisch", "Text- und Menüsprache französisch");
@@ -258,8 +258,8 @@ void StartupTest::toolBarsAndStatusPanels() {
         QCOMPARE(menuButtons[i].first->text(), menus[i]->title());
         QCOMPARE(flexin::platform::Hint(menuButtons[i].first), QString::fromUtf8(menuButtons[i].second));
     }
-    QCOMPARE(form.Button3->text(), QString("Kon&figuration"));
-    QCOMPARE(form.B_ETIND->text(), QString::fromUtf8("&Être"));
+    QCOMPARE(form.Button3->text(), QString("K&onfiguration"));
+    QCOMPARE(form.B_ETIND->text(), QString::fromUtf8("Ê&tre"));
     QCOMPARE(flexin::platform::Hint(form.B_PAIND), QString("Konjugation im Passiv"));
     QCOMPARE(flexin::platform::Hint(form.ToolButton1), QString("Inhaltsverzeichnis der Hilfe"));
     const std::pair<flexin::platform::ToolBar*, int> helpContexts[] = {

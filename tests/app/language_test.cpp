@@ -214,6 +214,12 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
         for (std::size_t i = 0; i < stringCount; ++i)
             check(QLatin1String(kStringsContext), QLatin1String(builtin[i].name), QString::fromUtf8(builtin[i].text));
         QVERIFY2(missing.isEmpty(), qPrintable(QLatin1String(module) + u':' + u' ' + missing.join(u',')));
+        // The core holds every text in Windows-1252: a character it lacks
+        // (U+202F, typographic quotes beyond it) would not survive.
+        QStringList unencodable;
+        for (const QString& text : translations)
+            if (platform::ToQt(platform::FromQt(text)) != text) unencodable << text;
+        QVERIFY2(unencodable.isEmpty(), qPrintable(QLatin1String(module) + u':' + u' ' + unencodable.join(u',')));
     }
 }
 

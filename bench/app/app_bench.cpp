@@ -39,7 +39,7 @@ flexin::Application& App() {
     if (!shared) {
         QDir::setCurrent(QStringLiteral(FLEXIN_DATA_DIR));
         shared = std::make_unique<flexin::Application>(Strings());
-        shared->mainForm().show();
+        shared->mainWindow().show();
         QApplication::processEvents();
     }
     return *shared;
@@ -68,19 +68,19 @@ void TypeAndErase(benchmark::State& state, QLineEdit* field, const QString& word
 }
 
 void BM_VerbEditKeystroke(benchmark::State& state) {
-    flexin::MainWindow& form = App().mainForm();
-    form.MaskEdit->clear();
-    TypeAndErase(state, form.VerbEdit, QStringLiteral("parler"));
+    flexin::MainWindow& form = App().mainWindow();
+    form.findChild<QLineEdit*>("MaskEdit")->clear();
+    TypeAndErase(state, form.findChild<QLineEdit*>("VerbEdit"), QStringLiteral("parler"));
     state.counters["verbs"] = form.lexicon().verbliste.count();
 }
 BENCHMARK(BM_VerbEditKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_MaskEditKeystroke(benchmark::State& state) {
-    flexin::MainWindow& form = App().mainForm();
-    form.VerbEdit->setText(QStringLiteral("parler"));
+    flexin::MainWindow& form = App().mainWindow();
+    form.findChild<QLineEdit*>("VerbEdit")->setText(QStringLiteral("parler"));
     // "*e" keeps the verbs ending in e, "*er" most of the list.
-    TypeAndErase(state, form.MaskEdit, QStringLiteral("*er"));
-    form.MaskEdit->clear();
+    TypeAndErase(state, form.findChild<QLineEdit*>("MaskEdit"), QStringLiteral("*er"));
+    form.findChild<QLineEdit*>("MaskEdit")->clear();
 }
 BENCHMARK(BM_MaskEditKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -128,7 +128,7 @@ int StartupChild(int argc, char** argv) {
     QDir::setCurrent(QStringLiteral(FLEXIN_DATA_DIR));
     flexin::StringTable strings;
     flexin::Application flexinApp(strings);
-    flexinApp.mainForm().show();
+    flexinApp.mainWindow().show();
     // Shown: the show event and the layout pass have run.
     std::fputs("shown\n", stdout);
     std::fflush(stdout);

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     flexin::StringTable strings;
     try {
         flexin::Application flexinApp(strings);
-        flexinApp.mainForm().show();
+        flexinApp.mainWindow().show();
         return QApplication::exec();
     } catch (const std::exception& e) {
         flexin::platform::MessageBox(nullptr, QString::fromLocal8Bit(e.what()),

@@ -22,23 +22,23 @@ Application::Application(StringTable& strings)
 
     QApplication::setApplicationDisplayName(platform::ToQt(strings.Get(kTitleString)));
 
-    mainForm_ = std::make_unique<MainWindow>(strings, startScreen_.stepper());
-    aboutBox_ = std::make_unique<AboutBox>(startScreen_.stepper(), mainForm_.get());
-    logSelection_ = std::make_unique<LogicalSelectionDialog>(strings, startScreen_.stepper(), mainForm_.get());
-    farben_ = std::make_unique<WindowColoursDialog>(mainForm_->tenseWindows(), mainForm_->customColours, startScreen_.stepper(),
-                                        mainForm_.get());
-    mainForm_->SetColourDialog(farben_.get());
-    attribute_ = std::make_unique<VerbAttributesDialog>(strings, startScreen_.stepper(), mainForm_.get());
-    konjDefinition_ = std::make_unique<RuleEditorDialog>(strings, startScreen_.stepper(), mainForm_.get());
-    mainForm_->SetEditorDialogs(logSelection_.get(), attribute_.get(), konjDefinition_.get());
-    mainForm_->SetResources(&modules_, &help_);
+    mainWindow_ = std::make_unique<MainWindow>(strings, startScreen_.stepper());
+    aboutBox_ = std::make_unique<AboutBox>(startScreen_.stepper(), mainWindow_.get());
+    logicalSelection_ = std::make_unique<LogicalSelectionDialog>(strings, startScreen_.stepper(), mainWindow_.get());
+    windowColours_ = std::make_unique<WindowColoursDialog>(mainWindow_->tenseWindows(), mainWindow_->customColours(), startScreen_.stepper(),
+                                        mainWindow_.get());
+    mainWindow_->SetColourDialog(windowColours_.get());
+    verbAttributes_ = std::make_unique<VerbAttributesDialog>(strings, startScreen_.stepper(), mainWindow_.get());
+    ruleEditor_ = std::make_unique<RuleEditorDialog>(strings, startScreen_.stepper(), mainWindow_.get());
+    mainWindow_->SetEditorDialogs(logicalSelection_.get(), verbAttributes_.get(), ruleEditor_.get());
+    mainWindow_->SetResources(&modules_, &help_);
     help_.SetHelpFile(platform::ToQt(strings.Get(kHelpFileString)));
-    helpKey_ = std::make_unique<config::HelpKey>([this](const QObject* c) { mainForm_->ShowHelpFor(c); });
+    helpKey_ = std::make_unique<config::HelpKey>([this](const QObject* c) { mainWindow_->ShowHelpFor(c); });
     sessionRestart_ =
         std::make_unique<config::SessionRestart>(QCoreApplication::applicationFilePath(), config::AutostartFolder());
     // Every form built so far shows the active language.
-    for (QWidget* form : std::initializer_list<QWidget*>{mainForm_.get(), aboutBox_.get(), logSelection_.get(),
-                                                         farben_.get(), attribute_.get(), konjDefinition_.get()})
+    for (QWidget* form : std::initializer_list<QWidget*>{mainWindow_.get(), aboutBox_.get(), logicalSelection_.get(),
+                                                         windowColours_.get(), verbAttributes_.get(), ruleEditor_.get()})
         modules_.AdoptForm(form);
 
     startScreen_.StepProgress(2);
@@ -63,12 +63,12 @@ void Application::ApplyStoredLanguage() {
 Application::~Application() {
     helpKey_.reset();
     sessionRestart_.reset();
-    konjDefinition_.reset();
-    attribute_.reset();
-    farben_.reset();
-    logSelection_.reset();
+    ruleEditor_.reset();
+    verbAttributes_.reset();
+    windowColours_.reset();
+    logicalSelection_.reset();
     aboutBox_.reset();
-    mainForm_.reset();
+    mainWindow_.reset();
 }
 
 }  // namespace flexin

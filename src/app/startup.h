@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "forms/verb_attributes_dialog.h"
 #include "config/help.h"
 #include "config/language.h"
 #include "config/session_restart.h"
 #include "forms/about_box.h"
-#include "forms/window_colours_dialog.h"
-#include "forms/rule_editor_dialog.h"
 #include "forms/logical_selection_dialog.h"
-#include "forms/start_screen.h"
 #include "forms/main_window.h"
+#include "forms/rule_editor_dialog.h"
+#include "forms/start_screen.h"
+#include "forms/verb_attributes_dialog.h"
+#include "forms/window_colours_dialog.h"
 #include "lexicon/resource_strings.h"
 
 namespace flexin {
@@ -26,7 +26,7 @@ public:
     explicit Application(StringTable& strings);
     ~Application();
 
-    MainWindow& mainForm() { return *mainForm_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
     StartScreen& startScreen() { return startScreen_; }
     config::ResourceModules& modules() { return modules_; }
     config::HelpSystem& help() { return help_; }
@@ -37,14 +37,14 @@ private:
     config::ResourceModules modules_;
     config::HelpSystem help_;
     StartScreen startScreen_;
-    std::unique_ptr<MainWindow> mainForm_;
-    std::unique_ptr<LogicalSelectionDialog> logSelection_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<LogicalSelectionDialog> logicalSelection_;
     std::unique_ptr<AboutBox> aboutBox_;
-    std::unique_ptr<WindowColoursDialog> farben_;
+    std::unique_ptr<WindowColoursDialog> windowColours_;
     std::unique_ptr<config::SessionRestart> sessionRestart_;
     std::unique_ptr<config::HelpKey> helpKey_;
-    std::unique_ptr<VerbAttributesDialog> attribute_;
-    std::unique_ptr<RuleEditorDialog> konjDefinition_;
+    std::unique_ptr<VerbAttributesDialog> verbAttributes_;
+    std::unique_ptr<RuleEditorDialog> ruleEditor_;
 };
 
 }  // namespace flexin

@@ -1,17 +1,24 @@
 // The main window: tool bars with the menus, verb field and translation,
 // the verb list, the 22 tense windows and the status bar. The core computes
 // what is shown; this form binds the widgets and forwards their events.
+// Its parts: main_window.cpp (construction, the verb shown, filters, keys),
+// main_window_menus.cpp (menus, popups, the commands without an editor),
+// main_window_layout.cpp (sizes, places, fonts, the tense windows),
+// main_window_settings.cpp (configuration, language, help) and
+// main_window_editing.cpp (translations, verbs, the editors, saving).
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "config/configuration.h"
 #include "engine/engine.h"
 #include "forms/editor_host.h"
+#include "forms/hint_controller.h"
 #include "forms/start_screen.h"
 #include "forms/tense_window_table.h"
 #include "lexicon/resource_strings.h"
@@ -25,29 +32,27 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QScrollArea;
-class QTimer;
 class QToolButton;
 
 namespace flexin {
 
 namespace platform {
 class ControlBar;
-class HintWindow;
 class HintHandler;
+class Panel;
 class StatusBar;
 class ToolBar;
 class VerbListBox;
 }  // namespace platform
-
-class WindowColoursDialog;
 
 namespace config {
 class HelpSystem;
 class ResourceModules;
 }  // namespace config
 class LogicalSelectionDialog;
-class VerbAttributesDialog;
 class RuleEditorDialog;
+class VerbAttributesDialog;
+class WindowColoursDialog;
 
 class MainWindow : public QMainWindow, public EditorHost {
     Q_OBJECT
@@ -58,111 +63,108 @@ public:
     ~MainWindow() override;
 
     // The colour dialog is created after the main window.
-    void SetColourDialog(WindowColoursDialog* farben) { farben_ = farben; }
+    void SetColourDialog(WindowColoursDialog* dialog) { windowColours_ = dialog; }
     // The active language module and the help, set once start-up made them.
     void SetResources(config::ResourceModules* modules, config::HelpSystem* help) {
         modules_ = modules;
         help_ = help;
     }
     // So are the editors and the logical selection.
-    void SetEditorDialogs(LogicalSelectionDialog* logSelection, VerbAttributesDialog* attribute, RuleEditorDialog* konjDefinition) {
-        logSelection_ = logSelection;
-        attribute_ = attribute;
-        konjDefinition_ = konjDefinition;
+    void SetEditorDialogs(LogicalSelectionDialog* logicalSelection, VerbAttributesDialog* verbAttributes,
+                          RuleEditorDialog* ruleEditor) {
+        logicalSelection_ = logicalSelection;
+        verbAttributes_ = verbAttributes;
+        ruleEditor_ = ruleEditor;
     }
-
-    // --- fields the layout and the configuration share ---
-    std::int32_t rememberedTop = 0, rememberedLeft = 0, rememberedWidth = 0, rememberedHeight = 0;
-    std::int32_t rememberedState = 0;
-    std::int32_t lastHintIndex = -1;
-    std::uint8_t hintTicks = 0;
-    std::array<platform::TColor, 16> customColours{};
-    SelectionMasks selectionMasks;
 
     int charWidth() const { return charWidth_; }
     int lineHeight() const { return lineHeight_; }
     const std::array<int, 6>& letterColumns() const { return letterColumns_; }
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+    // The bounds the window takes when it is shown: at start-up and after
+    // loading the configuration.
+    const config::MainWindowBounds& rememberedBounds() const { return remembered_; }
+    // The colour dialog's custom colours, saved with the configuration.
+    std::array<platform::TColor, 16>& customColours() { return customColours_; }
+    const SelectionMasks& selectionMasks() const { return selectionMasks_; }
 
     const Lexicon& lexicon() const { return lexicon_; }
     Engine& engine() { return engine_; }
     VerbListView& verbListView() { return view_; }
     TenseWindowTable& tenseWindows() { return tenseWindows_; }
+    HintController& hints() { return hints_; }
+    // A command of the menus or popups, by its name.
+    QAction* Action(const char* name) const;
 
-    // --- the operations other forms and the configuration call ---
+    // --- operations the start-up and the other forms call ---
     void ArrangeMainWindow();
     void SizeTenseWindows();
-    void SizeToolBar(platform::ToolBar* bar, int h);
-    void MaskEditChange();
+    // Rebuilds the shown list from the mask, the conjugated word and the
+    // logical selection.
+    void ApplyFilters();
     void ShowVerb();
-    virtual void ShowInfoHint(const QPoint& screenPos, const QString& text);
-    virtual void HideInfoHint();
     // Applies the font to the window and the tense windows, then moves
     // windows whose top-left corner a neighbour now covers.
     void ApplyFont(const QFont& font);
-
-    // --- handlers, named after their controls ---
-    void FormShow();
-    void M_ENDEClick();
-    void M_AVINDClick();
-    void M_ETINDClick();
-    void M_REINDClick();
-    void M_PAINDClick();
-    void VerbEditChange();
-    void AuswahlWindowClick();
-    void AuswahlWindowMouseMove(const QPoint& viewportPos);
-    void StatusBarMouseMove(const QPoint& pos);
-    void StatusBarResize();
-    void MainTimer();
-    void IMouseDown(QObject* sender, Qt::MouseButton button, const QPoint& globalPos);
-    void LabelMouseDown(QObject* sender, Qt::MouseButton button, const QPoint& globalPos);
-    void ResizeKonjPopupClick();
-    void KonfigurationsPopupPopup();
-    void CopyKonjPopupClick();
-    void SelectAllKonjPopupClick();
-    void SetColorClick();
-    void ColorConfKonjPopupClick();
-    void M_FONTClick();
     void LoadConfiguration();
-    void ConfSave();
-    void ConfLoad();
-    void M_FRANZOESISCHClick();
-    void M_HELPCONTENTSClick();
-    void M_HELPUSINGClick();
-    void M_INFOClick();
     // F1: the help at the context of `component`, the contents without one.
     void ShowHelpFor(const QObject* component);
+    // Puts the texts of the active module on every form and lays the main
+    // window out again, out of sight.
     void ReloadForms();
-    void UndoClick();
-    void CutClick();
-    void CopyClick();
-    void PasteClick();
-    void ClearClick();
-    void SelectAllPopupClick();
-    void M_Auswahl();
-    void M_TRANSLATEClick();
-    void AddTransPopupClick();
-    void TransExit();
-    void TranslationPopupPopup();
-    void AttributesPopupDeleteClick();
-    void AddVerbPopupClick();
-    void AuswahlWindowDblClick();
-    void M_ATTRIBUTESClick();
-    void M_KONJUGATIONClick();
-    void AttributesPopupKonjClick();
-    void VerbPopupKonjClick();
-    void VerbPopupDeleteClick();
-    void M_SAVE_VERBClick();
     // Saves the verb list; false (after telling the user) when it failed.
     bool SaveVerbList();
+    // Sets the component a popup menu was last opened on.
+    void SetPopupComponent(QWidget* component) { popupComponent_ = component; }
+
+    // --- commands, bound to menu items, buttons and the widgets' events ---
+    void OnQuit();
+    void OnModeCommand(Mode mode);
+    void OnVerbTyped();
+    void OnVerbListClicked();
+    void OnVerbListHover(const QPoint& viewportPos);
+    void OnStatusBarHover(const QPoint& pos);
+    void OnStatusBarResized();
+    void OnTenseWindowPressed(QObject* sender, Qt::MouseButton button, const QPoint& globalPos);
+    void OnTenseTitlePressed(QObject* sender, Qt::MouseButton button, const QPoint& globalPos);
+    void OnResizeTenseWindow();
+    void OnTenseWindowMenuShown();
+    void OnCopyTenseWindow();
+    void OnSelectAllTenseWindow();
+    void OnConfigureColours();
+    void OnConfigureTenseWindowColours();
+    void OnChooseFont();
+    void OnSaveConfiguration();
+    void OnLoadConfiguration();
+    void OnLanguageChosen();
+    void OnHelpContents();
+    void OnHelpOnHelp();
+    void OnAbout();
+    // The edit items of the popups act on the component they were opened on.
+    void OnUndo();
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    void OnClear();
+    void OnSelectAll();
+    void OnEditMenuShown();
+    void OnLogicalSelection();
+    void OnEditTranslation();
+    void OnEditTranslationFromPopup();
+    void OnDeleteSelectedVerb();
+    void OnDeleteTypedVerb();
+    void OnAddVerb();
+    void OnEditSelectedVerb();
+    void OnVerbAttributes();
+    void OnRuleEditor();
+    void OnRuleOfShownVerb();
+    void OnRuleOfTypedVerb();
+    void OnSaveVerbList();
 
     // --- what the editors ask of the main window ---
     void LexiconModified() override;
     void ShowEntry(const std::string& verb, const std::optional<std::string>& translation) override;
     void ShowStatusHint(const QString& text) override;
-
-    // Sets the component a popup menu was last opened on.
-    void SetPopupComponent(QWidget* component) { popupComponent_ = component; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -180,12 +182,15 @@ private:
     void BindTenseWindows();
     void MeasureText();
     void ComputeLetterColumns();
+    void SizeToolBar(platform::ToolBar* bar, int h);
     void SizeListAndVerbField();
     void PlaceTranslation();
     void SizeStatusBar();
     void UpdateScrollRange();
     void FillVerbList();
-    void SetMode(Mode mode);
+    // Checks the language item of the active module's locale.
+    void MarkModuleLanguage();
+    void OnShown();
     // Puts the engine's display state on the widgets.
     void ApplyEngineState();
     // The list box after the shown list changed: entries, selection.
@@ -193,9 +198,13 @@ private:
     const Wortarray::Item* SelectedItem() const;
     int TenseWindowIndex(const QObject* component) const;
     void EndResizeMode(platform::Panel* panel);
+    // Whether a hint may stay with the cursor at this screen point.
+    bool ShowsHints(const QPoint& screenPos) const;
     QString Text(std::uint16_t id) const;
-    // Translation editing: the field's state and colour follow M_TRANSLATE.
+    // Translation editing: the field's state and colour follow its menu item.
     void SetTranslationEditing(bool on);
+    // A translation being typed goes into the verb list.
+    void StoreTranslation();
     // The rule-table entry that conjugates the shown verb, 0 when none does.
     int ShownRuleIndex() const;
 
@@ -206,13 +215,17 @@ private:
     Engine engine_;
     VerbListView view_;
     TenseWindowTable tenseWindows_;
-    WindowColoursDialog* farben_ = nullptr;
+    HintController hints_;
+    WindowColoursDialog* windowColours_ = nullptr;
     config::ResourceModules* modules_ = nullptr;
     config::HelpSystem* help_ = nullptr;
-    LogicalSelectionDialog* logSelection_ = nullptr;
-    VerbAttributesDialog* attribute_ = nullptr;
-    RuleEditorDialog* konjDefinition_ = nullptr;
+    LogicalSelectionDialog* logicalSelection_ = nullptr;
+    VerbAttributesDialog* verbAttributes_ = nullptr;
+    RuleEditorDialog* ruleEditor_ = nullptr;
 
+    config::MainWindowBounds remembered_;
+    std::array<platform::TColor, 16> customColours_{};
+    SelectionMasks selectionMasks_;
     int charWidth_ = 0;
     int lineHeight_ = 0;
     std::array<int, 6> letterColumns_{};
@@ -222,64 +235,45 @@ private:
     bool suppressVerbSearch_ = false;
     std::uint64_t shownWindowsVersion_ = 0;
     QWidget* popupComponent_ = nullptr;
-
-public:
-    // Components, by their names.
-    QWidget* Panel1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QWidget* Panel3 = nullptr;
-    QWidget* Panel4 = nullptr;
-    platform::ControlBar* ControlBar1 = nullptr;
-    platform::ToolBar* ToolBar1 = nullptr;
-    platform::ToolBar* ToolBar2 = nullptr;
-    platform::ToolBar* ToolBar3 = nullptr;
-    platform::ToolBar* ToolBar4 = nullptr;
-    platform::ToolBar* ToolBar5 = nullptr;
-    QToolButton* Button1 = nullptr;
-    QToolButton* Button2 = nullptr;
-    QToolButton* Button3 = nullptr;
-    QToolButton* Button4 = nullptr;
-    QToolButton* B_AVIND = nullptr;
-    QToolButton* B_ETIND = nullptr;
-    QToolButton* B_REIND = nullptr;
-    QToolButton* B_PAIND = nullptr;
-    QToolButton* ToolButton1 = nullptr;  // "Inhalt"
-    QLabel* MaskLabel = nullptr;
-    QLineEdit* MaskEdit = nullptr;
-    QLabel* RekonText = nullptr;
-    QLineEdit* RekonEdit = nullptr;
-    QLineEdit* VerbEdit = nullptr;
-    QLineEdit* Translation = nullptr;
-    platform::VerbListBox* AuswahlWindow = nullptr;
-    QScrollArea* KonjugationsBox = nullptr;
-    QWidget* KonjugationsArea = nullptr;
-    platform::StatusBar* StatusBar = nullptr;
-    QMenu* Flexin1 = nullptr;
-    QMenu* Konjugation1 = nullptr;
-    QMenu* Konfiguration1 = nullptr;
-    QMenu* Hilfe1 = nullptr;
-    QMenu* KonfigurationsPopup = nullptr;
-    QMenu* TranslationPopup = nullptr;
-    QMenu* VerbPopup = nullptr;
-    QMenu* AttributesPopup = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    platform::HintWindow* hintWindow = nullptr;
-
-    QAction* Action(const char* name) const;
-    QAction* M_AVIND = nullptr;
-    QAction* M_ETIND = nullptr;
-    QAction* M_REIND = nullptr;
-    QAction* M_PAIND = nullptr;
-    QAction* CopyKonjPopup = nullptr;
-    QAction* SelectAllKonjPopup = nullptr;
-    QAction* M_TRANSLATE = nullptr;
-    QAction* M_SAVE_VERB = nullptr;
-    QAction* TranslateTransPopup = nullptr;
-
-private:
     platform::HintHandler* hintHandler_ = nullptr;
+
+    // The widgets; their objectNames key the translations and the settings.
+    QWidget* barArea_ = nullptr;   // above: the control bar with the tool bars
+    QWidget* workArea_ = nullptr;  // below it: the field row and the list row
+    QWidget* fieldRow_ = nullptr;  // verb field and translation
+    QWidget* listRow_ = nullptr;   // verb list and tense windows
+    platform::ControlBar* controlBar_ = nullptr;
+    platform::ToolBar* menuBar_ = nullptr;
+    platform::ToolBar* modeBar_ = nullptr;
+    platform::ToolBar* helpBar_ = nullptr;
+    platform::ToolBar* maskBar_ = nullptr;
+    platform::ToolBar* wordBar_ = nullptr;
+    std::array<QToolButton*, 4> menuButtons_{};
+    std::array<QToolButton*, 4> modeButtons_{};  // in the order of the modes
+    std::array<QAction*, 4> modeItems_{};
+    QToolButton* helpButton_ = nullptr;
+    QLabel* maskLabel_ = nullptr;
+    QLineEdit* maskEdit_ = nullptr;
+    QLabel* wordLabel_ = nullptr;
+    QLineEdit* wordEdit_ = nullptr;
+    QLineEdit* verbEdit_ = nullptr;
+    QLineEdit* translationEdit_ = nullptr;
+    platform::VerbListBox* verbList_ = nullptr;
+    QScrollArea* tenseScroll_ = nullptr;
+    QWidget* tenseArea_ = nullptr;
+    platform::StatusBar* statusBar_ = nullptr;
+    std::array<QMenu*, 4> menus_{};  // Flexin, modes, configuration, help
+    QMenu* tenseWindowPopup_ = nullptr;
+    QMenu* translationPopup_ = nullptr;
+    QMenu* verbFieldPopup_ = nullptr;
+    QMenu* verbListPopup_ = nullptr;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
+    QAction* copyTenseItem_ = nullptr;
+    QAction* selectAllTenseItem_ = nullptr;
+    QAction* translateItem_ = nullptr;
+    QAction* saveVerbListItem_ = nullptr;
+    QAction* translatePopupItem_ = nullptr;
 };
 
 }  // namespace flexin

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "forms/verb_attributes_dialog.h"
-#include "forms/rule_editor_dialog.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
+#include "forms/rule_editor_dialog.h"
+#include "forms/verb_attributes_dialog.h"
 #include "lexicon/saver.h"
 #include "lexicon/vgl.h"
 #include "lookup/verb_editing.h"
@@ -42,104 +42,104 @@ QAction* PopupItem(const QMenu* menu, const char* name) {
 
 // --- logical selection -------------------------------------------------------
 
-void MainWindow::M_Auswahl() {
-    if (!logSelection_) return;
-    const int result = logSelection_->exec();
+void MainWindow::OnLogicalSelection() {
+    if (!logicalSelection_) return;
+    const int result = logicalSelection_->exec();
     if (result == LogicalSelectionDialog::kTake) {
-        selectionMasks = logSelection_->Masks();
+        selectionMasks_ = logicalSelection_->Masks();
     } else if (result == LogicalSelectionDialog::kAll) {
-        selectionMasks = {};
-        logSelection_->ShowMasks(selectionMasks);
+        selectionMasks_ = {};
+        logicalSelection_->ShowMasks(selectionMasks_);
     } else {
         return;
     }
-    MaskEditChange();
+    ApplyFilters();
 }
 
 // --- translation in the main window ------------------------------------------
 
 void MainWindow::SetTranslationEditing(bool on) {
-    Translation->setReadOnly(!on);
-    platform::SetColor(Translation, on ? platform::clWindow : platform::clActiveBorder);
-    M_TRANSLATE->setChecked(on);
-    if (on) Translation->setFocus();
+    translationEdit_->setReadOnly(!on);
+    platform::SetColor(translationEdit_, on ? platform::clWindow : platform::clActiveBorder);
+    translateItem_->setChecked(on);
+    if (on) translationEdit_->setFocus();
 }
 
-void MainWindow::M_TRANSLATEClick() {
+void MainWindow::OnEditTranslation() {
     const Wortarray::Item* item = SelectedItem();
     if (!item) {
         platform::MessageBox(this, Text(kNoEntryString), Text(kTranslationCaptionString), QMessageBox::Ok,
                              QMessageBox::Warning);
-        M_TRANSLATE->setChecked(!Translation->isReadOnly());
+        translateItem_->setChecked(!translationEdit_->isReadOnly());
         return;
     }
-    if (FromQt(VerbEdit->text()) != item->verb) {
+    if (FromQt(verbEdit_->text()) != item->verb) {
         if (platform::MessageBox(this, Text(kTakeListVerbString), Text(kTranslationCaptionString),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes) {
-            M_TRANSLATE->setChecked(!Translation->isReadOnly());
+            translateItem_->setChecked(!translationEdit_->isReadOnly());
             return;
         }
-        VerbEdit->setText(ToQt(item->verb));
+        verbEdit_->setText(ToQt(item->verb));
     }
-    SetTranslationEditing(Translation->isReadOnly());
+    SetTranslationEditing(translationEdit_->isReadOnly());
 }
 
-void MainWindow::AddTransPopupClick() {
-    M_TRANSLATEClick();
-    TranslateTransPopup->setChecked(M_TRANSLATE->isChecked());
+void MainWindow::OnEditTranslationFromPopup() {
+    OnEditTranslation();
+    translatePopupItem_->setChecked(translateItem_->isChecked());
 }
 
-void MainWindow::TransExit() {
-    const int index = AuswahlWindow->itemIndex();
-    if (Translation->isReadOnly() || index < 0 || index >= view_.visibleList().count()) return;
+void MainWindow::StoreTranslation() {
+    const int index = verbList_->itemIndex();
+    if (translationEdit_->isReadOnly() || index < 0 || index >= view_.visibleList().count()) return;
     const Wort& old = view_.visibleList().wort(index);
-    const Wort wort = MakeWort(old.attributes, FromQt(Translation->text()));
+    const Wort wort = MakeWort(old.attributes, FromQt(translationEdit_->text()));
     if (wort == old) return;
     StoreWort(view_, lexicon_, index, wort);
     LexiconModified();
 }
 
-void MainWindow::TranslationPopupPopup() {
-    const bool editing = !Translation->isReadOnly();
-    const bool selection = Translation->hasSelectedText();
+void MainWindow::OnEditMenuShown() {
+    const bool editing = !translationEdit_->isReadOnly();
+    const bool selection = translationEdit_->hasSelectedText();
     const struct {
         const char* item;
         bool enabled;
     } states[] = {
-        {"Undo", Translation->isUndoAvailable() && editing},
+        {"Undo", translationEdit_->isUndoAvailable() && editing},
         {"Cut", selection && editing},
         {"Copy", selection},
         {"Paste", !QGuiApplication::clipboard()->text().isEmpty() && editing},
         {"Clear", selection && editing},
-        {"SelectAllPopup", !Translation->text().isEmpty()},
+        {"SelectAllPopup", !translationEdit_->text().isEmpty()},
     };
     for (const auto& state : states)
-        if (QAction* action = PopupItem(TranslationPopup, state.item)) action->setEnabled(state.enabled);
-    TranslateTransPopup->setChecked(editing);
+        if (QAction* action = PopupItem(translationPopup_, state.item)) action->setEnabled(state.enabled);
+    translatePopupItem_->setChecked(editing);
 }
 
 // --- verbs: delete, add, the attribute editor --------------------------------
 
-void MainWindow::AttributesPopupDeleteClick() {
-    const int index = AuswahlWindow->itemIndex();
+void MainWindow::OnDeleteSelectedVerb() {
+    const int index = verbList_->itemIndex();
     if (index < 0 || index >= view_.visibleList().count()) return;
     ShowListSelection(DeleteVerb(view_, lexicon_, index));
     LexiconModified();
     ShowVerb();
 }
 
-void MainWindow::VerbPopupDeleteClick() {
+void MainWindow::OnDeleteTypedVerb() {
     // Only the verb the field shows is deleted, never another selected one.
     const Wortarray::Item* item = SelectedItem();
-    if (!item || item->verb != FromQt(VerbEdit->text())) {
+    if (!item || item->verb != FromQt(verbEdit_->text())) {
         platform::Beep();
         return;
     }
-    AttributesPopupDeleteClick();
+    OnDeleteSelectedVerb();
 }
 
-void MainWindow::AddVerbPopupClick() {
-    const std::string verb = FromQt(VerbEdit->text());
+void MainWindow::OnAddVerb() {
+    const std::string verb = FromQt(verbEdit_->text());
     if (VerbListed(view_, lexicon_, verb)) {
         platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString),
                              QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
@@ -156,54 +156,54 @@ void MainWindow::AddVerbPopupClick() {
     ShowListSelection(at);
     LexiconModified();
     ShowVerb();
-    AuswahlWindowDblClick();
+    OnEditSelectedVerb();
 }
 
-void MainWindow::AuswahlWindowDblClick() {
-    if (!attribute_ || !SelectedItem()) return;
-    attribute_->Open(view_, lexicon_, AuswahlWindow, *this);
-    attribute_->exec();
+void MainWindow::OnEditSelectedVerb() {
+    if (!verbAttributes_ || !SelectedItem()) return;
+    verbAttributes_->Open(view_, lexicon_, verbList_, *this);
+    verbAttributes_->exec();
 }
 
-void MainWindow::M_ATTRIBUTESClick() {
-    if (AuswahlWindow->itemIndex() < 0) AuswahlWindow->setItemIndex(0);
-    AuswahlWindowDblClick();
+void MainWindow::OnVerbAttributes() {
+    if (verbList_->itemIndex() < 0) verbList_->setItemIndex(0);
+    OnEditSelectedVerb();
 }
 
 // --- the rule editor ---------------------------------------------------------
 
 int MainWindow::ShownRuleIndex() const {
-    return static_cast<int>(FirstMatchingEntry(lexicon_.regelliste, FromQt(VerbEdit->text())).value_or(0));
+    return static_cast<int>(FirstMatchingEntry(lexicon_.regelliste, FromQt(verbEdit_->text())).value_or(0));
 }
 
-void MainWindow::M_KONJUGATIONClick() {
-    if (!konjDefinition_) return;
-    konjDefinition_->Open(lexicon_.regelliste, *this);
-    konjDefinition_->exec();
+void MainWindow::OnRuleEditor() {
+    if (!ruleEditor_) return;
+    ruleEditor_->Open(lexicon_.regelliste, *this);
+    ruleEditor_->exec();
 }
 
 // The "&Konjugation" items open the rule editor on the rule of the shown verb.
-void MainWindow::AttributesPopupKonjClick() {
-    if (!konjDefinition_) return;
-    konjDefinition_->Open(lexicon_.regelliste, *this, ShownRuleIndex());
-    konjDefinition_->exec();
+void MainWindow::OnRuleOfShownVerb() {
+    if (!ruleEditor_) return;
+    ruleEditor_->Open(lexicon_.regelliste, *this, ShownRuleIndex());
+    ruleEditor_->exec();
 }
 
-void MainWindow::VerbPopupKonjClick() { AttributesPopupKonjClick(); }
+void MainWindow::OnRuleOfTypedVerb() { OnRuleOfShownVerb(); }
 
 // --- saving ------------------------------------------------------------------
 
 bool MainWindow::SaveVerbList() {
     // The menu or a shortcut leaves the focus in the translation field: what
     // is typed there belongs to what is saved.
-    TransExit();
+    StoreTranslation();
     int result = 0;
     {
         platform::WaitCursor wait;
         result = SaveLexicon(lexicon_, dataDirectory_.string());
     }
     if (result == 0) {
-        M_SAVE_VERB->setEnabled(false);
+        saveVerbListItem_->setEnabled(false);
         return true;
     }
     const std::string path = FromQt(QString::fromStdString((dataDirectory_ / "flexin.dat").string()));
@@ -212,24 +212,24 @@ bool MainWindow::SaveVerbList() {
     return false;
 }
 
-void MainWindow::M_SAVE_VERBClick() { SaveVerbList(); }
+void MainWindow::OnSaveVerbList() { SaveVerbList(); }
 
 // --- what the editors ask of the main window ---------------------------------
 
 void MainWindow::LexiconModified() {
     view_.InvalidateIndex();
-    M_SAVE_VERB->setEnabled(true);
+    saveVerbListItem_->setEnabled(true);
 }
 
 void MainWindow::ShowEntry(const std::string& verb, const std::optional<std::string>& translation) {
     // The editor has selected the entry already; the field must not search again.
     const QString text = ToQt(verb);
-    suppressVerbSearch_ = VerbEdit->text() != text;
-    VerbEdit->setText(text);
+    suppressVerbSearch_ = verbEdit_->text() != text;
+    verbEdit_->setText(text);
     ShowVerb();
-    Translation->setText(translation ? ToQt(*translation) : QString());
+    translationEdit_->setText(translation ? ToQt(*translation) : QString());
 }
 
-void MainWindow::ShowStatusHint(const QString& text) { StatusBar->setPanelText(0, text); }
+void MainWindow::ShowStatusHint(const QString& text) { statusBar_->setPanelText(0, text); }
 
 }  // namespace flexin

@@ -110,8 +110,8 @@ void AcceleratorTest::unique() {
     flexin::test::MainWindowFixture f;
     ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     AboutBox about({}, f.form.get());
-    const std::initializer_list<QWidget*> forms{f.form.get(), &about, f.farben.get(), f.logSelection.get(),
-                                                f.attribute.get(), f.konjDefinition.get()};
+    const std::initializer_list<QWidget*> forms{f.form.get(), &about, f.windowColours.get(), f.logicalSelection.get(),
+                                                f.verbAttributes.get(), f.ruleEditor.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     QVERIFY(modules.LoadNewResourceModule(locale == 1031 ? 1036 : 1031));
     modules.ReinitializeForms();

@@ -135,7 +135,7 @@ private Q_SLOTS:
 
 void EditorsTest::logicalSelection() {
     MainWindowFixture f;
-    flexin::LogicalSelectionDialog& dialog = *f.logSelection;
+    flexin::LogicalSelectionDialog& dialog = *f.logicalSelection;
     QCOMPARE(dialog.windowTitle(), QString("Logische Auswahl"));
     QCOMPARE(dialog.SelOr->count(), 10);
     QCOMPARE(dialog.SelAnd->item(9)->text(), QString::fromUtf8("Familiär"));
@@ -147,36 +147,36 @@ void EditorsTest::logicalSelection() {
         Select(dialog.SelAnd, {Intransitiv});
         Select(dialog.SelAndNot, {Transitiv});
         dialog.Auswahl->click();
-    }, [&] { f.form->M_Auswahl(); });
+    }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
-    QCOMPARE(f.form->selectionMasks, (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
+    QCOMPARE(f.form->selectionMasks(), (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
                                                              flexin::kAttrTransitive}));
 
     // Cancel leaves the list alone, even with changed selections.
     WithDialog(&dialog, [&] {
         dialog.SelOr->clearSelection();
         dialog.Abbruch->click();
-    }, [&] { f.form->M_Auswahl(); });
+    }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
 
     // "Alle Flexin" clears masks and selections, the wildcard mask stays.
-    f.form->MaskEdit->setText("a*");
+    f.maskEdit()->setText("a*");
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
-    WithDialog(&dialog, [&] { dialog.Alles->click(); }, [&] { f.form->M_Auswahl(); });
+    WithDialog(&dialog, [&] { dialog.Alles->click(); }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
-    QVERIFY(!f.form->selectionMasks.active());
+    QVERIFY(!f.form->selectionMasks().active());
     for (QListWidget* list : {dialog.SelOr, dialog.SelAnd, dialog.SelAndNot}) QVERIFY(list->selectedItems().isEmpty());
 }
 
 void EditorsTest::translationEditingWalksTheList() {
     MainWindowFixture f;
-    QLineEdit* field = f.form->Translation;
+    QLineEdit* field = f.translation();
     f.typeVerb("aimer");
     QVERIFY(field->isReadOnly());
     QCOMPARE(platform::Color(field), platform::clActiveBorder);
-    f.form->M_TRANSLATE->trigger();
+    f.form->Action("M_TRANSLATE")->trigger();
     QVERIFY(!field->isReadOnly());
-    QVERIFY(f.form->M_TRANSLATE->isChecked());
+    QVERIFY(f.form->Action("M_TRANSLATE")->isChecked());
     QCOMPARE(platform::Color(field), platform::clWindow);
 
     // Typed, then Down: stored on aimer, the next verb shows its own.
@@ -187,29 +187,29 @@ void EditorsTest::translationEditingWalksTheList() {
     QCOMPARE(f.verbAt(f.selected()), QString("aller"));
     QCOMPARE(field->text(), QString("gehen"));
     QCOMPARE(f.form->lexicon().verbliste.wort(1).translation, std::optional<std::string>("m\xF6gen"));
-    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+    QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
 
     // Switching off from the menu while typing stores nothing.
     QTest::keyClicks(field, "xx");
-    f.form->M_TRANSLATE->trigger();
+    f.form->Action("M_TRANSLATE")->trigger();
     QVERIFY(field->isReadOnly());
-    f.form->VerbEdit->setFocus();
+    f.verbEdit()->setFocus();
     QCOMPARE(f.form->lexicon().verbliste.wort(2).translation, std::optional<std::string>("gehen"));
 
     // A typed verb that is not the selected entry: No leaves editing off.
     f.typeVerb("parl");
     Answers no{QMessageBox::No};
-    f.form->M_TRANSLATE->trigger();
+    f.form->Action("M_TRANSLATE")->trigger();
     QVERIFY(no.done());
     QVERIFY(field->isReadOnly());
-    QVERIFY(!f.form->M_TRANSLATE->isChecked());
+    QVERIFY(!f.form->Action("M_TRANSLATE")->isChecked());
 }
 
 void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     Copied data;
     MainWindowFixture f(data.path().constData());
-    flexin::VerbAttributesDialog& dialog = *f.attribute;
-    f.form->MaskEdit->setText("a*");
+    flexin::VerbAttributesDialog& dialog = *f.verbAttributes;
+    f.maskEdit()->setText("a*");
     QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
 
     // Added from the verb field: the dialog opens on it to set attributes.
@@ -220,14 +220,14 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
         dialog.Translation->setPlainText("senken");
         dialog.Change->click();
         dialog.End->click();
-    }, [&] { f.form->AddVerbPopupClick(); });
+    }, [&] { f.form->OnAddVerb(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "aimer", "aller", "arriver"}));
-    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+    QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
 
     // A verb hidden by the mask is not added a second time.
     f.typeVerb("parler");
     Answers already{QMessageBox::Cancel};
-    f.form->AddVerbPopupClick();
+    f.form->OnAddVerb();
     QCOMPARE(already.texts, (QStringList{"Verbliste bearbeiten | Verb existiert bereits in der Verbliste"}));
 
     // Renamed in the dialog: in place, also in the full list.
@@ -237,21 +237,21 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
         QVERIFY(dialog.Change->isEnabled());
         dialog.Change->click();
         dialog.End->click();
-    }, [&] { f.form->M_ATTRIBUTESClick(); });
+    }, [&] { f.form->OnVerbAttributes(); });
     QCOMPARE(f.verbAt(3), QString("zaller"));
 
     // Deleted from the list's context menu.
     f.typeVerb("aimer");
-    f.form->AttributesPopupDeleteClick();
+    f.form->OnDeleteSelectedVerb();
     QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "zaller", "arriver"}));
     QCOMPARE(f.verbAt(f.selected()), QString("zaller"));
 
-    f.form->MaskEdit->clear();
+    f.maskEdit()->clear();
     const QStringList expected{"abader",  "abaisser", "zaller", "arriver", "chanter",
                                "danser",  QString::fromUtf8("écouter"), "laver", "manger", "parler"};
     QCOMPARE(Rows(f), expected);
-    f.form->M_SAVE_VERB->trigger();
-    QVERIFY(!f.form->M_SAVE_VERB->isEnabled());
+    f.form->Action("M_SAVE_VERB")->trigger();
+    QVERIFY(!f.form->Action("M_SAVE_VERB")->isEnabled());
     const flexin::Lexicon saved = data.load();
     QCOMPARE(Verbs(saved.verbliste).size(), expected.size());
     QCOMPARE(saved.verbliste.verb(1), std::string("abaisser"));
@@ -261,7 +261,7 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
 
 void EditorsTest::attributeDialogAsksAboutUnsavedChanges() {
     MainWindowFixture f;
-    flexin::VerbAttributesDialog& dialog = *f.attribute;
+    flexin::VerbAttributesDialog& dialog = *f.verbAttributes;
     f.typeVerb("manger");
     Answers answers{QMessageBox::Cancel, QMessageBox::No, QMessageBox::Yes};
     WithDialog(&dialog, [&] {
@@ -281,24 +281,24 @@ void EditorsTest::attributeDialogAsksAboutUnsavedChanges() {
         dialog.Next->click();
         QCOMPARE(dialog.Verb->text(), QString("parler"));
         QVERIFY(!dialog.Next->isEnabled());
-        QCOMPARE(f.form->VerbEdit->text(), QString("parler"));
+        QCOMPARE(f.verbEdit()->text(), QString("parler"));
 
         // A box changed, Ende, Yes: stored.
         dialog.Etre->click();
         dialog.End->click();
-    }, [&] { f.form->M_ATTRIBUTESClick(); });
+    }, [&] { f.form->OnVerbAttributes(); });
     QVERIFY(answers.done());
     QCOMPARE(answers.texts.size(), 3);
     QCOMPARE(answers.texts[1], QString("Verbliste bearbeiten | Attribute oder Verb geändert, Änderungen speichern?"));
     QCOMPARE(answers.icons[0], QMessageBox::Question);
     QCOMPARE(f.form->lexicon().verbliste.wort(8).translation, std::optional<std::string>("essen"));
     QVERIFY(f.form->lexicon().verbliste.wort(9).attributes & flexin::kAttrEtre);
-    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+    QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
 }
 
 void EditorsTest::konjDefinitionLoadsSharesAndRenames() {
     MainWindowFixture f;
-    flexin::RuleEditorDialog& dialog = *f.konjDefinition;
+    flexin::RuleEditorDialog& dialog = *f.ruleEditor;
     const flexin::Vglliste& rules = f.form->lexicon().regelliste;
     Answers answers{QMessageBox::Ok};
     WithDialog(&dialog, [&] {
@@ -357,15 +357,15 @@ void EditorsTest::konjDefinitionLoadsSharesAndRenames() {
         QCOMPARE(rules[2].rule->tableNumber, 6);
         dialog.Bescherelle->setText("6");
         dialog.EndButton->click();
-    }, [&] { f.form->M_KONJUGATIONClick(); });
+    }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(answers.done());
     QVERIFY(answers.texts[0].startsWith("Konjugationen bearbeiten | Die Nummer im Bescherelle"));
-    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+    QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
 }
 
 void EditorsTest::konjDefinitionEnterAndEnd() {
     MainWindowFixture f;
-    flexin::RuleEditorDialog& dialog = *f.konjDefinition;
+    flexin::RuleEditorDialog& dialog = *f.ruleEditor;
     Answers yes{QMessageBox::Yes};
     WithDialog(&dialog, [&] {
         // Enter after typing a new pattern does not leave.
@@ -385,19 +385,19 @@ void EditorsTest::konjDefinitionEnterAndEnd() {
         QVERIFY(f.panelText(0).isEmpty());
         dialog.NoFutur->click();
         dialog.EndButton->click();
-    }, [&] { f.form->M_KONJUGATIONClick(); });
+    }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(yes.done());
     QVERIFY(!dialog.isVisible());
     QCOMPARE(f.form->lexicon().regelliste[3].rule->flags & flexin::kRuleNoFutur, flexin::kRuleNoFutur);
-    QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+    QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
 }
 
 void EditorsTest::editedRulesReachTheReverseLookup() {
     MainWindowFixture f;
-    flexin::RuleEditorDialog& dialog = *f.konjDefinition;
+    flexin::RuleEditorDialog& dialog = *f.ruleEditor;
     const auto lookUp = [&](const char* word) {
-        f.form->RekonEdit->setText(word);
-        QTest::keyClick(f.form->RekonEdit, Qt::Key_Return);
+        f.wordEdit()->setText(word);
+        QTest::keyClick(f.wordEdit(), Qt::Key_Return);
         return Rows(f);
     };
     // The lookup has built its indices before the rules change.
@@ -432,7 +432,7 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
         nous->paste();
         QVERIFY(!nous->text().contains('\n'));
         dialog.EndButton->click();
-    }, [&] { f.form->M_KONJUGATIONClick(); });
+    }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(no.done());
     QCOMPARE(lookUp("chanteronsqq"), (QStringList{"chanter"}));
     QCOMPARE(lookUp("chanterons"), (QStringList{"chanterer"}));
@@ -449,7 +449,7 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
         QTest::keyClicks(dialog.Verbmask->lineEdit(), "*=er");
         QVERIFY(dialog.Add->isEnabled());
         dialog.EndButton->click();
-    }, [&] { f.form->M_KONJUGATIONClick(); });
+    }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(f.form->lexicon().regelliste.empty());
     // No candidate: the whole verb list stays shown.
     QCOMPARE(lookUp("parlons").size(), 10);
@@ -457,7 +457,7 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
         QVERIFY(!dialog.Change->isEnabled() && !dialog.Add->isEnabled() && !dialog.Delete->isEnabled());
         dialog.Change->click();
         dialog.EndButton->click();
-    }, [&] { f.form->M_KONJUGATIONClick(); });
+    }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(f.form->lexicon().regelliste.empty());
 }
 
@@ -485,7 +485,7 @@ void EditorsTest::closeQuestion() {
         f.form->show();
     }
     f.typeVerb("laver");
-    f.form->AttributesPopupDeleteClick();
+    f.form->OnDeleteSelectedVerb();
     Answers answers{static_cast<QMessageBox::StandardButton>(answer)};
     QCOMPARE(f.form->close(), closed);
     QCOMPARE(answers.texts, (QStringList{QString::fromUtf8("Verbliste bearbeiten | Verbliste geändert, Änderungen speichern?")}));
@@ -501,16 +501,16 @@ void EditorsTest::failedSaveKeepsTheFileAndTells() {
     QVERIFY(QDir(data.dir.path()).mkpath("flexin.dat.tmp/blocked"));
     MainWindowFixture f(data.path().constData());
     f.typeVerb("laver");
-    f.form->AttributesPopupDeleteClick();
+    f.form->OnDeleteSelectedVerb();
 
     {
         Answers failed{QMessageBox::Ok};
-        f.form->M_SAVE_VERB->trigger();
+        f.form->Action("M_SAVE_VERB")->trigger();
         const QString path = data.dir.path() + "/flexin.dat";
         QCOMPARE(failed.texts,
                  (QStringList{"Verbliste bearbeiten | Die Verbliste kann nicht gespeichert werden: " + path}));
         QCOMPARE(failed.icons[0], QMessageBox::Warning);
-        QVERIFY(f.form->M_SAVE_VERB->isEnabled());
+        QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
         QCOMPARE(data.file(), before);
     }
 
@@ -525,19 +525,19 @@ void EditorsTest::failedSaveKeepsTheFileAndTells() {
 void EditorsTest::typedTranslationIsSavedAndNotLostOnClose() {
     Copied data;
     MainWindowFixture f(data.path().constData());
-    QLineEdit* field = f.form->Translation;
+    QLineEdit* field = f.translation();
     f.typeVerb("laver");
-    f.form->AttributesPopupDeleteClick();
+    f.form->OnDeleteSelectedVerb();
     f.typeVerb("danser");
-    f.form->M_TRANSLATE->trigger();
+    f.form->Action("M_TRANSLATE")->trigger();
     QVERIFY(field->hasFocus());
 
     // Saved from the menu after an earlier edit, the focus still in the field.
     QTest::keyClicks(field, "tanzen");
-    f.form->M_SAVE_VERB->trigger();
+    f.form->Action("M_SAVE_VERB")->trigger();
     QVERIFY(field->hasFocus());
     QCOMPARE(data.load().verbliste.wort(5).translation, std::optional<std::string>("tanzen"));
-    QVERIFY(!f.form->M_SAVE_VERB->isEnabled());
+    QVERIFY(!f.form->Action("M_SAVE_VERB")->isEnabled());
 
     // Closed while typing, with nothing else changed: asked, and Yes saves it.
     field->selectAll();

@@ -23,21 +23,21 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
     if (adjustStrings) adjustStrings(strings);
     auto record = [this](int by) { steps.push_back(by); };
     form = std::make_unique<MainWindow>(strings, record);
-    logSelection = std::make_unique<LogicalSelectionDialog>(strings, record, form.get());
-    farben = std::make_unique<WindowColoursDialog>(form->tenseWindows(), form->customColours, record, form.get());
-    form->SetColourDialog(farben.get());
-    attribute = std::make_unique<VerbAttributesDialog>(strings, record, form.get());
-    konjDefinition = std::make_unique<RuleEditorDialog>(strings, record, form.get());
-    form->SetEditorDialogs(logSelection.get(), attribute.get(), konjDefinition.get());
+    logicalSelection = std::make_unique<LogicalSelectionDialog>(strings, record, form.get());
+    windowColours = std::make_unique<WindowColoursDialog>(form->tenseWindows(), form->customColours(), record, form.get());
+    form->SetColourDialog(windowColours.get());
+    verbAttributes = std::make_unique<VerbAttributesDialog>(strings, record, form.get());
+    ruleEditor = std::make_unique<RuleEditorDialog>(strings, record, form.get());
+    form->SetEditorDialogs(logicalSelection.get(), verbAttributes.get(), ruleEditor.get());
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
 }
 
 MainWindowFixture::~MainWindowFixture() {
-    konjDefinition.reset();
-    attribute.reset();
-    farben.reset();
-    logSelection.reset();
+    ruleEditor.reset();
+    verbAttributes.reset();
+    windowColours.reset();
+    logicalSelection.reset();
     form.reset();
 }
 
@@ -45,19 +45,19 @@ QString MainWindowFixture::memo(int tag) const {
     return form->tenseWindows().controls[static_cast<std::size_t>(tag)].memo->text();
 }
 
-QString MainWindowFixture::panelText(int panel) const { return form->StatusBar->panelText(panel); }
+QString MainWindowFixture::panelText(int panel) const { return Find<flexin::platform::StatusBar>(*form, "StatusBar")->panelText(panel); }
 
-int MainWindowFixture::selected() const { return form->AuswahlWindow->itemIndex(); }
+int MainWindowFixture::selected() const { return Find<flexin::platform::VerbListBox>(*form, "AuswahlWindow")->itemIndex(); }
 
-int MainWindowFixture::rows() const { return form->AuswahlWindow->verbModel()->rowCount(); }
+int MainWindowFixture::rows() const { return Find<flexin::platform::VerbListBox>(*form, "AuswahlWindow")->verbModel()->rowCount(); }
 
 QString MainWindowFixture::verbAt(int row) const {
-    return form->AuswahlWindow->verbModel()->index(row).data().toString();
+    return Find<flexin::platform::VerbListBox>(*form, "AuswahlWindow")->verbModel()->index(row).data().toString();
 }
 
 void MainWindowFixture::typeVerb(const QString& text) {
-    form->VerbEdit->clear();
-    QTest::keyClicks(form->VerbEdit, text);
+    verbEdit()->clear();
+    QTest::keyClicks(verbEdit(), text);
 }
 
 }  // namespace flexin::test

@@ -2,19 +2,35 @@
 // progress steps it reported.
 #pragma once
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "forms/verb_attributes_dialog.h"
-#include "forms/window_colours_dialog.h"
-#include "forms/rule_editor_dialog.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
+#include "forms/rule_editor_dialog.h"
+#include "forms/verb_attributes_dialog.h"
+#include "forms/window_colours_dialog.h"
 #include "lexicon/resource_strings.h"
+#include "platform/verblist.h"
 
 namespace flexin::test {
+
+// A widget or command of a window by its objectName. The dialogs, children
+// of the main window, are not searched; a name not found ends the test.
+template <typename T>
+T* Find(const QObject& window, const char* name) {
+    for (T* child : window.findChildren<T*>(QLatin1String(name))) {
+        const QObject* owner = child->parent();
+        while (owner != &window && !qobject_cast<const QDialog*>(owner)) owner = owner->parent();
+        if (owner == &window) return child;
+    }
+    qFatal("no %s named %s", T::staticMetaObject.className(), name);
+}
 
 struct MainWindowFixture {
     // Builds the forms in start-up order from the fixture folder;
@@ -30,16 +46,22 @@ struct MainWindowFixture {
     int selected() const;
     int rows() const;
     QString verbAt(int row) const;
+    // The fields and the list the tests work with most.
+    QLineEdit* verbEdit() const { return Find<QLineEdit>(*form, "VerbEdit"); }
+    QLineEdit* maskEdit() const { return Find<QLineEdit>(*form, "MaskEdit"); }
+    QLineEdit* wordEdit() const { return Find<QLineEdit>(*form, "RekonEdit"); }
+    QLineEdit* translation() const { return Find<QLineEdit>(*form, "Translation"); }
+    platform::VerbListBox* verbList() const { return Find<platform::VerbListBox>(*form, "AuswahlWindow"); }
     // Types into the verb field as a user would, replacing what it holds.
     void typeVerb(const QString& text);
 
     StringTable strings;
     std::vector<int> steps;
     std::unique_ptr<MainWindow> form;
-    std::unique_ptr<LogicalSelectionDialog> logSelection;
-    std::unique_ptr<WindowColoursDialog> farben;
-    std::unique_ptr<VerbAttributesDialog> attribute;
-    std::unique_ptr<RuleEditorDialog> konjDefinition;
+    std::unique_ptr<LogicalSelectionDialog> logicalSelection;
+    std::unique_ptr<WindowColoursDialog> windowColours;
+    std::unique_ptr<VerbAttributesDialog> verbAttributes;
+    std::unique_ptr<RuleEditorDialog> ruleEditor;
 };
 
 }  // namespace flexin::test

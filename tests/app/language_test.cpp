@@ -25,14 +25,15 @@
 #include "config/session_restart.h"
 #include "fixture.h"
 #include "forms/about_box.h"
+#include "forms/logical_selection_dialog.h"
+#include "forms/rule_editor_dialog.h"
+#include "forms/start_screen.h"
 #include "forms/verb_attributes_dialog.h"
 #include "forms/window_colours_dialog.h"
-#include "forms/rule_editor_dialog.h"
-#include "forms/logical_selection_dialog.h"
-#include "forms/start_screen.h"
 #include "platform/text.h"
 #include "platform/verblist.h"
 
+using flexin::test::Find;
 using namespace flexin;
 using namespace flexin::config;
 
@@ -142,14 +143,14 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     StartScreen start;
     AboutBox about({}, f.form.get());
-    for (QWidget* form : std::initializer_list<QWidget*>{&start, f.form.get(), &about, f.farben.get(),
-                                                         f.logSelection.get(), f.attribute.get(),
-                                                         f.konjDefinition.get()})
+    for (QWidget* form : std::initializer_list<QWidget*>{&start, f.form.get(), &about, f.windowColours.get(),
+                                                         f.logicalSelection.get(), f.verbAttributes.get(),
+                                                         f.ruleEditor.get()})
         modules.AdoptForm(form);
     QAction* ende = f.form->Action("M_ENDE");
     ende->setCheckable(true);
     ende->setChecked(true);  // marks are not texts: they stay
-    f.logSelection->SelAnd->item(6)->setSelected(true);  // nor are selections
+    f.logicalSelection->SelAnd->item(6)->setSelected(true);  // nor are selections
 
     // Away from German first, so that the German module is seen to switch back.
     QVERIFY(modules.LoadNewResourceModule(locale == 1031 ? 1036 : 1031));
@@ -162,21 +163,21 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     const QStringList shown{ende->text(),
                             start.findChild<QLabel*>("Label1")->text(),
                             about.VersionText->text(),
-                            f.farben->findChild<QPushButton*>("Cancel")->text(),
-                            f.logSelection->SelAnd->item(6)->text(),
-                            f.logSelection->Auswahl->text(),
-                            f.attribute->Next->text(),
-                            f.konjDefinition->EndButton->text()};
+                            f.windowColours->findChild<QPushButton*>("Cancel")->text(),
+                            f.logicalSelection->SelAnd->item(6)->text(),
+                            f.logicalSelection->Auswahl->text(),
+                            f.verbAttributes->Next->text(),
+                            f.ruleEditor->EndButton->text()};
     QCOMPARE(shown, samples);
-    QCOMPARE(f.logSelection->Masks().selAndMask, std::uint16_t{0x0100});
+    QCOMPARE(f.logicalSelection->Masks().selAndMask, std::uint16_t{0x0100});
     QCOMPARE(platform::ToQt(f.strings.Get(65506)), avoirMode);
     QCOMPARE(platform::ToQt(f.strings.Get(65497)), helpFile);
 
     // The rule editor's own message follows the module too.
     Vglliste rules{{"*=er", std::make_shared<Daten>()}};
-    f.konjDefinition->Open(rules, *f.form);
-    f.konjDefinition->Verbmask->setEditText(QStringLiteral("=er"));
-    f.konjDefinition->VerbmaskChange();
+    f.ruleEditor->Open(rules, *f.form);
+    f.ruleEditor->Verbmask->setEditText(QStringLiteral("=er"));
+    f.ruleEditor->VerbmaskChange();
     QCOMPARE(f.panelText(0), patternWarning);
 }
 
@@ -187,8 +188,8 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
     ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     StartScreen start;
     AboutBox about({}, f.form.get());
-    const std::initializer_list<QWidget*> forms{&start, f.form.get(), &about, f.farben.get(),
-                                                f.logSelection.get(), f.attribute.get(), f.konjDefinition.get()};
+    const std::initializer_list<QWidget*> forms{&start, f.form.get(), &about, f.windowColours.get(),
+                                                f.logicalSelection.get(), f.verbAttributes.get(), f.ruleEditor.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     const auto texts = modules.DesignTexts();
     QSet<QString> contexts;
@@ -262,11 +263,11 @@ void LanguageTest::helpContextsOfTheMainWindow() {
         int context;
     };
     const Case cases[] = {
-        {form.Button1, 10},          {form.Action("M_ENDE"), 20},  {form.Action("Auswahl"), 20},
-        {form.Action("M_FARBE"), 40}, {form.Action("M_DEUTSCH"), 40}, {form.B_PAIND, 100},
+        {Find<QToolButton>(form, "Button1"), 10},          {form.Action("M_ENDE"), 20},  {form.Action("Auswahl"), 20},
+        {form.Action("M_FARBE"), 40}, {form.Action("M_DEUTSCH"), 40}, {Find<QToolButton>(form, "B_PAIND"), 100},
         {form.Action("M_AVIND"), 300}, {form.Action("M_ETIND"), 310}, {form.Action("M_REIND"), 320},
-        {form.Action("M_PAIND"), 330}, {form.VerbEdit, 1000},       {form.AuswahlWindow, 1010},
-        {form.MaskEdit, 1020},       {form.RekonEdit, 1030},       {form.Translation, 1040},
+        {form.Action("M_PAIND"), 330}, {Find<QLineEdit>(form, "VerbEdit"), 1000},       {Find<platform::VerbListBox>(form, "AuswahlWindow"), 1010},
+        {Find<QLineEdit>(form, "MaskEdit"), 1020},       {Find<QLineEdit>(form, "RekonEdit"), 1030},       {Find<QLineEdit>(form, "Translation"), 1040},
         {form.Action("M_INFO"), 0},  // the help menu has none: F1 shows the contents
     };
     for (const Case& c : cases) {

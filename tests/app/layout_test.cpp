@@ -14,12 +14,13 @@
 #include <QToolButton>
 
 #include "fixture.h"
-#include "platform/verblist.h"
 #include "forms/layout_rules.h"
 #include "platform/colors.h"
 #include "platform/controlbar.h"
 #include "platform/statusbar.h"
+#include "platform/verblist.h"
 
+using flexin::test::Find;
 using flexin::TenseWindowLayout;
 using flexin::test::MainWindowFixture;
 namespace platform = flexin::platform;
@@ -89,14 +90,14 @@ private Q_SLOTS:
 
 void LayoutTest::toolBarsSizedToTheirControls() {
     MainWindowFixture f;
-    const int h = f.form->Button1->height();
-    QCOMPARE(f.form->ControlBar1->rowSize(), h + 4);
-    QCOMPARE(f.form->ToolBar4->width(), 2 + f.form->MaskLabel->width() + f.form->MaskEdit->width());
-    QCOMPARE(f.form->ToolBar4->height(), h);
-    QCOMPARE(f.form->MaskEdit->height(), h);
+    const int h = Find<QToolButton>(*f.form, "Button1")->height();
+    QCOMPARE(Find<platform::ControlBar>(*f.form, "ControlBar1")->rowSize(), h + 4);
+    QCOMPARE(Find<platform::ToolBar>(*f.form, "ToolBar4")->width(), 2 + Find<QLabel>(*f.form, "MaskLabel")->width() + f.maskEdit()->width());
+    QCOMPARE(Find<platform::ToolBar>(*f.form, "ToolBar4")->height(), h);
+    QCOMPARE(f.maskEdit()->height(), h);
 
     // Dragging a bar moves it; its top snaps to a row.
-    auto* bar = f.form->ToolBar2;
+    auto* bar = Find<platform::ToolBar>(*f.form, "ToolBar2");
     const QPoint start = bar->pos();
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 1));
     QMouseEvent move(QEvent::MouseMove, QPointF(31, 2), bar->mapToGlobal(QPointF(31, 2)), Qt::NoButton,
@@ -123,9 +124,9 @@ void LayoutTest::tenseWindowsPlacedAndSized() {
         QCOMPARE(platform::Color(table.controls[index].memo), def.colours.windowBackground);
         QCOMPARE(platform::FontColor(table.controls[index].panel), def.colours.titleText);
     }
-    QCOMPARE(f.form->AuswahlWindow->width(), f.form->charWidth() * maxVerb + f.form->letterColumns()[0]);
-    QCOMPARE(f.form->Translation->x(), f.form->KonjugationsBox->x());
-    QCOMPARE(f.form->Translation->width(), f.form->KonjugationsBox->width());
+    QCOMPARE(f.verbList()->width(), f.form->charWidth() * maxVerb + f.form->letterColumns()[0]);
+    QCOMPARE(f.translation()->x(), Find<QScrollArea>(*f.form, "KonjugationsBox")->x());
+    QCOMPARE(f.translation()->width(), Find<QScrollArea>(*f.form, "KonjugationsBox")->width());
 }
 
 void LayoutTest::movingLeavesTheTable() {
@@ -157,12 +158,12 @@ void LayoutTest::resizeMode() {
     const int dx = platform::kFrameX - 1, dy = platform::kFrameY - 1;
 
     f.form->SetPopupComponent(table.controls[4].memo);
-    f.form->ResizeKonjPopupClick();
+    f.form->OnResizeTenseWindow();
     QVERIFY(panel->hasSizingFrame());
     QCOMPARE(panel->geometry(), normal.adjusted(-dx, -dy, dx, dy));
     QCOMPARE(f.panelText(0), QString::fromUtf8("Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken"));
     // Once more: the frame is added again.
-    f.form->ResizeKonjPopupClick();
+    f.form->OnResizeTenseWindow();
     QCOMPARE(panel->geometry(), normal.adjusted(-2 * dx, -2 * dy, 2 * dx, 2 * dy));
 
     // Dragging the right edge of the frame widens the panel.
@@ -184,7 +185,7 @@ void LayoutTest::resizeMode() {
     QCOMPARE(int(table.layout[4].width), normal.width());
 
     // A layout pass also ends the mode, and takes its prompt away.
-    f.form->ResizeKonjPopupClick();
+    f.form->OnResizeTenseWindow();
     f.form->ArrangeMainWindow();
     QVERIFY(!panel->hasSizingFrame());
     QCOMPARE(f.panelText(0), QString());
@@ -192,7 +193,7 @@ void LayoutTest::resizeMode() {
 
 void LayoutTest::pressInMemoSelectsText() {
     MainWindowFixture f;
-    f.form->VerbEdit->setText("parler");
+    f.verbEdit()->setText("parler");
     auto& table = f.form->tenseWindows();
     platform::Panel* panel = table.controls[0].panel;
     platform::Memo* memo = table.controls[0].memo;
@@ -211,14 +212,14 @@ void LayoutTest::pressInMemoSelectsText() {
 
     // Nor does a press in the memo end resize mode.
     f.form->SetPopupComponent(memo);
-    f.form->ResizeKonjPopupClick();
+    f.form->OnResizeTenseWindow();
     QTest::mousePress(memo, Qt::RightButton, {}, QPoint(4, 4));
     QVERIFY(panel->hasSizingFrame());
 }
 
 void LayoutTest::colourDialogStartsWithCommonOrSystemColour() {
     MainWindowFixture f;
-    flexin::WindowColoursDialog& farben = *f.farben;
+    flexin::WindowColoursDialog& farben = *f.windowColours;
     farben.PrepareWindowSelection(-1);
     QVERIFY(!farben.TitleText->isEnabled());
     Select(farben, {1, 2, 3});  // same title text
@@ -242,7 +243,7 @@ void LayoutTest::colourDialogStartsWithCommonOrSystemColour() {
 
 void LayoutTest::colourDialogCancelRestoresEveryWindow() {
     MainWindowFixture f;
-    flexin::WindowColoursDialog& farben = *f.farben;
+    flexin::WindowColoursDialog& farben = *f.windowColours;
     auto& table = f.form->tenseWindows();
     const auto before = table.layout;
 
@@ -317,9 +318,9 @@ void LayoutTest::fontCommandWidensWindows() {
     f.form->ApplyFont(big);
     QVERIFY(table.layout[0].width > oldWidth);
     QCOMPARE(table.controls[0].panel->width(), int(table.layout[0].width));
-    QCOMPARE(f.form->AuswahlWindow->width(), f.form->charWidth() * f.form->lexicon().maxVerbLength + f.form->letterColumns()[0]);
+    QCOMPARE(f.verbList()->width(), f.form->charWidth() * f.form->lexicon().maxVerbLength + f.form->letterColumns()[0]);
     QCOMPARE(table.controls[0].memo->font().pixelSize(), 20);
-    QVERIFY(f.form->KonjugationsBox->isVisible());
+    QVERIFY(Find<QScrollArea>(*f.form, "KonjugationsBox")->isVisible());
     // FIimp, below FIpre in the same column, started inside it and moved out to the right.
     QVERIFY(table.layout[1].left > table.layout[0].left + table.layout[0].width);
     QCOMPARE(int(table.layout[0].left), 1);

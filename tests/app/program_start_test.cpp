@@ -16,12 +16,14 @@
 
 #include "app/startup.h"
 #include "config/language.h"
+#include "fixture.h"
 #include "platform/colors.h"
 #include "platform/controlbar.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/verblist.h"
 
+using flexin::test::Find;
 using namespace flexin;
 
 namespace {
@@ -78,7 +80,7 @@ public:
         for (auto it = values.begin(); it != values.end(); ++it) raw.setValue(it.key(), it.value());
     }
 
-    MainWindow& form() { return app->mainForm(); }
+    MainWindow& form() { return app->mainWindow(); }
     // The checked language items.
     QStringList checked() {
         QStringList items;
@@ -167,11 +169,11 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     form.Action("M_LOAD_CONF")->trigger();
 
     QVERIFY(start.messages.isEmpty());
-    QCOMPARE(form.customColours[0], platform::TColor{0x00332211});
-    QCOMPARE(form.ToolBar2->x(), 420);
+    QCOMPARE(form.customColours()[0], platform::TColor{0x00332211});
+    QCOMPARE(Find<platform::ToolBar>(form, "ToolBar2")->x(), 420);
     // A place far below the others keeps the bar within as many rows as there are bars.
-    QCOMPARE(form.ToolBar1->y() / form.ControlBar1->rowSize(), 4);
-    QVERIFY(form.ControlBar1->height() <= 5 * form.ControlBar1->rowSize());
+    QCOMPARE(Find<platform::ToolBar>(form, "ToolBar1")->y() / Find<platform::ControlBar>(form, "ControlBar1")->rowSize(), 4);
+    QVERIFY(Find<platform::ControlBar>(form, "ControlBar1")->height() <= 5 * Find<platform::ControlBar>(form, "ControlBar1")->rowSize());
     const auto& window = form.tenseWindows().controls[3];
     // Through "&Laden" the stored size takes effect, unlike at start.
     QCOMPARE(window.panel->geometry(), QRect(30, 200, 333, 99));
@@ -190,12 +192,12 @@ void ProgramStartTest::languageSwitchThroughTheMenuKeepsTheUsersState() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QPoint remembered = form.pos();
-    form.MaskEdit->setText(QStringLiteral("a*"));
-    form.VerbEdit->setText(QStringLiteral("aller"));
+    Find<QLineEdit>(form, "MaskEdit")->setText(QStringLiteral("a*"));
+    Find<QLineEdit>(form, "VerbEdit")->setText(QStringLiteral("aller"));
     form.Action("M_ETIND")->trigger();
     form.move(remembered + QPoint(40, 30));
-    const int rows = form.AuswahlWindow->verbModel()->rowCount();
-    const int selected = form.AuswahlWindow->itemIndex();
+    const int rows = Find<platform::VerbListBox>(form, "AuswahlWindow")->verbModel()->rowCount();
+    const int selected = Find<platform::VerbListBox>(form, "AuswahlWindow")->itemIndex();
     const QString present = form.tenseWindows().controls[0].memo->text();
     QVERIFY(present.contains(QLatin1String("vais")));
 
@@ -206,11 +208,11 @@ void ProgramStartTest::languageSwitchThroughTheMenuKeepsTheUsersState() {
     QVERIFY(form.isVisible());
     QCOMPARE(form.pos(), remembered);  // the bounds of the last load, not where it was moved
     // What the user had chosen and typed stays.
-    QCOMPARE(form.MaskEdit->text(), QString("a*"));
-    QCOMPARE(form.VerbEdit->text(), QString("aller"));
-    QCOMPARE(form.AuswahlWindow->verbModel()->rowCount(), rows);
-    QCOMPARE(form.AuswahlWindow->itemIndex(), selected);
-    QVERIFY(form.B_ETIND->isChecked());
+    QCOMPARE(Find<QLineEdit>(form, "MaskEdit")->text(), QString("a*"));
+    QCOMPARE(Find<QLineEdit>(form, "VerbEdit")->text(), QString("aller"));
+    QCOMPARE(Find<platform::VerbListBox>(form, "AuswahlWindow")->verbModel()->rowCount(), rows);
+    QCOMPARE(Find<platform::VerbListBox>(form, "AuswahlWindow")->itemIndex(), selected);
+    QVERIFY(Find<QToolButton>(form, "B_ETIND")->isChecked());
     QCOMPARE(form.tenseWindows().controls[0].memo->text(), present);
 
     // A language without a module beside the program changes nothing.
@@ -246,8 +248,8 @@ void ProgramStartTest::wrongTypedValueIsShownAndTheVerbListStays() {
     Start start({{name, value}, {QStringLiteral("Top"), 77}}, {"FRA"});
     QCOMPARE(start.messages, QStringList{QStringLiteral("Invalid data type for '%1'").arg(name)});
     // The rest of the stored values and of the start went on.
-    QCOMPARE(start.form().rememberedTop, 77);
-    QCOMPARE(start.form().AuswahlWindow->verbModel()->rowCount(), 10);
+    QCOMPARE(start.form().rememberedBounds().top, 77);
+    QCOMPARE(Find<platform::VerbListBox>(start.form(), "AuswahlWindow")->verbModel()->rowCount(), 10);
     QCOMPARE(start.form().lexicon().verbliste.count(), 10);
 }
 

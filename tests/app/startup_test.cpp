@@ -23,6 +23,8 @@
 #include "platform/verblist.h"
 #include "support/load_feedback.h"
 
+using flexin::test::Find;
+namespace platform = flexin::platform;
 using flexin::test::MainWindowFixture;
 
 namespace {
@@ -112,7 +114,7 @@ void StartupTest::tenseWindowsBoundByNameClassAndTag() {
     }
     QCOMPARE(controls[0].label->text(), QString::fromUtf8("INDICATIF Présent"));
     QCOMPARE(controls[21].label->text(), QString("INFINITIF Passé"));
-    QCOMPARE(f.farben->windowCount(), flexin::kTenseWindowCount);
+    QCOMPARE(f.windowColours->windowCount(), flexin::kTenseWindowCount);
 }
 
 void StartupTest::dataDirectory() {
@@ -181,9 +183,9 @@ void StartupTest::dataFileWarnings() {
     QCOMPARE(f.rows(), 0);
     // The file dialogs start in the data folder even when its file is broken.
     if (fileThere) {
-        QCOMPARE(QDir(f.form->OpenDialog1->directory()), QDir(folder));
-        QCOMPARE(QDir(f.form->SaveDialog1->directory()), QDir(folder));
-        QCOMPARE(f.form->SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(QDir(Find<QFileDialog>(*f.form, "OpenDialog1")->directory()), QDir(folder));
+        QCOMPARE(QDir(Find<QFileDialog>(*f.form, "SaveDialog1")->directory()), QDir(folder));
+        QCOMPARE(Find<QFileDialog>(*f.form, "SaveDialog1")->acceptMode(), QFileDialog::AcceptSave);
     }
 }
 
@@ -248,34 +250,34 @@ void StartupTest::toolBarsAndStatusPanels() {
     flexin::MainWindow& form = *f.form;
     // The menu buttons open their menus and carry their hints.
     const std::pair<QToolButton*, const char*> menuButtons[] = {
-        {form.Button1, "Logische Auswahl und Ende des Programmes"},
-        {form.Button2, "Auswahl der Konjugation"},
-        {form.Button3, "Konfiguration des Flexin-Programmes"},
-        {form.Button4, "Hilfe und Information"}};
-    const QMenu* menus[] = {form.Flexin1, form.Konjugation1, form.Konfiguration1, form.Hilfe1};
+        {Find<QToolButton>(form, "Button1"), "Logische Auswahl und Ende des Programmes"},
+        {Find<QToolButton>(form, "Button2"), "Auswahl der Konjugation"},
+        {Find<QToolButton>(form, "Button3"), "Konfiguration des Flexin-Programmes"},
+        {Find<QToolButton>(form, "Button4"), "Hilfe und Information"}};
+    const QMenu* menus[] = {Find<QMenu>(form, "Flexin1"), Find<QMenu>(form, "Konjugation1"), Find<QMenu>(form, "Konfiguration1"), Find<QMenu>(form, "Hilfe1")};
     for (std::size_t i = 0; i < std::size(menuButtons); ++i) {
         QCOMPARE(menuButtons[i].first->menu(), menus[i]);
         QCOMPARE(menuButtons[i].first->text(), menus[i]->title());
         QCOMPARE(flexin::platform::Hint(menuButtons[i].first), QString::fromUtf8(menuButtons[i].second));
     }
-    QCOMPARE(form.Button3->text(), QString("K&onfiguration"));
-    QCOMPARE(form.B_ETIND->text(), QString::fromUtf8("Ê&tre"));
-    QCOMPARE(flexin::platform::Hint(form.B_PAIND), QString("Konjugation im Passiv"));
-    QCOMPARE(flexin::platform::Hint(form.ToolButton1), QString("Inhaltsverzeichnis der Hilfe"));
+    QCOMPARE(Find<QToolButton>(form, "Button3")->text(), QString("K&onfiguration"));
+    QCOMPARE(Find<QToolButton>(form, "B_ETIND")->text(), QString::fromUtf8("Ê&tre"));
+    QCOMPARE(flexin::platform::Hint(Find<QToolButton>(form, "B_PAIND")), QString("Konjugation im Passiv"));
+    QCOMPARE(flexin::platform::Hint(Find<QToolButton>(form, "ToolButton1")), QString("Inhaltsverzeichnis der Hilfe"));
     const std::pair<flexin::platform::ToolBar*, int> helpContexts[] = {
-        {form.ToolBar5, 10}, {form.ToolBar1, 100}, {form.ToolBar4, 1020}, {form.ToolBar2, 1030}};
+        {Find<platform::ToolBar>(form, "ToolBar5"), 10}, {Find<platform::ToolBar>(form, "ToolBar1"), 100}, {Find<platform::ToolBar>(form, "ToolBar4"), 1020}, {Find<platform::ToolBar>(form, "ToolBar2"), 1030}};
     for (const auto& [bar, context] : helpContexts) QCOMPARE(bar->property("HelpContext").toInt(), context);
-    QCOMPARE(form.AuswahlWindow->property("HelpContext").toInt(), 1010);
-    QCOMPARE(form.Translation->property("HelpContext").toInt(), 1040);
-    QVERIFY(form.Translation->isReadOnly());
+    QCOMPARE(Find<platform::VerbListBox>(form, "AuswahlWindow")->property("HelpContext").toInt(), 1010);
+    QCOMPARE(Find<QLineEdit>(form, "Translation")->property("HelpContext").toInt(), 1040);
+    QVERIFY(Find<QLineEdit>(form, "Translation")->isReadOnly());
 
-    QCOMPARE(form.StatusBar->panelCount(), 11);
+    QCOMPARE(Find<platform::StatusBar>(form, "StatusBar")->panelCount(), 11);
     for (int i = 0; i < 11; ++i) {
         const Qt::Alignment expected = i >= 1 && i <= 9 ? Qt::AlignHCenter : Qt::AlignLeft;
-        QCOMPARE(form.StatusBar->panel(i).alignment & Qt::AlignHorizontal_Mask, expected);
+        QCOMPARE(Find<platform::StatusBar>(form, "StatusBar")->panel(i).alignment & Qt::AlignHorizontal_Mask, expected);
     }
-    QVERIFY(!form.Timer1->isActive());
-    QCOMPARE(form.Timer1->interval(), 250);
+    QVERIFY(!form.hints().timer()->isActive());
+    QCOMPARE(form.hints().timer()->interval(), 250);
 }
 
 

@@ -1,0 +1,264 @@
+// The main window's sizes and places: tool bars, list and fields, the
+// status bar, the tense windows (built, moved, resized) and the font.
+#include "forms/main_window.h"
+
+#include <QFontDialog>
+#include <QMenu>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "forms/layout_rules.h"
+#include "forms/main_window_parts.h"
+#include "platform/components.h"
+#include "platform/controlbar.h"
+#include "platform/statusbar.h"
+#include "platform/text.h"
+#include "platform/verblist.h"
+
+namespace flexin {
+
+using main_window::kVerbEditMinimumWidth;
+using platform::ToQt;
+
+namespace {
+
+constexpr std::uint16_t kResizeHintString = 65527;
+constexpr std::uint16_t kStatusHint9String = 65504;
+constexpr std::uint16_t kStatusHint10String = 65505;
+
+}  // namespace
+
+void MainWindow::CreateTenseWindows() {
+    for (int i = 0; i < kTenseWindowCount; ++i) {
+        const TenseWindowDef& def = kTenseWindows[static_cast<std::size_t>(i)];
+        const QString name = QLatin1String(def.name);
+        auto* panel = new platform::Panel(tenseArea_);
+        panel->setObjectName(name + QLatin1String("Panel"));
+        auto* label = new platform::Label(panel);
+        label->setObjectName(name + QLatin1String("Label"));
+        label->setText(ToQt(def.title));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        auto* memo = new platform::Memo(panel);
+        memo->setObjectName(name);
+        auto* layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(label);
+        layout->addWidget(memo, 1);
+        for (QWidget* w : std::initializer_list<QWidget*>{panel, label, memo}) {
+            platform::SetTag(w, i);
+            w->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) {
+                popupComponent_ = w;
+                tenseWindowPopup_->popup(w->mapToGlobal(pos));
+            });
+        }
+        connect(panel, &platform::Panel::mouseDown, this,
+                [this, panel](Qt::MouseButton b, const QPoint& p) { OnTenseWindowPressed(panel, b, p); });
+        connect(label, &platform::Label::mouseDown, this,
+                [this, label](Qt::MouseButton b, const QPoint& p) { OnTenseTitlePressed(label, b, p); });
+        panel->installEventFilter(this);
+    }
+}
+
+void MainWindow::MeasureText() {
+    const QFontMetrics fm(font());
+    charWidth_ = fm.horizontalAdvance(u'n');
+    lineHeight_ = fm.height();
+}
+
+void MainWindow::SizeTenseWindows() {
+    const platform::Label* title0 = tenseWindows_.controls[0].label;
+    const int titleHeight = title0 ? title0->sizeHint().height() : 0;
+    for (int i = 0; i < kTenseWindowCount; ++i) {
+        TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
+        const int lines = kTenseWindows[static_cast<std::size_t>(i)].lines;
+        entry.width = static_cast<std::int16_t>((entry.widthChars + lexicon_.maxVerbLength) * charWidth_);
+        entry.height = static_cast<std::int16_t>(lines * lineHeight_ + titleHeight + 8);
+    }
+}
+
+void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
+    int width = 2;
+    for (QWidget* control : bar->controls()) {
+        control->resize(control->width(), h);
+        width += control->width();
+    }
+    bar->resize(width, h);
+    bar->arrangeControls();
+}
+
+void MainWindow::ComputeLetterColumns() {
+    const QFontMetrics fm(verbList_->font());
+    int sum = 0;
+    for (int i = 5; i >= 0; --i) {
+        if (i < attributeLetters_.size()) sum += fm.horizontalAdvance(attributeLetters_.at(i));
+        letterColumns_[static_cast<std::size_t>(i)] = sum;
+    }
+    verbList_->verbDelegate()->setLetters(attributeLetters_, letterColumns_);
+    verbList_->verbDelegate()->setItemHeight(lineHeight_ + 1);
+}
+
+void MainWindow::SizeListAndVerbField() {
+    verbList_->setFixedWidth(charWidth_ * lexicon_.maxVerbLength + letterColumns_[0]);
+    verbEdit_->setGeometry(0, 0, std::max(kVerbEditMinimumWidth, charWidth_ * lexicon_.maxVerbLength),
+                          lineHeight_ + lineHeight_ / 2);
+    fieldRow_->setFixedHeight(verbEdit_->height());
+}
+
+void MainWindow::PlaceTranslation() {
+    translationEdit_->setGeometry(tenseScroll_->x(), 0, tenseScroll_->width(), lineHeight_ + lineHeight_ / 2);
+}
+
+void MainWindow::ArrangeMainWindow() {
+    move(remembered_.left, remembered_.top);
+    resize(remembered_.width, remembered_.height);
+    setWindowState(remembered_.state == 2 ? Qt::WindowMaximized
+                   : remembered_.state == 1 ? Qt::WindowMinimized
+                                          : Qt::WindowNoState);
+    MeasureText();
+
+    const int h = menuButtons_[0]->sizeHint().height();
+    controlBar_->setRowSize(h + 4);
+    for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) {
+        SizeToolBar(bar, h);
+        controlBar_->placeBar(bar, bar->x(), bar->y());
+    }
+
+    ComputeLetterColumns();
+    SizeListAndVerbField();
+
+    bool endedResize = false;
+    for (int i = 0; i < kTenseWindowCount; ++i) {
+        const TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
+        platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(i)].panel;
+        if (!panel) continue;
+        endedResize = endedResize || panel->hasSizingFrame();
+        panel->setSizingFrame(false);
+        panel->move(entry.left, entry.top);
+        tenseWindows_.ApplyColours(i);
+        panel->resize(entry.width, entry.height);
+    }
+    UpdateScrollRange();
+    // The resize prompt would otherwise outlive the mode it describes.
+    if (endedResize) statusBar_->setPanelText(0, QString());
+
+    workArea_->layout()->activate();
+    centralWidget()->layout()->activate();
+    PlaceTranslation();
+    SizeStatusBar();
+}
+
+void MainWindow::SizeStatusBar() {
+    const QFontMetrics fm(statusBar_->font());
+    statusPanelsWidth_ = 0;
+    int next = 1;
+    for (const IndicatorDef& indicator : kIndicators) {
+        const int w = fm.horizontalAdvance(Text(indicator.stringId)) + 8;
+        statusBar_->setPanelWidth(next++, w);
+        statusPanelsWidth_ += w;
+    }
+    engine_.LoadIndicatorTexts(strings_);
+    int widest = 0;
+    for (const Vgl& entry : lexicon_.regelliste) widest = std::max(widest, fm.horizontalAdvance(ToQt(entry.pattern)));
+    statusBar_->setPanelWidth(9, widest + 8);
+    statusBar_->setPanelWidth(10, fm.horizontalAdvance(QStringLiteral("99")) + 8);
+    statusPanelsWidth_ += widest + 8 + fm.horizontalAdvance(QStringLiteral("99")) + 8;
+    OnStatusBarResized();
+    statusHintTexts_[9] = Text(kStatusHint9String);
+    statusHintTexts_[10] = Text(kStatusHint10String);
+}
+
+void MainWindow::OnStatusBarResized() {
+    statusBar_->setPanelWidth(0, statusBar_->width() - statusPanelsWidth_ - statusBar_->height());
+}
+
+void MainWindow::UpdateScrollRange() {
+    QRect bounds;
+    for (const TenseWindowControls& c : tenseWindows_.controls) {
+        if (c.panel) bounds |= c.panel->geometry();
+    }
+    tenseArea_->resize(bounds.right() + 1, bounds.bottom() + 1);
+}
+
+// --- tense windows: moving and resizing -------------------------------------
+
+int MainWindow::TenseWindowIndex(const QObject* component) const {
+    if (!component) return -1;
+    const int tag = platform::Tag(component);
+    return tag >= 0 && tag < kTenseWindowCount ? tag : -1;
+}
+
+void MainWindow::EndResizeMode(platform::Panel* panel) {
+    const QRect g = panel->geometry();
+    panel->setSizingFrame(false);
+    panel->setGeometry(g.left() + platform::kFrameX - 1, g.top() + platform::kFrameY - 1,
+                       g.width() - (2 * platform::kFrameX - 2), g.height() - (2 * platform::kFrameY - 2));
+    statusBar_->setPanelText(0, QString());
+}
+
+void MainWindow::OnTenseWindowPressed(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
+    auto* panel = qobject_cast<platform::Panel*>(sender);
+    if (!panel) return;
+    if (panel->hasSizingFrame()) EndResizeMode(panel);
+    if (button == Qt::LeftButton) panel->beginMove(globalPos);
+}
+
+void MainWindow::OnTenseTitlePressed(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
+    auto* label = qobject_cast<QWidget*>(sender);
+    if (label) OnTenseWindowPressed(label->parentWidget(), button, globalPos);
+}
+
+void MainWindow::OnResizeTenseWindow() {
+    const int index = TenseWindowIndex(popupComponent_);
+    if (index < 0) return;
+    platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(index)].panel;
+    if (!panel) return;
+    const QRect g = panel->geometry();
+    panel->setSizingFrame(true);
+    panel->setGeometry(g.left() - (platform::kFrameX - 1), g.top() - (platform::kFrameY - 1),
+                       g.width() + 2 * platform::kFrameX - 2, g.height() + 2 * platform::kFrameY - 2);
+    statusBar_->setPanelText(0, Text(kResizeHintString));
+}
+
+// --- font --------------------------------------------------------------------
+
+void MainWindow::OnChooseFont() {
+    const platform::Panel* panel0 = tenseWindows_.controls[0].panel;
+    QFontDialog dialog(panel0 ? panel0->font() : font(), this);
+    dialog.setObjectName("FontDialog1");
+    if (dialog.exec() != QDialog::Accepted) return;
+    ApplyFont(dialog.selectedFont());
+}
+
+void MainWindow::ApplyFont(const QFont& chosen) {
+    setFont(chosen);
+    MeasureText();
+    ComputeLetterColumns();
+    tenseScroll_->hide();
+    SizeListAndVerbField();
+    for (std::size_t i = 0; i < tenseWindows_.controls.size(); ++i) {
+        const TenseWindowControls& c = tenseWindows_.controls[i];
+        const TenseWindowColours& colours = tenseWindows_.layout[i].colours;
+        if (c.panel) {
+            c.panel->setFont(chosen);
+            platform::SetFontColor(c.panel, colours.titleText);
+        }
+        if (c.memo) {
+            c.memo->setFont(chosen);
+            platform::SetFontColor(c.memo, colours.windowText);
+        }
+    }
+    SizeTenseWindows();
+    for (std::size_t i = 0; i < tenseWindows_.controls.size(); ++i) {
+        const TenseWindowLayout& entry = tenseWindows_.layout[i];
+        if (platform::Panel* panel = tenseWindows_.controls[i].panel) panel->resize(entry.width, entry.height);
+    }
+    ResolveOverlaps(tenseWindows_.layout);
+    tenseScroll_->show();
+    PlaceTranslation();
+}
+
+}  // namespace flexin

@@ -1,0 +1,411 @@
+// The main window's menus, tool bars and popups, and the commands that
+// need no editor: quitting, the clipboard, the tense windows' popup.
+#include "forms/main_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <span>
+
+#include "forms/main_window_parts.h"
+#include "forms/window_colours_dialog.h"
+#include "platform/components.h"
+#include "platform/controlbar.h"
+#include "platform/system.h"
+#include "platform/verblist.h"
+
+namespace flexin {
+
+using main_window::kModeCommands;
+using main_window::ModeCommand;
+using main_window::U;
+
+namespace {
+
+constexpr int kFilterEditWidth = 120;
+
+using Handler = void (MainWindow::*)();
+
+struct ItemDef {
+    const char* name;
+    const char* caption;  // "-": separator
+    const char* hint;
+    int shortcut;         // a Qt::Key, 0 for none
+    int helpContext;
+    bool enabled;
+    Handler handler;      // nullptr: bound elsewhere (the modes) or by another form
+    std::span<const ItemDef> submenu;
+};
+
+struct MenuDef {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    int helpContext;
+    std::span<const ItemDef> items;
+};
+
+// Languages come with their switching; the items are here already so the
+// menu is complete.
+const ItemDef kLanguageItems[] = {
+    {"M_FRANZOESISCH", "&Französisch", "Text- und Menüsprache französisch", 0, 0, true,
+     &MainWindow::OnLanguageChosen, {}},
+    {"M_DEUTSCH", "&Deutsch", "Text- und Menüsprache deutsch", 0, 0, true, &MainWindow::OnLanguageChosen, {}},
+    {"M_ENGLISCH", "&Englisch", "Text- und Menüsprache englisch", 0, 0, true, &MainWindow::OnLanguageChosen, {}},
+    {"M_PORTUGIESISCH", "&Portugiesisch", "Text- und Menüsprache portugiesisch", 0, 0, true,
+     &MainWindow::OnLanguageChosen, {}},
+};
+
+const ItemDef kFlexinItems[] = {
+    {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, 0, false, nullptr, {}},
+    {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, &MainWindow::OnLogicalSelection, {}},
+    {"N1", "-", "", 0, 0, true, nullptr, {}},
+    {"M_ENDE", "&Ende", "Beenden des Flexin-Programmes", 0, 0, true, &MainWindow::OnQuit, {}},
+};
+
+const ItemDef kKonjugationItems[] = {
+    {"M_AVIND", "&avoir", "Konjugation mit avoir", Qt::Key_F5, 300, true, nullptr, {}},
+    {"M_ETIND", "ê&tre", "Konjugation mit être", Qt::Key_F6, 310, true, nullptr, {}},
+    {"M_REIND", "&reflexiv", "Reflexive Konjugation", Qt::Key_F7, 320, true, nullptr, {}},
+    {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, 330, true, nullptr, {}},
+};
+
+const ItemDef kKonfigurationItems[] = {
+    {"Sprache1", "&Sprache", "", 0, 0, true, nullptr, kLanguageItems},
+    {"M_FARBE", "&Farben", "Konfiguration der Farben", 0, 0, true, &MainWindow::OnConfigureColours, {}},
+    {"M_FONT", "Fon&t", "Konfiguration der Schriftart", 0, 0, true, &MainWindow::OnChooseFont, {}},
+    {"M_SAVE_CONF", "S&peichern", "Konfiguration speichern", 0, 0, true, &MainWindow::OnSaveConfiguration, {}},
+    {"M_LOAD_CONF", "&Laden", "Konfiguration laden", 0, 0, true, &MainWindow::OnLoadConfiguration, {}},
+    {"N7", "-", "", 0, 0, true, nullptr, {}},
+    {"M_ATTRIBUTES", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten", 0, 0, true,
+     &MainWindow::OnVerbAttributes, {}},
+    {"M_TRANSLATE", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern", 0, 0, true,
+     &MainWindow::OnEditTranslation, {}},
+    {"M_KONJUGATION", "&Konjugationen", "", 0, 0, true, &MainWindow::OnRuleEditor, {}},
+    {"M_SAVE_VERB", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern", 0, 0, false,
+     &MainWindow::OnSaveVerbList, {}},
+};
+
+const ItemDef kHilfeItems[] = {
+    {"M_HELPCONTENTS", "Inhalt", "Inhaltsverzeichnis der Hilfe", 0, 0, true, &MainWindow::OnHelpContents, {}},
+    {"M_HELPUSING", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe", 0, 0, true,
+     &MainWindow::OnHelpOnHelp, {}},
+    {"N4", "-", "", 0, 0, true, nullptr, {}},
+    {"M_INFO", "&Info", "Informationen zum Flexin-Programm", 0, 0, true, &MainWindow::OnAbout, {}},
+};
+
+// In the order of the menu buttons.
+constexpr std::array<MenuDef, 4> kMainMenu = {{
+    {"Flexin1", "&Flexin", "Logische Auswahl und Ende des Programmes", 20, kFlexinItems},
+    {"Konjugation1", "&Konjugationen", "Auswahl der Konjugation", 30, kKonjugationItems},
+    {"Konfiguration1", "K&onfiguration", "Konfiguration des Flexin-Programmes", 40, kKonfigurationItems},
+    {"Hilfe1", "&Hilfe", "Hilfe und Information", 0, kHilfeItems},
+}};
+
+// The two edit popups share their items.
+const ItemDef kEditPopupItems[] = {
+    {"Undo", "&Rückgängig", "Letzte Änderung rückgängig machen", 0, 0, true, &MainWindow::OnUndo, {}},
+    {"Cut", "&Ausschneiden", "In die Zwischenablage verschieben", 0, 0, true, &MainWindow::OnCut, {}},
+    {"Copy", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, &MainWindow::OnCopy, {}},
+    {"Paste", "&Einfügen", "Aus der Zwischenablage einfügen", 0, 0, true, &MainWindow::OnPaste, {}},
+    {"Clear", "&Löschen", "Markierten Text entfernen", 0, 0, true, &MainWindow::OnClear, {}},
+    {"SelectAllPopup", "Alles &markieren", "Gesamten Feldinhalt markieren", 0, 0, true,
+     &MainWindow::OnSelectAll, {}},
+};
+
+const ItemDef kKonfigurationsPopupItems[] = {
+    {"ColorConfKonjPopup", "&Farbe konfigurieren", "Konfiguration der Farben", 0, 0, true,
+     &MainWindow::OnConfigureTenseWindowColours, {}},
+    {"ResizeKonjPopup", "&Größe ändern", "Fenstergröße verändern", 0, 0, true, &MainWindow::OnResizeTenseWindow, {}},
+    {"N2", "-", "", 0, 0, true, nullptr, {}},
+    {"CopyKonjPopup", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, &MainWindow::OnCopyTenseWindow, {}},
+    {"SelectAllKonjPopup", "Alles &markieren", "Gesamten Fensterinhalt markieren", 0, 0, true,
+     &MainWindow::OnSelectAllTenseWindow, {}},
+};
+
+// Opened on the verb list.
+const ItemDef kAttributesPopupItems[] = {
+    {"Attributes", "Verb&attribute", "", 0, 0, true, &MainWindow::OnEditSelectedVerb, {}},
+    {"AttributesPopupKonjugation", "&Konjugation", "", 0, 0, true, &MainWindow::OnRuleOfShownVerb, {}},
+    {"Delete", "Verb &löschen", "Das ausgewählte Verb aus der Liste löschen", 0, 0, true,
+     &MainWindow::OnDeleteSelectedVerb, {}},
+};
+
+// Below the edit items of the verb field's popup and the translation's.
+const ItemDef kVerbPopupItems[] = {
+    {"N5", "-", "", 0, 0, true, nullptr, {}},
+    {"AddVerbPopup", "&Verb hinzufügen", "", 0, 0, true, &MainWindow::OnAddVerb, {}},
+    {"VerbPopupKonjugation", "K&onjugation", "", 0, 0, true, &MainWindow::OnRuleOfTypedVerb, {}},
+    {"VerbPopupDelete", "Verb lö&schen", "", 0, 0, true, &MainWindow::OnDeleteTypedVerb, {}},
+};
+const ItemDef kTranslationPopupItems[] = {
+    {"N6", "-", "", 0, 0, true, nullptr, {}},
+    {"TranslateTransPopup", "&Übersetzung eingeben", "", 0, 0, true, &MainWindow::OnEditTranslationFromPopup, {}},
+};
+
+// Where the tool bars start out in the control bar: row and order within it.
+struct BarPlace {
+    const char* bar;
+    int row;
+};
+constexpr BarPlace kBarPlaces[] = {
+    {"ToolBar5", 0}, {"ToolBar1", 0}, {"ToolBar3", 0}, {"ToolBar4", 1}, {"ToolBar2", 1},
+};
+
+QMenu* BuildMenu(MainWindow* form, QMenu* menu, std::span<const ItemDef> items) {
+    for (const ItemDef& def : items) {
+        if (std::string_view(def.caption) == "-") {
+            menu->addSeparator()->setObjectName(def.name);
+            continue;
+        }
+        if (!def.submenu.empty()) {
+            auto* sub = new QMenu(U(def.caption), menu);
+            sub->setObjectName(def.name);
+            sub->menuAction()->setObjectName(def.name);
+            BuildMenu(form, sub, def.submenu);
+            menu->addMenu(sub);
+            continue;
+        }
+        auto* action = new QAction(U(def.caption), form);
+        action->setObjectName(def.name);
+        platform::SetHint(action, U(def.hint));
+        if (def.helpContext) platform::SetHelpContext(action, def.helpContext);
+        if (def.shortcut) action->setShortcut(QKeySequence(def.shortcut));
+        action->setEnabled(def.enabled);
+        if (def.handler) QObject::connect(action, &QAction::triggered, form, def.handler);
+        menu->addAction(action);
+        // Without a menu bar the short-cuts live on the window.
+        form->addAction(action);
+    }
+    return menu;
+}
+
+}  // namespace
+
+void MainWindow::CreateMenus() {
+    for (std::size_t i = 0; i < kMainMenu.size(); ++i) {
+        const MenuDef& def = kMainMenu[i];
+        auto* menu = new QMenu(U(def.caption), this);
+        menu->setObjectName(def.name);
+        menu->menuAction()->setObjectName(def.name);
+        platform::SetHint(menu->menuAction(), U(def.hint));
+        if (def.helpContext) platform::SetHelpContext(menu, def.helpContext);
+        BuildMenu(this, menu, def.items);
+        menus_[i] = menu;
+    }
+    for (std::size_t i = 0; i < kModeCommands.size(); ++i) {
+        QAction* item = Action(kModeCommands[i].item);
+        connect(item, &QAction::triggered, this, [this, mode = kModeCommands[i].mode] { OnModeCommand(mode); });
+        modeItems_[i] = item;
+    }
+}
+
+void MainWindow::CreateToolBars() {
+    auto makeBar = [this](const char* name, const char* caption, int helpContext, bool transparent) {
+        auto* bar = new platform::ToolBar(U(caption), controlBar_);
+        bar->setObjectName(name);
+        if (helpContext) platform::SetHelpContext(bar, helpContext);
+        bar->setAutoFillBackground(!transparent);
+        return bar;
+    };
+    auto makeButton = [](const char* name, const QString& caption) {
+        auto* button = new QToolButton;
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->resize(button->sizeHint());
+        return button;
+    };
+
+    menuBar_ = makeBar("ToolBar5", "Flexin", 10, false);
+    const char* menuButtonNames[] = {"Button1", "Button2", "Button3", "Button4"};
+    for (std::size_t i = 0; i < std::size(kMainMenu); ++i) {
+        QMenu* menu = menus_[i];
+        QToolButton* button = makeButton(menuButtonNames[i], menu->title());
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        // No drop-down arrow: the button reads like a menu bar entry.
+        button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+        platform::SetHint(button, platform::Hint(menu->menuAction()));
+        button->resize(button->sizeHint());
+        menuBar_->addControl(button);
+        menuButtons_[i] = button;
+    }
+
+    modeBar_ = makeBar("ToolBar1", "Konjugationen", 100, true);
+    for (std::size_t i = 0; i < kModeCommands.size(); ++i) {
+        const ModeCommand& def = kModeCommands[i];
+        QToolButton* button = makeButton(def.button, U(def.caption));
+        button->setCheckable(true);
+        platform::SetHint(button, U(def.hint));
+        // The engine decides which button shows pressed.
+        connect(button, &QToolButton::clicked, this, [this, button, mode = def.mode] {
+            button->setChecked(!button->isChecked());
+            OnModeCommand(mode);
+        });
+        modeBar_->addControl(button);
+        modeButtons_[i] = button;
+    }
+
+    helpBar_ = makeBar("ToolBar3", "Hilfe", 0, true);
+    helpButton_ = makeButton("ToolButton1", U("Inhalt"));
+    helpButton_->setDefaultAction(Action("M_HELPCONTENTS"));
+    platform::SetHint(helpButton_, U("Inhaltsverzeichnis der Hilfe"));
+    helpBar_->addControl(helpButton_);
+
+    auto makeFilter = [](platform::ToolBar* bar, QLabel*& label, const char* labelName, const char* text,
+                             QLineEdit*& edit, const char* editName, const QString& hint) {
+        label = new QLabel(U(text));
+        label->setObjectName(labelName);
+        label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+        label->resize(label->sizeHint().width() + 4, label->sizeHint().height());
+        platform::SetHint(label, hint);
+        edit = new QLineEdit;
+        edit->setObjectName(editName);
+        edit->resize(kFilterEditWidth, edit->sizeHint().height());
+        platform::SetHint(edit, hint);
+        bar->addControl(label);
+        bar->addControl(edit);
+    };
+    maskBar_ = makeBar("ToolBar4", "Mustervorgabe", 1020, true);
+    makeFilter(maskBar_, maskLabel_, "MaskLabel", "Muster:", maskEdit_, "MaskEdit", U("Auswahlmuster mit '*' und '?'"));
+    connect(maskEdit_, &QLineEdit::textChanged, this, &MainWindow::ApplyFilters);
+
+    wordBar_ = makeBar("ToolBar2", "Konjugiertes Wort", 1030, true);
+    makeFilter(wordBar_, wordLabel_, "RekonText", "Konjugiertes Wort:", wordEdit_, "RekonEdit",
+               U("Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt"));
+
+    const int h = menuButtons_[0]->height();
+    controlBar_->setRowSize(h + 4);
+    std::array<int, 2> rowLeft{};
+    for (const BarPlace& place : kBarPlaces) {
+        auto* bar = findChild<platform::ToolBar*>(QLatin1String(place.bar));
+        SizeToolBar(bar, h);
+        int& left = rowLeft[static_cast<std::size_t>(place.row)];
+        controlBar_->placeBar(bar, left, place.row * controlBar_->rowSize());
+        left += bar->width() + 2;
+    }
+}
+
+void MainWindow::CreatePopups() {
+    auto makePopup = [this](const char* name, std::span<const ItemDef> items) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(name);
+        BuildMenu(this, menu, items);
+        return menu;
+    };
+    verbFieldPopup_ = makePopup("VerbPopup", kEditPopupItems);
+    translationPopup_ = makePopup("TranslationPopup", kEditPopupItems);
+    tenseWindowPopup_ = makePopup("KonfigurationsPopup", kKonfigurationsPopupItems);
+    verbListPopup_ = makePopup("AttributesPopup", kAttributesPopupItems);
+    copyTenseItem_ = Action("CopyKonjPopup");
+    selectAllTenseItem_ = Action("SelectAllKonjPopup");
+    BuildMenu(this, verbFieldPopup_, kVerbPopupItems);
+    BuildMenu(this, translationPopup_, kTranslationPopupItems);
+    translateItem_ = Action("M_TRANSLATE");
+    translateItem_->setCheckable(true);
+    saveVerbListItem_ = Action("M_SAVE_VERB");
+    translatePopupItem_ = Action("TranslateTransPopup");
+    translatePopupItem_->setCheckable(true);
+    connect(translationPopup_, &QMenu::aboutToShow, this, &MainWindow::OnEditMenuShown);
+    connect(verbFieldPopup_, &QMenu::aboutToShow, this, &MainWindow::OnEditMenuShown);
+    connect(verbList_, &QAbstractItemView::doubleClicked, this, &MainWindow::OnEditSelectedVerb);
+    translationEdit_->installEventFilter(this);
+
+    auto attach = [this](QWidget* component, QMenu* popup) {
+        component->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(component, &QWidget::customContextMenuRequested, this, [this, component, popup](const QPoint& pos) {
+            popupComponent_ = component;
+            popup->popup(component->mapToGlobal(pos));
+        });
+    };
+    attach(verbEdit_, verbFieldPopup_);
+    attach(translationEdit_, translationPopup_);
+    attach(verbList_, verbListPopup_);
+    // Tense windows attach theirs when they are built.
+    connect(tenseWindowPopup_, &QMenu::aboutToShow, this, &MainWindow::OnTenseWindowMenuShown);
+}
+
+void MainWindow::OnQuit() { close(); }
+
+// --- tense windows: copy, select, colours -----------------------------------
+
+void MainWindow::OnTenseWindowMenuShown() {
+    const int index = TenseWindowIndex(popupComponent_);
+    const platform::Memo* memo = index < 0 ? nullptr : tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
+    copyTenseItem_->setEnabled(memo && memo->hasSelection());
+    selectAllTenseItem_->setEnabled(memo && !memo->text().isEmpty());
+}
+
+void MainWindow::OnCopyTenseWindow() {
+    const int index = TenseWindowIndex(popupComponent_);
+    if (index < 0) return;
+    platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
+    memo->setFocus();
+    memo->copy();
+}
+
+void MainWindow::OnSelectAllTenseWindow() {
+    const int index = TenseWindowIndex(popupComponent_);
+    if (index < 0) return;
+    platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
+    memo->setFocus();
+    memo->selectAll();
+}
+
+void MainWindow::OnConfigureColours() {
+    if (!windowColours_) return;
+    windowColours_->PrepareWindowSelection(-1);
+    windowColours_->exec();
+}
+
+void MainWindow::OnConfigureTenseWindowColours() {
+    if (!windowColours_) return;
+    windowColours_->PrepareWindowSelection(TenseWindowIndex(popupComponent_));
+    windowColours_->exec();
+}
+
+// --- clipboard ---------------------------------------------------------------
+
+namespace {
+
+// Runs the edit action on the component the popup was opened on when it is
+// an edit field or a memo; anything else only beeps.
+template <typename OnEdit, typename OnMemo>
+void EditAction(QWidget* component, OnEdit onEdit, OnMemo onMemo) {
+    if (auto* edit = qobject_cast<QLineEdit*>(component)) {
+        onEdit(edit);
+    } else if (auto* memo = qobject_cast<platform::Memo*>(component)) {
+        onMemo(memo);
+    } else {
+        platform::Beep();
+    }
+}
+
+}  // namespace
+
+void MainWindow::OnUndo() {
+    EditAction(popupComponent_, [](QLineEdit* e) { e->undo(); }, [](platform::Memo*) {});
+}
+void MainWindow::OnCut() {
+    // A memo is read-only: cutting can only copy.
+    EditAction(popupComponent_, [](QLineEdit* e) { e->cut(); }, [](platform::Memo* m) { m->copy(); });
+}
+void MainWindow::OnCopy() {
+    EditAction(popupComponent_, [](QLineEdit* e) { e->copy(); }, [](platform::Memo* m) { m->copy(); });
+}
+void MainWindow::OnPaste() {
+    EditAction(popupComponent_, [](QLineEdit* e) { e->paste(); }, [](platform::Memo*) {});
+}
+void MainWindow::OnClear() {
+    EditAction(
+        popupComponent_, [](QLineEdit* e) { if (e->hasSelectedText()) e->del(); },
+        [](platform::Memo*) {});
+}
+void MainWindow::OnSelectAll() {
+    EditAction(popupComponent_, [](QLineEdit* e) { e->selectAll(); }, [](platform::Memo* m) { m->selectAll(); });
+}
+}  // namespace flexin

@@ -1,0 +1,34 @@
+// What the parts of the main window share: the mode commands and the
+// texts and sizes more than one part uses.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "engine/engine.h"
+
+namespace flexin::main_window {
+
+inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr int kVerbEditMinimumWidth = 100;
+constexpr std::uint16_t kLettersString = 65510;
+
+// The four modes, each a menu item and a tool button; the main window
+// keeps them in this order.
+struct ModeCommand {
+    Mode mode;
+    const char* item;
+    const char* button;
+    const char* caption;
+    const char* hint;
+};
+constexpr std::array<ModeCommand, 4> kModeCommands = {{
+    {Mode::Avoir, "M_AVIND", "B_AVIND", "&Avoir", "Konjugation mit avoir"},
+    {Mode::Etre, "M_ETIND", "B_ETIND", "Ê&tre", "Konjugation mit être"},
+    {Mode::Reflexive, "M_REIND", "B_REIND", "&Reflexiv", "Reflexive Konjugation"},
+    {Mode::Passive, "M_PAIND", "B_PAIND", "&Passiv", "Konjugation im Passiv"},
+}};
+
+}  // namespace flexin::main_window

@@ -1,0 +1,160 @@
+// The main window's configuration (load, save, the stored language), the
+// interface languages and the help.
+#include "forms/main_window.h"
+
+#include <QAction>
+#include <charconv>
+
+#include "config/data_directory.h"
+#include "config/help.h"
+#include "config/language.h"
+#include "forms/about_box.h"
+#include "forms/main_window_parts.h"
+#include "platform/components.h"
+#include "platform/controlbar.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+namespace flexin {
+
+using main_window::kLettersString;
+using platform::ToQt;
+
+namespace {
+
+constexpr std::uint16_t kLcidString = 65523;
+
+struct LanguageTag {
+    const char* item;
+    int localeId;
+};
+constexpr LanguageTag kLanguageTags[] = {
+    {"M_ENGLISCH", 1033}, {"M_DEUTSCH", 1031}, {"M_FRANZOESISCH", 1036}, {"M_PORTUGIESISCH", 1046}};
+
+}  // namespace
+
+// The configuration as the stored settings see it: this window's
+// remembered bounds, its tool bars, the custom colours and the table.
+config::Configuration MainWindow::CurrentConfiguration(const config::MainWindowBounds& bounds) const {
+    config::Configuration c;
+    c.dataDirectory = dataDirectory_;
+    c.bounds = bounds;
+    for (platform::ToolBar* bar : findChildren<platform::ToolBar*>())
+        c.toolBars.push_back({bar->objectName(), bar->x(), bar->y()});
+    std::copy(customColours_.begin(), customColours_.end(), c.customColours.begin());
+    c.windows = tenseWindows_.layout;
+    return c;
+}
+
+void MainWindow::LoadConfiguration() {
+    config::Configuration c =
+        CurrentConfiguration(remembered_);
+    config::Registry registry;
+    config::LoadConfiguration(registry, c, &config::DataDirectory, [this](const QString& message) {
+        platform::MessageBox(this, message, Text(kTitleString), QMessageBox::Ok, QMessageBox::Critical);
+    });
+    dataDirectory_ = c.dataDirectory;
+    remembered_ = c.bounds;
+
+    // At start-up the start screen has applied the language already.
+    if (const int locale = c.language ? config::LocaleOfStoredLanguage(*c.language) : 0; locale && modules_) {
+        for (const LanguageTag& tag : kLanguageTags) {
+            QAction* item = Action(tag.item);
+            if (tag.localeId != locale || item->isChecked()) continue;
+            if (!modules_->LoadNewResourceModule(locale)) break;
+            for (const LanguageTag& other : kLanguageTags) Action(other.item)->setChecked(other.localeId == locale);
+        }
+    }
+
+    for (const config::ToolBarPlace& place : c.toolBars)
+        if (auto* bar = findChild<platform::ToolBar*>(place.name)) controlBar_->placeBar(bar, place.left, place.top);
+    std::copy(c.customColours.begin(), c.customColours.end(), customColours_.begin());
+    tenseWindows_.layout = c.windows;
+    for (int i = 0; i < kTenseWindowCount; ++i) {
+        const TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
+        if (platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(i)].panel)
+            panel->setGeometry(entry.left, entry.top, entry.width, entry.height);
+    }
+}
+
+void MainWindow::OnSaveConfiguration() {
+    const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    config::Configuration c = CurrentConfiguration({x(), y(), width(), height(), state});
+    // The last checked item in menu order wins.
+    c.language = 0;
+    for (const config::LanguageChoice& choice : config::kLanguageChoices)
+        for (const LanguageTag& tag : kLanguageTags)
+            if (tag.localeId == choice.localeId && Action(tag.item)->isChecked()) c.language = choice.stored;
+    config::Registry registry;
+    config::ConfSave(registry, c);
+}
+
+// Puts the texts of the active module on every form and lays the main
+// window out again, out of sight.
+void MainWindow::ReloadForms() {
+    hide();
+    if (modules_) modules_->ReinitializeForms();
+    if (help_) help_->SetHelpFile(Text(kHelpFileString));
+    setWindowTitle(Text(kTitleString));
+    attributeLetters_ = Text(kLettersString);
+    ArrangeMainWindow();
+    show();
+}
+
+void MainWindow::OnLoadConfiguration() {
+    LoadConfiguration();
+    ReloadForms();
+}
+
+void MainWindow::MarkModuleLanguage() {
+    // A module whose locale string is no number checks no language item;
+    // the error is shown and start-up goes on with the verb list.
+    int lcid = 0;
+    const std::string lcidText = strings_.Get(kLcidString);
+    const auto [end, error] = std::from_chars(lcidText.data(), lcidText.data() + lcidText.size(), lcid);
+    if (error != std::errc() || end != lcidText.data() + lcidText.size() || lcidText.empty()) {
+        lcid = 0;
+        platform::MessageBox(this, QStringLiteral("'%1' is not a valid integer value").arg(ToQt(lcidText)),
+                             Text(kTitleString), QMessageBox::Ok, QMessageBox::Critical);
+    }
+    for (const LanguageTag& tag : kLanguageTags) {
+        QAction* item = Action(tag.item);
+        platform::SetTag(item, tag.localeId);
+        item->setCheckable(true);
+        item->setChecked(tag.localeId == lcid);
+    }
+}
+
+void MainWindow::OnLanguageChosen() {
+    auto* item = qobject_cast<QAction*>(sender());
+    if (!item) return;
+    // The item toggled itself; only a module that loads changes the marks.
+    item->setChecked(!item->isChecked());
+    if (!modules_ || !modules_->LoadNewResourceModule(platform::Tag(item))) return;
+    for (const LanguageTag& tag : kLanguageTags) Action(tag.item)->setChecked(Action(tag.item) == item);
+    ReloadForms();
+    ShowVerb();
+}
+
+void MainWindow::OnHelpContents() {
+    if (help_) help_->ShowContents(this);
+}
+
+void MainWindow::OnHelpOnHelp() {
+    if (help_) help_->ShowHelpOnHelp(this);
+}
+
+void MainWindow::ShowHelpFor(const QObject* component) {
+    if (!help_) return;
+    if (const int context = config::HelpContextOf(component))
+        help_->ShowContext(context, this);
+    else
+        help_->ShowContents(this);
+}
+
+void MainWindow::OnAbout() {
+    AboutBox box(progress_, this);
+    if (modules_) modules_->AdoptForm(&box);
+    box.exec();
+}
+}  // namespace flexin

@@ -7,6 +7,7 @@
 #include "generated_lexicon.h"
 #include "lexicon/loader.h"
 #include "lookup/reverse_lookup.h"
+#include "lookup/typed_verb.h"
 #include "lookup/verb_list_view.h"
 
 namespace {
@@ -55,6 +56,17 @@ void BM_MaskEditChange(benchmark::State& state) {
     state.counters["shown"] = view.visibleList().count();
 }
 BENCHMARK(BM_MaskEditChange)->Arg(0)->Arg(1)->ArgName("shipped")->Unit(benchmark::kMicrosecond);
+
+// Every keystroke of text that is no entry folds the whole list.
+void BM_ResolveTypedVerb(benchmark::State& state) {
+    const flexin::Lexicon* lexicon = Pick(state);
+    if (!lexicon) return;
+    for (auto _ : state) {
+        const auto r = flexin::ResolveTypedVerb(lexicon->verbliste, "Parler");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_ResolveTypedVerb)->Arg(0)->Arg(1)->ArgName("shipped")->Unit(benchmark::kMicrosecond);
 
 void ReverseLookupOf(benchmark::State& state, const char* word) {
     const flexin::Lexicon* lexicon = Pick(state);

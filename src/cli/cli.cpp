@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,7 +11,9 @@
 #include <system_error>
 
 #include "engine/conjugate.h"
+#include "engine/conjugation_export.h"
 #include "engine/engine.h"
+#include "engine/explain.h"
 #include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
@@ -19,31 +22,44 @@
 #include "lexicon/saver.h"
 #include "lookup/mask.h"
 #include "lookup/reverse_lookup.h"
+#include "lookup/typed_verb.h"
 #include "lookup/verb_list_view.h"
 
 namespace flexin::cli {
 namespace {
 
 constexpr std::string_view kUsage = R"(Usage: flexin-cli [--data DIR] COMMAND ...
+       flexin-cli --version
 
 DIR is the folder holding flexin.dat (text or binary form); without --data
-the bundled data file is used. Input and output are UTF-8.
+the bundled data file is used. Input and output are UTF-8; decomposed
+accents (e followed by a combining accent) are composed first.
 
 Commands:
   conjugate VERB [--mode avoir|etre|être|reflexive|passive]
+                 [--format text|json|tsv]
       The verb as if typed into the verb field with the full list shown:
       mode, status indicators, rule pattern, table number, translation,
       enabled modes, then each of the 22 tense windows (an empty line, its
       title, one line per person). --mode then chooses that mode as a click
-      on its command would.
+      on its command would. A VERB that is no list entry but equals exactly
+      one entry when letter case, accents, oe/ae and surrounding spaces are
+      ignored ("etre", "Parler") conjugates that entry and says so on
+      standard error. A pronominal infinitive ("se laver", "s'en aller") is
+      conjugated reflexively.
+      --format json writes {"verb", "mode", "windows": [{"title", "lines"}]};
+      --format tsv one row per window: its title, then its lines, TAB-
+      separated. Both keep empty lines, so a position is always a person.
   forms
       Reads verbs from standard input, one per line; prints each verb and its
       48 simple forms, TAB-separated (only TABs when no rule matches).
-  reverse [WORD]
+  reverse [--explain] [WORD]
       The infinitives WORD can be a form of, one per line; candidates not in
       the verb list are followed by a TAB and "??????". Without WORD reads
       words from standard input and ends each word's candidates with an
-      empty line.
+      empty line. --explain adds under each candidate, indented by two
+      spaces, the tense windows and persons where WORD is its form
+      ("  SUBJONCTIF Imparfait, 3rd singular").
   list [--mask M] [--word W] [--or N] [--and N] [--not N] [--verb V]
       Applies the wildcard mask, the conjugated word and the three attribute
       masks (decimal or 0x hex) once to the full list and prints the shown
@@ -54,6 +70,8 @@ Commands:
       Lints the data file: verb order, duplicates, verbs without a rule,
       patterns the matcher or the reverse lookup would misread, and more.
       Exit status 1 when there is any finding; unreachable rules are notes.
+
+The wildcard mask ignores letter case and accents.
 
 Exit status: 0 success, 1 data file cannot be opened (or check findings,
 save failure), 2 usage error or input that Windows-1252 cannot hold.
@@ -155,6 +173,13 @@ std::string_view ModeName(Mode m) {
 struct Args {
     std::vector<std::string> positional;
     std::vector<std::pair<std::string, std::string>> options;
+    std::vector<std::string> flags;
+
+    bool Flag(std::string_view name) const {
+        for (const auto& f : flags)
+            if (f == name) return true;
+        return false;
+    }
 
     std::optional<std::string> Option(std::string_view name) const {
         std::optional<std::string> v;
@@ -165,11 +190,19 @@ struct Args {
 };
 
 Args ParseArgs(const std::vector<std::string>& args, std::size_t from,
-               std::initializer_list<std::string_view> valued, std::size_t maxPositional) {
+               std::initializer_list<std::string_view> valued, std::size_t maxPositional,
+               std::initializer_list<std::string_view> flags = {}) {
     Args out;
     for (std::size_t i = from; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool known = false;
+        for (std::string_view f : flags) {
+            if (a == f) {
+                out.flags.push_back(a);
+                known = true;
+                break;
+            }
+        }
         for (std::string_view v : valued) {
             if (a == v) {
                 if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
@@ -197,14 +230,39 @@ void PrintLines(std::ostream& out, std::string_view text, int lines) {
     }
 }
 
-int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::string& verb,
-              std::optional<Mode> mode, std::ostream& out) {
+enum class Format { Text, Json, Tsv };
+
+Format ParseFormat(const std::string& text) {
+    if (text == "text") return Format::Text;
+    if (text == "json") return Format::Json;
+    if (text == "tsv") return Format::Tsv;
+    throw UsageError("unknown format: " + text + " (text, json, tsv)");
+}
+
+int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::string& typed,
+              std::optional<Mode> mode, Format format, std::ostream& out, std::ostream& err) {
     Engine engine(lexicon, strings);
     engine.PrepareAuxiliaries();
     const Wortarray& list = lexicon.verbliste;
-    const Wortarray::Item* selected = list.empty() ? nullptr : &list.item(FindNearest(list, verb));
-    engine.ShowVerb(verb, selected);
+    const TypedVerb verb = ResolveTypedVerb(list, typed);
+    const Wortarray::Item* selected = verb.entry >= 0 ? &list.item(verb.entry)
+                                      : list.empty()  ? nullptr
+                                                      : &list.item(FindNearest(list, verb.verb));
+    if (verb.folded)
+        err << "flexin-cli: " << Cp1252ToUtf8(typed) << ": the list entry " << Cp1252ToUtf8(verb.verb) << '\n';
+    if (verb.pronominal)
+        engine.ShowPronominal(verb.verb, selected, verb.particle);
+    else
+        engine.ShowVerb(verb.verb, selected);
     if (mode) engine.SetMode(*mode);
+    if (format == Format::Json) {
+        out << Cp1252ToUtf8(ConjugationAsJson(engine, ModeName(engine.currentMode())));
+        return 0;
+    }
+    if (format == Format::Tsv) {
+        out << Cp1252ToUtf8(ConjugationAsTsv(engine));
+        return 0;
+    }
 
     out << "mode: " << ModeName(engine.currentMode()) << '\n';
     std::string indicators;
@@ -266,23 +324,46 @@ int Forms(const Lexicon& lexicon, std::istream& in, std::ostream& out) {
     return 0;
 }
 
-void PrintCandidates(std::ostream& out, const std::optional<Wortarray>& result) {
+constexpr std::array<std::string_view, 9> kPersonNames = {
+    "", "1st singular", "2nd singular", "3rd singular", "1st plural", "2nd plural", "3rd plural",
+    "masculine", "feminine",
+};
+
+// `engine` is given only with --explain.
+void PrintCandidates(std::ostream& out, std::string_view word, const std::optional<Wortarray>& result,
+                     Engine* engine) {
     if (!result) return;
     for (int i = 0; i < result->count(); ++i) {
         out << Cp1252ToUtf8(result->verb(i));
         if (result->wort(i).attributes & notInListBit) out << "\t??????";
         out << '\n';
+        if (!engine) continue;
+        engine->ShowVerb(result->verb(i), &result->item(i));
+        for (const FormLine& l : LinesShowingForm(*engine, word)) {
+            out << "  " << Cp1252ToUtf8(kTenseWindows[static_cast<std::size_t>(l.window)].title);
+            const std::string_view person = kPersonNames[static_cast<std::size_t>(PersonOf(l.window, l.line))];
+            if (!person.empty()) out << ", " << person;
+            out << '\n';
+        }
     }
 }
 
-int Reverse(const Lexicon& lexicon, const Args& args, std::istream& in, std::ostream& out) {
+int Reverse(const Lexicon& lexicon, const StringTable& strings, const Args& args, std::istream& in,
+            std::ostream& out) {
     const LookupIndex index(lexicon);
+    std::optional<Engine> engine;
+    if (args.Flag("--explain")) {
+        engine.emplace(lexicon, strings);
+        engine->PrepareAuxiliaries();
+    }
+    Engine* explain = engine ? &*engine : nullptr;
     if (!args.positional.empty()) {
-        PrintCandidates(out, ReverseLookup(ToCore(args.positional[0], "WORD"), lexicon, index));
+        const std::string word = ToCore(args.positional[0], "WORD");
+        PrintCandidates(out, word, ReverseLookup(word, lexicon, index), explain);
         return 0;
     }
     for (const std::string& word : ReadInputLines(in)) {
-        PrintCandidates(out, ReverseLookup(word, lexicon, index));
+        PrintCandidates(out, word, ReverseLookup(word, lexicon, index), explain);
         out << '\n';
     }
     return 0;
@@ -339,6 +420,10 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                 out << kUsage;
                 return 0;
             }
+            if (args[i] == "--version") {
+                out << "flexin-cli " << FLEXIN_VERSION << '\n';
+                return 0;
+            }
             if (args[i] == "--data") {
                 if (i + 1 >= args.size()) throw UsageError("--data needs a folder");
                 dataDir = args[i + 1];
@@ -352,16 +437,18 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 
         Args parsed;
         std::optional<Mode> mode;
+        Format format = Format::Text;
         std::string verb;
         if (command == "conjugate") {
-            parsed = ParseArgs(args, i, {"--mode"}, 1);
+            parsed = ParseArgs(args, i, {"--mode", "--format"}, 1);
             if (parsed.positional.size() != 1) throw UsageError("conjugate needs a VERB");
             verb = ToCore(parsed.positional[0], "VERB");
             if (auto m = parsed.Option("--mode")) mode = ParseMode(*m);
+            if (auto f = parsed.Option("--format")) format = ParseFormat(*f);
         } else if (command == "list") {
             parsed = ParseArgs(args, i, {"--mask", "--word", "--or", "--and", "--not", "--verb"}, 0);
         } else if (command == "reverse") {
-            parsed = ParseArgs(args, i, {}, 1);
+            parsed = ParseArgs(args, i, {}, 1, {"--explain"});
         } else if (command == "resave") {
             parsed = ParseArgs(args, i, {}, 1);
             if (parsed.positional.size() != 1) throw UsageError("resave needs an OUTDIR");
@@ -389,9 +476,9 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
             if (!std::ifstream(path, std::ios::binary) || std::filesystem::is_directory(path, ec)) return 1;
         }
 
-        if (command == "conjugate") return Conjugate(lexicon, strings, verb, mode, out);
+        if (command == "conjugate") return Conjugate(lexicon, strings, verb, mode, format, out, err);
         if (command == "forms") return Forms(lexicon, in, out);
-        if (command == "reverse") return Reverse(lexicon, parsed, in, out);
+        if (command == "reverse") return Reverse(lexicon, strings, parsed, in, out);
         if (command == "list") return List(lexicon, parsed, out);
         if (command == "resave") return Resave(lexicon, parsed.positional[0], err);
         return Check(lexicon, out);

@@ -71,6 +71,7 @@ public:
           engine_(engine),
           auxiliaryIsEtre_(auxiliaryIsEtre),
           hAspire_(hAspire),
+          particle_(engine.particle()),
           participle_(SlotText(engine.verbTable(), 1)) {}
 
     void Compose(Composition c, int i, const Form& f);
@@ -98,9 +99,12 @@ private:
         if (i >= 3 && auxiliaryIsEtre_ && out_.back() != 's') out_ += 's';
     }
     void Que(int i) { out_ += Elides(kSubject[static_cast<std::size_t>(i)][0]) ? "qu'" : "que "; }
+    // The reflexive pronoun before `next`, and the particle after it.
     void ReflexivePronoun(int i, std::string_view next) {
+        if (particle_) next = particle_->text;
         const char* elided = kReflexiveElided[static_cast<std::size_t>(i)];
         out_ += elided[1] == '\'' && StartsElided(next) ? elided : kReflexive[static_cast<std::size_t>(i)];
+        if (particle_) Words({particle_->text, " "});
     }
     // The subject pronoun is never elided before a reflexive pronoun.
     void Reflexive(int i, std::string_view x) {
@@ -121,6 +125,7 @@ private:
     const Engine& engine_;
     bool auxiliaryIsEtre_;
     bool hAspire_;
+    const PronominalParticle* particle_;
     Form participle_;
 };
 
@@ -180,18 +185,26 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
             Tail(i);
             return;
         case C::ReflexiveForm:
-            if (!Dashed(f)) Words({StartsElided(*f) ? "s'" : "se ", *f});
+            if (Dashed(f)) return;
+            ReflexivePronoun(2, *f);
+            out_ += *f;
             return;
         case C::ReflexiveParticiples: {
             const Form present = SlotText(aux, 0);
-            if (i == 0 && !Dashed(f) && present) Words({"s'", *present, " ", *f});
+            if (i != 0 || Dashed(f) || !present) return;
+            ReflexivePronoun(2, *present);
+            Words({*present, " ", *f});
             return;
         }
         case C::ReflexiveInfinitivePasse:
-            if (f && !noParticiple) Words({"s'", *f, " ", *participle_});
+            if (!f || noParticiple) return;
+            ReflexivePronoun(2, *f);
+            Words({*f, " ", *participle_});
             return;
         case C::ReflexiveImperative:
-            if (!Dashed(f)) Words({*f, "-", kImperativeReflexive[static_cast<std::size_t>(i)]});
+            if (Dashed(f)) return;
+            Words({*f, "-", particle_ ? particle_->imperative[static_cast<std::size_t>(i)]
+                                      : kImperativeReflexive[static_cast<std::size_t>(i)]});
             return;
         case C::ReflexiveSubjunctive:
             if (Dashed(f)) return;
@@ -404,8 +417,17 @@ void Engine::SetMode(std::optional<Mode> requested) {
 }
 
 void Engine::ShowVerb(std::string_view text, const Wortarray::Item* selected) {
+    particle_ = nullptr;
     SetVerb(text, selected);
     SetMode(std::nullopt);
+}
+
+void Engine::ShowPronominal(std::string_view text, const Wortarray::Item* selected,
+                            const PronominalParticle* particle) {
+    particle_ = particle;
+    SetVerb(text, selected);
+    if (verb_.verb) flags_ |= kAttrReflexive;
+    SetMode(Mode::Reflexive);
 }
 
 void Engine::RefreshWindows(std::uint32_t flags) {

@@ -12,6 +12,7 @@
 
 #include "engine/tense_windows.h"
 #include "lexicon/daten.h"
+#include "lexicon/pronominal.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
 #include "lexicon/wort.h"
@@ -73,7 +74,14 @@ public:
     void SetMode(std::optional<Mode> requested);
 
     // SetVerb, then SetMode(keep): the one operation for a change of verb.
+    // Drops the particle of a pronominal verb shown before.
     void ShowVerb(std::string_view text, const Wortarray::Item* selected);
+
+    // A verb typed as pronominal («se laver», «s'en aller»): SetVerb, the
+    // reflexive use added to its flags, `particle` (nullptr: none) put
+    // after the reflexive pronoun, and the reflexive mode chosen.
+    void ShowPronominal(std::string_view text, const Wortarray::Item* selected,
+                        const PronominalParticle* particle);
 
     // Status panels 1..10 and the enabled mode commands for `flags`.
     void UpdateIndicators(std::uint32_t flags);
@@ -108,6 +116,8 @@ public:
     const Daten& avoirTable() const { return avoir_; }
     // The auxiliary chosen by the last refresh.
     const Daten& auxiliaryTable() const { return auxiliaryIsEtre_ ? etre_ : avoir_; }
+    // The particle of the pronominal verb shown, or nullptr.
+    const PronominalParticle* particle() const { return particle_; }
 
 private:
     const Daten& Table(VerbTableId id) const;
@@ -115,6 +125,7 @@ private:
     const Lexicon& lexicon_;
     Daten verb_, avoir_, etre_, aller_;
     bool auxiliaryIsEtre_ = false;
+    const PronominalParticle* particle_ = nullptr;
     std::uint32_t flags_ = 0;
     Mode currentMode_ = Mode::None;
     Mode pressedButton_ = Mode::None;

@@ -27,6 +27,37 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// Decomposed letters (base, combining mark) that Windows-1252 holds
+// precomposed, so text pasted in decomposed form still converts.
+struct LetterMark {
+    char base;
+    std::uint16_t mark;
+    std::uint8_t byte;
+};
+constexpr LetterMark kCompositions[] = {
+    {'A', 0x300, 0xC0}, {'E', 0x300, 0xC8}, {'I', 0x300, 0xCC}, {'O', 0x300, 0xD2}, {'U', 0x300, 0xD9},
+    {'a', 0x300, 0xE0}, {'e', 0x300, 0xE8}, {'i', 0x300, 0xEC}, {'o', 0x300, 0xF2}, {'u', 0x300, 0xF9},
+    {'A', 0x301, 0xC1}, {'E', 0x301, 0xC9}, {'I', 0x301, 0xCD}, {'O', 0x301, 0xD3}, {'U', 0x301, 0xDA},
+    {'Y', 0x301, 0xDD}, {'a', 0x301, 0xE1}, {'e', 0x301, 0xE9}, {'i', 0x301, 0xED}, {'o', 0x301, 0xF3},
+    {'u', 0x301, 0xFA}, {'y', 0x301, 0xFD},
+    {'A', 0x302, 0xC2}, {'E', 0x302, 0xCA}, {'I', 0x302, 0xCE}, {'O', 0x302, 0xD4}, {'U', 0x302, 0xDB},
+    {'a', 0x302, 0xE2}, {'e', 0x302, 0xEA}, {'i', 0x302, 0xEE}, {'o', 0x302, 0xF4}, {'u', 0x302, 0xFB},
+    {'A', 0x303, 0xC3}, {'N', 0x303, 0xD1}, {'O', 0x303, 0xD5}, {'a', 0x303, 0xE3}, {'n', 0x303, 0xF1},
+    {'o', 0x303, 0xF5},
+    {'A', 0x308, 0xC4}, {'E', 0x308, 0xCB}, {'I', 0x308, 0xCF}, {'O', 0x308, 0xD6}, {'U', 0x308, 0xDC},
+    {'Y', 0x308, 0x9F}, {'a', 0x308, 0xE4}, {'e', 0x308, 0xEB}, {'i', 0x308, 0xEF}, {'o', 0x308, 0xF6},
+    {'u', 0x308, 0xFC}, {'y', 0x308, 0xFF},
+    {'A', 0x30A, 0xC5}, {'a', 0x30A, 0xE5},
+    {'S', 0x30C, 0x8A}, {'Z', 0x30C, 0x8E}, {'s', 0x30C, 0x9A}, {'z', 0x30C, 0x9E},
+    {'C', 0x327, 0xC7}, {'c', 0x327, 0xE7},
+};
+
+std::optional<char> Compose(char base, std::uint32_t mark) {
+    for (const LetterMark& c : kCompositions)
+        if (c.base == base && c.mark == mark) return static_cast<char>(c.byte);
+    return std::nullopt;
+}
+
 std::optional<char> ToByte(std::uint32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (std::size_t i = 0; i < kHigh.size(); ++i)
@@ -58,6 +89,7 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view text) {
 std::optional<std::string> Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    bool afterBase = false;  // the last byte out is a letter a mark may join
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<std::uint8_t>(text[i]);
         std::uint32_t cp = 0;
@@ -76,10 +108,18 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
         // Overlong forms are not valid UTF-8.
         static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
         if (cp < kMin[len]) return std::nullopt;
+        i += len;
+        if (cp >= 0x300 && cp <= 0x36F) {
+            const auto composed = afterBase ? Compose(out.back(), cp) : std::nullopt;
+            if (!composed) return std::nullopt;
+            out.back() = *composed;
+            afterBase = false;
+            continue;
+        }
         const auto byte = ToByte(cp);
         if (!byte) return std::nullopt;
         out.push_back(*byte);
-        i += len;
+        afterBase = cp < 0x80;
     }
     return out;
 }
@@ -94,6 +134,14 @@ unsigned char Cp1252Lower(unsigned char c) {
     case 0x9F: return 0xFF;  // Ÿ
     default: return c;
     }
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Cp1252Lower(static_cast<unsigned char>(a[i])) != Cp1252Lower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 }  // namespace flexin

@@ -11,12 +11,16 @@ std::string Cp1252ToUtf8(std::string_view text);
 void AppendCp1252AsUtf8(std::string& out, std::string_view text);
 
 // Nothing when the text is not valid UTF-8 or holds a character that
-// Windows-1252 cannot represent. The five bytes Windows-1252 leaves
+// Windows-1252 cannot represent. A letter followed by a combining accent
+// (decomposed text, as some programs paste it) becomes the composed letter
+// when Windows-1252 holds it. The five bytes Windows-1252 leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the
 // same number, both ways, so every byte string survives a round trip.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
 // Lower case of one Windows-1252 byte (A-Z, À-Þ except ×, Š, Œ, Ž, Ÿ).
 unsigned char Cp1252Lower(unsigned char c);
+// Equal byte for byte after Cp1252Lower.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace flexin

@@ -1,12 +1,39 @@
 #include "lookup/mask.h"
 
+#include <array>
+
 #include "lexicon/collation.h"
+#include "lexicon/cp1252.h"
 
 namespace flexin {
 namespace {
 
-bool Accepts(unsigned char m, unsigned char w) {
-    return m == '?' || m == w || (m < 0x80 && m == Fold(w));
+// Letter case never counts: a learner typing «P*» means «p*». The tests of
+// a mask byte against a word byte, as tables: they run for every byte of
+// every entry at each keystroke.
+struct CaseTables {
+    std::array<unsigned char, 256> lower{};      // Cp1252Lower
+    std::array<unsigned char, 256> lowerFold{};  // Cp1252Lower of Fold
+};
+
+const CaseTables& Tables() {
+    static const CaseTables t = [] {
+        CaseTables out;
+        for (int c = 0; c < 256; ++c) {
+            const auto u = static_cast<unsigned char>(c);
+            out.lower[u] = Cp1252Lower(u);
+            out.lowerFold[u] = Cp1252Lower(Fold(u));
+        }
+        return out;
+    }();
+    return t;
+}
+
+// A mask byte below 0x80 accepts every word byte that folds to it; one of
+// 0x80 or above only itself, in either case.
+bool Accepts(const CaseTables& t, unsigned char m, unsigned char w) {
+    if (m == '?' || m == w) return true;
+    return t.lower[m] == (m < 0x80 ? t.lowerFold[w] : t.lower[w]);
 }
 
 }  // namespace
@@ -19,6 +46,7 @@ bool MaskMatch(std::string_view word, std::string_view mask) {
     std::size_t w = 0, m = 0;
     bool forcedTest = false;  // mask[m] follows a star
     std::size_t starM = std::string_view::npos, starW = 0;
+    const CaseTables& tables = Tables();
     while (w < word.size()) {
         if (m < mask.size() && mask[m] == '*' && !forcedTest) {
             if (m + 1 == mask.size()) return true;
@@ -27,7 +55,7 @@ bool MaskMatch(std::string_view word, std::string_view mask) {
             ++m;
             forcedTest = true;
         } else if (m < mask.size() &&
-                   Accepts(static_cast<unsigned char>(mask[m]), static_cast<unsigned char>(word[w]))) {
+                   Accepts(tables, static_cast<unsigned char>(mask[m]), static_cast<unsigned char>(word[w]))) {
             ++m;
             ++w;
             forcedTest = false;

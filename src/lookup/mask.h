@@ -13,8 +13,8 @@ namespace flexin {
 // of bytes; the byte right after a "*" is always matched literally (so
 // "**" needs a literal "*", "*?" at least one more byte). "?" accepts any
 // one byte. A mask byte below 0x80 also accepts every accented word byte
-// that folds to it; a byte of 0x80 or above accepts only itself; ASCII case
-// is significant.
+// that folds to it; a byte of 0x80 or above accepts only itself. Letter
+// case is ignored throughout.
 bool MaskMatch(std::string_view word, std::string_view mask);
 
 // Index of the entry equal to `text` in CompareVerbs order, else of the

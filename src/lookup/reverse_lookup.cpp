@@ -25,14 +25,6 @@ void Lower(std::string_view s, std::string& out) {
         out[i] = static_cast<char>(Cp1252Lower(static_cast<unsigned char>(s[i])));
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Cp1252Lower(static_cast<unsigned char>(a[i])) != Cp1252Lower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // How the lookup reads a pattern.
 //
 // Patterns the rule editor lets through although they break the lookup's

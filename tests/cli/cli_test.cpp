@@ -90,6 +90,92 @@ TEST(Cli, ConjugateHeaderAndModes) {
     }
 }
 
+// What a learner types: case, accents, spaces, decomposed accents and
+// pronominal infinitives reach the list entry they mean.
+TEST(Cli, ConjugateForgivingInput) {
+    struct Case {
+        std::string verb;
+        std::string header, err;
+        std::string window, line;
+        int offset;
+    };
+    const Case cases[] = {
+        {"etre", "mode: avoir\nindicators: intransitiv\npattern: \xC3\xAAtre\ntable: 1\ntranslation: sein\n",
+         "flexin-cli: etre: the list entry \xC3\xAAtre\n", "INDICATIF Pr\xC3\xA9sent", "je suis", 0},
+        {"\xC3\x8ATRE", "mode: avoir\n", "flexin-cli: \xC3\x8ATRE: the list entry \xC3\xAAtre\n",
+         "INDICATIF Pr\xC3\xA9sent", "il est", 2},
+        {"Parler", "mode: avoir\nindicators: intransitiv, transitiv\n", "flexin-cli: Parler: the list entry parler\n",
+         "INDICATIF Pr\xC3\xA9sent", "je parle", 0},
+        {"manger ", "mode: avoir\n", "flexin-cli: manger : the list entry manger\n", "INDICATIF Pr\xC3\xA9sent",
+         "nous mangeons", 3},
+        {"e\xCC\x82tre", "mode: avoir\n", "", "INDICATIF Pr\xC3\xA9sent", "je suis", 0},  // decomposed ê
+        {"se laver", "mode: reflexive\n", "", "INDICATIF Pr\xC3\xA9sent", "je me lave", 0},
+        {"s'en aller", "mode: reflexive\n", "", "INDICATIF Pass\xC3\xA9 compos\xC3\xA9",
+         "je m'en suis all\xC3\xA9", 0},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunCli({"conjugate", c.verb});
+        EXPECT_EQ(o.status, 0) << c.verb;
+        EXPECT_EQ(o.err, c.err) << c.verb;
+        EXPECT_EQ(o.out.substr(0, c.header.size()), c.header) << c.verb;
+        EXPECT_EQ(WindowLine(o.out, c.window, c.offset), c.line) << c.verb;
+    }
+}
+
+TEST(Cli, ConjugateFormats) {
+    const Outcome json = RunCli({"conjugate", "aimer", "--format", "json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out.rfind("{\"verb\": \"aimer\", \"mode\": \"avoir\", \"windows\": [\n  {\"title\": \"INDICATIF "
+                             "Pr\xC3\xA9sent\", \"lines\": [\"j'aime\", \"tu aimes\"",
+                             0),
+              0u)
+        << json.out;
+    EXPECT_EQ(Lines(json.out).size(), 1u + 22 + 1);
+
+    const auto tsv = Lines(RunCli({"conjugate", "aimer", "--mode", "passive", "--format", "tsv"}).out);
+    ASSERT_EQ(tsv.size(), 22u);
+    EXPECT_EQ(tsv[0], "INDICATIF Pr\xC3\xA9sent\tje suis aim\xC3\xA9\ttu es aim\xC3\xA9\til est aim\xC3\xA9\tnous sommes "
+                      "aim\xC3\xA9s\tvous \xC3\xAAtes aim\xC3\xA9s\tils sont aim\xC3\xA9s");
+
+    EXPECT_EQ(RunCli({"conjugate", "aimer", "--format", "xml"}).status, 2);
+}
+
+TEST(Cli, ReverseExplain) {
+    EXPECT_EQ(RunCli({"reverse", "--explain", "aimât"}).out, "aimer\n  SUBJONCTIF Imparfait, 3rd singular\n");
+    EXPECT_EQ(RunCli({"reverse", "--explain", "parlés"}).out, "parler\n");  // a plural participle has no line
+    EXPECT_EQ(RunCli({"reverse", "tournez", "--explain"}).out,
+              "tourner\t??????\n  INDICATIF Pr\xC3\xA9sent, 2nd plural\n  IMP\xC3\x89RATIF Pr\xC3\xA9sent, 2nd plural\n");
+    EXPECT_EQ(RunCli({"reverse", "--explain"}, "aim\xC3\xA9" "e\nqwx\n").out,
+              "aimer\n  PARTICIPE Pass\xC3\xA9, feminine\n\n\n");
+}
+
+TEST(Cli, Version) {
+    const Outcome o = RunCli({"--version"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out.rfind("flexin-cli ", 0), 0u);
+    EXPECT_GT(o.out.size(), std::string("flexin-cli \n").size());
+}
+
+// The man page keeps up with --help: every command and option of the
+// usage is described there.
+TEST(Cli, ManPageNamesEveryOptionOfTheUsage) {
+    std::string man = ReadFile(FLEXIN_CLI_MAN_PAGE);
+    ASSERT_FALSE(man.empty());
+    std::erase(man, '\\');
+    const std::string usage = RunCli({"--help"}).out;
+    std::size_t checked = 0;
+    for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < usage.size() && std::islower(static_cast<unsigned char>(usage[end]))) ++end;
+        const std::string option = usage.substr(at, end - at);
+        if (option.size() > 2) ++checked;
+        EXPECT_NE(man.find(option), std::string::npos) << option;
+    }
+    EXPECT_GT(checked, 0u);
+    for (const char* command : {"conjugate", "forms", "reverse", "list", "resave", "check"})
+        EXPECT_NE(man.find(command), std::string::npos) << command;
+}
+
 TEST(Cli, EveryWindowHasItsLineCount) {
     const auto lines = Lines(RunCli({"conjugate", "xyz"}).out);
     // 6 header lines, then per window an empty line, a title and 6, 3 or 1 lines.

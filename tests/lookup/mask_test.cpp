@@ -6,13 +6,17 @@
 #include <string>
 
 #include "lexicon/collation.h"
+#include "lexicon/cp1252.h"
 
 namespace flexin {
 namespace {
 
 // The matcher's definition, recursion over every star, as the reference
 // for the linear-time matcher.
-bool Accepts(unsigned char m, unsigned char w) { return m == '?' || m == w || (m < 0x80 && m == Fold(w)); }
+bool Accepts(unsigned char m, unsigned char w) {
+    if (m == '?' || m == w) return true;
+    return Cp1252Lower(m) == Cp1252Lower(m < 0x80 ? Fold(w) : w);
+}
 
 bool ReferenceMatch(std::string_view w, std::string_view m) {
     if (m.empty()) return w.empty();
@@ -48,11 +52,14 @@ TEST(MaskMatch, Cases) {
         {"entrer", "e*", true},
         {"\xE9" "crire", "\xE9*", true},
         {"entrer", "\xE9*", false},
-        {"\xE9" "crire", "E*", false},
-        {"entrer", "E*", false},
+        {"\xE9" "crire", "E*", true},   // case is ignored
+        {"entrer", "E*", true},
+        {"\xC9" "crire", "\xE9*", true},  // É is é
+        {"entrer", "\xC9*", false},
         {"\xC9" "crire", "e*", true},   // É folds to e
         {"\xC0" "la", "a*", true},      // À folds to a
-        {"Ala", "a*", false},           // ASCII case is kept
+        {"Ala", "a*", true},
+        {"parler", "PAR*", true},
         {"\xE8" "re", "\xE9?e", false}, // è is not é
         {"ab*", "a**", true},
         {"abc", "a**", false},
@@ -77,7 +84,7 @@ TEST(MaskMatch, Cases) {
 
 TEST(MaskMatch, AgreesWithRecursiveDefinition) {
     std::mt19937 rng(7);
-    const std::string alphabet = "ae*?\xE9\xC9";
+    const std::string alphabet = "aAe*?\xE9\xC9";
     auto text = [&](std::size_t maxLen) {
         std::string s(rng() % (maxLen + 1), ' ');
         for (char& c : s) c = alphabet[rng() % alphabet.size()];

@@ -54,7 +54,7 @@ TEST_F(VerbListViewTest, MasksAndSelection) {
     } cases[] = {
         {{"e*", "", {}, "entrer"}, {"\xE9" "crire", "entrer", "\xEAtre"}, 1},
         {{"\xE9*", "", {}, ""}, {"\xE9" "crire"}, 0},
-        {{"E*", "", {}, ""}, {}, -1},
+        {{"E*", "", {}, ""}, {"\xE9" "crire", "entrer", "\xEAtre"}, 0},  // letter case is ignored
         {{"*", "", {}, "zzz"}, {"aimer", "\xE9" "crire", "entrer", "\xEAtre", "finir", "suivre"}, 0},
         {{"", "", {kAttrAfrika, 0, 0}, ""}, {"\xE9" "crire"}, 0},
         {{"", "", {0, kAttrAvoir | kAttrTransitive, 0}, "s"}, {"aimer", "suivre"}, 1},

@@ -1,0 +1,142 @@
+#include "engine/conjugation_export.h"
+
+#include <cstdio>
+
+namespace flexin {
+namespace {
+
+// Calls `f` with each line of window `tag`, hidden and empty ones too.
+template <class F>
+void ForEachLine(const Engine& engine, int tag, F&& f) {
+    std::string_view text = engine.window(tag).text;
+    const int lines = kTenseWindows[static_cast<std::size_t>(tag)].lines;
+    for (int i = 0; i < lines; ++i) {
+        const std::size_t end = text.find("\r\n");
+        f(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 2);
+    }
+}
+
+bool Conjugated(const Engine& engine) {
+    for (int tag = 0; tag < kTenseWindowCount; ++tag)
+        if (!engine.window(tag).text.empty()) return true;
+    return false;
+}
+
+std::string_view Title(int tag) { return kTenseWindows[static_cast<std::size_t>(tag)].title; }
+
+void AppendJsonString(std::string& out, std::string_view s) {
+    out += '"';
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void AppendHtml(std::string& out, std::string_view s) {
+    for (const char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+}
+
+}  // namespace
+
+std::string ConjugationAsText(const Engine& engine) {
+    std::string out;
+    if (!Conjugated(engine)) return out;
+    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+        if (tag > 0) out += '\n';
+        out += Title(tag);
+        out += '\n';
+        ForEachLine(engine, tag, [&out](std::string_view line) {
+            if (line.empty()) return;
+            out += line;
+            out += '\n';
+        });
+    }
+    return out;
+}
+
+std::string ConjugationAsTsv(const Engine& engine) {
+    std::string out;
+    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+        out += Title(tag);
+        ForEachLine(engine, tag, [&out](std::string_view line) {
+            out += '\t';
+            out += line;
+        });
+        out += '\n';
+    }
+    return out;
+}
+
+std::string ConjugationAsJson(const Engine& engine, std::string_view mode) {
+    std::string out = "{\"verb\": ";
+    const auto& verb = engine.verbTable().verb;
+    if (verb && Conjugated(engine))
+        AppendJsonString(out, *verb);
+    else
+        out += "null";
+    out += ", \"mode\": ";
+    AppendJsonString(out, mode);
+    out += ", \"windows\": [";
+    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+        out += tag > 0 ? ",\n  " : "\n  ";
+        out += "{\"title\": ";
+        AppendJsonString(out, Title(tag));
+        out += ", \"lines\": [";
+        bool first = true;
+        ForEachLine(engine, tag, [&out, &first](std::string_view line) {
+            if (!first) out += ", ";
+            first = false;
+            AppendJsonString(out, line);
+        });
+        out += "]}";
+    }
+    out += "\n]}\n";
+    return out;
+}
+
+std::string ConjugationAsHtml(const Engine& engine, std::string_view heading) {
+    std::string out =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>";
+    AppendHtml(out, heading);
+    out +=
+        "</title>\n<style>table{border-collapse:collapse}th,td{border:1px solid #888;padding:2px 6px;"
+        "text-align:left;vertical-align:top}</style></head>\n<body>\n<h1>";
+    AppendHtml(out, heading);
+    out += "</h1>\n<table>\n";
+    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+        out += "<tr><th>";
+        AppendHtml(out, Title(tag));
+        out += "</th><td>";
+        bool first = true;
+        ForEachLine(engine, tag, [&out, &first](std::string_view line) {
+            if (line.empty()) return;
+            if (!first) out += "<br>";
+            first = false;
+            AppendHtml(out, line);
+        });
+        out += "</td></tr>\n";
+    }
+    out += "</table>\n</body></html>\n";
+    return out;
+}
+
+}  // namespace flexin

@@ -1,0 +1,42 @@
+// Which tense-window lines show a word as the verb's own form: what the
+// reverse lookup found, told window by window and person by person.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace flexin {
+
+// Who a line is for: a person of a six-line or imperative window, the
+// masculine or feminine participle, or nobody (infinitive, participe
+// présent).
+enum class Person : std::uint8_t {
+    None,
+    FirstSingular,
+    SecondSingular,
+    ThirdSingular,
+    FirstPlural,
+    SecondPlural,
+    ThirdPlural,
+    Masculine,
+    Feminine,
+};
+
+Person PersonOf(int window, int line);
+
+struct FormLine {
+    int window;  // tag
+    int line;
+    friend bool operator==(const FormLine&, const FormLine&) = default;
+};
+
+// The lines of the windows as the engine last composed them whose form of
+// the current verb (one of its simple forms, or the infinitive) is `word`,
+// any "|" alternative, letter case ignored; in window then line order.
+// Lines hidden or empty in the current mode are not among them.
+std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view word);
+
+}  // namespace flexin

@@ -1,0 +1,81 @@
+#include "lookup/typed_verb.h"
+
+#include <gtest/gtest.h>
+
+#include "lexicon/cp1252.h"
+
+namespace flexin {
+namespace {
+
+std::string U(const char* utf8) { return Utf8ToCp1252(utf8).value(); }
+
+TEST(FoldTyped, CaseAccentsLigaturesSpaces) {
+    const struct {
+        const char* typed;
+        const char* folded;
+    } cases[] = {
+        {"\xC3\x8ATRE", "etre"},          // ÊTRE
+        {"  Parler ", "parler"},
+        {"\xC5\x92uvrer", "oeuvrer"},     // Œuvrer
+        {"c\xC3\xA6sarienne", "caesarienne"},
+        {"\xC3\x86", "ae"},
+        {"Ha\xC3\x8Fr", "hair"},
+        {"entr'ouvrir", "entr'ouvrir"},   // apostrophes and hyphens count
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FoldTyped(U(c.typed)), c.folded) << c.typed;
+}
+
+class TypedVerbTest : public ::testing::Test {
+protected:
+    TypedVerbTest() {
+        // Collation order, as the list keeps it (œ sorts first).
+        for (const char* v : {"\xC5\x93uvrer", "aller", "asseoir", "\xC3\xAAtre", "laver", "manger", "parler",
+                              "p\xC3\xA9" "cher", "p\xC3\xAA" "cher", "souvenir"})
+            list_.append(U(v), {});
+    }
+    Wortarray list_;
+};
+
+TEST_F(TypedVerbTest, Resolve) {
+    const struct {
+        const char* typed;
+        const char* verb;
+        const char* entry;  // nullptr: none
+        bool folded;
+        bool pronominal;
+        bool particle;
+    } cases[] = {
+        {"\xC3\xAAtre", "\xC3\xAAtre", "\xC3\xAAtre", false, false, false},  // an entry as it stands
+        {"etre", "\xC3\xAAtre", "\xC3\xAAtre", true, false, false},
+        {"Etre", "\xC3\xAAtre", "\xC3\xAAtre", true, false, false},
+        {"\xC3\x8ATRE", "\xC3\xAAtre", "\xC3\xAAtre", true, false, false},
+        {"Parler", "parler", "parler", true, false, false},
+        {"manger ", "manger", "manger", true, false, false},
+        {"oeuvrer", "\xC5\x93uvrer", "\xC5\x93uvrer", true, false, false},
+        // pécher and pêcher both fold to pecher: no single entry, the text as typed.
+        {"pecher", "pecher", nullptr, false, false, false},
+        {"chanter", "chanter", nullptr, false, false, false},
+        {"se laver", "laver", "laver", false, true, false},
+        {"s'asseoir", "asseoir", "asseoir", false, true, false},
+        {" se souvenir ", "souvenir", "souvenir", false, true, false},
+        {"s'en aller", "aller", "aller", false, true, true},
+        {"se Laver", "laver", "laver", true, true, false},
+        {"se chanter", "chanter", nullptr, false, true, false},  // unknown: conjugated by its rule
+        {"", "", nullptr, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TypedVerb t = ResolveTypedVerb(list_, U(c.typed));
+        EXPECT_EQ(t.verb, U(c.verb));
+        EXPECT_EQ(t.entry >= 0 ? list_.verb(t.entry) : "-", c.entry ? U(c.entry) : "-");
+        EXPECT_EQ(t.folded, c.folded);
+        EXPECT_EQ(t.pronominal, c.pronominal);
+        EXPECT_EQ(t.particle != nullptr, c.particle);
+    }
+    EXPECT_EQ(ResolveTypedVerb(Wortarray{}, "etre").entry, -1);
+}
+
+}  // namespace
+}  // namespace flexin

@@ -70,6 +70,11 @@ bool UserPlaced(const QWidget* widget) {
     return parent && parent->inherits("flexin::platform::ControlBar");
 }
 
+// A scroll area places its viewport and bars itself, after every resize of
+// its own: put back at their design places while its size stays (as in a
+// maximized window), they would keep that tiny first size.
+bool PlacedByQt(const QWidget* widget) { return widget->objectName().startsWith(QLatin1String("qt_")); }
+
 bool LaidOut(const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
     return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(widget)) >= 0;
@@ -204,7 +209,7 @@ void ResourceModules::AdoptForm(QWidget* widget) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
             tabs && tabs->indexOf(w) >= 0)
             add(TextKind::Tab, tabs->tabText(tabs->indexOf(w)));
-        if (!w->isWindow() && !LaidOut(w) && !UserPlaced(w)) form->places.push_back({w, w->geometry()});
+        if (!w->isWindow() && !LaidOut(w) && !UserPlaced(w) && !PlacedByQt(w)) form->places.push_back({w, w->geometry()});
     }
     Apply(*form);
     forms_.push_back(std::move(form));

@@ -62,6 +62,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
     : QDialog(parent), strings_(strings) {
     setObjectName("LogSelection");
+    platform::KeepPlaceWhenReopened(this);
     setWindowTitle(QString::fromUtf8("Logische Auswahl"));
     setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
 

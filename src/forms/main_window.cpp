@@ -194,7 +194,8 @@ void MainWindow::FormCreate() {
     hintHandler_ = new platform::HintHandler([this](const QString& hint) { statusBar_->setPanelText(0, hint); }, this);
     MarkModuleLanguage();
 
-    remembered_ = {x(), y(), width(), height(), isMaximized() ? 2 : isMinimized() ? 1 : 0};
+    // No stored size: a first start, sized once the windows are.
+    remembered_ = {0, 0, 0, 0, 0};
 
     LoadConfiguration();
     StartupFeedback feedback(progress_);
@@ -220,6 +221,10 @@ void MainWindow::FormCreate() {
     if (progress_) progress_(1);
 
     FillVerbList();
+    if (remembered_.width <= 0 || remembered_.height <= 0) {
+        const QRect first = FirstStartBounds();
+        remembered_ = {first.x(), first.y(), first.width(), first.height(), 0};
+    }
 }
 
 void MainWindow::BindTenseWindows() {

@@ -186,6 +186,19 @@ private:
     void SizeListAndVerbField();
     void PlaceTranslation();
     void SizeStatusBar();
+    // Width of the hint panel, and of the whole status bar, that shows its texts.
+    int HintPanelWidth() const;
+    int StatusBarNeeds() const;
+    // The remembered bounds and state onto the window.
+    void ApplyRememberedBounds();
+    // The window frame around the client area, a likely one before it is shown.
+    QMargins FrameMargins() const;
+    // The client area a window near `near` may take on its screen.
+    QRect AvailableClientArea(const QPoint& near) const;
+    // Client bounds shrunk and moved so the window with its frame is on screen.
+    QRect FitOnScreen(const QRect& bounds) const;
+    // Client bounds at a first start: every tense window shows.
+    QRect FirstStartBounds();
     void UpdateScrollRange();
     void FillVerbList();
     // Checks the language item of the active module's locale.
@@ -198,6 +211,8 @@ private:
     const Wortarray::Item* SelectedItem() const;
     int TenseWindowIndex(const QObject* component) const;
     void EndResizeMode(platform::Panel* panel);
+    // Takes a window's place and size, as the user left them, into the table.
+    void StoreWindowPlace(int index);
     // Whether a hint may stay with the cursor at this screen point.
     bool ShowsHints(const QPoint& screenPos) const;
     QString Text(std::uint16_t id) const;

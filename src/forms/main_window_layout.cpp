@@ -3,7 +3,10 @@
 #include "forms/main_window.h"
 
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -27,6 +30,7 @@ namespace {
 constexpr std::uint16_t kResizeHintString = 65527;
 constexpr std::uint16_t kStatusHint9String = 65504;
 constexpr std::uint16_t kStatusHint10String = 65505;
+constexpr int kGuessedBorder = 4;
 
 }  // namespace
 
@@ -59,6 +63,8 @@ void MainWindow::CreateTenseWindows() {
                 [this, panel](Qt::MouseButton b, const QPoint& p) { OnTenseWindowPressed(panel, b, p); });
         connect(label, &platform::Label::mouseDown, this,
                 [this, label](Qt::MouseButton b, const QPoint& p) { OnTenseTitlePressed(label, b, p); });
+        // What the user arranged is what the table, and so saving, holds.
+        connect(panel, &platform::Panel::placedByUser, this, [this, i] { StoreWindowPlace(i); });
         panel->installEventFilter(this);
     }
 }
@@ -112,12 +118,69 @@ void MainWindow::PlaceTranslation() {
     translationEdit_->setGeometry(tenseScroll_->x(), 0, tenseScroll_->width(), lineHeight_ + lineHeight_ / 2);
 }
 
+QMargins MainWindow::FrameMargins() const {
+    const QRect frame = frameGeometry(), client = geometry();
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+    if (!known.isNull()) return known;
+    // Before the window manager framed the window: a title bar and borders.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return {kGuessedBorder, title + kGuessedBorder, kGuessedBorder, kGuessedBorder};
+}
+
+QRect MainWindow::AvailableClientArea(const QPoint& near) const {
+    const QScreen* at = QGuiApplication::screenAt(near);
+    if (!at) at = screen();
+    if (!at) return {};
+    return at->availableGeometry() - FrameMargins();
+}
+
+QRect MainWindow::FitOnScreen(const QRect& bounds) const {
+    const QRect area = AvailableClientArea(bounds.center());
+    if (!area.isValid()) return bounds;
+    QRect fitted(bounds.topLeft(), bounds.size().boundedTo(area.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() + 1 - fitted.height()));
+    return fitted;
+}
+
+QRect MainWindow::FirstStartBounds() {
+    // Room for every tense window beside the list, the bars above and the
+    // status bar below, centred on the screen and never larger than it.
+    ComputeLetterColumns();
+    SizeListAndVerbField();
+    SizeStatusBar();
+    int right = 0, bottom = 0;
+    for (const TenseWindowLayout& e : tenseWindows_.layout) {
+        right = std::max(right, e.left + e.width);
+        bottom = std::max(bottom, e.top + e.height);
+    }
+    const int frame = 2 * tenseScroll_->frameWidth() + 2;
+    const int width = std::max(verbList_->width() + right + frame, StatusBarNeeds());
+    const int height = controlBar_->height() + fieldRow_->height() + bottom + frame + statusBar_->height();
+    const QRect area = AvailableClientArea(geometry().center());
+    QRect bounds(0, 0, width, height);
+    if (area.isValid()) {
+        bounds.setSize(bounds.size().boundedTo(area.size()));
+        bounds.moveCenter(area.center());
+    }
+    return FitOnScreen(bounds);
+}
+
+void MainWindow::ApplyRememberedBounds() {
+    const Qt::WindowState target = remembered_.state == 2   ? Qt::WindowMaximized
+                                   : remembered_.state == 1 ? Qt::WindowMinimized
+                                                            : Qt::WindowNoState;
+    // A maximized window that stays so keeps the size of the screen.
+    if (target == Qt::WindowMaximized && isMaximized()) return;
+    if (windowState() != Qt::WindowNoState) setWindowState(Qt::WindowNoState);
+    // The client area, as saving stores it: the frame differs by system.
+    setGeometry(FitOnScreen(QRect(remembered_.left, remembered_.top, remembered_.width, remembered_.height)));
+    if (target != Qt::WindowNoState) setWindowState(target);
+}
+
 void MainWindow::ArrangeMainWindow() {
-    move(remembered_.left, remembered_.top);
-    resize(remembered_.width, remembered_.height);
-    setWindowState(remembered_.state == 2 ? Qt::WindowMaximized
-                   : remembered_.state == 1 ? Qt::WindowMinimized
-                                          : Qt::WindowNoState);
+    ApplyRememberedBounds();
     MeasureText();
 
     const int h = menuButtons_[0]->sizeHint().height();
@@ -171,8 +234,16 @@ void MainWindow::SizeStatusBar() {
     statusHintTexts_[10] = Text(kStatusHint10String);
 }
 
+int MainWindow::HintPanelWidth() const {
+    // Room for the longest hint the panel shows by itself, the resize prompt.
+    return QFontMetrics(statusBar_->font()).horizontalAdvance(Text(kResizeHintString)) + 8;
+}
+
+int MainWindow::StatusBarNeeds() const { return HintPanelWidth() + statusPanelsWidth_ + statusBar_->height(); }
+
 void MainWindow::OnStatusBarResized() {
-    statusBar_->setPanelWidth(0, statusBar_->width() - statusPanelsWidth_ - statusBar_->height());
+    statusBar_->setPanelWidth(
+        0, std::max(HintPanelWidth() / 2, statusBar_->width() - statusPanelsWidth_ - statusBar_->height()));
 }
 
 void MainWindow::UpdateScrollRange() {
@@ -189,6 +260,19 @@ int MainWindow::TenseWindowIndex(const QObject* component) const {
     if (!component) return -1;
     const int tag = platform::Tag(component);
     return tag >= 0 && tag < kTenseWindowCount ? tag : -1;
+}
+
+void MainWindow::StoreWindowPlace(int index) {
+    const platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(index)].panel;
+    QRect g = panel->geometry();
+    // The table holds the window without its sizing frame.
+    if (panel->hasSizingFrame())
+        g.adjust(platform::kFrameX - 1, platform::kFrameY - 1, -(platform::kFrameX - 1), -(platform::kFrameY - 1));
+    TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(index)];
+    entry.left = static_cast<std::int16_t>(g.left());
+    entry.top = static_cast<std::int16_t>(g.top());
+    entry.width = static_cast<std::int16_t>(g.width());
+    entry.height = static_cast<std::int16_t>(g.height());
 }
 
 void MainWindow::EndResizeMode(platform::Panel* panel) {

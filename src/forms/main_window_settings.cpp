@@ -79,7 +79,11 @@ void MainWindow::LoadConfiguration() {
 
 void MainWindow::OnSaveConfiguration() {
     const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
-    config::Configuration c = CurrentConfiguration({x(), y(), width(), height(), state});
+    // The client area, as loading restores it; a maximized window's normal
+    // bounds, to which it returns.
+    const QRect normal = normalGeometry();
+    const QRect g = state != 0 && normal.isValid() ? normal : geometry();
+    config::Configuration c = CurrentConfiguration({g.x(), g.y(), g.width(), g.height(), state});
     // The last checked item in menu order wins.
     c.language = 0;
     for (const config::LanguageChoice& choice : config::kLanguageChoices)

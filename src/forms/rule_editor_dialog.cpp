@@ -110,6 +110,7 @@ QString FieldName(const PageDef& page, int position) {
 RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
     : QDialog(parent), strings_(strings) {
     setObjectName("KonjDefinition");
+    platform::KeepPlaceWhenReopened(this);
     setWindowTitle(U("Konjugationsdefinitionen"));
     setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
 

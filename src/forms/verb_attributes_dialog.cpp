@@ -80,6 +80,7 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
     : QDialog(parent), strings_(strings) {
     setObjectName("Attribute");
+    platform::KeepPlaceWhenReopened(this);
     setWindowTitle(U("Verbattribute"));
     setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
 

@@ -51,6 +51,7 @@ WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<p
                  const ProgressStep& progress, QWidget* parent)
     : QDialog(parent), windows_(windows), customColours_(customColours) {
     setObjectName("Farben");
+    platform::KeepPlaceWhenReopened(this);
     setWindowTitle(QString::fromUtf8("Farbeinstellungen"));
     setFont(platform::ResolveFont("MS Sans Serif", 14));
     if (progress) progress(1);

@@ -89,11 +89,14 @@ void Panel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
-    if (moving_ && event->button() == Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton) return;
+    const bool placed = (moving_ || resizeEdges_ != 0) && geometry() != pressGeometry_;
+    if (moving_) {
         moving_ = false;
         releaseMouse();
     }
-    if (event->button() == Qt::LeftButton) resizeEdges_ = 0;
+    resizeEdges_ = 0;
+    if (placed) Q_EMIT placedByUser();
 }
 
 void Panel::paintEvent(QPaintEvent* event) {

@@ -29,6 +29,8 @@ public:
 Q_SIGNALS:
     // A press outside the sizing frame, on the panel or forwarded by a child.
     void mouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    // The user moved the panel or dragged its frame, and let go.
+    void placedByUser();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -21,6 +21,25 @@ QFont ResolveFont(const QString& name, int pixelSize, bool bold) {
 }
 
 namespace {
+
+class PlaceKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Marked as placed, it shows again at its last geometry.
+        if (event->type() == QEvent::Hide && watched->isWidgetType())
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_Moved);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void KeepPlaceWhenReopened(QWidget* dialog) { dialog->installEventFilter(new PlaceKeeper(dialog)); }
+
+namespace {
 MessageBoxHook& Hook() {
     static MessageBoxHook hook;
     return hook;

@@ -33,6 +33,10 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
 void Beep();
 
+// A dialog opened again appears where the user last left it; Qt would
+// centre it over its parent on every show.
+void KeepPlaceWhenReopened(QWidget* dialog);
+
 // The hourglass for as long as it lives.
 class WaitCursor {
 public:

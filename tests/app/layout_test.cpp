@@ -78,7 +78,7 @@ class LayoutTest : public QObject {
 private Q_SLOTS:
     void toolBarsSizedToTheirControls();
     void tenseWindowsPlacedAndSized();
-    void movingLeavesTheTable();
+    void movingUpdatesTheTable();
     void resizeMode();
     void pressInMemoSelectsText();
     void colourDialogStartsWithCommonOrSystemColour();
@@ -129,7 +129,7 @@ void LayoutTest::tenseWindowsPlacedAndSized() {
     QCOMPARE(f.translation()->width(), Find<QScrollArea>(*f.form, "KonjugationsBox")->width());
 }
 
-void LayoutTest::movingLeavesTheTable() {
+void LayoutTest::movingUpdatesTheTable() {
     MainWindowFixture f;
     auto& table = f.form->tenseWindows();
     platform::Panel* panel = table.controls[3].panel;
@@ -144,10 +144,10 @@ void LayoutTest::movingLeavesTheTable() {
                         Qt::LeftButton, Qt::NoButton, {});
     QCoreApplication::sendEvent(panel, &release);
     QCOMPARE(panel->pos(), before + QPoint(40, 20));
-    QCOMPARE(QPoint(table.layout[3].left, table.layout[3].top), before);
-
+    // The table follows, so a layout pass and saving keep the user's place.
+    QCOMPARE(QPoint(table.layout[3].left, table.layout[3].top), before + QPoint(40, 20));
     f.form->ArrangeMainWindow();
-    QCOMPARE(panel->pos(), before);
+    QCOMPARE(panel->pos(), before + QPoint(40, 20));
 }
 
 void LayoutTest::resizeMode() {
@@ -182,7 +182,9 @@ void LayoutTest::resizeMode() {
     QVERIFY(!panel->hasSizingFrame());
     QCOMPARE(panel->geometry(), framed.adjusted(0, 0, 25, 0).adjusted(dx, dy, -dx, -dy));
     QCOMPARE(f.panelText(0), QString());
-    QCOMPARE(int(table.layout[4].width), normal.width());
+    // The table holds the new size, without the frame.
+    QCOMPARE(QRect(table.layout[4].left, table.layout[4].top, table.layout[4].width, table.layout[4].height),
+             panel->geometry());
 
     // A layout pass also ends the mode, and takes its prompt away.
     f.form->OnResizeTenseWindow();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,14 +46,17 @@ const Language& LanguageOf(int localeId) {
     return kLanguages[1];
 }
 
-// A start of the program: fresh settings holding `stored`, the modules of
-// `modules` beside the program, message boxes recorded instead of shown.
+enum class Settings { Fresh, Kept };
+
+// A start of the program: fresh settings (or those of the start before)
+// holding `stored`, the modules of `modules` beside the program, message
+// boxes recorded instead of shown.
 class Start {
 public:
-    Start(const QVariantMap& stored, const QStringList& modules) {
+    Start(const QVariantMap& stored, const QStringList& modules, Settings settingsBefore = Settings::Fresh) {
         static const QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        QFile::remove(settings.filePath(QStringLiteral("QMX/Flexin.conf")));
+        if (settingsBefore == Settings::Fresh) QFile::remove(settings.filePath(QStringLiteral("QMX/Flexin.conf")));
         QDir::setCurrent(QStringLiteral(FLEXIN_APP_TEST_DATA));
         Write(stored);
         const QFileInfo program(QCoreApplication::applicationFilePath());
@@ -75,6 +79,10 @@ public:
     Start(const Start&) = delete;
     Start& operator=(const Start&) = delete;
 
+    static QVariant Stored(const QString& name) {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"))
+            .value(name);
+    }
     static void Write(const QVariantMap& values) {
         QSettings raw(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"));
         for (auto it = values.begin(); it != values.end(); ++it) raw.setValue(it.key(), it.value());
@@ -110,6 +118,8 @@ private Q_SLOTS:
     void languageSwitchThroughTheMenuKeepsTheUsersState();
     void wrongTypedValueIsShownAndTheVerbListStays_data();
     void wrongTypedValueIsShownAndTheVerbListStays();
+    void boundsSurviveSaveAndRestart();
+    void maximizedWindowKeepsItsTenseWindowsThroughLoadAndLanguage();
 };
 
 void ProgramStartTest::initTestCase() {
@@ -251,6 +261,61 @@ void ProgramStartTest::wrongTypedValueIsShownAndTheVerbListStays() {
     QCOMPARE(start.form().rememberedBounds().top, 77);
     QCOMPARE(Find<platform::VerbListBox>(start.form(), "AuswahlWindow")->verbModel()->rowCount(), 10);
     QCOMPARE(start.form().lexicon().verbliste.count(), 10);
+}
+
+void ProgramStartTest::boundsSurviveSaveAndRestart() {
+    const QStringList bounds{"Left", "Top", "Width", "Height", "State"};
+    QVariantList first;
+    {
+        Start start({}, {});
+        start.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&start.form()));
+        start.form().setGeometry(60, 50, 640, 480);
+        start.form().Action("M_SAVE_CONF")->trigger();
+        for (const QString& name : bounds) first << Start::Stored(name);
+    }
+    QCOMPARE(first, (QVariantList{60, 50, 640, 480, 0}));
+    Start start({}, {}, Settings::Kept);
+    start.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&start.form()));
+    QCOMPARE(start.form().geometry(), QRect(60, 50, 640, 480));
+    start.form().Action("M_SAVE_CONF")->trigger();
+    QVariantList again;
+    for (const QString& name : bounds) again << Start::Stored(name);
+    QCOMPARE(again, first);
+}
+
+void ProgramStartTest::maximizedWindowKeepsItsTenseWindowsThroughLoadAndLanguage() {
+    {
+        Start start({}, {"ENU", "PTB"});
+        start.form().show();
+        start.form().setWindowState(Qt::WindowMaximized);
+        QVERIFY(QTest::qWaitForWindowExposed(&start.form()));
+        start.form().Action("M_SAVE_CONF")->trigger();
+        QCOMPARE(Start::Stored("State").toInt(), 2);
+    }
+    // The next start opens maximized.
+    Start start({}, {"ENU", "PTB"}, Settings::Kept);
+    MainWindow& form = start.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.isMaximized());
+    QTest::keyClicks(Find<QLineEdit>(form, "VerbEdit"), "parler");
+    auto* scroll = Find<QScrollArea>(form, "KonjugationsBox");
+    auto* area = Find<QWidget>(form, "KonjugationsArea");
+    const QRect viewport = scroll->viewport()->geometry();
+    QVERIFY(viewport.width() > scroll->width() / 2);
+    const QSize areaSize = area->size();
+    for (const char* command : {"M_LOAD_CONF", "M_ENGLISCH", "M_PORTUGIESISCH", "M_DEUTSCH"}) {
+        form.Action(command)->trigger();
+        QTest::qWait(20);
+        // Every window still lies in the scrolled area, and the area shows.
+        QVERIFY2(form.isMaximized(), command);
+        QCOMPARE(scroll->viewport()->geometry(), viewport);
+        QCOMPARE(area->size(), areaSize);
+        for (const auto& c : form.tenseWindows().controls) QVERIFY(c.panel->isVisible());
+    }
+    QVERIFY(start.messages.isEmpty());
 }
 
 QTEST_MAIN(ProgramStartTest)

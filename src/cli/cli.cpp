@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -64,17 +63,22 @@ Commands:
       Applies the wildcard mask, the conjugated word and the three attribute
       masks (decimal or 0x hex) once to the full list and prints the shown
       list; the selected entry (nearest to V) is marked "> ".
-  resave OUTDIR
-      Loads and saves the data file into OUTDIR (created if missing).
+  resave [--force] OUTDIR
+      Loads and saves the data file into OUTDIR (created if missing). A data
+      file that loads with warnings is damaged: it is not saved unless
+      --force is given, and then the original is kept as flexin.dat.damaged.
   check
-      Lints the data file: verb order, duplicates, verbs without a rule,
-      patterns the matcher or the reverse lookup would misread, and more.
-      Exit status 1 when there is any finding; unreachable rules are notes.
+      Lints the data file: loader warnings, verb order, duplicates, verbs
+      without a rule, patterns the matcher or the reverse lookup would
+      misread, and more. Exit status 1 when there is any finding;
+      unreachable rules are notes.
+
+"--" ends the options: what follows is taken as a word or folder.
 
 The wildcard mask ignores letter case and accents.
 
 Exit status: 0 success, 1 data file cannot be opened (or check findings,
-save failure), 2 usage error or input that Windows-1252 cannot hold.
+save failure, damaged data file), 2 usage error or input that Windows-1252 cannot hold.
 )";
 
 class UsageError {
@@ -96,14 +100,24 @@ private:
     std::ostream& err_;
 };
 
-std::string BundledDataDir() {
+// Arguments are UTF-8; the system's own path encoding may differ.
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string PathToUtf8(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
+std::filesystem::path BundledDataDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         const auto installed = exe.parent_path().parent_path() / "share" / "flexin";
-        if (std::filesystem::exists(installed / "flexin.dat", ec)) return installed.string();
+        if (std::filesystem::exists(installed / "flexin.dat", ec)) return installed;
     }
-    return FLEXIN_BUNDLED_DATA_DIR;
+    return PathFromUtf8(FLEXIN_BUNDLED_DATA_DIR);
 }
 
 // Converts one input text; a text Windows-1252 cannot hold is a usage error.
@@ -189,12 +203,23 @@ struct Args {
     }
 };
 
+bool IsHelp(std::string_view a) { return a == "--help" || a == "-h"; }
+
 Args ParseArgs(const std::vector<std::string>& args, std::size_t from,
                std::initializer_list<std::string_view> valued, std::size_t maxPositional,
                std::initializer_list<std::string_view> flags = {}) {
     Args out;
+    bool optionsEnded = false;
     for (std::size_t i = from; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (optionsEnded) {
+            out.positional.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
         bool known = false;
         for (std::string_view f : flags) {
             if (a == f) {
@@ -212,7 +237,7 @@ Args ParseArgs(const std::vector<std::string>& args, std::size_t from,
             }
         }
         if (known) continue;
-        if (a == "--help") throw HelpRequest{};
+        if (IsHelp(a)) throw HelpRequest{};
         if (a.size() > 1 && a.rfind("--", 0) == 0) throw UsageError("unknown option: " + a);
         out.positional.push_back(a);
     }
@@ -334,6 +359,8 @@ void PrintCandidates(std::ostream& out, std::string_view word, const std::option
                      Engine* engine) {
     if (!result) return;
     for (int i = 0; i < result->count(); ++i) {
+        // No verb is empty; its line would read as the end of a word's block.
+        if (result->verb(i).empty()) continue;
         out << Cp1252ToUtf8(result->verb(i));
         if (result->wort(i).attributes & notInListBit) out << "\t??????";
         out << '\n';
@@ -381,7 +408,10 @@ int List(Lexicon& lexicon, const Args& args, std::ostream& out) {
     VerbListView view(lexicon);
     const RebuildResult r = view.MaskEditChange({mask, word, masks, verb});
     const Wortarray& shown = view.visibleList();
-    const int selected = r.changed ? r.selected : -1;
+    // The full list shown again changes no selection in the program; here
+    // the verb field's nearest entry is marked all the same.
+    int selected = r.changed ? r.selected : -1;
+    if (!r.changed && args.Option("--verb") && !shown.empty()) selected = FindNearest(shown, verb);
     std::string text;
     for (int i = 0; i < shown.count(); ++i) {
         text.assign(i == selected ? "> " : "  ");
@@ -392,21 +422,53 @@ int List(Lexicon& lexicon, const Args& args, std::ostream& out) {
     return 0;
 }
 
-int Resave(const Lexicon& lexicon, const std::string& dir, std::ostream& err) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (SaveLexicon(lexicon, dir) != 0) {
-        err << "flexin-cli: cannot save the data file into " << dir << '\n';
+std::string SaveFailure(const SaveResult& r, const std::filesystem::path& dir) {
+    const std::string record = "\"" + Cp1252ToUtf8(r.record) + "\"";
+    switch (r.status) {
+        case SaveResult::Status::UnreadableRule:
+            return "the rule of pattern " + record + " would not load back (its block is longer than " +
+                   std::to_string(kMaxRuleBlockBytes) + " bytes or holds a line break); nothing saved";
+        case SaveResult::Status::UnreadableVerb:
+            return "the verb " + record + " would not load back (its line is longer than " +
+                   std::to_string(kMaxVerbLineBytes) + " bytes or holds a line break); nothing saved";
+        case SaveResult::Status::Busy:
+            return "another save into " + PathToUtf8(dir) + " is running; nothing saved, try again";
+        case SaveResult::Status::NotAFile:
+            return PathToUtf8(dir / "flexin.dat") + " is no regular file; nothing saved";
+        case SaveResult::Status::Failed:
+        case SaveResult::Status::Saved: break;
+    }
+    return "cannot save the data file into " + PathToUtf8(dir) + ": " + r.error.message();
+}
+
+int Resave(const Lexicon& lexicon, const std::filesystem::path& dataDir, const Args& args, bool damaged,
+           std::ostream& err) {
+    const std::filesystem::path dir = PathFromUtf8(args.positional[0]);
+    if (damaged && !args.Flag("--force")) {
+        err << "flexin-cli: the data file loaded with warnings (see above); not saved. "
+               "--force saves what was read, keeping the original as flexin.dat.damaged\n";
         return 1;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    SaveOptions options;
+    // Only the damaged file itself is kept aside, not one it replaces elsewhere.
+    options.keepDamaged = damaged && std::filesystem::equivalent(dataDir / "flexin.dat", dir / "flexin.dat", ec);
+    const SaveResult r = SaveLexicon(lexicon, dir, options);
+    if (!r.ok()) {
+        err << "flexin-cli: " << SaveFailure(r, dir) << '\n';
+        return 1;
+    }
+    if (!r.damagedCopy.empty()) err << "flexin-cli: the damaged original is kept as " << PathToUtf8(r.damagedCopy) << '\n';
     return 0;
 }
 
-int Check(const Lexicon& lexicon, std::ostream& out) {
+int Check(const Lexicon& lexicon, const std::vector<std::string>& warnings, std::ostream& out) {
     const CheckReport report = CheckLexicon(lexicon);
+    for (const auto& w : warnings) out << "data file: " << Cp1252ToUtf8(w) << '\n';
     for (const auto& f : report.findings) out << Cp1252ToUtf8(f) << '\n';
     for (const auto& n : report.notes) out << Cp1252ToUtf8(n) << '\n';
-    return report.findings.empty() ? 0 : 1;
+    return report.findings.empty() && warnings.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -415,8 +477,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     try {
         std::size_t i = 0;
         std::optional<std::string> dataDir;
-        while (i < args.size() && args[i].rfind("--", 0) == 0) {
-            if (args[i] == "--help" || args[i] == "-h") {
+        while (i < args.size() && args[i].size() > 1 && args[i][0] == '-') {
+            if (IsHelp(args[i])) {
                 out << kUsage;
                 return 0;
             }
@@ -429,6 +491,10 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                 dataDir = args[i + 1];
                 i += 2;
                 continue;
+            }
+            if (args[i] == "--") {
+                ++i;
+                break;
             }
             throw UsageError("unknown option: " + args[i]);
         }
@@ -450,7 +516,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         } else if (command == "reverse") {
             parsed = ParseArgs(args, i, {}, 1, {"--explain"});
         } else if (command == "resave") {
-            parsed = ParseArgs(args, i, {}, 1);
+            parsed = ParseArgs(args, i, {}, 1, {"--force"});
             if (parsed.positional.size() != 1) throw UsageError("resave needs an OUTDIR");
         } else if (command == "forms" || command == "check") {
             parsed = ParseArgs(args, i, {}, 0);
@@ -465,23 +531,23 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         }
         if (command == "reverse" && !parsed.positional.empty()) ToCore(parsed.positional[0], "WORD");
 
-        const std::string dir = dataDir.value_or(BundledDataDir());
+        const std::filesystem::path dir = dataDir ? PathFromUtf8(*dataDir) : BundledDataDir();
         Lexicon lexicon;
         StringTable strings;
-        StderrFeedback feedback(err);
+        StderrFeedback stderrFeedback(err);
+        WarningRecorder feedback(stderrFeedback);
         if (LoadLexicon(lexicon, dir, feedback, strings) != 0) {
-            // The loader refuses a folder named flexin.dat although it opens.
-            const std::string path = dir + "/flexin.dat";
+            // A wrong binary magic leaves an empty list to work on; no file, none.
             std::error_code ec;
-            if (!std::ifstream(path, std::ios::binary) || std::filesystem::is_directory(path, ec)) return 1;
+            if (!std::filesystem::is_regular_file(dir / "flexin.dat", ec)) return 1;
         }
 
         if (command == "conjugate") return Conjugate(lexicon, strings, verb, mode, format, out, err);
         if (command == "forms") return Forms(lexicon, in, out);
         if (command == "reverse") return Reverse(lexicon, strings, parsed, in, out);
         if (command == "list") return List(lexicon, parsed, out);
-        if (command == "resave") return Resave(lexicon, parsed.positional[0], err);
-        return Check(lexicon, out);
+        if (command == "resave") return Resave(lexicon, dir, parsed, !feedback.warnings().empty(), err);
+        return Check(lexicon, feedback.warnings(), out);
     } catch (const HelpRequest&) {
         out << kUsage;
         return 0;

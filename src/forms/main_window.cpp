@@ -199,7 +199,7 @@ void MainWindow::FormCreate() {
 
     LoadConfiguration();
     StartupFeedback feedback(progress_);
-    LoadLexicon(lexicon_, dataDirectory_.string(), feedback, strings_);
+    LoadLexicon(lexicon_, dataDirectory_, feedback, strings_);
     view_.InvalidateIndex();
     if (progress_) progress_(1);
 

@@ -197,12 +197,12 @@ bool MainWindow::SaveVerbList() {
     // The menu or a shortcut leaves the focus in the translation field: what
     // is typed there belongs to what is saved.
     StoreTranslation();
-    int result = 0;
+    bool saved = false;
     {
         platform::WaitCursor wait;
-        result = SaveLexicon(lexicon_, dataDirectory_.string());
+        saved = SaveLexicon(lexicon_, dataDirectory_).ok();
     }
-    if (result == 0) {
+    if (saved) {
         saveVerbListItem_->setEnabled(false);
         return true;
     }

@@ -36,12 +36,13 @@ struct LetterBit {
     std::uint32_t bit;
 };
 
-// Verb attribute letters, in the order the writer emits them.
+// Verb attribute letters, in the order the writer emits them. Passive came
+// last to the text form: readers that skip unknown capitals still load it.
 inline constexpr LetterBit kVerbLetters[] = {
     {'A', kAttrAvoir},       {'E', kAttrEtre},      {'I', kAttrIntransitive},
     {'T', kAttrTransitive},  {'P', kAttrReflexive}, {'M', kAttrImpersonnel},
-    {'H', kAttrHAspire},     {'1', kAttrAfrika},    {'2', kAttrBelgien},
-    {'3', kAttrCanada},      {'0', kAttrArgot},
+    {'V', kAttrPassive},     {'H', kAttrHAspire},   {'1', kAttrAfrika},
+    {'2', kAttrBelgien},     {'3', kAttrCanada},    {'0', kAttrArgot},
 };
 
 // Rule flag letters, in the order the writer emits them.

@@ -1,5 +1,6 @@
 #include "cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -142,6 +143,21 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
         if (Cp1252Lower(static_cast<unsigned char>(a[i])) != Cp1252Lower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
+}
+
+std::string PathToCp1252(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    const std::string_view text(reinterpret_cast<const char*>(name.data()), name.size());
+    if (auto whole = Utf8ToCp1252(text)) return *whole;
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<std::uint8_t>(text[i]);
+        const std::size_t len = std::min<std::size_t>(b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1, text.size() - i);
+        const auto one = Utf8ToCp1252(text.substr(i, len));
+        out += one ? *one : "?";
+        i += len;
+    }
+    return out;
 }
 
 }  // namespace flexin

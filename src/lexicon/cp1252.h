@@ -1,6 +1,7 @@
 // Windows-1252 <-> UTF-8 at the edges of the core (CLI, UI).
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +23,9 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text);
 unsigned char Cp1252Lower(unsigned char c);
 // Equal byte for byte after Cp1252Lower.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// A path for a message: its UTF-8 name converted, '?' for what
+// Windows-1252 cannot hold.
+std::string PathToCp1252(const std::filesystem::path& path);
 
 }  // namespace flexin

@@ -43,6 +43,8 @@ private:
     std::optional<long> Position() const;
     // getline into the buffer at `offset`; the stored length, or nothing.
     std::optional<std::size_t> ReadLine(std::size_t offset);
+    // After ReadLine gave nothing: a line with no LF within the buffer, not the end of the file.
+    bool LineTooLong() const { return in_.fail() && !in_.eof(); }
     int Get();
     void Unget();
     void Warn(std::uint16_t id, long number);

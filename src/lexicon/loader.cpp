@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "lexicon/cp1252.h"
 #include "lexicon/lexicon_reader.h"
 
 namespace flexin {
@@ -17,15 +18,17 @@ constexpr long kProgressSteps = 28;
 
 }  // namespace
 
-int LoadLexicon(Lexicon& lexicon, const std::string& directory, LoadFeedback& feedback,
+int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFeedback& feedback,
                 const StringTable& strings) {
     lexicon.verbliste = Wortarray{};
-    const std::string path = directory + "/flexin.dat";
-    std::ifstream in(path, std::ios::binary);
-    // Some systems open a folder for reading; it holds no data either.
+    const std::filesystem::path path = directory / "flexin.dat";
+    // Only a regular file is opened: a folder holds no data, and opening a
+    // FIFO would wait for a writer.
     std::error_code ec;
-    if (!in.is_open() || std::filesystem::is_directory(path, ec)) {
-        feedback.ShowWarning(FormatResource(strings.Get(kNoFileMessage), {path}));
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        feedback.ShowWarning(FormatResource(strings.Get(kNoFileMessage), {PathToCp1252(path)}));
         return 1;
     }
     return LoadLexicon(lexicon, in, feedback, strings);

@@ -1,8 +1,10 @@
 // Reading the verb data file (text or binary form) into a Lexicon.
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
@@ -18,11 +20,30 @@ public:
     virtual void StepProgress() = 0;
 };
 
-// Reads directory + "/flexin.dat". The verb list is replaced by what the
-// file holds; rules are appended to the rule table, which is then sorted.
-// Returns 1 when the file cannot be opened or has a wrong binary magic,
-// otherwise 0, also after a reported format error (what was read stays).
-int LoadLexicon(Lexicon& lexicon, const std::string& directory, LoadFeedback& feedback,
+// Passes everything on to another feedback and keeps the warnings: a load
+// that gave any left a damaged file, which the next save keeps aside
+// (SaveOptions::keepDamaged).
+class WarningRecorder : public LoadFeedback {
+public:
+    explicit WarningRecorder(LoadFeedback& next) : next_(next) {}
+    void ShowWarning(const std::string& cp1252Message) override {
+        warnings_.push_back(cp1252Message);
+        next_.ShowWarning(cp1252Message);
+    }
+    void StepProgress() override { next_.StepProgress(); }
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+private:
+    LoadFeedback& next_;
+    std::vector<std::string> warnings_;
+};
+
+// Reads directory/flexin.dat. The verb list is replaced by what the file
+// holds; rules are appended to the rule table, which is then sorted.
+// Returns 1 when the file cannot be opened, is no regular file (a folder, or
+// a FIFO that would block) or has a wrong binary magic, otherwise 0, also
+// after a reported format error (what was read stays).
+int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFeedback& feedback,
                 const StringTable& strings);
 
 // The same from an already opened, seekable stream.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "lexicon/saver.h"
+
 namespace flexin {
 
 std::shared_ptr<Daten> ShareEqualRule(const Vglliste& list, Daten rule) {
@@ -78,6 +80,16 @@ bool FollowsPatternLanguage(std::string_view pattern) {
         }
     }
     return !open;
+}
+
+bool RuleStaysSavable(const Vglliste& list, std::optional<std::size_t> index, const Daten& rule,
+                      std::string_view pattern) {
+    // Tried on a copy: the rules stay shared with the real table but are
+    // not changed, only the entries.
+    Vglliste trial = list;
+    const std::size_t at = index ? StoreIntoEntry(trial, *index, rule, std::string(pattern))
+                                 : AddEntry(trial, std::string(pattern), rule);
+    return RuleBlockReadable(trial[at], trial);
 }
 
 }  // namespace flexin

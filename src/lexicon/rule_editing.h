@@ -40,4 +40,11 @@ std::optional<std::int16_t> ParseTableNumber(std::string_view text);
 // ending closed, and no "," (which the data file takes as a separator).
 bool FollowsPatternLanguage(std::string_view pattern);
 
+// Whether the data file can carry the rule table back after storing `rule`
+// under `pattern` into entry `index` (StoreIntoEntry) or, without an index,
+// adding it (AddEntry): the block of the rule that ends up with the pattern
+// (an equal rule's, when shared) must stay within what the reader takes.
+bool RuleStaysSavable(const Vglliste& list, std::optional<std::size_t> index, const Daten& rule,
+                      std::string_view pattern);
+
 }  // namespace flexin

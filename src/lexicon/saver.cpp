@@ -1,27 +1,32 @@
 #include "lexicon/saver.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#define FLEXIN_HAVE_FSYNC 1
-#endif
+#include <algorithm>
+#include <optional>
+#include <random>
 
 #include "lexicon/attributes.h"
+#include "lexicon/file_ops.h"
 
 namespace flexin {
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kRuleLines = 11;
+constexpr std::string_view kDataName = "flexin.dat";
+constexpr std::string_view kBackupName = "flexin.sav";
+constexpr std::string_view kDamagedName = "flexin.dat.damaged";
+// Temporary names: prefix, eight hex digits, suffix.
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr int kNameAttempts = 100;
 
 // A rule is written once per save; the mark lives outside the rule so
 // that no flag value can hide a rule from the writer.
 using WrittenRules = std::unordered_set<const Daten*>;
 
-void WriteVerb(const std::string& verb, const Wort& wort, std::string& out) {
+void WriteVerb(std::string_view verb, const Wort& wort, std::string& out) {
     for (const LetterBit& lb : kVerbLetters)
         if (wort.attributes & lb.bit) out.push_back(lb.letter);
     // Always a space, so a verb beginning with a capital is not read as letters.
@@ -32,6 +37,74 @@ void WriteVerb(const std::string& verb, const Wort& wort, std::string& out) {
         out += *wort.translation;
     }
     out += kLineEnd;
+}
+
+// The writer's own line ends must be the text's only CRs and LFs; a NUL
+// would end the reader's line early.
+bool HoldsOnlyItsLineEnds(std::string_view text, std::size_t lines) {
+    return std::count(text.begin(), text.end(), '\n') == static_cast<std::ptrdiff_t>(lines) &&
+           std::count(text.begin(), text.end(), '\r') == static_cast<std::ptrdiff_t>(lines) &&
+           text.find('\0') == std::string_view::npos;
+}
+
+std::string TempName(std::string_view prefix) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name(prefix);
+    std::uint32_t bits = std::random_device{}();
+    for (int i = 0; i < 8; ++i, bits >>= 4) name.push_back(kHex[bits & 0xF]);
+    name += kTempSuffix;
+    return name;
+}
+
+bool IsTempName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + 8 + kTempSuffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kTempSuffix))
+        return false;
+    const std::string_view digits = name.substr(prefix.size(), 8);
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// A save killed before its renames leaves its temporary files; under the
+// lock no other save is writing one.
+void RemoveLeftovers(const fs::path& folder, std::string_view prefix) {
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+        std::error_code ignored;
+        if (IsTempName(e.path().filename().string(), prefix) && e.is_regular_file(ignored) &&
+            !e.is_symlink(ignored))
+            fs::remove(e.path(), ignored);
+    }
+}
+
+SaveResult Failure(SaveResult::Status status, std::error_code error = {}, std::string record = {}) {
+    SaveResult r;
+    r.status = status;
+    r.error = error;
+    r.record = std::move(record);
+    return r;
+}
+
+std::optional<SaveResult> FirstUnreadable(const Lexicon& lexicon) {
+    WrittenRules checked;
+    for (const Vgl& entry : lexicon.regelliste) {
+        if (!checked.insert(entry.rule.get()).second) continue;
+        if (!RuleBlockReadable(entry, lexicon.regelliste))
+            return Failure(SaveResult::Status::UnreadableRule, {}, entry.pattern);
+    }
+    for (const Wortarray::Item& item : lexicon.verbliste.items())
+        if (!VerbLineReadable(item.verb, item.wort)) return Failure(SaveResult::Status::UnreadableVerb, {}, item.verb);
+    return std::nullopt;
+}
+
+// Gives `from` a second name made by `name` (tried until one is free).
+std::optional<fs::path> LinkUnderNewName(SaveFiles& files, const fs::path& from, const fs::path& folder,
+                                         const auto& name, std::error_code& error) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const fs::path to = folder / name(attempt);
+        if (files.LinkOrCopyNew(from, to, error)) return to;
+        if (error != std::errc::file_exists) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -75,63 +148,134 @@ std::string FormatLexicon(const Lexicon& lexicon) {
     return out;
 }
 
-bool SaveFiles::WriteFile(const std::string& path, std::string_view contents) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
-    ok = std::fflush(f) == 0 && ok;
-#ifdef FLEXIN_HAVE_FSYNC
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-#endif
-    ok = !std::ferror(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
+bool RuleBlockReadable(const Vgl& entry, const Vglliste& list) {
+    std::string block;
+    WrittenRules written;
+    WriteRule(entry, list, block, written);
+    // Each line keeps its CR in the reader's buffer, not its LF.
+    return HoldsOnlyItsLineEnds(block, kRuleLines) && block.size() - kRuleLines <= kMaxRuleBlockBytes;
 }
 
-bool SaveFiles::Remove(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    return !ec;
+bool VerbLineReadable(std::string_view verb, const Wort& wort) {
+    std::string line;
+    WriteVerb(verb, wort, line);
+    return HoldsOnlyItsLineEnds(line, 1) && line.size() - kLineEnd.size() <= kMaxVerbLineBytes;
 }
 
-bool SaveFiles::Exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
+bool SaveFiles::WriteNew(const fs::path& path, std::string_view contents, const fs::path& like,
+                         std::error_code& error) {
+    return fileops::WriteNewFile(path, contents, like, error);
 }
 
-bool SaveFiles::Rename(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    std::filesystem::rename(from, to, ec);
-    return !ec;
+bool SaveFiles::LinkOrCopyNew(const fs::path& from, const fs::path& to, std::error_code& error) {
+    return fileops::LinkOrCopyNew(from, to, error);
 }
 
-int SaveLexicon(const Lexicon& lexicon, const std::string& directory) {
+bool SaveFiles::Replace(const fs::path& from, const fs::path& to, std::error_code& error) {
+    return fileops::ReplaceFile(from, to, error);
+}
+
+bool SaveFiles::SyncFolder(const fs::path& folder, std::error_code& error) {
+    return fileops::SyncFolder(folder, error);
+}
+
+SaveResult SaveLexicon(const Lexicon& lexicon, const fs::path& directory, const SaveOptions& options) {
     SaveFiles files;
-    return SaveLexicon(lexicon, directory, files);
+    return SaveLexicon(lexicon, directory, options, files);
 }
 
-int SaveLexicon(const Lexicon& lexicon, const std::string& directory, SaveFiles& files) {
-    const std::string dataPath = directory + "/flexin.dat";
-    const std::string backupPath = directory + "/flexin.sav";
-    const std::string tempPath = directory + "/flexin.dat.tmp";
+SaveResult SaveLexicon(const Lexicon& lexicon, const fs::path& directory, const SaveOptions& options,
+                       SaveFiles& files) {
+    using Status = SaveResult::Status;
+    if (auto unreadable = FirstUnreadable(lexicon)) return *unreadable;
+    const std::string text = FormatLexicon(lexicon);
 
-    if (!files.WriteFile(tempPath, FormatLexicon(lexicon))) {
-        files.Remove(tempPath);
-        return 1;
+    std::error_code ec;
+    const auto lock = fileops::FolderLock::Acquire(directory, options.lockWait, ec);
+    if (!lock) return Failure(ec == std::errc::resource_unavailable_try_again ? Status::Busy : Status::Failed, ec);
+
+    // A link is saved through: the file it names is replaced, the link stays.
+    const fs::path dataPath = directory / kDataName;
+    fs::path target = dataPath;
+    if (fs::is_symlink(fs::symlink_status(dataPath, ec))) {
+        target = fs::weakly_canonical(dataPath, ec);
+        if (ec) return Failure(Status::Failed, ec);
     }
-    // Without a previous data file the old backup stays: it may be the only copy left.
-    const bool hadData = files.Exists(dataPath);
-    if (hadData && (!files.Remove(backupPath) || !files.Rename(dataPath, backupPath))) {
-        files.Remove(tempPath);
-        return 1;
+    const fs::file_status st = fs::status(target, ec);
+    const bool hadData = fs::exists(st);
+    if (hadData && !fs::is_regular_file(st)) return Failure(Status::NotAFile);
+    const fs::path folder = target.parent_path();
+
+    const std::string tempPrefix = std::string(kDataName) + ".";
+    const std::string backupPrefix = std::string(kBackupName) + ".";
+    RemoveLeftovers(folder, tempPrefix);
+    RemoveLeftovers(directory, backupPrefix);
+
+    SaveResult result;
+    if (hadData && options.keepDamaged) {
+        const auto name = [](int attempt) {
+            return attempt == 0 ? std::string(kDamagedName) : std::string(kDamagedName) + "." + std::to_string(attempt + 1);
+        };
+        const auto kept = LinkUnderNewName(files, target, directory, name, ec);
+        if (!kept) return Failure(Status::Failed, ec);
+        result.damagedCopy = *kept;
     }
-    if (!files.Rename(tempPath, dataPath)) {
-        // Put the previous file back where it was.
-        if (hadData) files.Rename(backupPath, dataPath);
-        files.Remove(tempPath);
-        return 1;
+
+    // The new text in full beside the old file, before any name changes.
+    fs::path temp;
+    for (int attempt = 0;; ++attempt) {
+        temp = folder / TempName(tempPrefix);
+        if (files.WriteNew(temp, text, target, ec)) break;
+        if (ec != std::errc::file_exists || attempt + 1 == kNameAttempts) return Failure(Status::Failed, ec);
     }
-    return 0;
+    const auto dropTemp = [&] {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+    };
+
+    // flexin.sav becomes a second name of the old file while flexin.dat
+    // still names it too. Without a previous data file the old backup
+    // stays: it may be the only copy left.
+    if (hadData) {
+        const auto name = [&](int) { return TempName(backupPrefix); };
+        const auto backupTemp = LinkUnderNewName(files, target, directory, name, ec);
+        if (!backupTemp) {
+            dropTemp();
+            return Failure(Status::Failed, ec);
+        }
+        if (!files.Replace(*backupTemp, directory / kBackupName, ec)) {
+            std::error_code ignored;
+            fs::remove(*backupTemp, ignored);
+            dropTemp();
+            return Failure(Status::Failed, ec);
+        }
+    }
+    if (!files.Replace(temp, target, ec)) {
+        dropTemp();
+        return Failure(Status::Failed, ec);
+    }
+    if (!files.SyncFolder(folder, ec) || (folder != directory && !files.SyncFolder(directory, ec)))
+        return Failure(Status::Failed, ec);
+    return result;
+}
+
+bool CanRestoreBackup(const fs::path& directory) {
+    std::error_code ec;
+    return !fs::exists(fs::symlink_status(directory / kDataName, ec)) &&
+           fs::is_regular_file(fs::status(directory / kBackupName, ec));
+}
+
+SaveResult RestoreBackup(const fs::path& directory) {
+    using Status = SaveResult::Status;
+    std::error_code ec;
+    const auto lock = fileops::FolderLock::Acquire(directory, SaveOptions{}.lockWait, ec);
+    if (!lock) return Failure(ec == std::errc::resource_unavailable_try_again ? Status::Busy : Status::Failed, ec);
+    // A second name for the backup: fails, and changes nothing, when a
+    // flexin.dat has appeared meanwhile.
+    if (!fileops::LinkOrCopyNew(directory / kBackupName, directory / kDataName, ec) ||
+        !fileops::SyncFolder(directory, ec))
+        return Failure(Status::Failed, ec);
+    return {};
 }
 
 }  // namespace flexin

@@ -41,7 +41,11 @@ int LexiconReader::ReadTextRule() {
     for (int i = 0; i < kRuleLines; ++i) {
         ++lineCounter_;
         const auto length = ReadLine(used);
-        if (!length) return 0;
+        if (!length) {
+            // The rest of the file is lost: a damaged load, like a broken line end.
+            if (LineTooLong()) Warn(kLineEndMessage, lineCounter_ - i);
+            return 0;
+        }
         const std::string_view line = UpToNul(std::string_view(buffer_.data() + used, *length));
         if (i == 0 && !line.empty() && line[0] == '0') return -1;
         const std::size_t cr = line.find('\r');
@@ -80,7 +84,10 @@ int LexiconReader::ReadTextRule() {
 
 int LexiconReader::ReadTextVerb() {
     const auto length = ReadLine(0);
-    if (!length) return 0;
+    if (!length) {
+        if (LineTooLong()) Warn(kLineEndMessage, lineCounter_ + 1);
+        return 0;
+    }
     ++lineCounter_;
     std::string_view line = UpToNul(std::string_view(buffer_.data(), *length));
     line = line.substr(0, line.find('\r'));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lexicon/collation.h"
+#include "lexicon/saver.h"
 #include "lookup/mask.h"
 
 namespace flexin {
@@ -29,6 +30,10 @@ bool VerbListed(const VerbListView& view, const Lexicon& lexicon, std::string_vi
 
 bool StorableVerb(std::string_view verb) {
     return !verb.empty() && verb.front() != ' ' && verb.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+bool VerbStaysSavable(std::string_view verb, std::uint16_t attributes, std::string_view translation) {
+    return VerbLineReadable(verb, MakeWort(attributes, translation));
 }
 
 Wort MakeWort(std::uint16_t attributes, std::string_view translation) {

@@ -35,6 +35,11 @@ bool VerbListed(const VerbListView& view, const Lexicon& lexicon, std::string_vi
 // (a pasted one would split it into two verbs).
 bool StorableVerb(std::string_view verb);
 
+// Whether the verb's line, with these attributes and the translation a
+// field's text stands for (MakeWort), stays within what the data file's
+// reader takes back.
+bool VerbStaysSavable(std::string_view verb, std::uint16_t attributes, std::string_view translation);
+
 // The translation a field's text stands for: none when empty. Line breaks
 // become spaces, since each verb takes one line of the data file.
 Wort MakeWort(std::uint16_t attributes, std::string_view translation);

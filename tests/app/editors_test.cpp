@@ -497,8 +497,8 @@ void EditorsTest::closeQuestion() {
 void EditorsTest::failedSaveKeepsTheFileAndTells() {
     Copied data;
     const QByteArray before = data.file();
-    // Where the new file would be written stands a folder: no one can write there.
-    QVERIFY(QDir(data.dir.path()).mkpath("flexin.dat.tmp/blocked"));
+    // Where the backup would go stands a folder: no file can be renamed over it.
+    QVERIFY(QDir(data.dir.path()).mkpath("flexin.sav/blocked"));
     MainWindowFixture f(data.path().constData());
     f.typeVerb("laver");
     f.form->OnDeleteSelectedVerb();

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "support/temp_dir.h"
 
 namespace flexin::cli {
@@ -203,6 +207,22 @@ TEST(Cli, Reverse) {
     EXPECT_EQ(RunCli({"reverse", "tournez"}).out, "tourner\t??????\n");
     EXPECT_EQ(RunCli({"reverse", "qwx"}).out, "");
     EXPECT_EQ(RunCli({"reverse"}, "plut\nqwx\npayons\n").out, "pleuvoir\n\n\npayer\n\n");
+    // "--" ends the options: a word may begin with "-".
+    for (const char* word : {"-er", "--help", "-h"}) {
+        const Outcome o = RunCli({"reverse", "--", word});
+        EXPECT_EQ(o.status, 0) << word << o.err;
+        EXPECT_EQ(o.out.find("Usage"), std::string::npos) << word;
+    }
+    EXPECT_EQ(RunCli({"--", "reverse", "suis"}).out, "\xC3\xAAtre\n");
+
+    // An empty verb of the list is no candidate: its line would end the word's block.
+    const test::TempDir dir;
+    std::ofstream(dir / "flexin.dat", std::ios::binary)
+        << "a\r\n*=\r\nx\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n \r\n parler\r\n";
+    std::istringstream in("x\nparler\n");  // parler is no form under this rule
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run({"--data", dir.str(), "reverse"}, in, out, err), 0);
+    EXPECT_EQ(out.str(), "\n\n");
 }
 
 TEST(Cli, List) {
@@ -212,10 +232,16 @@ TEST(Cli, List) {
     EXPECT_EQ(RunCli({"list", "--word", "mangeons", "--verb", "manger"}).out, "> manger\n");
     EXPECT_EQ(RunCli({"list", "--word", "mangeons"}).out, "  manger\n");  // no entry equals the verb field
     EXPECT_EQ(RunCli({"list", "--mask", "q*"}).out, "");
-    // No filter: the full list, nothing selected.
-    const auto full = Lines(RunCli({"list", "--verb", "aimer"}).out);
+    // No filter: the full list, the verb's nearest entry marked when a verb is given.
+    const auto full = Lines(RunCli({"list"}).out);
     ASSERT_EQ(full.size(), 12u);
     EXPECT_EQ(full[0], "  aimer");
+    for (const auto& [verb, marked] : {std::pair{"aimer", 0}, {"parler", 8}, {"parlez", 9}, {"zzz", 0}}) {
+        const auto lines = Lines(RunCli({"list", "--verb", verb}).out);
+        ASSERT_EQ(lines.size(), 12u);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(lines[static_cast<std::size_t>(i)].substr(0, 2), i == marked ? "> " : "  ") << verb << i;
+    }
 }
 
 TEST(Cli, MaskNumbersAreDecimalOrHex) {
@@ -232,8 +258,8 @@ TEST(Cli, MaskNumbersAreDecimalOrHex) {
 }
 
 TEST(Cli, HelpAfterTheCommand) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"list", "--help"},
-                                                {"reverse", "--help"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"list", "--help"},
+                                                {"reverse", "--help"}, {"reverse", "-h"}}) {
         const Outcome o = RunCli(args);
         EXPECT_EQ(o.status, 0) << args[0];
         EXPECT_EQ(o.out.rfind("Usage: flexin-cli", 0), 0u) << args[0];
@@ -269,6 +295,59 @@ TEST(Cli, ResaveKeepsEverything) {
     EXPECT_EQ(ReadFile((second / "flexin.dat").string()), saved);
 }
 
+// A file that loads with warnings is not resaved without --force, and then
+// the original is kept aside; check counts every warning as a finding.
+TEST(Cli, DamagedDataFiles) {
+    const std::string clean = ReadFile(kData + "/flexin.dat");
+    const std::size_t verbs = clean.find("\r\n0\r\n") + 5;
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* warning;
+    } cases[] = {
+        {"LF only", ReadFile(std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/lf_only.dat"),
+         "Zeilenende falsch in Zeile 1"},
+        {"bad binary header", ReadFile(std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/bad_magic.dat"),
+         "Fehler in der Beugungsliste bei Zeile 0"},
+        // Else clean: only the verbs after the line are lost.
+        {"overlong verb line", clean.substr(0, verbs) + std::string(1100, 'v') + "\r\n" + clean.substr(verbs),
+         "Zeilenende falsch in Zeile "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TempDir dir;
+        std::ofstream(dir / "flexin.dat", std::ios::binary) << c.bytes;
+        const auto run = [&](std::vector<std::string> args) {
+            args.insert(args.begin(), {"--data", dir.str()});
+            std::istringstream in;
+            std::ostringstream out, err;
+            const int status = cli::Run(args, in, out, err);
+            return Outcome{status, out.str(), err.str()};
+        };
+        Outcome o = run({"check"});
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(Lines(o.out).at(0).rfind(std::string("data file: ") + c.warning, 0), 0u) << o.out;
+        for (int round = 0; round < 2; ++round) {
+            o = run({"resave", dir.str()});
+            EXPECT_EQ(o.status, 1);
+            EXPECT_NE(o.err.find(c.warning), std::string::npos) << o.err;
+            EXPECT_NE(o.err.find("--force"), std::string::npos) << o.err;
+        }
+        EXPECT_EQ(ReadFile((dir / "flexin.dat").string()), c.bytes);
+        EXPECT_FALSE(std::filesystem::exists(dir / "flexin.sav"));
+        o = run({"resave", "--force", dir.str()});
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_NE(o.err.find("flexin.dat.damaged"), std::string::npos) << o.err;
+        EXPECT_EQ(ReadFile((dir / "flexin.dat.damaged").string()), c.bytes);
+        EXPECT_EQ(ReadFile((dir / "flexin.sav").string()), c.bytes);
+        // What was saved loads without warnings; the damaged original stays.
+        o = run({"resave", dir.str()});
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        EXPECT_EQ(ReadFile((dir / "flexin.dat.damaged").string()), c.bytes);
+    }
+}
+
 TEST(Cli, CheckReportsFindings) {
     const Outcome o = RunCli({"check"});
     EXPECT_EQ(o.status, 1);
@@ -298,14 +377,24 @@ TEST(Cli, Errors) {
     EXPECT_EQ(err.str(), "Wortliste \"/nonexistent/flexin.dat\" kann nicht geöffnet werden\n");
     EXPECT_EQ(out.str(), "");
 
-    // A folder in place of the file cannot be opened either.
-    {
+    // A folder in place of the file cannot be opened either, and a FIFO
+    // would wait for a writer.
+    for (const bool fifo : {false, true}) {
         const test::TempDir folder;
-        std::filesystem::create_directories(folder / "flexin.dat");
-        std::ostringstream out2, err2;
-        EXPECT_EQ(cli::Run({"--data", folder.str(), "conjugate", "aimer"}, in, out2, err2), 1);
-        EXPECT_NE(err2.str().find("kann nicht ge"), std::string::npos);
-        EXPECT_EQ(out2.str(), "");
+#ifdef _WIN32
+        if (fifo) continue;
+#else
+        if (fifo) {
+            ASSERT_EQ(::mkfifo((folder / "flexin.dat").c_str(), 0600), 0);
+        }
+#endif
+        if (!fifo) std::filesystem::create_directories(folder / "flexin.dat");
+        for (const char* command : {"conjugate", "resave"}) {
+            std::ostringstream out2, err2;
+            EXPECT_EQ(cli::Run({"--data", folder.str(), command, folder.str()}, in, out2, err2), 1);
+            EXPECT_NE(err2.str().find("kann nicht ge"), std::string::npos);
+            EXPECT_EQ(out2.str(), "");
+        }
     }
 
     struct Case {

@@ -94,7 +94,7 @@ TEST_F(RuleEditingTest, SharedRuleIsSavedOnceAndReadBackShared) {
     lexicon.regelliste = list;
     lexicon.verbliste.append("manger", {});
     const test::TempDir dir;
-    ASSERT_EQ(SaveLexicon(lexicon, dir.str()), 0);
+    ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
 
     test::RecordingFeedback feedback;
     Lexicon back;
@@ -103,6 +103,31 @@ TEST_F(RuleEditingTest, SharedRuleIsSavedOnceAndReadBackShared) {
     ASSERT_EQ(Patterns(back.regelliste), Patterns(list));
     EXPECT_EQ(back.regelliste[1].rule, back.regelliste[2].rule);
     EXPECT_EQ(back.regelliste[1].rule->tableNumber, 6);
+}
+
+// A rule block shares the reader's 1,023 bytes with every pattern of the
+// rule: storing or adding a pattern can push an equal rule past it.
+TEST_F(RuleEditingTest, RuleStaysSavable) {
+    // "*=er"'s block without slot 3: 2 + 5 + 9 = 16 bytes, CRs counted.
+    const std::string fits(kMaxRuleBlockBytes - 16 - std::string("e").size(), 'x');
+    Daten big = Rule("e", 6);
+    big.slots[4] = fits;  // same line as slot 3: "e," + fits
+    big.slots[4]->pop_back();
+    EXPECT_TRUE(RuleStaysSavable(list, 2, big, "*=er"));
+    Daten tooBig = big;
+    tooBig.slots[4]->push_back('x');
+    EXPECT_FALSE(RuleStaysSavable(list, 2, tooBig, "*=er"));
+    // A longer pattern lengthens the pattern line of the same block.
+    EXPECT_FALSE(RuleStaysSavable(list, 2, big, "*=err"));
+    list[2].rule = std::make_shared<Daten>(big);
+    // Sharing the big rule adds this pattern to its block; another rule does not.
+    EXPECT_FALSE(RuleStaysSavable(list, 1, big, "*[cg]=er"));
+    EXPECT_FALSE(RuleStaysSavable(list, std::nullopt, big, "*=ir"));
+    EXPECT_TRUE(RuleStaysSavable(list, 1, Rule("e", 7), "*[cg]=er"));
+    EXPECT_TRUE(RuleStaysSavable(list, std::nullopt, Rule("ir"), "*=ir"));
+    EXPECT_FALSE(RuleStaysSavable(list, std::nullopt, Rule("a\nb"), "*=ir"));
+    // Only the trial changed: the table is as it was.
+    EXPECT_EQ(Patterns(list), (std::vector<std::string>{"aller", "*[cg]=er", "*=er"}));
 }
 
 TEST(RuleTexts, RootText) {

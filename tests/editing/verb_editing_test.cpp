@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lexicon/attributes.h"
+#include "lexicon/saver.h"
 #include "support/verb_list_fixture.h"
 
 namespace flexin {
@@ -101,6 +102,18 @@ TEST(VerbTexts, StorableVerbAndWort) {
         EXPECT_FALSE(StorableVerb(bad)) << bad;
     EXPECT_EQ(MakeWort(0x8001, ""), (Wort{0x8001, std::nullopt}));
     EXPECT_EQ(MakeWort(0, "a\r\nb\nc"), (Wort{0, "a  b c"}));
+}
+
+TEST(VerbTexts, VerbStaysSavable) {
+    // Letters, a space, the verb, "=" and the translation: at most 1,022 bytes.
+    const std::string verb(kMaxVerbLineBytes - 3, 'v');
+    EXPECT_TRUE(VerbStaysSavable(verb, kAttrAvoir, ""));
+    EXPECT_TRUE(VerbStaysSavable(verb, kAttrAvoir | kAttrEtre, ""));
+    EXPECT_FALSE(VerbStaysSavable(verb, kAttrAvoir | kAttrEtre | kAttrTransitive, ""));
+    EXPECT_TRUE(VerbStaysSavable("v", kAttrAvoir, std::string(kMaxVerbLineBytes - 4, 't')));
+    EXPECT_FALSE(VerbStaysSavable("v", kAttrAvoir, std::string(kMaxVerbLineBytes - 3, 't')));
+    // Line breaks in the field become spaces and count as such.
+    EXPECT_TRUE(VerbStaysSavable("v", 0, "gern\nhaben"));
 }
 
 TEST(VerbTexts, UnsavedChanges) {

@@ -1,9 +1,11 @@
 // Writing the data file and reading it back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "lexicon/attributes.h"
+#include "lexicon/file_ops.h"
 #include "lexicon/saver.h"
 #include "lexicon_test_util.h"
 
@@ -21,7 +23,7 @@ std::shared_ptr<Daten> MakeRule(std::int16_t tableNumber, std::uint32_t flags,
 
 Loaded SaveAndReload(const Lexicon& lexicon) {
     TempDir dir;
-    EXPECT_EQ(SaveLexicon(lexicon, dir.str()), 0);
+    EXPECT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
     return LoadDirectory(dir.str());
 }
 
@@ -38,14 +40,14 @@ TEST(Save, TextLayout) {
         "-3aTX\r\naller,*=er\r\nant,,\xE9\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n,,x\r\n"
         "\r\n*=ir,*=re\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
         "0\r\n"
-        "AEITPMH1230 aimer=lieben\r\n Abaisser=\r\n x\r\n";
+        "AEITPMVH1230 aimer=lieben\r\n Abaisser=\r\nV x\r\n";
     EXPECT_EQ(FormatLexicon(lexicon), expected);
 }
 
 TEST(Save, RoundTripKeepsTheFixtureByteForByte) {
     const Loaded first = LoadFixture("basic.dat");
     TempDir dir;
-    ASSERT_EQ(SaveLexicon(first.lexicon, dir.str()), 0);
+    ASSERT_TRUE(SaveLexicon(first.lexicon, dir.str()).ok());
     EXPECT_EQ(ReadBytes(dir / "flexin.dat"), ReadBytes(FixturePath("basic.dat")));
 
     const Loaded second = LoadDirectory(dir.str());
@@ -66,7 +68,8 @@ TEST(Save, WhatTheTextFormCannotHold) {
     lexicon.verbliste.append("Abaisser", Wort{kAttrTransitive, "senken"});
     const Loaded l = SaveAndReload(lexicon);
     EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"aimer", "Abaisser"}));
-    EXPECT_EQ(l.lexicon.verbliste.wort(0).attributes, kAttrAvoir);
+    // Passive has a letter; bit 7 and the bits without attribute are lost.
+    EXPECT_EQ(l.lexicon.verbliste.wort(0).attributes, kAttrAvoir | kAttrPassive);
     EXPECT_EQ(l.lexicon.verbliste.wort(1), (Wort{kAttrTransitive, "senken"}));
 }
 
@@ -93,51 +96,58 @@ TEST(Save, KeepsThePreviousFileAsBackup) {
     TempDir dir;
     Lexicon lexicon;
     lexicon.verbliste.append("un", Wort{});
-    ASSERT_EQ(SaveLexicon(lexicon, dir.str()), 0);
+    ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
     EXPECT_FALSE(std::filesystem::exists(dir / "flexin.sav"));
     const std::string firstSave = ReadBytes(dir / "flexin.dat");
     lexicon.verbliste.append("deux", Wort{});
-    ASSERT_EQ(SaveLexicon(lexicon, dir.str()), 0);
+    ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
     lexicon.verbliste.append("trois", Wort{});
-    ASSERT_EQ(SaveLexicon(lexicon, dir.str()), 0);
+    ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
     EXPECT_EQ(ReadBytes(dir / "flexin.sav"), firstSave + " deux\r\n");
     EXPECT_EQ(ReadBytes(dir / "flexin.dat"), FormatLexicon(lexicon));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / ""), {}), 2);
 }
 
-// Fails one chosen operation; a failed write leaves half a file behind.
+std::vector<std::string> FileNames(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Fails one chosen operation with a reason of the system's.
 class FailingFiles : public SaveFiles {
 public:
-    enum class Step { Write, RemoveBackup, RenameToBackup, RenameToData };
+    enum class Step { Write, LinkBackup, ReplaceBackup, ReplaceData };
     explicit FailingFiles(Step step) : step_(step) {}
 
-    bool WriteFile(const std::string& path, std::string_view contents) override {
-        if (step_ != Step::Write) return SaveFiles::WriteFile(path, contents);
-        SaveFiles::WriteFile(path, contents.substr(0, contents.size() / 2));
-        return false;
+    bool WriteNew(const std::filesystem::path& path, std::string_view contents, const std::filesystem::path& like,
+                  std::error_code& error) override {
+        if (step_ == Step::Write) return Fail(error);
+        return SaveFiles::WriteNew(path, contents, like, error);
     }
-    bool Remove(const std::string& path) override {
-        if (step_ == Step::RemoveBackup && path.ends_with(".sav")) return false;
-        return SaveFiles::Remove(path);
+    bool LinkOrCopyNew(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::error_code& error) override {
+        if (step_ == Step::LinkBackup) return Fail(error);
+        return SaveFiles::LinkOrCopyNew(from, to, error);
     }
-    bool Rename(const std::string& from, const std::string& to) override {
-        if (step_ == Step::RenameToBackup && to.ends_with(".sav")) return false;
-        // Only the first attempt fails, so putting the old file back works.
-        if (step_ == Step::RenameToData && to.ends_with(".dat") && !failed_) {
-            failed_ = true;
-            return false;
-        }
-        return SaveFiles::Rename(from, to);
+    bool Replace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) override {
+        const bool backup = to.filename() == "flexin.sav";
+        if ((step_ == Step::ReplaceBackup && backup) || (step_ == Step::ReplaceData && !backup)) return Fail(error);
+        return SaveFiles::Replace(from, to, error);
     }
 
 private:
+    static bool Fail(std::error_code& error) {
+        error = std::make_error_code(std::errc::no_space_on_device);
+        return false;
+    }
     Step step_;
-    bool failed_ = false;
 };
 
 TEST(Save, AnyFailureLeavesThePreviousFile) {
     using Step = FailingFiles::Step;
-    for (const Step step : {Step::Write, Step::RemoveBackup, Step::RenameToBackup, Step::RenameToData}) {
+    for (const Step step : {Step::Write, Step::LinkBackup, Step::ReplaceBackup, Step::ReplaceData}) {
         SCOPED_TRACE(static_cast<int>(step));
         TempDir dir;
         WriteBytes(dir / "flexin.dat", "0\r\n old\r\n");
@@ -145,16 +155,184 @@ TEST(Save, AnyFailureLeavesThePreviousFile) {
         Lexicon lexicon;
         lexicon.verbliste.append("neu", Wort{});
         FailingFiles files(step);
-        EXPECT_EQ(SaveLexicon(lexicon, dir.str(), files), 1);
+        const SaveResult r = SaveLexicon(lexicon, dir.str(), {}, files);
+        EXPECT_EQ(r.status, SaveResult::Status::Failed);
+        EXPECT_EQ(r.error, std::errc::no_space_on_device);
         EXPECT_EQ(ReadBytes(dir / "flexin.dat"), "0\r\n old\r\n");
-        EXPECT_FALSE(std::filesystem::exists(dir / "flexin.dat.tmp"));
+        // No temporary file is left behind.
+        EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat", "flexin.sav"}));
     }
 }
 
 TEST(Save, UnwritableFolder) {
     TempDir dir;
     Lexicon lexicon;
-    EXPECT_EQ(SaveLexicon(lexicon, (dir / "missing").string()), 1);
+    const SaveResult r = SaveLexicon(lexicon, (dir / "missing").string());
+    EXPECT_EQ(r.status, SaveResult::Status::Failed);
+    EXPECT_EQ(r.error, std::errc::no_such_file_or_directory);
+
+    std::filesystem::create_directory(dir / "flexin.dat");
+    EXPECT_EQ(SaveLexicon(lexicon, dir.str()).status, SaveResult::Status::NotAFile);
+}
+
+// Records at the reader's limits are saved and come back; one byte more, or
+// a line break inside, and nothing is saved, naming the record.
+TEST(Save, RefusesWhatTheReaderCannotReadBack) {
+    using Status = SaveResult::Status;
+    // The block "\r\n" "p\r\n" slot "\r\n" and eight "\r\n": 12 bytes besides
+    // the slot's text, counting CRs only.
+    const std::size_t longestSlot = kMaxRuleBlockBytes - 12;
+    // A verb line is " " and the verb.
+    const std::size_t longestVerb = kMaxVerbLineBytes - 1;
+    struct Case {
+        const char* what;
+        std::string slot, verb;
+        std::optional<std::string> translation;
+        Status status;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"longest block", std::string(longestSlot, 's'), "v", std::nullopt, Status::Saved, ""},
+        {"block too long", std::string(longestSlot + 1, 's'), "v", std::nullopt, Status::UnreadableRule, "p"},
+        {"LF in a slot", "a\nb", "v", std::nullopt, Status::UnreadableRule, "p"},
+        {"CR in a slot", "a\rb", "v", std::nullopt, Status::UnreadableRule, "p"},
+        {"longest verb", "s", std::string(longestVerb, 'v'), std::nullopt, Status::Saved, ""},
+        {"verb too long", "s", std::string(longestVerb + 1, 'v'), std::nullopt, Status::UnreadableVerb,
+         std::string(longestVerb + 1, 'v')},
+        {"translation too long", "s", "v", std::string(longestVerb - 1, 't'), Status::UnreadableVerb, "v"},
+        {"LF in a translation", "s", "v", "a\nb", Status::UnreadableVerb, "v"},
+        {"NUL in a verb", "s", std::string("v\0w", 3), std::nullopt, Status::UnreadableVerb, std::string("v\0w", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lexicon lexicon;
+        lexicon.regelliste = {{"p", MakeRule(0, 0, {{0, c.slot}})}};
+        lexicon.verbliste.append("a", Wort{});
+        lexicon.verbliste.append(c.verb, Wort{0, c.translation});
+        TempDir dir;
+        WriteBytes(dir / "flexin.dat", "0\r\n old\r\n");
+        const SaveResult r = SaveLexicon(lexicon, dir.str());
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.record, c.record);
+        if (c.status != Status::Saved) {
+            EXPECT_EQ(FileNames(dir), std::vector<std::string>{"flexin.dat"});
+            EXPECT_EQ(ReadBytes(dir / "flexin.dat"), "0\r\n old\r\n");
+            continue;
+        }
+        const Loaded l = LoadDirectory(dir.str());
+        EXPECT_TRUE(l.feedback.warnings.empty());
+        EXPECT_EQ(l.lexicon.verbliste, lexicon.verbliste);
+        ASSERT_EQ(l.lexicon.regelliste.size(), 1u);
+        EXPECT_EQ(*l.lexicon.regelliste[0].rule, *lexicon.regelliste[0].rule);
+    }
+}
+
+TEST(Save, KeepsTheFilesPermissionBits) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files carry no permission bits";
+#endif
+    using std::filesystem::perms;
+    for (const perms mode : {perms::owner_read | perms::owner_write,
+                             perms::owner_read | perms::owner_write | perms::group_read | perms::others_read |
+                                 perms::others_write}) {
+        TempDir dir;
+        WriteBytes(dir / "flexin.dat", "0\r\n old\r\n");
+        std::filesystem::permissions(dir / "flexin.dat", mode);
+        ASSERT_TRUE(SaveLexicon(Lexicon{}, dir.str()).ok());
+        EXPECT_EQ(std::filesystem::status(dir / "flexin.dat").permissions(), mode);
+        EXPECT_EQ(ReadBytes(dir / "flexin.dat"), "0\r\n");
+    }
+}
+
+// True when the system let the test make the link.
+bool MakeLink(const std::filesystem::path& target, const std::filesystem::path& link) {
+    std::error_code ec;
+    std::filesystem::create_symlink(target, link, ec);
+    return !ec;
+}
+
+TEST(Save, LinksAreSavedThroughOrLeftAlone) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    std::filesystem::create_directories(dir / "elsewhere");
+    WriteBytes(dir / "elsewhere" / "lexicon.dat", "0\r\n old\r\n");
+    WriteBytes(dir / "elsewhere" / "victim", "precious");
+    if (!MakeLink("../elsewhere/lexicon.dat", dir / "data" / "flexin.dat")) GTEST_SKIP() << "no symbolic links here";
+    // The old fixed temporary name, and a name of the new kind, as links.
+    ASSERT_TRUE(MakeLink(dir / "elsewhere" / "victim", dir / "data" / "flexin.dat.tmp"));
+    ASSERT_TRUE(MakeLink(dir / "elsewhere" / "victim", dir / "elsewhere" / "flexin.dat.0123abcd.tmp"));
+
+    Lexicon lexicon;
+    lexicon.verbliste.append("neu", Wort{});
+    for (int round = 0; round < 2; ++round) ASSERT_TRUE(SaveLexicon(lexicon, (dir / "data").string()).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "data" / "flexin.dat"));
+    EXPECT_EQ(ReadBytes(dir / "elsewhere" / "lexicon.dat"), FormatLexicon(lexicon));
+    EXPECT_EQ(ReadBytes(dir / "data" / "flexin.sav"), FormatLexicon(lexicon));
+    EXPECT_EQ(ReadBytes(dir / "elsewhere" / "victim"), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "data" / "flexin.dat.tmp"));
+}
+
+TEST(Save, LeftoversOfAKilledSaveAreRemoved) {
+    TempDir dir;
+    WriteBytes(dir / "flexin.dat", "0\r\n old\r\n");
+    WriteBytes(dir / "flexin.dat.0123abcd.tmp", "0\r\n half");
+    WriteBytes(dir / "flexin.sav.89abcdef.tmp", "0\r\n old\r\n");
+    WriteBytes(dir / "flexin.dat.notes.tmp", "mine");
+    ASSERT_TRUE(SaveLexicon(Lexicon{}, dir.str()).ok());
+    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat", "flexin.dat.notes.tmp", "flexin.sav"}));
+}
+
+TEST(Save, DamagedOriginalsAreKeptAndNeverOverwritten) {
+    TempDir dir;
+    WriteBytes(dir / "flexin.dat", "first damaged");
+    Lexicon lexicon;
+    SaveResult r = SaveLexicon(lexicon, dir.str(), {.keepDamaged = true});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.damagedCopy, dir / "flexin.dat.damaged");
+    // A plain save keeps nothing aside.
+    EXPECT_TRUE(SaveLexicon(lexicon, dir.str()).damagedCopy.empty());
+    WriteBytes(dir / "flexin.dat", "second damaged");
+    for (const char* copy : {"flexin.dat.damaged.2", "flexin.dat.damaged.3"}) {
+        r = SaveLexicon(lexicon, dir.str(), {.keepDamaged = true});
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.damagedCopy, dir / copy);
+    }
+    EXPECT_EQ(ReadBytes(dir / "flexin.dat.damaged"), "first damaged");
+    EXPECT_EQ(ReadBytes(dir / "flexin.dat.damaged.2"), "second damaged");
+    EXPECT_EQ(ReadBytes(dir / "flexin.dat"), "0\r\n");
+    EXPECT_EQ(ReadBytes(dir / "flexin.sav"), "0\r\n");
+}
+
+TEST(Save, WaitsForASaveInProgress) {
+    TempDir dir;
+    WriteBytes(dir / "flexin.dat", "0\r\n old\r\n");
+    std::error_code ec;
+    {
+        auto held = fileops::FolderLock::Acquire(dir / "", std::chrono::milliseconds(0), ec);
+        ASSERT_TRUE(held) << ec.message();
+        const SaveResult r = SaveLexicon(Lexicon{}, dir.str(), {.lockWait = std::chrono::milliseconds(50)});
+        EXPECT_EQ(r.status, SaveResult::Status::Busy);
+        EXPECT_EQ(ReadBytes(dir / "flexin.dat"), "0\r\n old\r\n");
+    }
+    EXPECT_TRUE(SaveLexicon(Lexicon{}, dir.str(), {.lockWait = std::chrono::milliseconds(50)}).ok());
+}
+
+TEST(Save, RestoresTheBackupOfAMissingFile) {
+    TempDir dir;
+    EXPECT_FALSE(CanRestoreBackup(dir.str()));
+    WriteBytes(dir / "flexin.sav", "0\r\n old\r\n");
+    WriteBytes(dir / "flexin.dat", "0\r\n");
+    EXPECT_FALSE(CanRestoreBackup(dir.str()));
+    std::filesystem::remove(dir / "flexin.dat");
+    ASSERT_TRUE(CanRestoreBackup(dir.str()));
+    ASSERT_TRUE(RestoreBackup(dir.str()).ok());
+    EXPECT_FALSE(CanRestoreBackup(dir.str()));
+    EXPECT_EQ(Verbs(LoadDirectory(dir.str()).lexicon), std::vector<std::string>{"old"});
+    EXPECT_EQ(ReadBytes(dir / "flexin.sav"), "0\r\n old\r\n");
+    // Never over a file that appeared meanwhile.
+    WriteBytes(dir / "flexin.dat", "0\r\n new\r\n");
+    EXPECT_FALSE(RestoreBackup(dir.str()).ok());
+    EXPECT_EQ(ReadBytes(dir / "flexin.dat"), "0\r\n new\r\n");
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "lexicon/attributes.h"
 #include "lexicon_test_util.h"
 
@@ -109,6 +113,7 @@ TEST(TextForm, VerbLines) {
         {"aimer=", "aimer", 0, ""},
         {"aimer", "aimer", 0, std::nullopt},
         {"XA9T aimer", "aimer", 0x0009, std::nullopt},  // other capitals and digits are skipped
+        {"AV aimer", "aimer", 0x0041, std::nullopt},     // V: passive
         {"", "", 0, std::nullopt},
         {"AEITPMH1230\t \x0B" "x", "x", 0xC73F, std::nullopt},
         {"A s'en  aller  =x=y", "s'en  aller  ", 0x0001, "x=y"},
@@ -219,10 +224,11 @@ TEST(TextForm, LineLimits) {
     const std::string longest(1022, 'v');
     Loaded l = LoadBytes("0\r\nA aimer\r\n" + longest + "\r\nlast\r\n");
     EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"aimer", longest, "last"}));
+    // One byte more ends the load there, and says so: the rest is lost.
     l = LoadBytes("0\r\nA aimer\r\n" + longest + "v\r\nlast\r\n");
     EXPECT_EQ(l.result, 0);
     EXPECT_EQ(Verbs(l.lexicon), std::vector<std::string>{"aimer"});
-    EXPECT_TRUE(l.feedback.warnings.empty());
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Zeilenende falsch in Zeile 3"});
 
     // A block's lines share 1024 bytes, each counted with its CR, plus a terminator.
     const auto blockOfSize = [](std::size_t bytes) {
@@ -236,7 +242,7 @@ TEST(TextForm, LineLimits) {
     EXPECT_EQ(l.result, 0);
     EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"x"});
     EXPECT_TRUE(l.lexicon.verbliste.empty());
-    EXPECT_TRUE(l.feedback.warnings.empty());
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Zeilenende falsch in Zeile 12"});
 }
 
 TEST(TextForm, BrokenLineEndsAreReportedWithTheBlocksFirstLine) {
@@ -271,6 +277,15 @@ TEST(TextForm, MissingFile) {
     const Loaded folder = LoadDirectory(dir.str());
     EXPECT_EQ(folder.result, 1);
     EXPECT_EQ(folder.feedback.warnings, l.feedback.warnings);
+
+#ifndef _WIN32
+    // Opening a FIFO would wait for a writer for ever.
+    std::filesystem::remove(dir / "flexin.dat");
+    ASSERT_EQ(::mkfifo((dir / "flexin.dat").c_str(), 0600), 0);
+    const Loaded fifo = LoadDirectory(dir.str());
+    EXPECT_EQ(fifo.result, 1);
+    EXPECT_EQ(fifo.feedback.warnings, l.feedback.warnings);
+#endif
 }
 
 TEST(TextForm, MessagesComeFromTheStringTable) {

@@ -1,0 +1,53 @@
+// The file operations whose system calls differ between POSIX and Windows,
+// each with one implementation per system (file_ops_posix.cpp,
+// file_ops_windows.cpp). Failures report the system's own reason.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace flexin::fileops {
+
+using Path = std::filesystem::path;
+
+// An exclusive advisory lock on a folder, held while the object lives. It
+// keeps out whoever asks for the same lock (saves of this program, in any
+// process), not other writers.
+class FolderLock {
+public:
+    // Tries for up to `wait`; absent when another holder keeps the lock
+    // (error: resource_unavailable_try_again) or the folder cannot be locked.
+    static std::optional<FolderLock> Acquire(const Path& folder, std::chrono::milliseconds wait,
+                                             std::error_code& error);
+    FolderLock(FolderLock&& other) noexcept : handle_(other.handle_) { other.handle_ = kNone; }
+    FolderLock& operator=(FolderLock&&) = delete;
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    static constexpr std::intptr_t kNone = -1;
+    explicit FolderLock(std::intptr_t handle) : handle_(handle) {}
+    std::intptr_t handle_;
+};
+
+// Creates `path` exclusively (never through an existing name or link) and
+// writes `contents` to it, flushed to the disk. The file gets the permission
+// bits of `like` where that file exists. On failure nothing is left behind.
+bool WriteNewFile(const Path& path, std::string_view contents, const Path& like, std::error_code& error);
+
+// Gives the contents of `from` the new name `to`: a hard link, or a copy
+// (flushed) where the folder allows no link. Fails when `to` exists.
+bool LinkOrCopyNew(const Path& from, const Path& to, std::error_code& error);
+
+// Renames `from` over `to` in one step: `to` names either its old or its new
+// contents at every instant, and the rename reaches the disk.
+bool ReplaceFile(const Path& from, const Path& to, std::error_code& error);
+
+// Flushes the folder's entries (new names) to the disk.
+bool SyncFolder(const Path& folder, std::error_code& error);
+
+}  // namespace flexin::fileops

@@ -404,6 +404,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             QCoreApplication::sendEvent(verbList_, &copy);
             return true;
         }
+        // Enter confirms: stored as when leaving the field, so switching
+        // editing off afterwards drops nothing.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            StoreTranslation();
+            return true;
+        }
     }
     if (watched == translationEdit_ && LeavesField(event)) StoreTranslation();
     if (watched == wordEdit_ && LeavesField(event)) ApplyFilters();

@@ -131,6 +131,8 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
     Verbmask->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Verbmask->setMinimumContentsLength(16);
     platform::SetHint(Verbmask, U("Muster für die Selektion der Konjugationsregel"));
+    // Keys reach the combo box, which hands them to its line edit directly.
+    Verbmask->installEventFilter(this);
     Verbmask->lineEdit()->installEventFilter(this);
     VerbmaskLabel->setBuddy(Verbmask);
     connect(Verbmask, &QComboBox::activated, this, &RuleEditorDialog::VerbmaskClick);
@@ -461,12 +463,17 @@ void RuleEditorDialog::reject() { EndClick(); }
 
 bool RuleEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the pattern field is "Ende", except after typing a new
-    // pattern, which is not meant to leave; the combo box neither picks an
+    // pattern: that is added only by "Hinzufügen", never stored over the
+    // loaded entry by the question of "Ende". The combo box neither picks an
     // item nor adds one.
-    if (watched == Verbmask->lineEdit() && event->type() == QEvent::KeyPress) {
+    const bool patternField = watched == Verbmask || watched == Verbmask->lineEdit();
+    if (patternField && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!Add->isEnabled()) EndClick();
+            const int index = TargetIndex();
+            const bool typedPattern =
+                Add->isEnabled() || (index >= 0 && PatternText() != (*rules_)[static_cast<std::size_t>(index)].pattern);
+            if (!typedPattern) EndClick();
             return true;
         }
     }

@@ -246,16 +246,17 @@ bool VerbAttributesDialog::AcceptVerbText(const std::string& verb) {
 }
 
 bool VerbAttributesDialog::Store() {
-    const int index = Selected();
+    int index = Selected();
     if (index < 0) return true;
     const Wort wort = MakeWort(BoxAttributes(), FromQt(Translation->toPlainText()));
     const std::string verb = FromQt(Verb->text());
     if (verb != view_->visibleList().verb(index)) {
         if (!AcceptVerbText(verb)) return false;
-        RenameVerb(*view_, *lexicon_, index, verb);
+        index = RenameVerb(*view_, *lexicon_, index, verb);
     }
     StoreWort(*view_, *lexicon_, index, wort);
     ShowList(index);
+    UpdateStepButtons();
     host_->ShowEntry(verb, wort.translation);
     host_->LexiconModified();
     Change->setEnabled(false);

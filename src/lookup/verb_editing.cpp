@@ -18,7 +18,7 @@ int IndexOfVerb(const Wortarray& list, std::string_view verb) {
         const int nearest = FindNearest(list, verb);
         if (list.verb(nearest) == verb) return nearest;
     }
-    // Renamed entries keep their place, so the order may have gaps.
+    // A list read from a file out of order still finds its entries.
     for (int i = 0; i < list.count(); ++i)
         if (list.verb(i) == verb) return i;
     return -1;
@@ -53,14 +53,22 @@ void InsertVerb(VerbListView& view, Lexicon& lexicon, int index, const std::stri
     view.InvalidateIndex();
 }
 
-void RenameVerb(VerbListView& view, Lexicon& lexicon, int index, const std::string& verb) {
+int RenameVerb(VerbListView& view, Lexicon& lexicon, int index, const std::string& verb) {
+    // Binary searches rely on the order: the entry moves to its new place.
+    const auto move = [&verb](Wortarray& list, int from) {
+        Wort wort = list.remove(from);
+        const int to = InsertionIndex(list, verb);
+        list.insert(to, verb, std::move(wort));
+        return to;
+    };
     Wortarray& shown = view.visibleList();
     if (!view.showsFullList()) {
         const int full = IndexOfVerb(lexicon.verbliste, shown.verb(index));
-        if (full >= 0) lexicon.verbliste.setVerb(full, verb);
+        if (full >= 0) move(lexicon.verbliste, full);
     }
-    shown.setVerb(index, verb);
+    const int at = move(shown, index);
     view.InvalidateIndex();
+    return at;
 }
 
 void StoreWort(VerbListView& view, Lexicon& lexicon, int index, const Wort& wort) {

@@ -49,8 +49,9 @@ Wort MakeWort(std::uint16_t attributes, std::string_view translation);
 // list has it already.
 void InsertVerb(VerbListView& view, Lexicon& lexicon, int index, const std::string& verb, const Wort& wort);
 
-// Renames shown entry `index` in place, and its namesake in the full list.
-void RenameVerb(VerbListView& view, Lexicon& lexicon, int index, const std::string& verb);
+// Renames shown entry `index`, and its namesake in the full list, moving
+// each to the new text's sorted place; returns its new index in the shown list.
+int RenameVerb(VerbListView& view, Lexicon& lexicon, int index, const std::string& verb);
 
 // Gives shown entry `index` (and its namesake) these attributes and translation.
 void StoreWort(VerbListView& view, Lexicon& lexicon, int index, const Wort& wort);

@@ -122,6 +122,7 @@ private Q_SLOTS:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void logicalSelection();
     void translationEditingWalksTheList();
+    void translationConfirmedWithEnterSurvivesSwitchingOff();
     void addRenameDeleteWhileFilteredReachTheSavedFile();
     void attributeDialogAsksAboutUnsavedChanges();
     void konjDefinitionLoadsSharesAndRenames();
@@ -205,6 +206,20 @@ void EditorsTest::translationEditingWalksTheList() {
     QVERIFY(!f.form->Action("M_TRANSLATE")->isChecked());
 }
 
+void EditorsTest::translationConfirmedWithEnterSurvivesSwitchingOff() {
+    MainWindowFixture f;
+    QLineEdit* field = f.translation();
+    f.typeVerb("danser");
+    f.form->Action("M_TRANSLATE")->trigger();
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, "tanzen");
+    QTest::keyClick(field, Qt::Key_Return);
+    f.form->Action("M_TRANSLATE")->trigger();
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(f.form->lexicon().verbliste.wort(5).translation, std::optional<std::string>("tanzen"));
+    QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
+}
+
 void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     Copied data;
     MainWindowFixture f(data.path().constData());
@@ -230,33 +245,37 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     f.form->OnAddVerb();
     QCOMPARE(already.texts, (QStringList{"Verbliste bearbeiten | Verb existiert bereits in der Verbliste"}));
 
-    // Renamed in the dialog: in place, also in the full list.
+    // Renamed in the dialog: moved to its sorted place and selected there,
+    // also in the full list.
     f.typeVerb("aller");
     WithDialog(&dialog, [&] {
         dialog.Verb->setText("zaller");
         QVERIFY(dialog.Change->isEnabled());
         dialog.Change->click();
+        QCOMPARE(f.selected(), 4);
+        QCOMPARE(f.verbAt(4), QString("zaller"));
+        QCOMPARE(dialog.Verb->text(), QString("zaller"));
+        QVERIFY(!dialog.Next->isEnabled());
         dialog.End->click();
     }, [&] { f.form->OnVerbAttributes(); });
-    QCOMPARE(f.verbAt(3), QString("zaller"));
+    QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "aimer", "arriver", "zaller"}));
 
     // Deleted from the list's context menu.
     f.typeVerb("aimer");
     f.form->OnDeleteSelectedVerb();
-    QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "zaller", "arriver"}));
-    QCOMPARE(f.verbAt(f.selected()), QString("zaller"));
+    QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "arriver", "zaller"}));
+    QCOMPARE(f.verbAt(f.selected()), QString("arriver"));
 
     f.maskEdit()->clear();
-    const QStringList expected{"abader",  "abaisser", "zaller", "arriver", "chanter",
-                               "danser",  QString::fromUtf8("écouter"), "laver", "manger", "parler"};
+    const QStringList expected{"abader", "abaisser", "arriver", "chanter", "danser",
+                               QString::fromUtf8("écouter"), "laver", "manger", "parler", "zaller"};
     QCOMPARE(Rows(f), expected);
     f.form->Action("M_SAVE_VERB")->trigger();
     QVERIFY(!f.form->Action("M_SAVE_VERB")->isEnabled());
     const flexin::Lexicon saved = data.load();
-    QCOMPARE(Verbs(saved.verbliste).size(), expected.size());
-    QCOMPARE(saved.verbliste.verb(1), std::string("abaisser"));
+    QCOMPARE(Verbs(saved.verbliste), expected);
     QCOMPARE(saved.verbliste.wort(1), (flexin::Wort{flexin::kAttrAvoir, "senken"}));
-    QCOMPARE(saved.verbliste.wort(2).translation, std::optional<std::string>("gehen"));
+    QCOMPARE(saved.verbliste.wort(9).translation, std::optional<std::string>("gehen"));
 }
 
 void EditorsTest::attributeDialogAsksAboutUnsavedChanges() {
@@ -367,14 +386,26 @@ void EditorsTest::konjDefinitionEnterAndEnd() {
     MainWindowFixture f;
     flexin::RuleEditorDialog& dialog = *f.ruleEditor;
     Answers yes{QMessageBox::Yes};
+    const flexin::Vglliste& rules = f.form->lexicon().regelliste;
     WithDialog(&dialog, [&] {
-        // Enter after typing a new pattern does not leave.
+        // Typed where the keys go on opening, as a user types: Enter after a
+        // new pattern neither leaves nor renames the loaded entry.
+        QWidget* focus = dialog.focusWidget();
+        QCOMPARE(focus, dialog.Verbmask);
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, "*zzq=er");
+        QTest::keyClick(focus, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(rules.size(), std::size_t{4});
+        QCOMPARE(rules[0].pattern, std::string("aller"));
+        QCOMPARE(dialog.Verbmask->currentText(), QString("*zzq=er"));
+        // Sent to the line edit itself, the same.
         QLineEdit* pattern = dialog.Verbmask->lineEdit();
-        pattern->setFocus();
         pattern->selectAll();
         QTest::keyClicks(pattern, "*=re");
         QTest::keyClick(pattern, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
+        QCOMPARE(rules[0].pattern, std::string("aller"));
         // A typed pattern that breaks the pattern language is taken, with a warning.
         pattern->selectAll();
         QTest::keyClicks(pattern, "*re");

@@ -4,6 +4,7 @@
 
 #include "lexicon/attributes.h"
 #include "lexicon/saver.h"
+#include "lookup/mask.h"
 #include "support/verb_list_fixture.h"
 
 namespace flexin {
@@ -47,13 +48,18 @@ TEST_F(VerbEditingTest, WhileFilteredChangesReachTheVerbList) {
     EXPECT_EQ(lex.verbliste.wort(1), (Wort{kAttrEtre | kAttrIntransitive, std::nullopt}));
     EXPECT_EQ(view.visibleList().wort(1), lex.verbliste.wort(1));
 
-    // Renamed in place in both lists, even where it no longer sorts.
-    RenameVerb(view, lex, 0, "zapper");
-    EXPECT_EQ(Verbs(lex.verbliste), (V{"zapper", "arriver", "baisser", "chanter", "danser", "parler"}));
-    EXPECT_EQ(view.visibleList().verb(0), "zapper");
-    EXPECT_EQ(lex.verbliste.wort(0).translation, "lieben");
+    // Renamed: moved to its sorted place in both lists, so that the binary
+    // searches still find every verb.
+    EXPECT_EQ(RenameVerb(view, lex, 0, "zapper"), 2);
+    EXPECT_EQ(Verbs(view.visibleList()), (V{"arriver", "baisser", "zapper"}));
+    EXPECT_EQ(Verbs(lex.verbliste), (V{"arriver", "baisser", "chanter", "danser", "parler", "zapper"}));
+    EXPECT_EQ(lex.verbliste.wort(5).translation, "lieben");
+    EXPECT_EQ(RenameVerb(view, lex, 2, "abaisser"), 0);
+    EXPECT_EQ(Verbs(lex.verbliste), (V{"abaisser", "arriver", "baisser", "chanter", "danser", "parler"}));
+    for (const char* verb : {"abaisser", "arriver", "parler"})
+        EXPECT_EQ(lex.verbliste.verb(FindNearest(lex.verbliste, verb)), verb);
 
-    // Deleted from both; the renamed entry is still found out of order.
+    // Deleted from both.
     EXPECT_EQ(DeleteVerb(view, lex, 0), 0);
     EXPECT_EQ(Verbs(lex.verbliste), (V{"arriver", "baisser", "chanter", "danser", "parler"}));
     EXPECT_EQ(DeleteVerb(view, lex, 1), 0);  // past the end: the one before

@@ -1,5 +1,8 @@
 #include "forms/layout_rules.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace flexin {
 
 namespace {
@@ -46,6 +49,20 @@ bool ResolveOverlapsOnce(std::array<TenseWindowLayout, kTenseWindowCount>& layou
 }
 
 }  // namespace
+
+void ScalePlaces(const std::array<TenseWindowLayout, kTenseWindowCount>& before,
+                 std::array<TenseWindowLayout, kTenseWindowCount>& after) {
+    double x = 0, y = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (before[i].width > 0) x = std::max(x, double(after[i].width) / before[i].width);
+        if (before[i].height > 0) y = std::max(y, double(after[i].height) / before[i].height);
+    }
+    if (x <= 0 || y <= 0) return;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        after[i].left = static_cast<std::int16_t>(std::ceil(before[i].left * x));
+        after[i].top = static_cast<std::int16_t>(std::ceil(before[i].top * y));
+    }
+}
 
 void ResolveOverlaps(std::array<TenseWindowLayout, kTenseWindowCount>& layout) {
     // A window moved late in a pass can come to cover a neighbour that was

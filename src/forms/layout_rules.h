@@ -18,4 +18,10 @@ void StepListFill(int count, const ProgressStep& progress);
 // see the moved values; passes repeat until no corner is covered.
 void ResolveOverlaps(std::array<TenseWindowLayout, kTenseWindowCount>& layout);
 
+// After the windows were sized anew (another font): every place scales by
+// the largest growth of a width, or of a height, so that windows clear of
+// each other before stay clear.
+void ScalePlaces(const std::array<TenseWindowLayout, kTenseWindowCount>& before,
+                 std::array<TenseWindowLayout, kTenseWindowCount>& after);
+
 }  // namespace flexin

@@ -3,7 +3,9 @@
 #include "forms/main_window.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
@@ -87,10 +89,18 @@ void MainWindow::SizeTenseWindows() {
 }
 
 void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
+    // Widths from the texts in the current font and language, so that a
+    // larger font or a longer translation neither clips nor runs together.
+    const int charWidth = QFontMetrics(font()).horizontalAdvance(u'n');
     int width = 2;
     for (QWidget* control : bar->controls()) {
-        control->resize(control->width(), h);
-        width += control->width();
+        int w = control->sizeHint().width();
+        if (qobject_cast<QLineEdit*>(control))
+            w = std::max(main_window::kFilterEditWidth, main_window::kFilterEditWidth * charWidth / main_window::kDesignCharWidth);
+        else if (qobject_cast<QLabel*>(control))
+            w += 4;
+        control->resize(w, h);
+        width += w;
     }
     bar->resize(width, h);
     bar->arrangeControls();
@@ -189,6 +199,7 @@ void MainWindow::ArrangeMainWindow() {
         SizeToolBar(bar, h);
         controlBar_->placeBar(bar, bar->x(), bar->y());
     }
+    controlBar_->flowBars(width());
 
     ComputeLetterColumns();
     SizeListAndVerbField();
@@ -311,13 +322,21 @@ void MainWindow::OnResizeTenseWindow() {
 
 void MainWindow::OnChooseFont() {
     const platform::Panel* panel0 = tenseWindows_.controls[0].panel;
-    QFontDialog dialog(panel0 ? panel0->font() : font(), this);
+    // The dialog finds a font by style name and point size: without them it
+    // preselects another style (Oblique for DejaVu Sans) and size.
+    QFont current = panel0 ? panel0->font() : font();
+    const QFontInfo used(current);
+    current.setFamily(used.family());
+    current.setStyleName(used.styleName());
+    current.setPointSizeF(used.pointSizeF());
+    QFontDialog dialog(current, this);
     dialog.setObjectName("FontDialog1");
     if (dialog.exec() != QDialog::Accepted) return;
     ApplyFont(dialog.selectedFont());
 }
 
 void MainWindow::ApplyFont(const QFont& chosen) {
+    const auto before = tenseWindows_.layout;
     setFont(chosen);
     MeasureText();
     ComputeLetterColumns();
@@ -336,13 +355,26 @@ void MainWindow::ApplyFont(const QFont& chosen) {
         }
     }
     SizeTenseWindows();
+    // The arrangement grows with the windows, so no window covers another
+    // and the whole stays as wide, relative to the font, as it was.
+    ScalePlaces(before, tenseWindows_.layout);
+    ResolveOverlaps(tenseWindows_.layout);
     for (std::size_t i = 0; i < tenseWindows_.controls.size(); ++i) {
         const TenseWindowLayout& entry = tenseWindows_.layout[i];
-        if (platform::Panel* panel = tenseWindows_.controls[i].panel) panel->resize(entry.width, entry.height);
+        if (platform::Panel* panel = tenseWindows_.controls[i].panel)
+            panel->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
-    ResolveOverlaps(tenseWindows_.layout);
+    UpdateScrollRange();
+    const int h = menuButtons_[0]->sizeHint().height();
+    controlBar_->setRowSize(h + 4);
+    for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) {
+        SizeToolBar(bar, h);
+        controlBar_->placeBar(bar, bar->x(), bar->y());
+    }
+    controlBar_->flowBars(width());
     tenseScroll_->show();
     PlaceTranslation();
+    SizeStatusBar();
 }
 
 }  // namespace flexin

@@ -24,7 +24,6 @@ using main_window::U;
 
 namespace {
 
-constexpr int kFilterEditWidth = 120;
 
 using Handler = void (MainWindow::*)();
 
@@ -265,7 +264,7 @@ void MainWindow::CreateToolBars() {
         platform::SetHint(label, hint);
         edit = new QLineEdit;
         edit->setObjectName(editName);
-        edit->resize(kFilterEditWidth, edit->sizeHint().height());
+        edit->resize(main_window::kFilterEditWidth, edit->sizeHint().height());
         platform::SetHint(edit, hint);
         bar->addControl(label);
         bar->addControl(edit);

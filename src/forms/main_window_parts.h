@@ -13,6 +13,8 @@ namespace flexin::main_window {
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kVerbEditMinimumWidth = 100;
+constexpr int kFilterEditWidth = 120;  // with the design font
+constexpr int kDesignCharWidth = 7;    // its width of an "n"
 constexpr std::uint16_t kLettersString = 65510;
 
 // The four modes, each a menu item and a tool button; the main window

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 namespace flexin::platform {
 
@@ -67,6 +68,30 @@ void ControlBar::placeBar(ToolBar* bar, int left, int top) {
     const int row = static_cast<int>(std::clamp<qint64>(wanted, 0, std::max<qint64>(0, bars - 1)));
     left = std::max(0, left);
     bar->move(left, row * rowSize_ + (rowSize_ - bar->height()) / 2);
+    updateHeight();
+}
+
+void ControlBar::flowBars(int width) {
+    QList<ToolBar*> bars = findChildren<ToolBar*>(Qt::FindDirectChildrenOnly);
+    auto rowOf = [this](const ToolBar* bar) { return (bar->y() + rowSize_ / 2) / rowSize_; };
+    std::sort(bars.begin(), bars.end(), [&](const ToolBar* a, const ToolBar* b) {
+        return std::pair(rowOf(a), a->x()) < std::pair(rowOf(b), b->x());
+    });
+    int addedRows = 0, row = -1, right = 0;
+    for (ToolBar* bar : bars) {
+        if (const int wanted = rowOf(bar) + addedRows; wanted != row) {
+            row = wanted;
+            right = 0;
+        }
+        int left = std::max(bar->x(), right);
+        if (left > 0 && left + bar->width() > width) {
+            ++addedRows;
+            ++row;
+            left = 0;
+        }
+        bar->move(left, row * rowSize_ + (rowSize_ - bar->height()) / 2);
+        right = left + bar->width() + 2;
+    }
     updateHeight();
 }
 

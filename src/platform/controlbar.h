@@ -47,6 +47,10 @@ public:
     void placeBar(ToolBar* bar, int left, int top);
     // Rows as high as the lowest bar needs.
     void updateHeight();
+    // Bars keep their rows and order; one that would cover its left
+    // neighbour moves right of it, one that would reach past `width`
+    // starts a new row, and the rows below move down.
+    void flowBars(int width);
     QSize sizeHint() const override;
 
 Q_SIGNALS:

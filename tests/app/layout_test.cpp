@@ -1,6 +1,8 @@
 // Window layout: tool bars, moving and resizing tense windows, the colour
 // dialog, the font command and its overlap resolution.
 #include <QColorDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,7 +86,8 @@ private Q_SLOTS:
     void colourDialogStartsWithCommonOrSystemColour();
     void colourDialogCancelRestoresEveryWindow();
     void overlapResolution();
-    void fontCommandWidensWindows();
+    void fontDialogOpensWithTheFontInUse();
+    void fontChangeSizesEverythingFromTheNewMetrics();
     void startUpMovesWindowsALongVerbWidens();
 };
 
@@ -309,27 +312,68 @@ void LayoutTest::overlapResolution() {
     QCOMPARE(int(layout[8].left), 200);
 }
 
-void LayoutTest::fontCommandWidensWindows() {
+void LayoutTest::fontDialogOpensWithTheFontInUse() {
+    MainWindowFixture f;
+    const QFont before = f.form->font();
+    QFont offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        offered = dialog->currentFont();
+        dialog->accept();
+    });
+    f.form->Action("M_FONT")->trigger();
+    QCOMPARE(offered.italic(), false);
+    QCOMPARE(offered.styleName(), QFontInfo(before).styleName());
+    QCOMPARE(QFontInfo(offered).family(), QFontInfo(before).family());
+    // OK without a change keeps the interface as it was.
+    const QFontInfo after(f.form->tenseWindows().controls[0].memo->font());
+    QCOMPARE(after.italic(), false);
+    QCOMPARE(after.weight(), QFontInfo(before).weight());
+    QVERIFY(qAbs(after.pixelSize() - QFontInfo(before).pixelSize()) <= 1);
+}
+
+void LayoutTest::fontChangeSizesEverythingFromTheNewMetrics() {
     MainWindowFixture f;
     auto& table = f.form->tenseWindows();
-    const QPoint onScreen = table.controls[2].panel->pos();
-    const int oldWidth = table.layout[0].width;
+    auto rightEdge = [&] {
+        int right = 0;
+        for (const TenseWindowLayout& e : table.layout) right = std::max(right, e.left + e.width);
+        return right;
+    };
+    const int oldWidth = table.layout[0].width, oldRight = rightEdge();
 
     QFont big = f.form->font();
     big.setPixelSize(20);
     f.form->ApplyFont(big);
     QVERIFY(table.layout[0].width > oldWidth);
-    QCOMPARE(table.controls[0].panel->width(), int(table.layout[0].width));
     QCOMPARE(f.verbList()->width(), f.form->charWidth() * f.form->lexicon().maxVerbLength + f.form->letterColumns()[0]);
     QCOMPARE(table.controls[0].memo->font().pixelSize(), 20);
     QVERIFY(Find<QScrollArea>(*f.form, "KonjugationsBox")->isVisible());
-    // FIimp, below FIpre in the same column, started inside it and moved out to the right.
-    QVERIFY(table.layout[1].left > table.layout[0].left + table.layout[0].width);
-    QCOMPARE(int(table.layout[0].left), 1);
-    // The windows on screen stay until the next layout pass.
-    QCOMPARE(table.controls[2].panel->pos(), onScreen);
-    f.form->ArrangeMainWindow();
-    QCOMPARE(table.controls[2].panel->pos(), QPoint(table.layout[2].left, table.layout[2].top));
+    // The windows grow in place: none covers another, the whole grows
+    // with the font instead of being pushed right column by column.
+    const QStringList covered = Covered(table.layout);
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(' ')));
+    QVERIFY(rightEdge() < oldRight * 20 / 11 + 40);
+    for (std::size_t i = 0; i < table.layout.size(); ++i) {
+        const TenseWindowLayout& e = table.layout[i];
+        QCOMPARE(table.controls[i].panel->geometry(), QRect(e.left, e.top, e.width, e.height));
+    }
+    // Tool bar texts in full, bars side by side or wrapped, within the window.
+    for (const char* name : {"MaskLabel", "RekonText"}) {
+        auto* label = Find<QLabel>(*f.form, name);
+        QVERIFY2(label->width() >= label->sizeHint().width(), name);
+    }
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "B_AVIND", "ToolButton1"}) {
+        auto* button = Find<QToolButton>(*f.form, name);
+        QVERIFY2(button->width() >= button->sizeHint().width(), name);
+    }
+    const QList<platform::ToolBar*> bars = Find<platform::ControlBar>(*f.form, "ControlBar1")->findChildren<platform::ToolBar*>();
+    for (const platform::ToolBar* a : bars) {
+        QVERIFY2(a->geometry().right() < f.form->width() || a->x() == 0, qPrintable(a->objectName()));
+        for (const platform::ToolBar* b : bars)
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + b->objectName()));
+    }
 }
 
 void LayoutTest::startUpMovesWindowsALongVerbWidens() {

@@ -35,28 +35,28 @@ AboutBox::AboutBox(const ProgressStep& progress, QWidget* parent) : QDialog(pare
     column->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ProductName = MakeLabel(Panel1, "ProductName", QString::fromUtf8(version::kProductName), 40, 16);
-    VersionText = MakeLabel(Panel1, "VersionText", QStringLiteral("Version:"), 110, 16);
-    Version = MakeLabel(Panel1, "Version", QString::fromUtf8(version::kProductVersion), 152, 16);
-    Copyright = MakeLabel(Panel1, "Copyright", QString::fromUtf8(version::kLegalCopyright), 40, 40);
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QLabel* productName = MakeLabel(panel, "ProductName", QString::fromUtf8(version::kProductName), 40, 16);
+    QLabel* versionText = MakeLabel(panel, "VersionText", QStringLiteral("Version:"), 110, 16);
+    QLabel* versionNumber = MakeLabel(panel, "Version", QString::fromUtf8(version::kProductVersion), 152, 16);
+    QLabel* copyright = MakeLabel(panel, "Copyright", QString::fromUtf8(version::kLegalCopyright), 40, 40);
     int right = kPanelWidth;
     int bottom = kPanelHeight;
-    for (const QLabel* l : {ProductName, VersionText, Version, Copyright}) {
+    for (const QLabel* l : {productName, versionText, versionNumber, copyright}) {
         right = std::max(right, l->geometry().right() + 40);
         bottom = std::max(bottom, l->geometry().bottom() + 16);
     }
-    Panel1->setFixedSize(right, bottom);
-    for (QLabel* l : {ProductName, Version, Copyright}) l->setProperty("LanguageNeutral", true);
-    column->addWidget(Panel1);
+    panel->setFixedSize(right, bottom);
+    for (QLabel* l : {productName, versionNumber, copyright}) l->setProperty("LanguageNeutral", true);
+    column->addWidget(panel);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName("OKButton");
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    column->addWidget(OKButton, 0, Qt::AlignHCenter);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName("OKButton");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    column->addWidget(ok, 0, Qt::AlignHCenter);
 
     adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())

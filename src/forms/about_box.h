@@ -5,10 +5,6 @@
 
 #include "forms/start_screen.h"
 
-class QFrame;
-class QLabel;
-class QPushButton;
-
 namespace flexin {
 
 class AboutBox : public QDialog {
@@ -18,13 +14,6 @@ class AboutBox : public QDialog {
 public:
     // Every construction advances the start-up progress by one.
     explicit AboutBox(const ProgressStep& progress, QWidget* parent = nullptr);
-
-    QFrame* Panel1;
-    QLabel* ProductName;
-    QLabel* VersionText;
-    QLabel* Version;
-    QLabel* Copyright;
-    QPushButton* OKButton;
 };
 
 }  // namespace flexin

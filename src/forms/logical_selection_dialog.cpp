@@ -31,17 +31,16 @@ constexpr AttributeType kTypes[] = {
 };
 
 struct ListDef {
-    QListWidget* LogicalSelectionDialog::*list;
     std::uint16_t SelectionMasks::*mask;
     const char* name;
     const char* hint;
 };
-const ListDef kLists[] = {
-    {&LogicalSelectionDialog::SelOr, &SelectionMasks::selOrMask, "SelOr", "Oderverknüpfung zwischen diesen Elementen"},
-    {&LogicalSelectionDialog::SelAnd, &SelectionMasks::selAndMask, "SelAnd", "Undverknüpfung zwischen diesen Elementen"},
-    {&LogicalSelectionDialog::SelAndNot, &SelectionMasks::selAndNotMask, "SelAndNot",
+constexpr std::array<ListDef, 3> kLists = {{
+    {&SelectionMasks::selOrMask, "SelOr", "Oderverknüpfung zwischen diesen Elementen"},
+    {&SelectionMasks::selAndMask, "SelAnd", "Undverknüpfung zwischen diesen Elementen"},
+    {&SelectionMasks::selAndNotMask, "SelAndNot",
      "und diese Elemente sollen nicht dabei sein"},
-};
+}};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -67,50 +66,43 @@ LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const
     setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
 
     auto* grid = new QGridLayout(this);
-    OrLabel = MakeLabel(this, "OrLabel", "Einer dieser Typen");
-    SowieLabel = MakeLabel(this, "SowieLabel", "sowie");
-    AndLabel = MakeLabel(this, "AndLabel", "alle diese Typen");
-    AberLabel = MakeLabel(this, "AberLabel", "aber nicht");
-    AndNotLabel = MakeLabel(this, "AndNotLabel", "eines dieser Typen");
-    grid->addWidget(OrLabel, 0, 0);
-    grid->addWidget(SowieLabel, 0, 1);
-    grid->addWidget(AndLabel, 0, 2);
-    grid->addWidget(AberLabel, 0, 3);
-    grid->addWidget(AndNotLabel, 0, 4);
-    int column = 0;
-    for (const ListDef& def : kLists) {
+    grid->addWidget(MakeLabel(this, "OrLabel", "Einer dieser Typen"), 0, 0);
+    grid->addWidget(MakeLabel(this, "SowieLabel", "sowie"), 0, 1);
+    grid->addWidget(MakeLabel(this, "AndLabel", "alle diese Typen"), 0, 2);
+    grid->addWidget(MakeLabel(this, "AberLabel", "aber nicht"), 0, 3);
+    grid->addWidget(MakeLabel(this, "AndNotLabel", "eines dieser Typen"), 0, 4);
+    for (std::size_t i = 0; i < kLists.size(); ++i) {
+        const ListDef& def = kLists[i];
         auto* list = new QListWidget(this);
         list->setObjectName(def.name);
         // A click toggles one entry; no ranges.
         list->setSelectionMode(QAbstractItemView::MultiSelection);
         platform::SetHint(list, QString::fromUtf8(def.hint));
-        grid->addWidget(list, 1, column);
-        column += 2;
-        this->*def.list = list;
+        grid->addWidget(list, 1, 2 * static_cast<int>(i));
+        lists_[i] = list;
     }
 
-    Auswahl = MakeButton(this, "Auswahl", "Auswahl nehmen", "Auswahl entsprechend der Einstellungen");
-    Auswahl->setDefault(true);
-    Alles = MakeButton(this, "Alles", "Alle Flexin", "");
-    Abbruch = MakeButton(this, "Abbruch", "Abbrechen", "Auswahl unverändert lassen");
-    connect(Auswahl, &QPushButton::clicked, this, [this] { done(kTake); });
-    connect(Alles, &QPushButton::clicked, this, [this] { done(kAll); });
-    connect(Abbruch, &QPushButton::clicked, this, [this] { done(kCancel); });
+    QPushButton* take = MakeButton(this, "Auswahl", "Auswahl nehmen", "Auswahl entsprechend der Einstellungen");
+    take->setDefault(true);
+    QPushButton* all = MakeButton(this, "Alles", "Alle Flexin", "");
+    QPushButton* cancel = MakeButton(this, "Abbruch", "Abbrechen", "Auswahl unverändert lassen");
+    connect(take, &QPushButton::clicked, this, [this] { done(kTake); });
+    connect(all, &QPushButton::clicked, this, [this] { done(kAll); });
+    connect(cancel, &QPushButton::clicked, this, [this] { done(kCancel); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* b : {Auswahl, Alles, Abbruch}) buttons->addWidget(b);
+    for (QPushButton* b : {take, all, cancel}) buttons->addWidget(b);
     grid->addLayout(buttons, 2, 0, 1, 5);
     if (progress) progress(1);
 
-    for (const ListDef& def : kLists)
-        for (std::size_t i = 0; i < std::size(kTypes); ++i) (this->*def.list)->addItem(QString());
+    for (QListWidget* list : lists_)
+        for (std::size_t i = 0; i < std::size(kTypes); ++i) list->addItem(QString());
     Retranslate();
     if (progress) progress(1);
 }
 
 void LogicalSelectionDialog::Retranslate() {
-    for (const ListDef& def : kLists) {
-        QListWidget* list = this->*def.list;
+    for (QListWidget* list : lists_) {
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setText(platform::ToQt(strings_.Get(kTypes[i].stringId)));
     }
@@ -118,18 +110,19 @@ void LogicalSelectionDialog::Retranslate() {
 
 SelectionMasks LogicalSelectionDialog::Masks() const {
     SelectionMasks masks;
-    for (const ListDef& def : kLists) {
-        const QListWidget* list = this->*def.list;
+    for (std::size_t l = 0; l < kLists.size(); ++l) {
+        const QListWidget* list = lists_[l];
         for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->isSelected()) masks.*def.mask |= kTypes[i].mask;
+            if (list->item(i)->isSelected()) masks.*kLists[l].mask |= kTypes[i].mask;
     }
     return masks;
 }
 
 void LogicalSelectionDialog::ShowMasks(const SelectionMasks& masks) {
-    for (const ListDef& def : kLists) {
-        QListWidget* list = this->*def.list;
-        for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected((kTypes[i].mask & masks.*def.mask) != 0);
+    for (std::size_t l = 0; l < kLists.size(); ++l) {
+        QListWidget* list = lists_[l];
+        const std::uint16_t mask = masks.*kLists[l].mask;
+        for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected((kTypes[i].mask & mask) != 0);
     }
 }
 

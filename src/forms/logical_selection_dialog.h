@@ -3,14 +3,13 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 #include "forms/start_screen.h"
 #include "lexicon/resource_strings.h"
 #include "lookup/mask.h"
 
-class QLabel;
 class QListWidget;
-class QPushButton;
 
 namespace flexin {
 
@@ -38,20 +37,9 @@ public:
     // Closing the window counts as "Abbrechen".
     void reject() override;
 
-    QLabel* OrLabel = nullptr;
-    QLabel* SowieLabel = nullptr;
-    QLabel* AndLabel = nullptr;
-    QLabel* AberLabel = nullptr;
-    QLabel* AndNotLabel = nullptr;
-    QListWidget* SelOr = nullptr;
-    QListWidget* SelAnd = nullptr;
-    QListWidget* SelAndNot = nullptr;
-    QPushButton* Auswahl = nullptr;
-    QPushButton* Alles = nullptr;
-    QPushButton* Abbruch = nullptr;
-
 private:
     const StringTable& strings_;
+    std::array<QListWidget*, 3> lists_{};  // one of these, all of these, none of these
 };
 
 }  // namespace flexin

@@ -67,21 +67,21 @@ const PageDef kPages[] = {
 };
 
 struct FlagDef {
-    QCheckBox* RuleEditorDialog::*box;
     const char* name;
     const char* caption;
     const char* hint;
     std::uint32_t flag;
 };
-const FlagDef kFlags[] = {
-    {&RuleEditorDialog::Avoir, "Avoir", "avoir", "Beugung mit avoir möglich", kRuleAvoir},
-    {&RuleEditorDialog::Etre, "Etre", "être", "Beugung mit être möglich", kRuleEtre},
-    {&RuleEditorDialog::NoFutur, "NoFutur", "Kein Futur", "Es gibt keine Zukunft", kRuleNoFutur},
-    {&RuleEditorDialog::NoTC, "NoTC", "Keine zusammen-", "Es gibt keine zusammengesetzten Zeiten", kRuleNoTC},
-    {&RuleEditorDialog::Sp3x, "Sp3x", "SP3", "Subjonctif present im 3. Fall", kRuleSp3x},
-    {&RuleEditorDialog::XFoutre, "XFoutre", "Foutre, Sonderfall", "Besondere Beugung nur bei \"foutre\"",
+constexpr std::array<FlagDef, 6> kFlags = {{
+    {"Avoir", "avoir", "Beugung mit avoir möglich", kRuleAvoir},
+    {"Etre", "être", "Beugung mit être möglich", kRuleEtre},
+    {"NoFutur", "Kein Futur", "Es gibt keine Zukunft", kRuleNoFutur},
+    {"NoTC", "Keine zusammen-", "Es gibt keine zusammengesetzten Zeiten", kRuleNoTC},
+    {"Sp3x", "SP3", "Subjonctif present im 3. Fall", kRuleSp3x},
+    {"XFoutre", "Foutre, Sonderfall", "Besondere Beugung nur bei \"foutre\"",
      kRuleXFoutre},
-};
+}};
+
 
 struct ButtonDef {
     QPushButton* RuleEditorDialog::*button;
@@ -90,16 +90,6 @@ struct ButtonDef {
     const char* hint;
     void (RuleEditorDialog::*handler)();
 };
-const ButtonDef kButtons[] = {
-    {&RuleEditorDialog::Change, "Change", "&Speichern", "Die Änderungen der Konjugation speichern",
-     &RuleEditorDialog::ChangeClick},
-    {&RuleEditorDialog::Add, "Add", "&Hinzufügen", "Ein neues Verbmuster mit Regeln hinzufügen",
-     &RuleEditorDialog::AddClick},
-    {&RuleEditorDialog::Delete, "Delete", "&Löschen", "Die Konjugationsregel löschen", &RuleEditorDialog::DeleteClick},
-    {&RuleEditorDialog::EndButton, "EndButton", "Ende", "Verlassen der Konjugationsdefinitionen",
-     &RuleEditorDialog::EndClick},
-};
-
 QString FieldName(const PageDef& page, int position) {
     if (!page.fieldPrefix) return QLatin1String(page.fieldNames[static_cast<std::size_t>(position)]);
     return QLatin1String(page.fieldPrefix) + QString::number(position + 1);
@@ -114,32 +104,32 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
     setWindowTitle(U("Konjugationsdefinitionen"));
     setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
 
-    VerbmaskLabel = new QLabel(U("Verbmuster"), this);
-    VerbmaskLabel->setObjectName("VerbmaskLabel");
-    Verbmask = new QComboBox(this);
-    Verbmask->setObjectName("Verbmask");
-    Verbmask->setEditable(true);
+    auto* patternLabel = new QLabel(U("Verbmuster"), this);
+    patternLabel->setObjectName("VerbmaskLabel");
+    patternBox_ = new QComboBox(this);
+    patternBox_->setObjectName("Verbmask");
+    patternBox_->setEditable(true);
     // A comma or a pasted line break would split the pattern line or the
     // affix line of the data file: the saved table would read back as other
     // patterns and affixes.
     auto* noComma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,\\r\\n]*")), this);
-    Verbmask->setValidator(noComma);
+    patternBox_->setValidator(noComma);
     // Typed text stays as typed: no completion, no item added on Enter.
-    Verbmask->setCompleter(nullptr);
-    Verbmask->setInsertPolicy(QComboBox::NoInsert);
-    Verbmask->setMaxVisibleItems(kDropDownLines);
-    Verbmask->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    Verbmask->setMinimumContentsLength(16);
-    platform::SetHint(Verbmask, U("Muster für die Selektion der Konjugationsregel"));
+    patternBox_->setCompleter(nullptr);
+    patternBox_->setInsertPolicy(QComboBox::NoInsert);
+    patternBox_->setMaxVisibleItems(kDropDownLines);
+    patternBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    patternBox_->setMinimumContentsLength(16);
+    platform::SetHint(patternBox_, U("Muster für die Selektion der Konjugationsregel"));
     // Keys reach the combo box, which hands them to its line edit directly.
-    Verbmask->installEventFilter(this);
-    Verbmask->lineEdit()->installEventFilter(this);
-    VerbmaskLabel->setBuddy(Verbmask);
-    connect(Verbmask, &QComboBox::activated, this, &RuleEditorDialog::VerbmaskClick);
-    connect(Verbmask->lineEdit(), &QLineEdit::textEdited, this, &RuleEditorDialog::VerbmaskChange);
+    patternBox_->installEventFilter(this);
+    patternBox_->lineEdit()->installEventFilter(this);
+    patternLabel->setBuddy(patternBox_);
+    connect(patternBox_, &QComboBox::activated, this, &RuleEditorDialog::OnEntryChosen);
+    connect(patternBox_->lineEdit(), &QLineEdit::textEdited, this, &RuleEditorDialog::OnPatternEdited);
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName("PageControl");
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("PageControl");
     for (const PageDef& def : kPages) {
         auto* page = new QWidget;
         page->setObjectName(def.name);
@@ -158,7 +148,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
             field->setValidator(noComma);
             platform::SetTag(field, tagBase + position);
             platform::SetHint(field, U("Affix der Konjugation"));
-            connect(field, &QLineEdit::textEdited, this, [this, field] { EditChange(field); });
+            connect(field, &QLineEdit::textEdited, this, [this, field] { OnFieldEdited(field); });
             const char* lineText = def.lines[0] ? def.lines[static_cast<std::size_t>(position)] : kPersons[position];
             auto* line = new QLabel(U(lineText), page);
             line->setObjectName(QStringLiteral("Zeile%1").arg(tagBase + position));
@@ -169,42 +159,54 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
         grid->setRowStretch(def.count, 1);
         grid->setColumnStretch(rootColumn, 1);
         grid->setColumnStretch(fieldColumn, 1);
-        PageControl->addTab(page, U(def.caption));
+        pages->addTab(page, U(def.caption));
     }
-    PageControl->setCurrentIndex(kIndPresentRow);
+    pages->setCurrentIndex(kIndPresentRow);
 
-    Zusatzangaben = new QGroupBox(U("Zusatzangaben"), this);
-    Zusatzangaben->setObjectName("Zusatzangaben");
-    auto* extras = new QGridLayout(Zusatzangaben);
-    BescherelleLabel = new QLabel(U("Bescherelle"), Zusatzangaben);
-    BescherelleLabel->setObjectName("BescherelleLabel");
-    Bescherelle = new QLineEdit(Zusatzangaben);
-    Bescherelle->setObjectName("Bescherelle");
-    platform::SetHint(Bescherelle, U("Nummer der Konjugation nach Bescherelle"));
-    BescherelleLabel->setBuddy(Bescherelle);
-    connect(Bescherelle, &QLineEdit::textEdited, this, [this] { EditChange(Bescherelle); });
-    extras->addWidget(BescherelleLabel, 0, 0);
-    extras->addWidget(Bescherelle, 0, 1);
+    auto* extrasGroup = new QGroupBox(U("Zusatzangaben"), this);
+    extrasGroup->setObjectName("Zusatzangaben");
+    auto* extras = new QGridLayout(extrasGroup);
+    auto* tableNumberLabel = new QLabel(U("Bescherelle"), extrasGroup);
+    tableNumberLabel->setObjectName("BescherelleLabel");
+    tableNumberEdit_ = new QLineEdit(extrasGroup);
+    tableNumberEdit_->setObjectName("Bescherelle");
+    platform::SetHint(tableNumberEdit_, U("Nummer der Konjugation nach Bescherelle"));
+    tableNumberLabel->setBuddy(tableNumberEdit_);
+    connect(tableNumberEdit_, &QLineEdit::textEdited, this, [this] { OnFieldEdited(tableNumberEdit_); });
+    extras->addWidget(tableNumberLabel, 0, 0);
+    extras->addWidget(tableNumberEdit_, 0, 1);
     int row = 1;
-    for (const FlagDef& def : kFlags) {
-        auto* box = new QCheckBox(U(def.caption), Zusatzangaben);
+    for (std::size_t i = 0; i < kFlags.size(); ++i) {
+        const FlagDef& def = kFlags[i];
+        auto* box = new QCheckBox(U(def.caption), extrasGroup);
         box->setObjectName(def.name);
         platform::SetHint(box, U(def.hint));
         // A click and the space key both arrive as clicked; setting the box does not.
-        connect(box, &QCheckBox::clicked, this, &RuleEditorDialog::CheckClick);
+        connect(box, &QCheckBox::clicked, this, &RuleEditorDialog::OnFlagClicked);
         extras->addWidget(box, row++, 0, 1, 2);
-        this->*def.box = box;
-        if (box == NoTC) {
-            NoTCLabel = new QLabel(U("gesetzten Zeiten"), Zusatzangaben);
-            NoTCLabel->setObjectName("NoTCLabel");
-            NoTCLabel->setIndent(20);
-            extras->addWidget(NoTCLabel, row++, 0, 1, 2);
+        flagBoxes_[i] = box;
+        // The caption of "no compound tenses" goes on in a second line.
+        if (def.flag == kRuleNoTC) {
+            auto* more = new QLabel(U("gesetzten Zeiten"), extrasGroup);
+            more->setObjectName("NoTCLabel");
+            more->setIndent(20);
+            extras->addWidget(more, row++, 0, 1, 2);
         }
     }
     extras->setRowStretch(row, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    // Here, where the buttons' members may be named.
+    const ButtonDef kButtons[] = {
+        {&RuleEditorDialog::changeButton_, "Change", "&Speichern", "Die Änderungen der Konjugation speichern",
+         &RuleEditorDialog::OnStoreChanges},
+        {&RuleEditorDialog::addButton_, "Add", "&Hinzufügen", "Ein neues Verbmuster mit Regeln hinzufügen",
+         &RuleEditorDialog::OnAdd},
+        {&RuleEditorDialog::deleteButton_, "Delete", "&Löschen", "Die Konjugationsregel löschen", &RuleEditorDialog::OnDelete},
+        {&RuleEditorDialog::endButton_, "EndButton", "Ende", "Verlassen der Konjugationsdefinitionen",
+         &RuleEditorDialog::OnEnd},
+    };
     for (const ButtonDef& def : kButtons) {
         auto* button = new QPushButton(U(def.caption), this);
         button->setObjectName(def.name);
@@ -214,17 +216,17 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
         buttons->addWidget(button);
         this->*def.button = button;
     }
-    EndButton->setDefault(true);
-    Change->setEnabled(false);
-    Add->setEnabled(false);
-    Delete->setEnabled(false);
+    endButton_->setDefault(true);
+    changeButton_->setEnabled(false);
+    addButton_->setEnabled(false);
+    deleteButton_->setEnabled(false);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(VerbmaskLabel);
-    top->addWidget(Verbmask, 1);
+    top->addWidget(patternLabel);
+    top->addWidget(patternBox_, 1);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(PageControl, 1);
-    middle->addWidget(Zusatzangaben);
+    middle->addWidget(pages, 1);
+    middle->addWidget(extrasGroup);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
     column->addLayout(middle, 1);
@@ -253,40 +255,40 @@ void RuleEditorDialog::BindPageTable() {
 
 QString RuleEditorDialog::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
 
-std::string RuleEditorDialog::PatternText() const { return FromQt(Verbmask->currentText()); }
+std::string RuleEditorDialog::PatternText() const { return FromQt(patternBox_->currentText()); }
 
 void RuleEditorDialog::Open(Vglliste& rules, EditorHost& host, int selected) {
     rules_ = &rules;
     host_ = &host;
     ReloadItems();
-    if (selected > 0 && selected < Verbmask->count()) {
-        const QSignalBlocker block(Verbmask);
-        Verbmask->setCurrentIndex(selected);
+    if (selected > 0 && selected < patternBox_->count()) {
+        const QSignalBlocker block(patternBox_);
+        patternBox_->setCurrentIndex(selected);
     }
 }
 
 void RuleEditorDialog::ReloadItems() {
-    const QSignalBlocker block(Verbmask);
-    Verbmask->clear();
+    const QSignalBlocker block(patternBox_);
+    patternBox_->clear();
     if (rules_) {
-        for (const Vgl& entry : *rules_) Verbmask->addItem(ToQt(entry.pattern));
+        for (const Vgl& entry : *rules_) patternBox_->addItem(ToQt(entry.pattern));
     }
-    Verbmask->setCurrentIndex(Verbmask->count() > 0 ? 0 : -1);
+    patternBox_->setCurrentIndex(patternBox_->count() > 0 ? 0 : -1);
     remembered_ = -1;
 }
 
 void RuleEditorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) KonjShow();
+    if (!event->spontaneous()) OnShown();
 }
 
-void RuleEditorDialog::KonjShow() {
-    VerbmaskClick();
-    Verbmask->setFocus();
+void RuleEditorDialog::OnShown() {
+    OnEntryChosen();
+    patternBox_->setFocus();
 }
 
 int RuleEditorDialog::TargetIndex() const {
-    const int index = remembered_ >= 0 ? remembered_ : Verbmask->currentIndex();
+    const int index = remembered_ >= 0 ? remembered_ : patternBox_->currentIndex();
     return rules_ && index >= 0 && index < static_cast<int>(rules_->size()) ? index : -1;
 }
 
@@ -295,21 +297,21 @@ void RuleEditorDialog::ShowRoot(const PageRow& row, int position) {
     if (row.roots[p] && row.fields[p]) row.roots[p]->setText(row.fields[p]->text().isEmpty() ? QString() : ToQt(rootText_));
 }
 
-void RuleEditorDialog::VerbmaskClick() {
-    const int index = Verbmask->currentIndex();
+void RuleEditorDialog::OnEntryChosen() {
+    const int index = patternBox_->currentIndex();
     if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) {
         // An empty table: nothing to store or delete until a pattern is typed.
-        Change->setEnabled(false);
-        Add->setEnabled(false);
-        Delete->setEnabled(false);
+        changeButton_->setEnabled(false);
+        addButton_->setEnabled(false);
+        deleteButton_->setEnabled(false);
         return;
     }
     const Vgl& entry = (*rules_)[static_cast<std::size_t>(index)];
     const Daten& rule = *entry.rule;
     remembered_ = index;
     rootText_ = std::string(RootText(entry.pattern));
-    Bescherelle->setText(rule.tableNumber ? QString::number(rule.tableNumber) : QString());
-    for (const FlagDef& def : kFlags) (this->*def.box)->setChecked(rule.flags & def.flag);
+    tableNumberEdit_->setText(rule.tableNumber ? QString::number(rule.tableNumber) : QString());
+    for (std::size_t i = 0; i < kFlags.size(); ++i) flagBoxes_[i]->setChecked(rule.flags & kFlags[i].flag);
     for (const PageRow& row : pages_) {
         for (int position = 0; position < row.count; ++position) {
             QLineEdit* field = row.fields[static_cast<std::size_t>(position)];
@@ -320,17 +322,17 @@ void RuleEditorDialog::VerbmaskClick() {
             ShowRoot(row, position);
         }
     }
-    Delete->setEnabled(true);
-    Change->setEnabled(false);
-    Add->setEnabled(false);
+    deleteButton_->setEnabled(true);
+    changeButton_->setEnabled(false);
+    addButton_->setEnabled(false);
     WarnAboutPattern(entry.pattern);
 }
 
-void RuleEditorDialog::VerbmaskChange() {
-    if (Verbmask->currentIndex() >= 0) remembered_ = Verbmask->currentIndex();
-    Delete->setEnabled(false);
-    Change->setEnabled(true);
-    Add->setEnabled(true);
+void RuleEditorDialog::OnPatternEdited() {
+    if (patternBox_->currentIndex() >= 0) remembered_ = patternBox_->currentIndex();
+    deleteButton_->setEnabled(false);
+    changeButton_->setEnabled(true);
+    addButton_->setEnabled(true);
     WarnAboutPattern(PatternText());
 }
 
@@ -345,30 +347,30 @@ void RuleEditorDialog::WarnAboutPattern(const std::string& pattern) {
     }
 }
 
-void RuleEditorDialog::EditChange(QLineEdit* field) {
+void RuleEditorDialog::OnFieldEdited(QLineEdit* field) {
     for (const PageRow& row : pages_) {
         for (int position = 0; position < row.count; ++position)
             if (row.fields[static_cast<std::size_t>(position)] == field) ShowRoot(row, position);
     }
-    Change->setEnabled(true);
+    changeButton_->setEnabled(true);
 }
 
-void RuleEditorDialog::CheckClick() { Change->setEnabled(true); }
+void RuleEditorDialog::OnFlagClicked() { changeButton_->setEnabled(true); }
 
 std::optional<Daten> RuleEditorDialog::BuildRule(bool quiet) {
-    const std::optional<std::int16_t> number = ParseTableNumber(FromQt(Bescherelle->text()));
+    const std::optional<std::int16_t> number = ParseTableNumber(FromQt(tableNumberEdit_->text()));
     if (!number) {
         if (!quiet) {
             platform::MessageBox(this, Message("Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen"),
                                  Text(kCaptionString), QMessageBox::Ok, QMessageBox::Warning);
-            Bescherelle->setFocus();
+            tableNumberEdit_->setFocus();
         }
         return std::nullopt;
     }
     Daten rule;
     rule.tableNumber = *number;
-    for (const FlagDef& def : kFlags)
-        if ((this->*def.box)->isChecked()) rule.flags |= def.flag;
+    for (std::size_t i = 0; i < kFlags.size(); ++i)
+        if (flagBoxes_[i]->isChecked()) rule.flags |= kFlags[i].flag;
     for (const PageRow& row : pages_) {
         for (int position = 0; position < row.count; ++position) {
             const QLineEdit* field = row.fields[static_cast<std::size_t>(position)];
@@ -381,11 +383,11 @@ std::optional<Daten> RuleEditorDialog::BuildRule(bool quiet) {
 
 void RuleEditorDialog::SelectAndLoad(int index) {
     ReloadItems();
-    Verbmask->setCurrentIndex(index);
-    VerbmaskClick();
+    patternBox_->setCurrentIndex(index);
+    OnEntryChosen();
 }
 
-void RuleEditorDialog::ChangeClick() {
+void RuleEditorDialog::OnStoreChanges() {
     const int index = TargetIndex();
     if (index < 0) {
         platform::Beep();
@@ -400,24 +402,24 @@ void RuleEditorDialog::ChangeClick() {
     // one shown, so that the fields and the pattern keep belonging together.
     if (renamed) SelectAndLoad(static_cast<int>(at));
     host_->LexiconModified();
-    Change->setEnabled(false);
-    Add->setEnabled(false);
+    changeButton_->setEnabled(false);
+    addButton_->setEnabled(false);
 }
 
-void RuleEditorDialog::AddClick() {
+void RuleEditorDialog::OnAdd() {
     if (!rules_) return;
     std::optional<Daten> rule = BuildRule();
     if (!rule) return;
     const std::size_t at = AddEntry(*rules_, PatternText(), std::move(*rule));
     SelectAndLoad(static_cast<int>(at));
     host_->LexiconModified();
-    Delete->setEnabled(true);
-    Change->setEnabled(false);
-    Add->setEnabled(false);
+    deleteButton_->setEnabled(true);
+    changeButton_->setEnabled(false);
+    addButton_->setEnabled(false);
 }
 
-void RuleEditorDialog::DeleteClick() {
-    const int index = Verbmask->currentIndex();
+void RuleEditorDialog::OnDelete() {
+    const int index = patternBox_->currentIndex();
     if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) return;
     rules_->erase(rules_->begin() + index);
     host_->LexiconModified();
@@ -428,12 +430,12 @@ void RuleEditorDialog::DeleteClick() {
     }
     // The table is empty now: nothing left to show or delete.
     ReloadItems();
-    Verbmask->setEditText(QString());
-    Delete->setEnabled(false);
-    Change->setEnabled(false);
+    patternBox_->setEditText(QString());
+    deleteButton_->setEnabled(false);
+    changeButton_->setEnabled(false);
 }
 
-void RuleEditorDialog::EndClick() {
+void RuleEditorDialog::OnEnd() {
     const int index = TargetIndex();
     if (index < 0) {
         accept();
@@ -459,21 +461,21 @@ void RuleEditorDialog::EndClick() {
     accept();
 }
 
-void RuleEditorDialog::reject() { EndClick(); }
+void RuleEditorDialog::reject() { OnEnd(); }
 
 bool RuleEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the pattern field is "Ende", except after typing a new
     // pattern: that is added only by "Hinzufügen", never stored over the
     // loaded entry by the question of "Ende". The combo box neither picks an
     // item nor adds one.
-    const bool patternField = watched == Verbmask || watched == Verbmask->lineEdit();
+    const bool patternField = watched == patternBox_ || watched == patternBox_->lineEdit();
     if (patternField && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             const int index = TargetIndex();
             const bool typedPattern =
-                Add->isEnabled() || (index >= 0 && PatternText() != (*rules_)[static_cast<std::size_t>(index)].pattern);
-            if (!typedPattern) EndClick();
+                addButton_->isEnabled() || (index >= 0 && PatternText() != (*rules_)[static_cast<std::size_t>(index)].pattern);
+            if (!typedPattern) OnEnd();
             return true;
         }
     }

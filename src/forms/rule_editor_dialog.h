@@ -14,11 +14,9 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
 
 namespace flexin {
 
@@ -34,15 +32,15 @@ public:
     void Open(Vglliste& rules, EditorHost& host, int selected = 0);
     void ReloadItems();
 
-    void KonjShow();
-    void VerbmaskClick();
-    void VerbmaskChange();
-    void EditChange(QLineEdit* field);
-    void CheckClick();
-    void ChangeClick();
-    void AddClick();
-    void DeleteClick();
-    void EndClick();
+    void OnShown();
+    void OnEntryChosen();
+    void OnPatternEdited();
+    void OnFieldEdited(QLineEdit* field);
+    void OnFlagClicked();
+    void OnStoreChanges();
+    void OnAdd();
+    void OnDelete();
+    void OnEnd();
 
     // The rule the fields stand for; absent (after telling the user) when
     // the Bescherelle number does not fit.
@@ -60,24 +58,6 @@ public:
 
     // Closing the window is leaving with "Ende".
     void reject() override;
-
-    QLabel* VerbmaskLabel = nullptr;
-    QComboBox* Verbmask = nullptr;
-    QTabWidget* PageControl = nullptr;
-    QGroupBox* Zusatzangaben = nullptr;
-    QLabel* BescherelleLabel = nullptr;
-    QLineEdit* Bescherelle = nullptr;
-    QCheckBox* Avoir = nullptr;
-    QCheckBox* Etre = nullptr;
-    QCheckBox* NoFutur = nullptr;
-    QCheckBox* NoTC = nullptr;
-    QLabel* NoTCLabel = nullptr;
-    QCheckBox* Sp3x = nullptr;
-    QCheckBox* XFoutre = nullptr;
-    QPushButton* Change = nullptr;
-    QPushButton* Add = nullptr;
-    QPushButton* Delete = nullptr;
-    QPushButton* EndButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,6 +82,14 @@ private:
     int remembered_ = -1;
     std::string rootText_;
     bool warningShown_ = false;
+
+    QComboBox* patternBox_ = nullptr;  // the patterns of the table; typing edits the entry's
+    QLineEdit* tableNumberEdit_ = nullptr;
+    std::array<QCheckBox*, 6> flagBoxes_{};
+    QPushButton* changeButton_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* endButton_ = nullptr;
 };
 
 }  // namespace flexin

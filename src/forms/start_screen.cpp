@@ -57,13 +57,13 @@ StartScreen::StartScreen(QWidget* parent)
     bands->setLineWidth(1);
     column->addWidget(bands, 1);
 
-    ProgressBar = new QProgressBar(outer);
-    ProgressBar->setObjectName("ProgressBar");
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
-    ProgressBar->setTextVisible(false);
-    ProgressBar->setFixedHeight(20);
-    column->addWidget(ProgressBar);
+    progressBar_ = new QProgressBar(outer);
+    progressBar_->setObjectName("ProgressBar");
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    progressBar_->setFixedHeight(20);
+    column->addWidget(progressBar_);
 
     // Lay the bands out now that the frame has its final size.
     outer->layout()->activate();
@@ -103,9 +103,9 @@ StartScreen::StartScreen(QWidget* parent)
 }
 
 void StartScreen::StepProgress(int by) {
-    ProgressBar->setValue(std::min(ProgressBar->maximum(), ProgressBar->value() + by));
+    progressBar_->setValue(std::min(progressBar_->maximum(), progressBar_->value() + by));
 }
 
-int StartScreen::progress() const { return ProgressBar->value(); }
+int StartScreen::progress() const { return progressBar_->value(); }
 
 }  // namespace flexin

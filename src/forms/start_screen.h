@@ -25,7 +25,7 @@ public:
     ProgressStep stepper() { return [this](int by) { StepProgress(by); }; }
 
 private:
-    QProgressBar* ProgressBar;
+    QProgressBar* progressBar_;
 };
 
 }  // namespace flexin

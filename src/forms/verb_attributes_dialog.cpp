@@ -30,31 +30,30 @@ constexpr std::uint16_t kChangedString = 65530;  // unsaved changes
 
 enum class Group { Attributes, Region };
 struct BoxDef {
-    QCheckBox* VerbAttributesDialog::*box;
     const char* name;
     const char* caption;
     const char* hint;
     std::uint16_t bit;
     Group group;
 };
-const BoxDef kBoxes[] = {
-    {&VerbAttributesDialog::Avoir, "Avoir", "&Avoir", "Konjugation mit avoir", kAttrAvoir, Group::Attributes},
-    {&VerbAttributesDialog::Etre, "Etre", "Ê&tre", "Konjugation mit être", kAttrEtre, Group::Attributes},
-    {&VerbAttributesDialog::Intransitive, "Intransitive", "Intransitiv", "Intransitives Verb", kAttrIntransitive,
+constexpr std::array<BoxDef, 12> kBoxes = {{
+    {"Avoir", "&Avoir", "Konjugation mit avoir", kAttrAvoir, Group::Attributes},
+    {"Etre", "Ê&tre", "Konjugation mit être", kAttrEtre, Group::Attributes},
+    {"Intransitive", "Intransitiv", "Intransitives Verb", kAttrIntransitive,
      Group::Attributes},
-    {&VerbAttributesDialog::Transitive, "Transitive", "Transitiv", "Transitives Verb", kAttrTransitive, Group::Attributes},
-    {&VerbAttributesDialog::Reflexive, "Reflexive", "Reflexiv", "Reflexive Konjugation möglich", kAttrReflexive,
+    {"Transitive", "Transitiv", "Transitives Verb", kAttrTransitive, Group::Attributes},
+    {"Reflexive", "Reflexiv", "Reflexive Konjugation möglich", kAttrReflexive,
      Group::Attributes},
-    {&VerbAttributesDialog::Impersonnel, "Impersonnel", "Unpersönlich", "Unpersönliches Verb", kAttrImpersonnel,
+    {"Impersonnel", "Unpersönlich", "Unpersönliches Verb", kAttrImpersonnel,
      Group::Attributes},
-    {&VerbAttributesDialog::Passive, "Passive", "Passiv", "Konjugation im Passiv möglich", kAttrPassive, Group::Attributes},
-    {&VerbAttributesDialog::HAspire, "HAspire", "h aspiré", "", kAttrHAspire, Group::Attributes},
-    {&VerbAttributesDialog::Afrika, "Afrika", "A&frika", "Verb aus dem afrikanischen Sprachraum", kAttrAfrika, Group::Region},
-    {&VerbAttributesDialog::Belgien, "Belgien", "Belgien", "Verb aus dem belgischen Sprachraum", kAttrBelgien, Group::Region},
-    {&VerbAttributesDialog::Canada, "Canada", "Kanada", "Verb aus dem kanadischen Sprachraum", kAttrCanada, Group::Region},
-    {&VerbAttributesDialog::Argot, "Argot", "familiäre Benutzung", "Verb wird vorwiegend im familiären Umfeld benutzt",
+    {"Passive", "Passiv", "Konjugation im Passiv möglich", kAttrPassive, Group::Attributes},
+    {"HAspire", "h aspiré", "", kAttrHAspire, Group::Attributes},
+    {"Afrika", "A&frika", "Verb aus dem afrikanischen Sprachraum", kAttrAfrika, Group::Region},
+    {"Belgien", "Belgien", "Verb aus dem belgischen Sprachraum", kAttrBelgien, Group::Region},
+    {"Canada", "Kanada", "Verb aus dem kanadischen Sprachraum", kAttrCanada, Group::Region},
+    {"Argot", "familiäre Benutzung", "Verb wird vorwiegend im familiären Umfeld benutzt",
      kAttrArgot, Group::Region},
-};
+}};
 
 struct ButtonDef {
     QPushButton* VerbAttributesDialog::*button;
@@ -62,15 +61,6 @@ struct ButtonDef {
     const char* caption;
     const char* hint;
     void (VerbAttributesDialog::*handler)();
-};
-const ButtonDef kButtons[] = {
-    {&VerbAttributesDialog::Previous, "Previous", "&Vorhergehendes", "Vorhergehendes Verb in der Liste",
-     &VerbAttributesDialog::PreviousClick},
-    {&VerbAttributesDialog::Change, "Change", "&Ändern", "Änderungen speichern", &VerbAttributesDialog::ChangeClick},
-    {&VerbAttributesDialog::Next, "Next", "&Nächstes", "Nächstes Verb in der Liste", &VerbAttributesDialog::NextClick},
-    {&VerbAttributesDialog::Add, "Add", "&Hinzufügen", "Verb neu hinzufügen", &VerbAttributesDialog::AddClick},
-    {&VerbAttributesDialog::Delete, "Delete", "&Löschen", "Verb löschen", &VerbAttributesDialog::DeleteClick},
-    {&VerbAttributesDialog::End, "End", "&Ende", "", &VerbAttributesDialog::EndClick},
 };
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -84,43 +74,54 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const Pro
     setWindowTitle(U("Verbattribute"));
     setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
 
-    AttributeGroup = new QGroupBox(U("Attribute"), this);
-    AttributeGroup->setObjectName("AttributeGroup");
-    RegionGroup = new QGroupBox(U("besonderer Sprachraum"), this);
-    RegionGroup->setObjectName("RegionGroup");
-    auto* attributeColumn = new QVBoxLayout(AttributeGroup);
-    auto* regionColumn = new QVBoxLayout(RegionGroup);
-    for (const BoxDef& def : kBoxes) {
+    auto* attributeGroup = new QGroupBox(U("Attribute"), this);
+    attributeGroup->setObjectName("AttributeGroup");
+    auto* regionGroup = new QGroupBox(U("besonderer Sprachraum"), this);
+    regionGroup->setObjectName("RegionGroup");
+    auto* attributeColumn = new QVBoxLayout(attributeGroup);
+    auto* regionColumn = new QVBoxLayout(regionGroup);
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const BoxDef& def = kBoxes[i];
         const bool region = def.group == Group::Region;
-        auto* box = new QCheckBox(U(def.caption), region ? RegionGroup : AttributeGroup);
+        auto* box = new QCheckBox(U(def.caption), region ? regionGroup : attributeGroup);
         box->setObjectName(def.name);
         if (*def.hint) platform::SetHint(box, U(def.hint));
         // A click and the space key both arrive as clicked; setting the box does not.
-        connect(box, &QCheckBox::clicked, this, &VerbAttributesDialog::CheckClick);
+        connect(box, &QCheckBox::clicked, this, &VerbAttributesDialog::OnBoxClicked);
         (region ? regionColumn : attributeColumn)->addWidget(box);
-        this->*def.box = box;
+        boxes_[i] = box;
     }
     regionColumn->addStretch(1);
 
-    VerbLabel = new QLabel(U("Verb:"), this);
-    VerbLabel->setObjectName("VerbLabel");
-    Verb = new QLineEdit(this);
-    Verb->setObjectName("Verb");
-    VerbLabel->setBuddy(Verb);
-    connect(Verb, &QLineEdit::textChanged, this, &VerbAttributesDialog::VerbChange);
+    auto* verbLabel = new QLabel(U("Verb:"), this);
+    verbLabel->setObjectName("VerbLabel");
+    verbEdit_ = new QLineEdit(this);
+    verbEdit_->setObjectName("Verb");
+    verbLabel->setBuddy(verbEdit_);
+    connect(verbEdit_, &QLineEdit::textChanged, this, &VerbAttributesDialog::OnVerbEdited);
 
-    TranslationLabel = new QLabel(U("Übersetzung:"), this);
-    TranslationLabel->setObjectName("TranslationLabel");
-    Translation = new QPlainTextEdit(this);
-    Translation->setObjectName("Translation");
-    platform::SetHint(Translation, U("Deutsche Übersetzung des Verbs"));
-    Translation->setTabChangesFocus(true);
-    Translation->installEventFilter(this);
-    TranslationLabel->setBuddy(Translation);
-    connect(Translation, &QPlainTextEdit::textChanged, this, &VerbAttributesDialog::EditChange);
+    auto* translationLabel = new QLabel(U("Übersetzung:"), this);
+    translationLabel->setObjectName("TranslationLabel");
+    translationEdit_ = new QPlainTextEdit(this);
+    translationEdit_->setObjectName("Translation");
+    platform::SetHint(translationEdit_, U("Deutsche Übersetzung des Verbs"));
+    translationEdit_->setTabChangesFocus(true);
+    translationEdit_->installEventFilter(this);
+    translationLabel->setBuddy(translationEdit_);
+    connect(translationEdit_, &QPlainTextEdit::textChanged, this, &VerbAttributesDialog::OnTranslationEdited);
 
     auto* buttons = new QGridLayout;
     int i = 0;
+    // Here, where the buttons' members may be named.
+    const ButtonDef kButtons[] = {
+        {&VerbAttributesDialog::previousButton_, "Previous", "&Vorhergehendes", "Vorhergehendes Verb in der Liste",
+         &VerbAttributesDialog::OnPrevious},
+        {&VerbAttributesDialog::changeButton_, "Change", "&Ändern", "Änderungen speichern", &VerbAttributesDialog::OnStoreChanges},
+        {&VerbAttributesDialog::nextButton_, "Next", "&Nächstes", "Nächstes Verb in der Liste", &VerbAttributesDialog::OnNext},
+        {&VerbAttributesDialog::addButton_, "Add", "&Hinzufügen", "Verb neu hinzufügen", &VerbAttributesDialog::OnAdd},
+        {&VerbAttributesDialog::deleteButton_, "Delete", "&Löschen", "Verb löschen", &VerbAttributesDialog::OnDelete},
+        {&VerbAttributesDialog::endButton_, "End", "&Ende", "", &VerbAttributesDialog::OnEnd},
+    };
     for (const ButtonDef& def : kButtons) {
         auto* button = new QPushButton(U(def.caption), this);
         button->setObjectName(def.name);
@@ -131,17 +132,17 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const Pro
         ++i;
         this->*def.button = button;
     }
-    End->setDefault(true);
+    endButton_->setDefault(true);
 
     auto* fields = new QVBoxLayout;
-    fields->addWidget(VerbLabel);
-    fields->addWidget(Verb);
-    fields->addWidget(TranslationLabel);
-    fields->addWidget(Translation, 1);
+    fields->addWidget(verbLabel);
+    fields->addWidget(verbEdit_);
+    fields->addWidget(translationLabel);
+    fields->addWidget(translationEdit_, 1);
     fields->addLayout(buttons);
     auto* groups = new QVBoxLayout;
-    groups->addWidget(AttributeGroup);
-    groups->addWidget(RegionGroup);
+    groups->addWidget(attributeGroup);
+    groups->addWidget(regionGroup);
     auto* row = new QHBoxLayout(this);
     row->addLayout(groups);
     row->addLayout(fields, 1);
@@ -167,56 +168,57 @@ void VerbAttributesDialog::Open(VerbListView& view, Lexicon& lexicon, platform::
 
 std::uint16_t VerbAttributesDialog::BoxAttributes() const {
     std::uint16_t attributes = 0;
-    for (const BoxDef& def : kBoxes)
-        if ((this->*def.box)->isChecked()) attributes |= def.bit;
+    for (std::size_t i = 0; i < kBoxes.size(); ++i)
+        if (boxes_[i]->isChecked()) attributes |= kBoxes[i].bit;
     return attributes;
 }
 
 bool VerbAttributesDialog::HasUnsavedChanges() const {
     const int index = Selected();
     if (index < 0) return false;
-    return flexin::HasUnsavedChanges(view_->visibleList().item(index), FromQt(Verb->text()), BoxAttributes(),
-                                     FromQt(Translation->toPlainText()));
+    return flexin::HasUnsavedChanges(view_->visibleList().item(index), FromQt(verbEdit_->text()), BoxAttributes(),
+                                     FromQt(translationEdit_->toPlainText()));
 }
 
 void VerbAttributesDialog::UpdateStepButtons() {
     const int index = Selected();
     const int count = view_ ? view_->visibleList().count() : 0;
-    Previous->setEnabled(index > 0);
-    Next->setEnabled(index >= 0 && index < count - 1);
-    Delete->setEnabled(index >= 0);
+    previousButton_->setEnabled(index > 0);
+    nextButton_->setEnabled(index >= 0 && index < count - 1);
+    deleteButton_->setEnabled(index >= 0);
 }
 
 void VerbAttributesDialog::Load(bool followInMainWindow) {
     UpdateStepButtons();
-    Change->setEnabled(false);
-    Add->setEnabled(false);
+    changeButton_->setEnabled(false);
+    addButton_->setEnabled(false);
     const int index = Selected();
     const Wortarray::Item* item = index >= 0 ? &view_->visibleList().item(index) : nullptr;
     loading_ = true;
-    Verb->setText(item ? ToQt(item->verb) : QString());
-    Translation->setPlainText(item && item->wort.translation ? ToQt(*item->wort.translation) : QString());
-    for (const BoxDef& def : kBoxes) (this->*def.box)->setChecked(item && (item->wort.attributes & def.bit));
+    verbEdit_->setText(item ? ToQt(item->verb) : QString());
+    translationEdit_->setPlainText(item && item->wort.translation ? ToQt(*item->wort.translation) : QString());
+    for (std::size_t i = 0; i < kBoxes.size(); ++i)
+        boxes_[i]->setChecked(item && (item->wort.attributes & kBoxes[i].bit));
     loading_ = false;
-    Verb->setModified(false);
-    Translation->document()->setModified(false);
+    verbEdit_->setModified(false);
+    translationEdit_->document()->setModified(false);
     if (followInMainWindow && item) host_->ShowEntry(item->verb, item->wort.translation);
-    Change->setEnabled(false);
+    changeButton_->setEnabled(false);
 }
 
-void VerbAttributesDialog::CheckClick() { Change->setEnabled(true); }
+void VerbAttributesDialog::OnBoxClicked() { changeButton_->setEnabled(true); }
 
-void VerbAttributesDialog::EditChange() {
-    if (!loading_) Change->setEnabled(true);
+void VerbAttributesDialog::OnTranslationEdited() {
+    if (!loading_) changeButton_->setEnabled(true);
 }
 
-void VerbAttributesDialog::VerbChange() {
+void VerbAttributesDialog::OnVerbEdited() {
     if (loading_ || !view_) return;
-    const std::string text = FromQt(Verb->text());
+    const std::string text = FromQt(verbEdit_->text());
     const bool addable = StorableVerb(text) && !VerbListed(*view_, *lexicon_, text);
-    Add->setEnabled(addable);
+    addButton_->setEnabled(addable);
     const int index = Selected();
-    if (index < 0 || view_->visibleList().verb(index) != text) Change->setEnabled(addable && index >= 0);
+    if (index < 0 || view_->visibleList().verb(index) != text) changeButton_->setEnabled(addable && index >= 0);
 }
 
 void VerbAttributesDialog::ShowList(int index) {
@@ -230,16 +232,16 @@ bool VerbAttributesDialog::AcceptVerbText(const std::string& verb) {
                                                 QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
         if (answer == QMessageBox::Cancel) {
             const int index = Selected();
-            Verb->setText(index >= 0 ? ToQt(view_->visibleList().verb(index)) : QString());
-            Verb->setModified(false);
+            verbEdit_->setText(index >= 0 ? ToQt(view_->visibleList().verb(index)) : QString());
+            verbEdit_->setModified(false);
         }
-        Verb->setFocus();
+        verbEdit_->setFocus();
         return false;
     }
     if (!StorableVerb(verb)) {
         // Empty, or a text the data file would not give back as it is.
         platform::Beep();
-        Verb->setFocus();
+        verbEdit_->setFocus();
         return false;
     }
     return true;
@@ -248,8 +250,8 @@ bool VerbAttributesDialog::AcceptVerbText(const std::string& verb) {
 bool VerbAttributesDialog::Store() {
     int index = Selected();
     if (index < 0) return true;
-    const Wort wort = MakeWort(BoxAttributes(), FromQt(Translation->toPlainText()));
-    const std::string verb = FromQt(Verb->text());
+    const Wort wort = MakeWort(BoxAttributes(), FromQt(translationEdit_->toPlainText()));
+    const std::string verb = FromQt(verbEdit_->text());
     if (verb != view_->visibleList().verb(index)) {
         if (!AcceptVerbText(verb)) return false;
         index = RenameVerb(*view_, *lexicon_, index, verb);
@@ -259,30 +261,30 @@ bool VerbAttributesDialog::Store() {
     UpdateStepButtons();
     host_->ShowEntry(verb, wort.translation);
     host_->LexiconModified();
-    Change->setEnabled(false);
-    Add->setEnabled(false);
+    changeButton_->setEnabled(false);
+    addButton_->setEnabled(false);
     return true;
 }
 
-void VerbAttributesDialog::ChangeClick() { Store(); }
+void VerbAttributesDialog::OnStoreChanges() { Store(); }
 
-void VerbAttributesDialog::AddClick() {
+void VerbAttributesDialog::OnAdd() {
     if (!view_) return;
-    const std::string verb = FromQt(Verb->text());
+    const std::string verb = FromQt(verbEdit_->text());
     if (!AcceptVerbText(verb)) return;
-    const Wort wort = MakeWort(BoxAttributes(), FromQt(Translation->toPlainText()));
+    const Wort wort = MakeWort(BoxAttributes(), FromQt(translationEdit_->toPlainText()));
     const int at = InsertionIndex(view_->visibleList(), verb);
     InsertVerb(*view_, *lexicon_, at, verb, wort);
     ShowList(at);
     host_->ShowEntry(verb, wort.translation);
     host_->LexiconModified();
     UpdateStepButtons();
-    Verb->setModified(false);
-    Change->setEnabled(false);
-    Add->setEnabled(false);
+    verbEdit_->setModified(false);
+    changeButton_->setEnabled(false);
+    addButton_->setEnabled(false);
 }
 
-void VerbAttributesDialog::DeleteClick() {
+void VerbAttributesDialog::OnDelete() {
     const int index = Selected();
     if (index < 0) return;
     ShowList(DeleteVerb(*view_, *lexicon_, index));
@@ -303,11 +305,11 @@ void VerbAttributesDialog::Step(int delta) {
     Load(true);
 }
 
-void VerbAttributesDialog::PreviousClick() { Step(-1); }
+void VerbAttributesDialog::OnPrevious() { Step(-1); }
 
-void VerbAttributesDialog::NextClick() { Step(1); }
+void VerbAttributesDialog::OnNext() { Step(1); }
 
-void VerbAttributesDialog::EndClick() {
+void VerbAttributesDialog::OnEnd() {
     if (HasUnsavedChanges()) {
         const int answer =
             platform::MessageBox(this, Text(kChangedString), Text(kAttributesCaptionString),
@@ -317,15 +319,15 @@ void VerbAttributesDialog::EndClick() {
     accept();
 }
 
-void VerbAttributesDialog::reject() { EndClick(); }
+void VerbAttributesDialog::reject() { OnEnd(); }
 
 bool VerbAttributesDialog::eventFilter(QObject* watched, QEvent* event) {
     // The translation takes no line breaks: Enter is the dialog's, as in a
     // one-line field.
-    if (watched == Translation && event->type() == QEvent::KeyPress) {
+    if (watched == translationEdit_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            End->click();
+            endButton_->click();
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <cstdint>
 
 #include "forms/editor_host.h"
@@ -13,8 +14,6 @@
 #include "lookup/verb_list_view.h"
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,15 +35,15 @@ public:
     // entry; the dialog then works on these until it is opened again.
     void Open(VerbListView& view, Lexicon& lexicon, platform::VerbListBox* box, EditorHost& host);
 
-    void ChangeClick();
-    void AddClick();
-    void DeleteClick();
-    void PreviousClick();
-    void NextClick();
-    void EndClick();
-    void VerbChange();
-    void EditChange();
-    void CheckClick();
+    void OnStoreChanges();
+    void OnAdd();
+    void OnDelete();
+    void OnPrevious();
+    void OnNext();
+    void OnEnd();
+    void OnVerbEdited();
+    void OnTranslationEdited();
+    void OnBoxClicked();
 
     // The attributes word the boxes stand for.
     std::uint16_t BoxAttributes() const;
@@ -52,31 +51,6 @@ public:
 
     // Closing the window is leaving with "&Ende".
     void reject() override;
-
-    QGroupBox* AttributeGroup = nullptr;
-    QGroupBox* RegionGroup = nullptr;
-    QCheckBox* Avoir = nullptr;
-    QCheckBox* Etre = nullptr;
-    QCheckBox* Intransitive = nullptr;
-    QCheckBox* Transitive = nullptr;
-    QCheckBox* Reflexive = nullptr;
-    QCheckBox* Impersonnel = nullptr;
-    QCheckBox* Passive = nullptr;
-    QCheckBox* HAspire = nullptr;
-    QCheckBox* Afrika = nullptr;
-    QCheckBox* Belgien = nullptr;
-    QCheckBox* Canada = nullptr;
-    QCheckBox* Argot = nullptr;
-    QLabel* VerbLabel = nullptr;
-    QLineEdit* Verb = nullptr;
-    QLabel* TranslationLabel = nullptr;
-    QPlainTextEdit* Translation = nullptr;
-    QPushButton* Previous = nullptr;
-    QPushButton* Change = nullptr;
-    QPushButton* Next = nullptr;
-    QPushButton* Add = nullptr;
-    QPushButton* Delete = nullptr;
-    QPushButton* End = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,7 +62,7 @@ private:
     void UpdateStepButtons();
     // To the entry `delta` places away, asking first about unsaved changes.
     void Step(int delta);
-    // ChangeClick; false when the new verb text was refused.
+    // OnStoreChanges; false when the new verb text was refused.
     bool Store();
     // The list box after the shown list changed, with `index` selected.
     void ShowList(int index);
@@ -103,6 +77,16 @@ private:
     platform::VerbListBox* box_ = nullptr;
     EditorHost* host_ = nullptr;
     bool loading_ = false;
+
+    std::array<QCheckBox*, 12> boxes_{};  // attributes, then regions
+    QLineEdit* verbEdit_ = nullptr;
+    QPlainTextEdit* translationEdit_ = nullptr;
+    QPushButton* previousButton_ = nullptr;
+    QPushButton* changeButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* endButton_ = nullptr;
 };
 
 }  // namespace flexin

@@ -22,7 +22,6 @@ constexpr platform::TColor kMixedColours = 0x1FFFFFFF;
 enum class Target { Panel, Memo };
 enum class Part { Background, Font };
 struct ColourKind {
-    QPushButton* WindowColoursDialog::*button;
     const char* name;
     const char* caption;
     std::uint32_t TenseWindowColours::*field;
@@ -30,16 +29,16 @@ struct ColourKind {
     Part part;
     platform::TColor systemColour;
 };
-const ColourKind kKinds[] = {
-    {&WindowColoursDialog::TitleBackground, "TitleBackground", "Titelhintergrund", &TenseWindowColours::titleBackground,
+constexpr std::array<ColourKind, 4> kKinds = {{
+    {"TitleBackground", "Titelhintergrund", &TenseWindowColours::titleBackground,
      Target::Panel, Part::Background, platform::clActiveCaption},
-    {&WindowColoursDialog::TitleText, "TitleText", "Titelschrift", &TenseWindowColours::titleText, Target::Panel, Part::Font,
+    {"TitleText", "Titelschrift", &TenseWindowColours::titleText, Target::Panel, Part::Font,
      platform::clCaptionText},
-    {&WindowColoursDialog::WindowBackground, "WindowBackground", "Fensterhintergrund", &TenseWindowColours::windowBackground,
+    {"WindowBackground", "Fensterhintergrund", &TenseWindowColours::windowBackground,
      Target::Memo, Part::Background, platform::clWindow},
-    {&WindowColoursDialog::WindowText, "WindowText", "Fensterschrift", &TenseWindowColours::windowText, Target::Memo, Part::Font,
+    {"WindowText", "Fensterschrift", &TenseWindowColours::windowText, Target::Memo, Part::Font,
      platform::clWindowText},
-};
+}};
 
 QWidget* TargetControl(const TenseWindowControls& c, Target target) {
     return target == Target::Panel ? static_cast<QWidget*>(c.panel) : static_cast<QWidget*>(c.memo);
@@ -60,80 +59,78 @@ WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<p
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label1 = new QLabel(QString::fromUtf8("Bezeichnung des Fensters"), this);
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel(QString::fromUtf8("Farbe für"), this);
-    Label2->setObjectName("Label2");
-    WindowList = new QListWidget(this);
-    WindowList->setObjectName("WindowList");
-    WindowList->setSelectionMode(QAbstractItemView::MultiSelection);
-    connect(WindowList, &QListWidget::itemSelectionChanged, this, &WindowColoursDialog::ListClick);
+    auto* windowsLabel = new QLabel(QString::fromUtf8("Bezeichnung des Fensters"), this);
+    windowsLabel->setObjectName("Label1");
+    auto* colourLabel = new QLabel(QString::fromUtf8("Farbe für"), this);
+    colourLabel->setObjectName("Label2");
+    windowList_ = new QListWidget(this);
+    windowList_->setObjectName("WindowList");
+    windowList_->setSelectionMode(QAbstractItemView::MultiSelection);
+    connect(windowList_, &QListWidget::itemSelectionChanged, this, &WindowColoursDialog::OnWindowsSelected);
 
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Label2, 0, 1);
-    grid->addWidget(WindowList, 1, 0, 6, 1);
+    grid->addWidget(windowsLabel, 0, 0);
+    grid->addWidget(colourLabel, 0, 1);
+    grid->addWidget(windowList_, 1, 0, 6, 1);
     int row = 1;
-    for (const ColourKind& kind : kKinds) {
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        const ColourKind& kind = kKinds[i];
         auto* button = new QPushButton(QString::fromUtf8(kind.caption), this);
         button->setObjectName(kind.name);
         button->setEnabled(false);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, button] { ColorClick(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { OnChooseColour(button); });
         grid->addWidget(button, row++, 1);
-        this->*kind.button = button;
+        colourButtons_[i] = button;
     }
-    Ok = new QPushButton(QStringLiteral("Ok"), this);
-    Ok->setObjectName("Ok");
-    Ok->setDefault(true);
-    connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
-    Cancel = new QPushButton(QString::fromUtf8("Abbrechen"), this);
-    Cancel->setObjectName("Cancel");
-    Cancel->setAutoDefault(false);
-    connect(Cancel, &QPushButton::clicked, this, &WindowColoursDialog::CancelClick);
-    grid->addWidget(Ok, row++, 1);
-    grid->addWidget(Cancel, row, 1);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName("Ok");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cancel = new QPushButton(QString::fromUtf8("Abbrechen"), this);
+    cancel->setObjectName("Cancel");
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &WindowColoursDialog::OnCancel);
+    grid->addWidget(ok, row++, 1);
+    grid->addWidget(cancel, row, 1);
 
     for (const TenseWindowControls& c : windows_.controls) {
-        WindowList->addItem(c.label ? c.label->text() : QString());
+        windowList_->addItem(c.label ? c.label->text() : QString());
         ++windowCount_;
     }
     colourBackup_.resize(static_cast<std::size_t>(windowCount_));
     for (std::size_t i = 0; i < customColours_.size(); ++i)
-        ColorDialog1.customColors.push_back(platform::CustomColorLine(static_cast<int>(i), customColours_[i]));
+        colourChooser_.customColors.push_back(platform::CustomColorLine(static_cast<int>(i), customColours_[i]));
     if (progress) progress(1);
 }
 
 void WindowColoursDialog::PrepareWindowSelection(int index) {
     for (int i = 0; i < windowCount_; ++i) colourBackup_[static_cast<std::size_t>(i)] = windows_.layout[static_cast<std::size_t>(i)].colours;
-    const QSignalBlocker block(WindowList);
-    for (int i = 0; i < WindowList->count(); ++i) WindowList->item(i)->setSelected(i == index);
-    if (index >= 0 && index < WindowList->count())
-        WindowList->scrollToItem(WindowList->item(index), QAbstractItemView::PositionAtTop);
-    ListClick();
+    const QSignalBlocker block(windowList_);
+    for (int i = 0; i < windowList_->count(); ++i) windowList_->item(i)->setSelected(i == index);
+    if (index >= 0 && index < windowList_->count())
+        windowList_->scrollToItem(windowList_->item(index), QAbstractItemView::PositionAtTop);
+    OnWindowsSelected();
 }
 
 void WindowColoursDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FarbenShow();
+    OnWindowsSelected();
 }
 
-void WindowColoursDialog::FarbenShow() { ListClick(); }
-
-void WindowColoursDialog::ListClick() {
-    const bool any = !WindowList->selectedItems().isEmpty();
-    for (const ColourKind& kind : kKinds) (this->*kind.button)->setEnabled(any);
+void WindowColoursDialog::OnWindowsSelected() {
+    const bool any = !windowList_->selectedItems().isEmpty();
+    for (QPushButton* button : colourButtons_) button->setEnabled(any);
 }
 
-void WindowColoursDialog::ColorClick(QPushButton* button) {
+void WindowColoursDialog::OnChooseColour(QPushButton* button) {
     const ColourKind* kind = nullptr;
-    for (const ColourKind& k : kKinds) {
-        if (this->*k.button == button) kind = &k;
-    }
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        if (colourButtons_[i] == button) kind = &kKinds[i];
     if (!kind) return;
 
     platform::TColor current = kNoWindowYet;
-    for (int i = 0; i < WindowList->count(); ++i) {
-        if (!WindowList->item(i)->isSelected()) continue;
+    for (int i = 0; i < windowList_->count(); ++i) {
+        if (!windowList_->item(i)->isSelected()) continue;
         const QWidget* control = TargetControl(windows_.controls[static_cast<std::size_t>(i)], kind->target);
         if (!control) continue;
         const platform::TColor colour =
@@ -143,26 +140,26 @@ void WindowColoursDialog::ColorClick(QPushButton* button) {
         else if (current != colour)
             current = kMixedColours;
     }
-    ColorDialog1.color = current == kNoWindowYet || current == kMixedColours ? kind->systemColour : current;
-    if (!ColorDialog1.Execute(this)) return;
+    colourChooser_.color = current == kNoWindowYet || current == kMixedColours ? kind->systemColour : current;
+    if (!colourChooser_.Execute(this)) return;
 
-    for (const std::string& line : ColorDialog1.customColors)
+    for (const std::string& line : colourChooser_.customColors)
         if (const auto custom = platform::ParseCustomColorLine(line))
             customColours_[static_cast<std::size_t>(custom->index)] = custom->colour;
-    for (int i = 0; i < WindowList->count(); ++i) {
-        if (!WindowList->item(i)->isSelected()) continue;
+    for (int i = 0; i < windowList_->count(); ++i) {
+        if (!windowList_->item(i)->isSelected()) continue;
         const auto index = static_cast<std::size_t>(i);
-        windows_.layout[index].colours.*kind->field = ColorDialog1.color;
+        windows_.layout[index].colours.*kind->field = colourChooser_.color;
         QWidget* control = TargetControl(windows_.controls[index], kind->target);
         if (!control) continue;
         if (kind->part == Part::Background)
-            platform::SetColor(control, ColorDialog1.color);
+            platform::SetColor(control, colourChooser_.color);
         else
-            platform::SetFontColor(control, ColorDialog1.color);
+            platform::SetFontColor(control, colourChooser_.color);
     }
 }
 
-void WindowColoursDialog::CancelClick() {
+void WindowColoursDialog::OnCancel() {
     for (int i = 0; i < windowCount_; ++i) {
         windows_.layout[static_cast<std::size_t>(i)].colours = colourBackup_[static_cast<std::size_t>(i)];
         windows_.ApplyColours(i);

@@ -12,7 +12,6 @@
 #include "forms/tense_window_table.h"
 #include "platform/colordialog.h"
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -28,33 +27,27 @@ public:
 
     // -1 selects no window.
     void PrepareWindowSelection(int index);
-    void ListClick();
-    void ColorClick(QPushButton* button);
-    void CancelClick();
+    // The colour buttons follow whether any window is selected.
+    void OnWindowsSelected();
+    // Lets the user pick the colour `button` stands for, for every selected window.
+    void OnChooseColour(QPushButton* button);
+    // Puts back the colours of the moment the dialog was prepared.
+    void OnCancel();
 
     int windowCount() const { return windowCount_; }
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* WindowList = nullptr;
-    QPushButton* TitleBackground = nullptr;
-    QPushButton* TitleText = nullptr;
-    QPushButton* WindowBackground = nullptr;
-    QPushButton* WindowText = nullptr;
-    QPushButton* Ok = nullptr;
-    QPushButton* Cancel = nullptr;
-    platform::ColorDialog ColorDialog1;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FarbenShow();
-
     TenseWindowTable& windows_;
     std::array<platform::TColor, 16>& customColours_;
     int windowCount_ = 0;
     std::vector<TenseWindowColours> colourBackup_;
+
+    QListWidget* windowList_ = nullptr;
+    std::array<QPushButton*, 4> colourButtons_{};  // title background and text, window background and text
+    platform::ColorDialog colourChooser_;
 };
 
 }  // namespace flexin

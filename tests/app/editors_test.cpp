@@ -29,6 +29,7 @@
 #include "platform/verblist.h"
 #include "support/load_feedback.h"
 
+using flexin::test::Find;
 using flexin::test::MainWindowFixture;
 namespace platform = flexin::platform;
 
@@ -138,16 +139,16 @@ void EditorsTest::logicalSelection() {
     MainWindowFixture f;
     flexin::LogicalSelectionDialog& dialog = *f.logicalSelection;
     QCOMPARE(dialog.windowTitle(), QString("Logische Auswahl"));
-    QCOMPARE(dialog.SelOr->count(), 10);
-    QCOMPARE(dialog.SelAnd->item(9)->text(), QString::fromUtf8("Familiär"));
-    QCOMPARE(dialog.SelAndNot->item(2)->text(), QString("intransitiv"));
+    QCOMPARE(Find<QListWidget>(dialog, "SelOr")->count(), 10);
+    QCOMPARE(Find<QListWidget>(dialog, "SelAnd")->item(9)->text(), QString::fromUtf8("Familiär"));
+    QCOMPARE(Find<QListWidget>(dialog, "SelAndNot")->item(2)->text(), QString("intransitiv"));
 
     // Être on the left, intransitive in the middle, transitive on the right.
     WithDialog(&dialog, [&] {
-        Select(dialog.SelOr, {Etre});
-        Select(dialog.SelAnd, {Intransitiv});
-        Select(dialog.SelAndNot, {Transitiv});
-        dialog.Auswahl->click();
+        Select(Find<QListWidget>(dialog, "SelOr"), {Etre});
+        Select(Find<QListWidget>(dialog, "SelAnd"), {Intransitiv});
+        Select(Find<QListWidget>(dialog, "SelAndNot"), {Transitiv});
+        Find<QPushButton>(dialog, "Auswahl")->click();
     }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
     QCOMPARE(f.form->selectionMasks(), (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
@@ -155,18 +156,18 @@ void EditorsTest::logicalSelection() {
 
     // Cancel leaves the list alone, even with changed selections.
     WithDialog(&dialog, [&] {
-        dialog.SelOr->clearSelection();
-        dialog.Abbruch->click();
+        Find<QListWidget>(dialog, "SelOr")->clearSelection();
+        Find<QPushButton>(dialog, "Abbruch")->click();
     }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
 
     // "Alle Flexin" clears masks and selections, the wildcard mask stays.
     f.maskEdit()->setText("a*");
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
-    WithDialog(&dialog, [&] { dialog.Alles->click(); }, [&] { f.form->OnLogicalSelection(); });
+    WithDialog(&dialog, [&] { Find<QPushButton>(dialog, "Alles")->click(); }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
     QVERIFY(!f.form->selectionMasks().active());
-    for (QListWidget* list : {dialog.SelOr, dialog.SelAnd, dialog.SelAndNot}) QVERIFY(list->selectedItems().isEmpty());
+    for (QListWidget* list : {Find<QListWidget>(dialog, "SelOr"), Find<QListWidget>(dialog, "SelAnd"), Find<QListWidget>(dialog, "SelAndNot")}) QVERIFY(list->selectedItems().isEmpty());
 }
 
 void EditorsTest::translationEditingWalksTheList() {
@@ -230,11 +231,11 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     // Added from the verb field: the dialog opens on it to set attributes.
     f.typeVerb("abaisser");
     WithDialog(&dialog, [&] {
-        QCOMPARE(dialog.Verb->text(), QString("abaisser"));
-        dialog.Avoir->click();
-        dialog.Translation->setPlainText("senken");
-        dialog.Change->click();
-        dialog.End->click();
+        QCOMPARE(Find<QLineEdit>(dialog, "Verb")->text(), QString("abaisser"));
+        Find<QCheckBox>(dialog, "Avoir")->click();
+        Find<QPlainTextEdit>(dialog, "Translation")->setPlainText("senken");
+        Find<QPushButton>(dialog, "Change")->click();
+        Find<QPushButton>(dialog, "End")->click();
     }, [&] { f.form->OnAddVerb(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "aimer", "aller", "arriver"}));
     QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
@@ -249,14 +250,14 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     // also in the full list.
     f.typeVerb("aller");
     WithDialog(&dialog, [&] {
-        dialog.Verb->setText("zaller");
-        QVERIFY(dialog.Change->isEnabled());
-        dialog.Change->click();
+        Find<QLineEdit>(dialog, "Verb")->setText("zaller");
+        QVERIFY(Find<QPushButton>(dialog, "Change")->isEnabled());
+        Find<QPushButton>(dialog, "Change")->click();
         QCOMPARE(f.selected(), 4);
         QCOMPARE(f.verbAt(4), QString("zaller"));
-        QCOMPARE(dialog.Verb->text(), QString("zaller"));
-        QVERIFY(!dialog.Next->isEnabled());
-        dialog.End->click();
+        QCOMPARE(Find<QLineEdit>(dialog, "Verb")->text(), QString("zaller"));
+        QVERIFY(!Find<QPushButton>(dialog, "Next")->isEnabled());
+        Find<QPushButton>(dialog, "End")->click();
     }, [&] { f.form->OnVerbAttributes(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "aimer", "arriver", "zaller"}));
 
@@ -285,26 +286,26 @@ void EditorsTest::attributeDialogAsksAboutUnsavedChanges() {
     Answers answers{QMessageBox::Cancel, QMessageBox::No, QMessageBox::Yes};
     WithDialog(&dialog, [&] {
         QCOMPARE(dialog.windowTitle(), QString("Verbattribute"));
-        QVERIFY(dialog.Previous->isEnabled() && dialog.Next->isEnabled());
-        QVERIFY(!dialog.Change->isEnabled() && !dialog.Add->isEnabled());
-        QVERIFY(dialog.Avoir->isChecked() && dialog.Transitive->isChecked() && !dialog.Etre->isChecked());
+        QVERIFY(Find<QPushButton>(dialog, "Previous")->isEnabled() && Find<QPushButton>(dialog, "Next")->isEnabled());
+        QVERIFY(!Find<QPushButton>(dialog, "Change")->isEnabled() && !Find<QPushButton>(dialog, "Add")->isEnabled());
+        QVERIFY(Find<QCheckBox>(dialog, "Avoir")->isChecked() && Find<QCheckBox>(dialog, "Transitive")->isChecked() && !Find<QCheckBox>(dialog, "Etre")->isChecked());
 
         // Only the translation changed: Ende asks, Cancel keeps it open.
-        dialog.Translation->setPlainText("fressen");
-        QVERIFY(dialog.Change->isEnabled());
-        dialog.End->click();
+        Find<QPlainTextEdit>(dialog, "Translation")->setPlainText("fressen");
+        QVERIFY(Find<QPushButton>(dialog, "Change")->isEnabled());
+        Find<QPushButton>(dialog, "End")->click();
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.Translation->toPlainText(), QString("fressen"));
+        QCOMPARE(Find<QPlainTextEdit>(dialog, "Translation")->toPlainText(), QString("fressen"));
 
         // Stepping asks too; No drops the change.
-        dialog.Next->click();
-        QCOMPARE(dialog.Verb->text(), QString("parler"));
-        QVERIFY(!dialog.Next->isEnabled());
+        Find<QPushButton>(dialog, "Next")->click();
+        QCOMPARE(Find<QLineEdit>(dialog, "Verb")->text(), QString("parler"));
+        QVERIFY(!Find<QPushButton>(dialog, "Next")->isEnabled());
         QCOMPARE(f.verbEdit()->text(), QString("parler"));
 
         // A box changed, Ende, Yes: stored.
-        dialog.Etre->click();
-        dialog.End->click();
+        Find<QCheckBox>(dialog, "Etre")->click();
+        Find<QPushButton>(dialog, "End")->click();
     }, [&] { f.form->OnVerbAttributes(); });
     QVERIFY(answers.done());
     QCOMPARE(answers.texts.size(), 3);
@@ -323,59 +324,59 @@ void EditorsTest::konjDefinitionLoadsSharesAndRenames() {
     WithDialog(&dialog, [&] {
         // The first pattern on "Indicatif présent"; no "=", so no root text.
         QCOMPARE(dialog.windowTitle(), QString("Konjugationsdefinitionen"));
-        QCOMPARE(dialog.Verbmask->currentText(), QString("aller"));
-        QCOMPARE(dialog.PageControl->currentWidget()->objectName(), QString("IndPresent"));
+        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("aller"));
+        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->currentWidget()->objectName(), QString("IndPresent"));
         const auto& present = dialog.pageTable()[2];
         QCOMPARE(present.fields[0]->objectName(), QString("FIndPres1"));
         QCOMPARE(present.fields[0]->text(), QString("vais"));
         QCOMPARE(present.roots[0]->text(), QString());
-        QCOMPARE(dialog.Bescherelle->text(), QString("12"));
-        QVERIFY(dialog.Delete->isEnabled() && !dialog.Change->isEnabled() && !dialog.Add->isEnabled());
+        QCOMPARE(Find<QLineEdit>(dialog, "Bescherelle")->text(), QString("12"));
+        QVERIFY(Find<QPushButton>(dialog, "Delete")->isEnabled() && !Find<QPushButton>(dialog, "Change")->isEnabled() && !Find<QPushButton>(dialog, "Add")->isEnabled());
 
         // The suffix rule: root labels follow the fields as they are edited.
-        dialog.Verbmask->setCurrentIndex(3);
-        dialog.VerbmaskClick();
+        Find<QComboBox>(dialog, "Verbmask")->setCurrentIndex(3);
+        dialog.OnEntryChosen();
         QCOMPARE(present.roots[1]->text(), QString("*"));
         present.fields[1]->selectAll();
         QTest::keyClick(present.fields[1], Qt::Key_Backspace);
         QCOMPARE(present.roots[1]->text(), QString());
         QTest::keyClicks(present.fields[1], "es");
         QCOMPARE(present.roots[1]->text(), QString("*"));
-        QVERIFY(dialog.Change->isEnabled());
+        QVERIFY(Find<QPushButton>(dialog, "Change")->isEnabled());
 
         // Added under a new pattern with the same rule: shared.
-        dialog.Verbmask->lineEdit()->selectAll();
-        QTest::keyClicks(dialog.Verbmask->lineEdit(), "*=ir");
-        QVERIFY(dialog.Add->isEnabled() && !dialog.Delete->isEnabled());
-        dialog.Add->click();
+        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
+        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "*=ir");
+        QVERIFY(Find<QPushButton>(dialog, "Add")->isEnabled() && !Find<QPushButton>(dialog, "Delete")->isEnabled());
+        Find<QPushButton>(dialog, "Add")->click();
         QCOMPARE(rules.size(), std::size_t{5});
         QCOMPARE(rules[4].pattern, std::string("*=ir"));
         QCOMPARE(rules[4].rule, rules[3].rule);
-        QCOMPARE(dialog.Verbmask->currentText(), QString("*=ir"));
+        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*=ir"));
 
         // A different affix unshares it; the other rule stays as it was.
         QTest::keyClicks(present.fields[0], "x");
-        dialog.Change->click();
+        Find<QPushButton>(dialog, "Change")->click();
         QVERIFY(rules[4].rule != rules[3].rule);
         QCOMPARE(rules[3].rule->slots[3], std::optional<std::string>("e"));
         QCOMPARE(rules[4].rule->slots[3], std::optional<std::string>("ex"));
 
         // Renamed to a whole pattern: re-sorted, and still the one shown.
-        dialog.Verbmask->lineEdit()->selectAll();
-        QTest::keyClicks(dialog.Verbmask->lineEdit(), "finir");
-        dialog.Change->click();
+        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
+        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "finir");
+        Find<QPushButton>(dialog, "Change")->click();
         QCOMPARE(rules[2].pattern, std::string("finir"));
-        QCOMPARE(dialog.Verbmask->currentIndex(), 2);
-        QCOMPARE(dialog.Verbmask->itemText(2), QString("finir"));
+        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentIndex(), 2);
+        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->itemText(2), QString("finir"));
         QCOMPARE(present.fields[0]->text(), QString("ex"));
 
         // A table number beyond 16 bits is refused.
-        dialog.Bescherelle->selectAll();
-        QTest::keyClicks(dialog.Bescherelle, "40000");
-        dialog.Change->click();
+        Find<QLineEdit>(dialog, "Bescherelle")->selectAll();
+        QTest::keyClicks(Find<QLineEdit>(dialog, "Bescherelle"), "40000");
+        Find<QPushButton>(dialog, "Change")->click();
         QCOMPARE(rules[2].rule->tableNumber, 6);
-        dialog.Bescherelle->setText("6");
-        dialog.EndButton->click();
+        Find<QLineEdit>(dialog, "Bescherelle")->setText("6");
+        Find<QPushButton>(dialog, "EndButton")->click();
     }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(answers.done());
     QVERIFY(answers.texts[0].startsWith("Konjugationen bearbeiten | Die Nummer im Bescherelle"));
@@ -391,16 +392,16 @@ void EditorsTest::konjDefinitionEnterAndEnd() {
         // Typed where the keys go on opening, as a user types: Enter after a
         // new pattern neither leaves nor renames the loaded entry.
         QWidget* focus = dialog.focusWidget();
-        QCOMPARE(focus, dialog.Verbmask);
+        QCOMPARE(focus, Find<QComboBox>(dialog, "Verbmask"));
         QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(focus, "*zzq=er");
         QTest::keyClick(focus, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QCOMPARE(rules.size(), std::size_t{4});
         QCOMPARE(rules[0].pattern, std::string("aller"));
-        QCOMPARE(dialog.Verbmask->currentText(), QString("*zzq=er"));
+        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*zzq=er"));
         // Sent to the line edit itself, the same.
-        QLineEdit* pattern = dialog.Verbmask->lineEdit();
+        QLineEdit* pattern = Find<QComboBox>(dialog, "Verbmask")->lineEdit();
         pattern->selectAll();
         QTest::keyClicks(pattern, "*=re");
         QTest::keyClick(pattern, Qt::Key_Return);
@@ -411,11 +412,11 @@ void EditorsTest::konjDefinitionEnterAndEnd() {
         QTest::keyClicks(pattern, "*re");
         QVERIFY(f.panelText(0).startsWith("Achtung"));
 
-        dialog.Verbmask->setCurrentIndex(3);
-        dialog.VerbmaskClick();
+        Find<QComboBox>(dialog, "Verbmask")->setCurrentIndex(3);
+        dialog.OnEntryChosen();
         QVERIFY(f.panelText(0).isEmpty());
-        dialog.NoFutur->click();
-        dialog.EndButton->click();
+        Find<QCheckBox>(dialog, "NoFutur")->click();
+        Find<QPushButton>(dialog, "EndButton")->click();
     }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(yes.done());
     QVERIFY(!dialog.isVisible());
@@ -436,33 +437,33 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
 
     Answers no{QMessageBox::No};
     WithDialog(&dialog, [&] {
-        dialog.Verbmask->setCurrentIndex(3);
-        dialog.VerbmaskClick();
+        Find<QComboBox>(dialog, "Verbmask")->setCurrentIndex(3);
+        dialog.OnEntryChosen();
         QLineEdit* nous = dialog.pageTable()[5].fields[3];
         QCOMPARE(nous->objectName(), QString("FIndFut4"));
         // Stored twice: the second rule may take the first one's memory.
         for (int i = 0; i < 2; ++i) {
             QTest::keyClicks(nous, "q");
-            dialog.Change->click();
+            Find<QPushButton>(dialog, "Change")->click();
         }
         // A whole pattern of its own for parler, ahead of the suffix pattern.
-        dialog.Verbmask->lineEdit()->selectAll();
-        QTest::keyClicks(dialog.Verbmask->lineEdit(), "parl=er");
+        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
+        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "parl=er");
         QTest::keyClicks(nous, "z");
-        dialog.Add->click();
+        Find<QPushButton>(dialog, "Add")->click();
         QCOMPARE(f.form->lexicon().regelliste.size(), std::size_t{5});
         // A comma would split the pattern when the saved file is read back.
-        dialog.Verbmask->lineEdit()->selectAll();
-        QTest::keyClicks(dialog.Verbmask->lineEdit(), "*=er,ir");
-        QCOMPARE(dialog.Verbmask->currentText(), QString("*=erir"));
+        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
+        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "*=er,ir");
+        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*=erir"));
         // Nor may a pasted line break, in the pattern or in an affix.
         QGuiApplication::clipboard()->setText("ons\nez");
-        dialog.Verbmask->lineEdit()->paste();
-        QCOMPARE(dialog.Verbmask->currentText(), QString("*=erir"));
+        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->paste();
+        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*=erir"));
         nous->selectAll();
         nous->paste();
         QVERIFY(!nous->text().contains('\n'));
-        dialog.EndButton->click();
+        Find<QPushButton>(dialog, "EndButton")->click();
     }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(no.done());
     QCOMPARE(lookUp("chanteronsqq"), (QStringList{"chanter"}));
@@ -474,20 +475,20 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
     // Every rule deleted: the lookup finds no candidate and the empty editor offers
     // nothing to store or delete, also when opened again.
     WithDialog(&dialog, [&] {
-        while (dialog.Delete->isEnabled()) dialog.Delete->click();
-        QCOMPARE(dialog.Verbmask->count(), 0);
-        dialog.Verbmask->lineEdit()->setFocus();
-        QTest::keyClicks(dialog.Verbmask->lineEdit(), "*=er");
-        QVERIFY(dialog.Add->isEnabled());
-        dialog.EndButton->click();
+        while (Find<QPushButton>(dialog, "Delete")->isEnabled()) Find<QPushButton>(dialog, "Delete")->click();
+        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->count(), 0);
+        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->setFocus();
+        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "*=er");
+        QVERIFY(Find<QPushButton>(dialog, "Add")->isEnabled());
+        Find<QPushButton>(dialog, "EndButton")->click();
     }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(f.form->lexicon().regelliste.empty());
     // No candidate: the whole verb list stays shown.
     QCOMPARE(lookUp("parlons").size(), 10);
     WithDialog(&dialog, [&] {
-        QVERIFY(!dialog.Change->isEnabled() && !dialog.Add->isEnabled() && !dialog.Delete->isEnabled());
-        dialog.Change->click();
-        dialog.EndButton->click();
+        QVERIFY(!Find<QPushButton>(dialog, "Change")->isEnabled() && !Find<QPushButton>(dialog, "Add")->isEnabled() && !Find<QPushButton>(dialog, "Delete")->isEnabled());
+        Find<QPushButton>(dialog, "Change")->click();
+        Find<QPushButton>(dialog, "EndButton")->click();
     }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(f.form->lexicon().regelliste.empty());
 }

@@ -47,12 +47,12 @@ QString MainWindowFixture::memo(int tag) const {
 
 QString MainWindowFixture::panelText(int panel) const { return Find<flexin::platform::StatusBar>(*form, "StatusBar")->panelText(panel); }
 
-int MainWindowFixture::selected() const { return Find<flexin::platform::VerbListBox>(*form, "AuswahlWindow")->itemIndex(); }
+int MainWindowFixture::selected() const { return verbList()->itemIndex(); }
 
-int MainWindowFixture::rows() const { return Find<flexin::platform::VerbListBox>(*form, "AuswahlWindow")->verbModel()->rowCount(); }
+int MainWindowFixture::rows() const { return verbList()->verbModel()->rowCount(); }
 
 QString MainWindowFixture::verbAt(int row) const {
-    return Find<flexin::platform::VerbListBox>(*form, "AuswahlWindow")->verbModel()->index(row).data().toString();
+    return verbList()->verbModel()->index(row).data().toString();
 }
 
 void MainWindowFixture::typeVerb(const QString& text) {

@@ -150,7 +150,7 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     QAction* ende = f.form->Action("M_ENDE");
     ende->setCheckable(true);
     ende->setChecked(true);  // marks are not texts: they stay
-    f.logicalSelection->SelAnd->item(6)->setSelected(true);  // nor are selections
+    Find<QListWidget>(*f.logicalSelection, "SelAnd")->item(6)->setSelected(true);  // nor are selections
 
     // Away from German first, so that the German module is seen to switch back.
     QVERIFY(modules.LoadNewResourceModule(locale == 1031 ? 1036 : 1031));
@@ -162,12 +162,12 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     QVERIFY(ende->isChecked());
     const QStringList shown{ende->text(),
                             start.findChild<QLabel*>("Label1")->text(),
-                            about.VersionText->text(),
+                            Find<QLabel>(about, "VersionText")->text(),
                             f.windowColours->findChild<QPushButton*>("Cancel")->text(),
-                            f.logicalSelection->SelAnd->item(6)->text(),
-                            f.logicalSelection->Auswahl->text(),
-                            f.verbAttributes->Next->text(),
-                            f.ruleEditor->EndButton->text()};
+                            Find<QListWidget>(*f.logicalSelection, "SelAnd")->item(6)->text(),
+                            Find<QPushButton>(*f.logicalSelection, "Auswahl")->text(),
+                            Find<QPushButton>(*f.verbAttributes, "Next")->text(),
+                            Find<QPushButton>(*f.ruleEditor, "EndButton")->text()};
     QCOMPARE(shown, samples);
     QCOMPARE(f.logicalSelection->Masks().selAndMask, std::uint16_t{0x0100});
     QCOMPARE(platform::ToQt(f.strings.Get(65506)), avoirMode);
@@ -176,8 +176,8 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     // The rule editor's own message follows the module too.
     Vglliste rules{{"*=er", std::make_shared<Daten>()}};
     f.ruleEditor->Open(rules, *f.form);
-    f.ruleEditor->Verbmask->setEditText(QStringLiteral("=er"));
-    f.ruleEditor->VerbmaskChange();
+    Find<QComboBox>(*f.ruleEditor, "Verbmask")->setEditText(QStringLiteral("=er"));
+    f.ruleEditor->OnPatternEdited();
     QCOMPARE(f.panelText(0), patternWarning);
 }
 

@@ -48,8 +48,8 @@ struct ColourChooserAnswer {
     QColor openedWith;
 };
 
-void Select(flexin::WindowColoursDialog& farben, std::initializer_list<int> rows) {
-    for (int row : rows) farben.WindowList->item(row)->setSelected(true);
+void Select(flexin::WindowColoursDialog& colours, std::initializer_list<int> rows) {
+    for (int row : rows) Find<QListWidget>(colours, "WindowList")->item(row)->setSelected(true);
 }
 
 using Layout = std::array<TenseWindowLayout, flexin::kTenseWindowCount>;
@@ -224,22 +224,22 @@ void LayoutTest::pressInMemoSelectsText() {
 
 void LayoutTest::colourDialogStartsWithCommonOrSystemColour() {
     MainWindowFixture f;
-    flexin::WindowColoursDialog& farben = *f.windowColours;
-    farben.PrepareWindowSelection(-1);
-    QVERIFY(!farben.TitleText->isEnabled());
-    Select(farben, {1, 2, 3});  // same title text
-    QVERIFY(farben.TitleText->isEnabled());
+    flexin::WindowColoursDialog& colours = *f.windowColours;
+    colours.PrepareWindowSelection(-1);
+    QVERIFY(!Find<QPushButton>(colours, "TitleText")->isEnabled());
+    Select(colours, {1, 2, 3});  // same title text
+    QVERIFY(Find<QPushButton>(colours, "TitleText")->isEnabled());
     {
         ColourChooserAnswer answer(std::nullopt);
-        farben.ColorClick(farben.TitleText);
+        colours.OnChooseColour(Find<QPushButton>(colours, "TitleText"));
         QCOMPARE(answer.openedWith, platform::ToQColor(0x00FFFF));
     }
-    farben.PrepareWindowSelection(0);  // aqua title text, plus yellow below
-    QCOMPARE(farben.WindowList->selectedItems().size(), 1);
-    Select(farben, {1});
+    colours.PrepareWindowSelection(0);  // aqua title text, plus yellow below
+    QCOMPARE(Find<QListWidget>(colours, "WindowList")->selectedItems().size(), 1);
+    Select(colours, {1});
     {
         ColourChooserAnswer answer(std::nullopt);
-        farben.ColorClick(farben.TitleText);
+        colours.OnChooseColour(Find<QPushButton>(colours, "TitleText"));
         QCOMPARE(answer.openedWith, platform::ToQColor(platform::clCaptionText));
     }
     // A cancelled chooser changes nothing.
@@ -248,28 +248,28 @@ void LayoutTest::colourDialogStartsWithCommonOrSystemColour() {
 
 void LayoutTest::colourDialogCancelRestoresEveryWindow() {
     MainWindowFixture f;
-    flexin::WindowColoursDialog& farben = *f.windowColours;
+    flexin::WindowColoursDialog& colours = *f.windowColours;
     auto& table = f.form->tenseWindows();
     const auto before = table.layout;
 
-    farben.PrepareWindowSelection(5);
-    Select(farben, {6});
+    colours.PrepareWindowSelection(5);
+    Select(colours, {6});
     {
         ColourChooserAnswer answer(QColor(10, 20, 30));
-        farben.ColorClick(farben.TitleBackground);
+        colours.OnChooseColour(Find<QPushButton>(colours, "TitleBackground"));
     }
     QCOMPARE(table.layout[5].colours.titleBackground, 0x1E140Au);
     QCOMPARE(platform::Color(table.controls[6].panel), 0x1E140Au);
-    farben.WindowList->clearSelection();
-    Select(farben, {0});
+    Find<QListWidget>(colours, "WindowList")->clearSelection();
+    Select(colours, {0});
     {
         ColourChooserAnswer answer(QColor(200, 0, 0));
-        farben.ColorClick(farben.WindowText);
+        colours.OnChooseColour(Find<QPushButton>(colours, "WindowText"));
     }
     QCOMPARE(platform::FontColor(table.controls[0].memo), 0x0000C8u);
 
-    farben.CancelClick();
-    QCOMPARE(farben.result(), int(QDialog::Rejected));
+    colours.OnCancel();
+    QCOMPARE(colours.result(), int(QDialog::Rejected));
     for (int i = 0; i < flexin::kTenseWindowCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         QCOMPARE(table.layout[index].colours, before[index].colours);

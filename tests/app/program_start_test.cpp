@@ -151,11 +151,11 @@ void ProgramStartTest::storedLanguageAtStart() {
     // The forms built after the start screen took the same module.
     auto* selection = start.form().findChild<LogicalSelectionDialog*>();
     QVERIFY(selection);
-    QCOMPARE(selection->SelOr->item(6)->text(), platform::ToQt(start.strings.Get(65492)));
+    QCOMPARE(Find<QListWidget>(*selection, "SelOr")->item(6)->text(), platform::ToQt(start.strings.Get(65492)));
     if (shown == 1036) {
         QCOMPARE(start.app->startScreen().findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Français"));
         QCOMPARE(selection->windowTitle(), QString::fromUtf8("Sélection logique"));
-        QCOMPARE(selection->SelOr->item(6)->text(), QString::fromUtf8("Afrique"));
+        QCOMPARE(Find<QListWidget>(*selection, "SelOr")->item(6)->text(), QString::fromUtf8("Afrique"));
     }
 }
 
@@ -192,7 +192,7 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     // The stored language, and every form re-read in it.
     QCOMPARE(start.checked(), QStringList{"M_FRANZOESISCH"});
     QCOMPARE(form.Action("M_ENDE")->text(), QString("&Quitter"));
-    QCOMPARE(form.findChild<LogicalSelectionDialog*>()->SelAndNot->item(9)->text(), QString("Familier"));
+    QCOMPARE(Find<QListWidget>(*form.findChild<LogicalSelectionDialog*>(), "SelAndNot")->item(9)->text(), QString("Familier"));
     QVERIFY(form.isVisible());
 }
 

@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QTabWidget>
@@ -24,11 +26,15 @@ struct LocaleName {
     int localeId;
     const char* abbreviation;
     QLocale::Language language;
+    const char* qtName;  // of Qt's translation files
 };
-constexpr LocaleName kLocaleNames[] = {{1036, "FRA", QLocale::French},
-                                       {1031, "DEU", QLocale::German},
-                                       {1033, "ENU", QLocale::English},
-                                       {1046, "PTB", QLocale::Portuguese}};
+constexpr LocaleName kLocaleNames[] = {{1036, "FRA", QLocale::French, "fr"},
+                                       {1031, "DEU", QLocale::German, "de"},
+                                       {1033, "ENU", QLocale::English, "en"},
+                                       {1046, "PTB", QLocale::Portuguese, "pt_BR"}};
+
+// The built-in resources are German.
+constexpr int kBuiltinLocale = 1031;
 
 enum class TextKind { WindowTitle, Button, Label, GroupTitle, MenuTitle, Action, Hint, Tab, Caption };
 
@@ -104,15 +110,30 @@ int LocaleIdOf(const QLocale& locale) {
     return 0;
 }
 
+QStringList ModuleFolders(const QString& programPath) {
+    if (programPath.isEmpty()) return {};
+    const QString folder = QFileInfo(programPath).path();
+    return {folder, QDir::cleanPath(folder + QLatin1String("/../share/flexin"))};
+}
+
 QStringList ModuleFileNames(const QString& programPath, int localeId) {
     const QString abbreviation = AbbreviatedLanguageName(localeId);
     if (abbreviation.isEmpty() || programPath.isEmpty()) return {};
-    const QFileInfo info(programPath);
-    const QString fileName = info.fileName();
+    const QString fileName = QFileInfo(programPath).fileName();
     const qsizetype dot = fileName.lastIndexOf(u'.');
     const QString stem = dot < 0 ? fileName : fileName.left(dot);
-    const QString base = info.path() + u'/' + stem + u'.';
-    return {base + abbreviation, base + abbreviation.left(2)};
+    QStringList files;
+    for (const QString& folder : ModuleFolders(programPath)) {
+        const QString base = folder + u'/' + stem + u'.';
+        files << base + abbreviation << base + abbreviation.left(2);
+    }
+    return files;
+}
+
+QString QtTranslationName(int localeId) {
+    for (const LocaleName& l : kLocaleNames)
+        if (l.localeId == localeId) return QLatin1String("qtbase_") + QLatin1String(l.qtName);
+    return {};
 }
 
 struct ResourceModules::Form {
@@ -133,10 +154,32 @@ struct ResourceModules::Form {
 };
 
 ResourceModules::ResourceModules(StringTable& strings, QString programPath)
-    : strings_(strings), programPath_(std::move(programPath)) {}
+    : strings_(strings), programPath_(std::move(programPath)) {
+    LoadQtTranslation(kBuiltinLocale);
+}
 
 ResourceModules::~ResourceModules() {
     if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
+}
+
+void ResourceModules::LoadQtTranslation(int localeId) {
+    if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
+    qtTranslator_.reset();
+    const QString name = QtTranslationName(localeId);
+    if (name.isEmpty()) return;
+    // Shipped beside the modules, else the system's.
+    QStringList folders = ModuleFolders(programPath_);
+    folders << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& folder : folders) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(name, folder)) continue;
+        qtTranslator_ = std::move(translator);
+        QCoreApplication::installTranslator(qtTranslator_.get());
+        qtTranslationFile_ = qtTranslator_->filePath();
+        return;
+    }
+    qtTranslationFile_.clear();
 }
 
 bool ResourceModules::LoadNewResourceModule(int localeId) {
@@ -154,6 +197,7 @@ bool ResourceModules::LoadNewResourceModule(int localeId) {
         QCoreApplication::installTranslator(translator_.get());
         activeFile_ = file;
         LoadStrings();
+        LoadQtTranslation(localeId);
         return true;
     }
     return false;

@@ -26,9 +26,18 @@ QString AbbreviatedLanguageName(int localeId);
 // The locale id of a language we ship a module for, else 0.
 int LocaleIdOf(const QLocale& locale);
 
-// The files tried for a locale, in order. Only the last "." of the file
-// name counts; a name without one gets the extension appended.
+// Where the modules lie: beside the program (a build, Windows), else in
+// share/flexin beside its bin folder (an installation).
+QStringList ModuleFolders(const QString& programPath);
+
+// The files tried for a locale, in order, in each of the module folders.
+// Only the last "." of the file name counts; a name without one gets the
+// extension appended.
 QStringList ModuleFileNames(const QString& programPath, int localeId);
+
+// The file name (without ".qm") of Qt's own translation for a locale:
+// message box buttons, the colour, font and file dialogs.
+QString QtTranslationName(int localeId);
 
 // Context of the numbered strings in the modules; each message's source is
 // the German text and its disambiguation the string's name ("_SLcid").
@@ -47,6 +56,8 @@ public:
     bool LoadNewResourceModule(int localeId);
     // The module's file, empty while the built-in German resources are active.
     const QString& activeFile() const { return activeFile_; }
+    // The file of Qt's translation in use, empty when none was found.
+    const QString& qtTranslationFile() const { return qtTranslationFile_; }
 
     // Takes a new form: remembers its design texts and places (it must be
     // fully built) and puts the active module's texts on it.
@@ -74,12 +85,16 @@ private:
     struct Form;
     void Apply(Form& form) const;
     void LoadStrings();
+    // Qt's own texts follow the interface language.
+    void LoadQtTranslation(int localeId);
 
     StringTable& strings_;
     QString programPath_;
     QString activeFile_;
     QByteArray data_;  // the translator reads it in place
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
+    QString qtTranslationFile_;
     std::vector<std::unique_ptr<Form>> forms_;
 };
 

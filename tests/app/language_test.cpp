@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -90,11 +92,15 @@ void LanguageTest::moduleFileNames_data() {
     QTest::addColumn<int>("locale");
     QTest::addColumn<QStringList>("files");
     QTest::newRow("no extension") << "/usr/bin/flexin" << 1036
-                                  << QStringList{"/usr/bin/flexin.FRA", "/usr/bin/flexin.FR"};
-    QTest::newRow("exe") << "C:/Programme/flexin.exe" << 1046
-                         << QStringList{"C:/Programme/flexin.PTB", "C:/Programme/flexin.PT"};
-    QTest::newRow("only the last dot") << "/opt/a.b/flexin.old.bin" << 1033
-                                       << QStringList{"/opt/a.b/flexin.old.ENU", "/opt/a.b/flexin.old.EN"};
+                                  << QStringList{"/usr/bin/flexin.FRA", "/usr/bin/flexin.FR",
+                                                 "/usr/share/flexin/flexin.FRA", "/usr/share/flexin/flexin.FR"};
+    QTest::newRow("exe") << "C:/Programme/Flexin/flexin.exe" << 1046
+                         << QStringList{"C:/Programme/Flexin/flexin.PTB", "C:/Programme/Flexin/flexin.PT",
+                                        "C:/Programme/share/flexin/flexin.PTB", "C:/Programme/share/flexin/flexin.PT"};
+    QTest::newRow("only the last dot") << "/opt/a.b/bin/flexin.old.bin" << 1033
+                                       << QStringList{"/opt/a.b/bin/flexin.old.ENU", "/opt/a.b/bin/flexin.old.EN",
+                                                      "/opt/a.b/share/flexin/flexin.old.ENU",
+                                                      "/opt/a.b/share/flexin/flexin.old.EN"};
     QTest::newRow("unknown locale") << "/usr/bin/flexin" << 1040 << QStringList{};
 }
 
@@ -111,26 +117,31 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::addColumn<QString>("avoirMode");    // string 65506
     QTest::addColumn<QString>("helpFile");     // string 65497
     QTest::addColumn<QString>("patternWarning");
+    QTest::addColumn<QStringList>("questionButtons");  // Qt's own: Yes, No, Cancel
     QTest::newRow("French") << 1036
                             << QStringList{"&Quitter", "Français", "Version :", "Annuler", "Afrique",
                                            "Appliquer la sélection", "&Suivant", "Fermer"}
                             << "Conjugaison avec avoir" << "flexinfr.hlp"
-                            << "Attention : le motif de verbe ne suit pas les règles d'écriture des motifs";
+                            << "Attention : le motif de verbe ne suit pas les règles d'écriture des motifs"
+                            << QStringList{"&Oui", "&Non", "Annuler"};
     QTest::newRow("English") << 1033
                              << QStringList{"E&xit", "French", "Version:", "Cancel", "Africa", "Apply selection",
                                             "&Next", "Close"}
                              << "Conjugation with avoir" << "flexinen.hlp"
-                             << "Warning: the verb pattern does not follow the rules for patterns";
+                             << "Warning: the verb pattern does not follow the rules for patterns"
+                             << QStringList{"&Yes", "&No", "Cancel"};
     QTest::newRow("Portuguese") << 1046
                                 << QStringList{"&Sair", "Francês", "Versão:", "Cancelar", "África", "Aplicar seleção",
                                                "&Próximo", "Fechar"}
                                 << "Conjugação com avoir" << "flexinpt.hlp"
-                                << "Atenção: o padrão de verbo não segue as regras de escrita de padrões";
+                                << "Atenção: o padrão de verbo não segue as regras de escrita de padrões"
+                                << QStringList{"&Sim", "&Não", "Cancelar"};
     QTest::newRow("German") << 1031
                             << QStringList{"&Ende", "Französische", "Version:", "Abbrechen", "Afrika",
                                            "Auswahl nehmen", "&Nächstes", "Ende"}
                             << "Konjugation mit avoir" << "flexinde.hlp"
-                            << "Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe";
+                            << "Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe"
+                            << QStringList{"&Ja", "&Nein", "Abbrechen"};
 }
 
 void LanguageTest::everyModuleSwitchesTheForms() {
@@ -139,6 +150,7 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     QFETCH(QString, avoirMode);
     QFETCH(QString, helpFile);
     QFETCH(QString, patternWarning);
+    QFETCH(QStringList, questionButtons);
     flexin::test::MainWindowFixture f;
     ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     StartScreen start;
@@ -172,6 +184,12 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     QCOMPARE(f.logicalSelection->Masks().selAndMask, std::uint16_t{0x0100});
     QCOMPARE(platform::ToQt(f.strings.Get(65506)), avoirMode);
     QCOMPARE(platform::ToQt(f.strings.Get(65497)), helpFile);
+    // Qt's own texts, such as the buttons of the close question, follow.
+    QMessageBox question(QMessageBox::Question, QString(), QString(),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QStringList buttons;
+    for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) buttons << question.button(button)->text();
+    QCOMPARE(buttons, questionButtons);
 
     // The rule editor's own message follows the module too.
     Vglliste rules{{"*=er", std::make_shared<Daten>()}};

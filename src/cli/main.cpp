@@ -1,11 +1,10 @@
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "cli/cli.h"
+#include "cli/console.h"
 
 int main(int argc, char** argv) {
+    flexin::cli::PrepareStandardStreams();
     std::ios::sync_with_stdio(false);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    return flexin::cli::Run(args, std::cin, std::cout, std::cerr);
+    return flexin::cli::Run(flexin::cli::Utf8Arguments(argc, argv), std::cin, std::cout, std::cerr);
 }

@@ -44,10 +44,11 @@ bool WriteNewFile(const Path& path, std::string_view contents, const Path& like,
 bool LinkOrCopyNew(const Path& from, const Path& to, std::error_code& error);
 
 // Renames `from` over `to` in one step: `to` names either its old or its new
-// contents at every instant, and the rename reaches the disk.
-bool ReplaceFile(const Path& from, const Path& to, std::error_code& error);
+// contents at every instant. (Named so as not to meet the Windows macro.)
+bool AtomicReplace(const Path& from, const Path& to, std::error_code& error);
 
-// Flushes the folder's entries (new names) to the disk.
+// Flushes the folder's entries (new names) to the disk; on Windows the
+// replace has written its rename through already.
 bool SyncFolder(const Path& folder, std::error_code& error);
 
 }  // namespace flexin::fileops

@@ -123,7 +123,7 @@ bool LinkOrCopyNew(const Path& from, const Path& to, std::error_code& error) {
     return CopyNew(from, to, error);
 }
 
-bool ReplaceFile(const Path& from, const Path& to, std::error_code& error) {
+bool AtomicReplace(const Path& from, const Path& to, std::error_code& error) {
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
     error = LastError();
     return false;

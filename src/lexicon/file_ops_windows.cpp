@@ -60,13 +60,13 @@ std::optional<FolderLock> FolderLock::Acquire(const Path& folder, std::chrono::m
         } else {
             failure = ::GetLastError();
         }
-        // A lock file about to be deleted refuses new handles for a moment.
-        const bool busy = failure == ERROR_LOCK_VIOLATION || failure == ERROR_ACCESS_DENIED ||
-                          failure == ERROR_SHARING_VIOLATION;
+        // A lock file about to be deleted refuses new handles for a moment;
+        // a folder we may not write to has none.
+        const bool pending = (failure == ERROR_ACCESS_DENIED || failure == ERROR_SHARING_VIOLATION) &&
+                             ::GetFileAttributesW(lockPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+        const bool busy = failure == ERROR_LOCK_VIOLATION || pending;
         if (!busy || std::chrono::steady_clock::now() >= deadline) {
-            error = failure == ERROR_LOCK_VIOLATION
-                        ? std::make_error_code(std::errc::resource_unavailable_try_again)
-                        : ErrorOf(failure);
+            error = busy ? std::make_error_code(std::errc::resource_unavailable_try_again) : ErrorOf(failure);
             return std::nullopt;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -106,7 +106,7 @@ bool LinkOrCopyNew(const Path& from, const Path& to, std::error_code& error) {
     return false;
 }
 
-bool ReplaceFile(const Path& from, const Path& to, std::error_code& error) {
+bool AtomicReplace(const Path& from, const Path& to, std::error_code& error) {
     if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
     error = LastError();
     return false;

@@ -1,6 +1,8 @@
 #include "lexicon/saver.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 
@@ -172,7 +174,7 @@ bool SaveFiles::LinkOrCopyNew(const fs::path& from, const fs::path& to, std::err
 }
 
 bool SaveFiles::Replace(const fs::path& from, const fs::path& to, std::error_code& error) {
-    return fileops::ReplaceFile(from, to, error);
+    return fileops::AtomicReplace(from, to, error);
 }
 
 bool SaveFiles::SyncFolder(const fs::path& folder, std::error_code& error) {
@@ -270,11 +272,19 @@ SaveResult RestoreBackup(const fs::path& directory) {
     std::error_code ec;
     const auto lock = fileops::FolderLock::Acquire(directory, SaveOptions{}.lockWait, ec);
     if (!lock) return Failure(ec == std::errc::resource_unavailable_try_again ? Status::Busy : Status::Failed, ec);
-    // A second name for the backup: fails, and changes nothing, when a
-    // flexin.dat has appeared meanwhile.
-    if (!fileops::LinkOrCopyNew(directory / kBackupName, directory / kDataName, ec) ||
-        !fileops::SyncFolder(directory, ec))
-        return Failure(Status::Failed, ec);
+    // A copy, not a second name: an editor that changes flexin.dat in place
+    // must not change the backup too. It gets its name only where none is,
+    // so a flexin.dat that appeared meanwhile stays.
+    const fs::path backup = directory / kBackupName;
+    std::ifstream in(backup, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) return Failure(Status::Failed, std::make_error_code(std::errc::io_error));
+    const fs::path temp = directory / TempName(std::string(kDataName) + ".");
+    if (!fileops::WriteNewFile(temp, contents, backup, ec)) return Failure(Status::Failed, ec);
+    const bool linked = fileops::LinkOrCopyNew(temp, directory / kDataName, ec);
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    if (!linked || !fileops::SyncFolder(directory, ec)) return Failure(Status::Failed, ec);
     return {};
 }
 

@@ -92,7 +92,8 @@ bool VerbLineReadable(std::string_view verb, const Wort& wort);
 
 // When flexin.dat is missing but flexin.sav is there (a save interrupted by
 // an older version, or a file removed by hand): whether that is so, and
-// restoring flexin.sav as flexin.dat (a copy; flexin.sav stays).
+// restoring flexin.sav as flexin.dat (a copy; flexin.sav stays). The
+// desktop program offers this at start.
 bool CanRestoreBackup(const std::filesystem::path& directory);
 SaveResult RestoreBackup(const std::filesystem::path& directory);
 

@@ -374,7 +374,9 @@ TEST(Cli, Errors) {
     std::istringstream in;
     std::ostringstream out, err;
     EXPECT_EQ(cli::Run({"--data", "/nonexistent", "conjugate", "aimer"}, in, out, err), 1);
-    EXPECT_EQ(err.str(), "Wortliste \"/nonexistent/flexin.dat\" kann nicht geöffnet werden\n");
+    // The system's own separator joins folder and file.
+    const std::string path = (std::filesystem::path("/nonexistent") / "flexin.dat").string();
+    EXPECT_EQ(err.str(), "Wortliste \"" + path + "\" kann nicht geöffnet werden\n");
     EXPECT_EQ(out.str(), "");
 
     // A folder in place of the file cannot be opened either, and a FIFO
@@ -421,12 +423,22 @@ TEST(Cli, Errors) {
 
 TEST(Cli, ProgramSpeaksUtf8) {
     const std::string cmd = std::string(FLEXIN_CLI_PATH) + " --data " + kData + " reverse f\xC3\xBBmes";
+#ifdef _WIN32
+    // The narrow popen would pass the command in the ANSI code page.
+    const std::wstring wide = std::filesystem::path(std::u8string(cmd.begin(), cmd.end())).wstring();
+    FILE* p = _wpopen(wide.c_str(), L"rb");
+#else
     FILE* p = popen(cmd.c_str(), "r");
+#endif
     ASSERT_NE(p, nullptr);
     std::string out;
     char buf[256];
     while (fgets(buf, sizeof buf, p)) out += buf;
+#ifdef _WIN32
+    EXPECT_EQ(_pclose(p), 0);
+#else
     EXPECT_EQ(pclose(p), 0);
+#endif
     EXPECT_EQ(out, "\xC3\xAAtre\nf\xC3\xBBmer\t??????\n");  // fûmes: être, or tu of a verb fûmer
 }
 

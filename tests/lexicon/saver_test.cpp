@@ -164,6 +164,22 @@ TEST(Save, AnyFailureLeavesThePreviousFile) {
     }
 }
 
+// Names outside ASCII (and outside Windows' ANSI code page) reach the
+// system whole, both ways.
+TEST(Save, FoldersNamedOutsideAscii) {
+    TempDir dir;
+    const std::filesystem::path folder = dir / "" / std::filesystem::path(u8"Donn\u00e9es \u20ac \u0152\u0178 \u4e00");
+    std::filesystem::create_directories(folder);
+    Lexicon lexicon;
+    lexicon.verbliste.append("\xEAtre", Wort{kAttrEtre, "sein"});
+    for (int round = 0; round < 2; ++round) ASSERT_TRUE(SaveLexicon(lexicon, folder).ok());
+    EXPECT_TRUE(std::filesystem::exists(folder / "flexin.sav"));
+    Loaded l;
+    l.result = LoadLexicon(l.lexicon, folder, l.feedback, StringTable{});
+    EXPECT_EQ(l.result, 0);
+    EXPECT_EQ(l.lexicon.verbliste, lexicon.verbliste);
+}
+
 TEST(Save, UnwritableFolder) {
     TempDir dir;
     Lexicon lexicon;
@@ -329,10 +345,15 @@ TEST(Save, RestoresTheBackupOfAMissingFile) {
     EXPECT_FALSE(CanRestoreBackup(dir.str()));
     EXPECT_EQ(Verbs(LoadDirectory(dir.str()).lexicon), std::vector<std::string>{"old"});
     EXPECT_EQ(ReadBytes(dir / "flexin.sav"), "0\r\n old\r\n");
+    // A copy: changing one file in place leaves the other.
+    std::ofstream(dir / "flexin.dat", std::ios::binary | std::ios::in) << "X";
+    EXPECT_EQ(ReadBytes(dir / "flexin.sav"), "0\r\n old\r\n");
+    std::filesystem::remove(dir / "flexin.dat");
     // Never over a file that appeared meanwhile.
     WriteBytes(dir / "flexin.dat", "0\r\n new\r\n");
     EXPECT_FALSE(RestoreBackup(dir.str()).ok());
     EXPECT_EQ(ReadBytes(dir / "flexin.dat"), "0\r\n new\r\n");
+    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat", "flexin.sav"}));
 }
 
 }  // namespace

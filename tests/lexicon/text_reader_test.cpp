@@ -268,7 +268,7 @@ TEST(TextForm, MissingFile) {
     l.result = LoadLexicon(l.lexicon, dir.str(), l.feedback, StringTable{});
     EXPECT_EQ(l.result, 1);
     EXPECT_EQ(l.feedback.warnings,
-              std::vector<std::string>{"Wortliste \"" + dir.str() + "/flexin.dat\" kann nicht ge\xF6" "ffnet werden"});
+              std::vector<std::string>{"Wortliste \"" + (dir / "flexin.dat").string() + "\" kann nicht ge\xF6" "ffnet werden"});
     EXPECT_TRUE(l.lexicon.verbliste.empty());
     EXPECT_EQ(l.feedback.steps, 0);
 

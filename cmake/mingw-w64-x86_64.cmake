@@ -1,0 +1,21 @@
+# Cross build for 64-bit Windows with Debian's mingw-w64 (the POSIX thread
+# model, which std::thread needs). Used by tools/windows-check.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# GCC 12 for mingw warns of overlapping copies inside std::string's own
+# concatenation (GCC bug 105329), where there are none.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
+
+# The programs carry their runtime (libstdc++, libgcc, winpthread) and run
+# without DLLs beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

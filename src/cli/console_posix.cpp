@@ -1,0 +1,11 @@
+#include "cli/console.h"
+
+namespace flexin::cli {
+
+// The arguments are bytes in the locale's encoding, UTF-8 on every system
+// the program supports; streams pass bytes unchanged already.
+std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
+void PrepareStandardStreams() {}
+
+}  // namespace flexin::cli

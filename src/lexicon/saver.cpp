@@ -1,6 +1,7 @@
 #include "lexicon/saver.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -159,9 +160,20 @@ bool RuleBlockReadable(const Vgl& entry, const Vglliste& list) {
 }
 
 bool VerbLineReadable(std::string_view verb, const Wort& wort) {
-    std::string line;
-    WriteVerb(verb, wort, line);
-    return HoldsOnlyItsLineEnds(line, 1) && line.size() - kLineEnd.size() <= kMaxVerbLineBytes;
+    // Measured as WriteVerb would write it, without building the line.
+    std::size_t size = verb.size() + 1;
+    for (const LetterBit& lb : kVerbLetters)
+        if (wort.attributes & lb.bit) ++size;
+    const auto breaks = [](std::string_view text) {
+        return std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size()) ||
+               std::memchr(text.data(), '\0', text.size());
+    };
+    if (breaks(verb)) return false;
+    if (wort.translation) {
+        if (breaks(*wort.translation)) return false;
+        size += 1 + wort.translation->size();
+    }
+    return size <= kMaxVerbLineBytes;
 }
 
 bool SaveFiles::WriteNew(const fs::path& path, std::string_view contents, const fs::path& like,

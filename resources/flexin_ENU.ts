@@ -675,6 +675,15 @@
         <translation>Version:</translation>
     </message>
     <message>
+        <source>Programm: MIT-Lizenz
+Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
+Übersetzungen: FreeDict Französisch–Deutsch und Deutsch–Französisch, CC BY-SA 3.0</source>
+        <comment>Sources.caption</comment>
+        <translation>Program: MIT licence
+Verb list: French Hunspell dictionary (Grammalecte), MPL 2.0
+Translations: FreeDict French–German and German–French, CC BY-SA 3.0</translation>
+    </message>
+    <message>
         <source>OK</source>
         <comment>OKButton.caption</comment>
         <translation>OK</translation>

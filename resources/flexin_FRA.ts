@@ -675,6 +675,15 @@
         <translation>Version :</translation>
     </message>
     <message>
+        <source>Programm: MIT-Lizenz
+Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
+Übersetzungen: FreeDict Französisch–Deutsch und Deutsch–Französisch, CC BY-SA 3.0</source>
+        <comment>Sources.caption</comment>
+        <translation>Programme : licence MIT
+Liste des verbes : dictionnaire Hunspell français (Grammalecte), MPL 2.0
+Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.0</translation>
+    </message>
+    <message>
         <source>OK</source>
         <comment>OKButton.caption</comment>
         <translation>OK</translation>

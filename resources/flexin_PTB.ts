@@ -675,6 +675,15 @@
         <translation>Versão:</translation>
     </message>
     <message>
+        <source>Programm: MIT-Lizenz
+Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
+Übersetzungen: FreeDict Französisch–Deutsch und Deutsch–Französisch, CC BY-SA 3.0</source>
+        <comment>Sources.caption</comment>
+        <translation>Programa: licença MIT
+Lista de verbos: dicionário Hunspell francês (Grammalecte), MPL 2.0
+Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</translation>
+    </message>
+    <message>
         <source>OK</source>
         <comment>OKButton.caption</comment>
         <translation>OK</translation>

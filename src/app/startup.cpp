@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "config/configuration.h"
 #include "platform/text.h"
@@ -10,6 +11,10 @@ namespace flexin {
 Application::Application(StringTable& strings)
     : modules_(strings, QCoreApplication::applicationFilePath()),
       help_({QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + "/../share/flexin"}) {
+    // Every window carries the program's icon; the desktop file, by the
+    // program's id, gives it where the window system asks for it.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/flexin/flexin.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.qmx.flexin"));
     // A start at logon registered at the last session end runs only once.
     config::RemoveRestartEntry(config::AutostartFolder());
     // The user's own language when its module lies beside the program,

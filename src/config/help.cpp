@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTextBrowser>
@@ -14,6 +15,14 @@
 #include <QWidget>
 
 namespace flexin::config {
+
+QString WithoutProgramName(const QString& title, const QString& programName) {
+    if (programName.isEmpty() || !title.startsWith(programName)) return title;
+    QString rest = title.mid(programName.size());
+    while (!rest.isEmpty() && (rest.front().isSpace() || rest.front().isPunct() || rest.front() == u'\u2013'))
+        rest.remove(0, 1);
+    return rest.isEmpty() ? title : rest;
+}
 
 QString ContextAnchor(int context) { return QStringLiteral("context-%1").arg(context); }
 
@@ -98,7 +107,7 @@ bool HelpSystem::Show(const QString& anchor, QWidget* parent) {
         browser_->document()->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(path).toString());
         loadedPath_ = path;
     }
-    window_->setWindowTitle(browser_->documentTitle());
+    window_->setWindowTitle(WithoutProgramName(browser_->documentTitle(), QGuiApplication::applicationDisplayName()));
     browser_->scrollToAnchor(anchor);
     window_->show();
     window_->raise();

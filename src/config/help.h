@@ -20,6 +20,10 @@ inline constexpr const char* kHelpOnHelpAnchor = "help-on-help";
 // The anchor of a help context, e.g. "context-1010".
 QString ContextAnchor(int context);
 
+// The help's heading as its window title: the window system adds the
+// program's name (the application display name) itself, so a leading one goes.
+QString WithoutProgramName(const QString& title, const QString& programName);
+
 // The help context of a widget, action or menu: its own, else that of the
 // nearest parent that has one; 0 for none.
 int HelpContextOf(const QObject* component);

@@ -1,6 +1,7 @@
 #include "forms/about_box.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -13,14 +14,11 @@ namespace flexin {
 
 namespace {
 constexpr int kBorderWidth = 10;
-constexpr int kPanelWidth = 260;
-constexpr int kPanelHeight = 64;
+constexpr int kPanelMargin = 16;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
     return label;
 }
 }  // namespace
@@ -38,17 +36,25 @@ AboutBox::AboutBox(const ProgressStep& progress, QWidget* parent) : QDialog(pare
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    QLabel* productName = MakeLabel(panel, "ProductName", QString::fromUtf8(version::kProductName), 40, 16);
-    QLabel* versionText = MakeLabel(panel, "VersionText", QStringLiteral("Version:"), 110, 16);
-    QLabel* versionNumber = MakeLabel(panel, "Version", QString::fromUtf8(version::kProductVersion), 152, 16);
-    QLabel* copyright = MakeLabel(panel, "Copyright", QString::fromUtf8(version::kLegalCopyright), 40, 40);
-    int right = kPanelWidth;
-    int bottom = kPanelHeight;
-    for (const QLabel* l : {productName, versionText, versionNumber, copyright}) {
-        right = std::max(right, l->geometry().right() + 40);
-        bottom = std::max(bottom, l->geometry().bottom() + 16);
-    }
-    panel->setFixedSize(right, bottom);
+    // Laid out, not placed: "Version:" is longer in other fonts and languages.
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
+    grid->setHorizontalSpacing(12);
+    QLabel* productName = MakeLabel(panel, "ProductName", QString::fromUtf8(version::kProductName));
+    QLabel* versionText = MakeLabel(panel, "VersionText", QStringLiteral("Version:"));
+    QLabel* versionNumber = MakeLabel(panel, "Version", QString::fromUtf8(version::kProductVersion));
+    QLabel* copyright = MakeLabel(panel, "Copyright", QString::fromUtf8(version::kLegalCopyright));
+    QLabel* sources = MakeLabel(
+        panel, "Sources",
+        QString::fromUtf8("Programm: MIT-Lizenz\n"
+                          "Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0\n"
+                          "Übersetzungen: FreeDict Französisch–Deutsch und Deutsch–Französisch, CC BY-SA 3.0"));
+    grid->addWidget(productName, 0, 0);
+    grid->addWidget(versionText, 0, 1, Qt::AlignRight);
+    grid->addWidget(versionNumber, 0, 2);
+    grid->addWidget(copyright, 1, 0, 1, 3);
+    grid->addWidget(sources, 2, 0, 1, 3);
+    grid->setColumnStretch(0, 1);
     for (QLabel* l : {productName, versionNumber, copyright}) l->setProperty("LanguageNeutral", true);
     column->addWidget(panel);
 

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kFontPixels = 11;
 constexpr int kDropDownLines = 15;
+constexpr int kAffixFieldChars = 14;
 constexpr std::uint16_t kCaptionString = 65531;  // "Konjugationen bearbeiten"
 constexpr std::uint16_t kChangedString = 65532;  // unsaved changes
 constexpr int kIndPresentRow = 2;
@@ -130,6 +131,9 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName("PageControl");
+    // All nine tabs in full, in every language: the dialog grows to them.
+    pages->setUsesScrollButtons(false);
+    pages->setElideMode(Qt::ElideNone);
     for (const PageDef& def : kPages) {
         auto* page = new QWidget;
         page->setObjectName(def.name);
@@ -148,6 +152,8 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
             field->setValidator(noComma);
             platform::SetTag(field, tagBase + position);
             platform::SetHint(field, U("Affix der Konjugation"));
+            // Room for alternatives such as "*ai|*ais".
+            field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('n')) * kAffixFieldChars);
             connect(field, &QLineEdit::textEdited, this, [this, field] { OnFieldEdited(field); });
             const char* lineText = def.lines[0] ? def.lines[static_cast<std::size_t>(position)] : kPersons[position];
             auto* line = new QLabel(U(lineText), page);

@@ -1,6 +1,8 @@
 #include "platform/system.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <utility>
 
@@ -21,6 +23,9 @@ QFont ResolveFont(const QString& name, int pixelSize, bool bold) {
 }
 
 namespace {
+
+// Icon and close, maximize and minimize buttons of a title bar, with room.
+constexpr int kTitleBarButtonsWidth = 140;
 
 class PlaceKeeper : public QObject {
 public:
@@ -52,7 +57,21 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
     if (const MessageBoxHook& hook = Hook()) return hook({parent, text, caption, buttons, icon});
     QMessageBox box(icon, caption, text, buttons, parent);
+    FitTitle(box);
     return box.exec();
+}
+
+void FitTitle(QMessageBox& box) {
+    // A message box is as wide as its text; a window manager then cuts a
+    // longer title, which it also gives the program's name.
+    QString title = box.windowTitle();
+    if (const QString name = QGuiApplication::applicationDisplayName(); !name.isEmpty() && !title.endsWith(name))
+        title += QStringLiteral(" \u2014 ") + name;
+    const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
+                      kTitleBarButtonsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 void Beep() { QApplication::beep(); }

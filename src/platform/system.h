@@ -16,6 +16,8 @@ QFont ResolveFont(const QString& name, int pixelSize, bool bold = false);
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon);
+// Widens a message box so that its whole title shows.
+void FitTitle(QMessageBox& box);
 
 // What a message box was asked to show.
 struct MessageBoxRequest {

@@ -17,7 +17,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QAbstractButton>
-#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void everyTextHasATranslationInEveryModule();
     void missingModuleChangesNothing();
     void helpOpensAtEveryContext();
+    void helpTitleLeavesTheProgramNameToTheSystem_data();
+    void helpTitleLeavesTheProgramNameToTheSystem();
     void helpContextsOfTheMainWindow();
     void missingHelpFileIsReported();
     void restartEntryWrittenAndRemoved();
@@ -184,6 +187,24 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     QCOMPARE(f.logicalSelection->Masks().selAndMask, std::uint16_t{0x0100});
     QCOMPARE(platform::ToQt(f.strings.Get(65506)), avoirMode);
     QCOMPARE(platform::ToQt(f.strings.Get(65497)), helpFile);
+    // Laid out for the texts of the language: nothing overdrawn or cut.
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QLabel* versionText = Find<QLabel>(about, "VersionText");
+    QVERIFY(versionText->geometry().right() < Find<QLabel>(about, "Version")->geometry().left());
+    QVERIFY(versionText->width() >= versionText->sizeHint().width());
+    about.hide();
+    f.ruleEditor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.ruleEditor.get()));
+    const QTabBar* tabs = Find<QTabWidget>(*f.ruleEditor, "PageControl")->tabBar();
+    QCOMPARE(tabs->count(), 9);
+    for (int i = 0; i < tabs->count(); ++i) {
+        QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
+        QVERIFY(tabs->tabRect(i).width() >= tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+    }
+    for (const QLineEdit* field : Find<QTabWidget>(*f.ruleEditor, "PageControl")->currentWidget()->findChildren<QLineEdit*>())
+        QVERIFY(field->width() >= 10 * field->fontMetrics().horizontalAdvance(QLatin1Char('n')));
+    f.ruleEditor->hide();
     // Qt's own texts, such as the buttons of the close question, follow.
     QMessageBox question(QMessageBox::Question, QString(), QString(),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -271,6 +292,24 @@ void LanguageTest::helpOpensAtEveryContext() {
         QVERIFY(html.contains(QLatin1String(kHelpOnHelpAnchor)));
         QVERIFY(help.window()->isVisible());
     }
+}
+
+void LanguageTest::helpTitleLeavesTheProgramNameToTheSystem_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("leading name and dash") << "Flexin – Hilfe" << "Flexin" << "Hilfe";
+    QTest::newRow("colon") << "Flexin: Aide" << "Flexin" << "Aide";
+    QTest::newRow("no name") << "Hilfe" << "Flexin" << "Hilfe";
+    QTest::newRow("only the name") << "Flexin" << "Flexin" << "Flexin";
+    QTest::newRow("no program name set") << "Flexin – Help" << "" << "Flexin – Help";
+}
+
+void LanguageTest::helpTitleLeavesTheProgramNameToTheSystem() {
+    QFETCH(QString, heading);
+    QFETCH(QString, program);
+    QFETCH(QString, title);
+    QCOMPARE(WithoutProgramName(heading, program), title);
 }
 
 void LanguageTest::helpContextsOfTheMainWindow() {

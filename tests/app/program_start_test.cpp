@@ -118,6 +118,7 @@ private Q_SLOTS:
     void languageSwitchThroughTheMenuKeepsTheUsersState();
     void wrongTypedValueIsShownAndTheVerbListStays_data();
     void wrongTypedValueIsShownAndTheVerbListStays();
+    void windowsCarryTheProgramsIcon();
     void boundsSurviveSaveAndRestart();
     void maximizedWindowKeepsItsTenseWindowsThroughLoadAndLanguage();
 };
@@ -216,6 +217,11 @@ void ProgramStartTest::languageSwitchThroughTheMenuKeepsTheUsersState() {
     QCOMPARE(form.Action("M_ENDE")->text(), QString("&Quitter"));
     QCOMPARE(start.app->help().helpFile(), QString("flexinfr.hlp"));
     QVERIFY(form.isVisible());
+    // Longer texts («Sommaire», «Filtre») get their room in the tool bars.
+    for (const platform::ToolBar* bar : form.findChildren<platform::ToolBar*>())
+        for (const QWidget* control : bar->controls())
+            QVERIFY2(qobject_cast<const QLineEdit*>(control) || control->width() >= control->sizeHint().width(),
+                     qPrintable(control->objectName()));
     QCOMPARE(form.pos(), remembered);  // the bounds of the last load, not where it was moved
     // What the user had chosen and typed stays.
     QCOMPARE(Find<QLineEdit>(form, "MaskEdit")->text(), QString("a*"));
@@ -261,6 +267,12 @@ void ProgramStartTest::wrongTypedValueIsShownAndTheVerbListStays() {
     QCOMPARE(start.form().rememberedBounds().top, 77);
     QCOMPARE(Find<platform::VerbListBox>(start.form(), "AuswahlWindow")->verbModel()->rowCount(), 10);
     QCOMPARE(start.form().lexicon().verbliste.count(), 10);
+}
+
+void ProgramStartTest::windowsCarryTheProgramsIcon() {
+    Start start({}, {});
+    QCOMPARE(start.form().windowIcon().pixmap(32).size(), QSize(32, 32));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("de.qmx.flexin"));
 }
 
 void ProgramStartTest::boundsSurviveSaveAndRestart() {

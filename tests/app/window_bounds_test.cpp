@@ -1,6 +1,7 @@
 // Where the main window and the dialogs open: a first start large enough
 // for every tense window yet on screen (also at a scale factor of 2), and
 // dialogs back where the user left them.
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include "fixture.h"
 #include "platform/statusbar.h"
+#include "platform/system.h"
 
 using flexin::test::Find;
 using flexin::test::MainWindowFixture;
@@ -17,6 +19,7 @@ class WindowBoundsTest : public QObject {
 private Q_SLOTS:
     void firstStartShowsEveryTenseWindowOnScreen();
     void dialogsReopenWhereTheyWereLeft();
+    void messageBoxWideEnoughForItsTitle();
 };
 
 void WindowBoundsTest::firstStartShowsEveryTenseWindowOnScreen() {
@@ -61,6 +64,18 @@ void WindowBoundsTest::dialogsReopenWhereTheyWereLeft() {
         QCOMPARE(dialog->geometry().topLeft(), corner + QPoint(17, 23));
         dialog->hide();
     }
+}
+
+void WindowBoundsTest::messageBoxWideEnoughForItsTitle() {
+    // The close question's caption, with the name the system adds.
+    const QString caption = QString::fromUtf8("Verbliste bearbeiten");
+    QMessageBox box(QMessageBox::Question, caption, QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    flexin::platform::FitTitle(box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QString shown = caption + QString::fromUtf8(" — ") + QGuiApplication::applicationDisplayName();
+    QVERIFY(box.width() > QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(shown));
 }
 
 QTEST_MAIN(WindowBoundsTest)

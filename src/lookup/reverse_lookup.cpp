@@ -1,21 +1,17 @@
 #include "lookup/reverse_lookup.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
+#include "lookup/ending_index.h"
+#include "lookup/pattern_shape.h"
 
 namespace flexin {
 namespace {
-
-// Storage limits of the lookup. Anything beyond them is skipped, never
-// truncated, so results within them are unaffected.
-constexpr std::size_t kMaxCandidate = 46;
-constexpr std::size_t kMaxLiteral = 29;
-constexpr std::size_t kMaxSingular = 31;
-constexpr std::size_t kMaxForm = 499;
 
 constexpr std::uint16_t kNotInListAttributes = 0x001F | notInListBit;
 
@@ -23,62 +19,6 @@ void Lower(std::string_view s, std::string& out) {
     out.resize(s.size());
     for (std::size_t i = 0; i < s.size(); ++i)
         out[i] = static_cast<char>(Cp1252Lower(static_cast<unsigned char>(s[i])));
-}
-
-// How the lookup reads a pattern.
-//
-// Patterns the rule editor lets through although they break the lookup's
-// reading are handled so that every candidate is one the pattern itself
-// could govern:
-// - "*" without "=" gives no candidates: its forms ignore the verb, so the
-//   word says nothing about which infinitive it came from.
-// - A pattern beginning with "=" is a whole pattern with an empty L: its
-//   one candidate is the text after "=".
-// - An unclosed "[" in E is read as MatchPattern reads it: a class running
-//   to the end of a whole pattern, an ordinary character in a suffix
-//   pattern. An empty class "[]" matches no verb, so it gives no candidates.
-// - Only the first class of E is expanded; later brackets stay as text.
-struct PatternShape {
-    enum Kind { kSkip, kFixed, kWhole, kSuffix } kind = kSkip;
-    std::string_view literal;   // L
-    std::string_view beforeClass;  // E up to its class, or all of E
-    std::string_view classChars;   // empty: E has no class
-    std::string_view afterClass;
-};
-
-PatternShape ReadPattern(std::string_view p) {
-    PatternShape s;
-    std::size_t eq;
-    if (!p.empty() && p[0] == '*') {
-        eq = p.find('=', 1);
-        if (eq == std::string_view::npos) return s;
-        s.kind = PatternShape::kSuffix;
-        s.literal = p.substr(1, eq - 1);
-        if (s.literal.size() > kMaxLiteral) return PatternShape{};
-    } else {
-        eq = p.find('=');
-        if (eq == std::string_view::npos) {
-            s.kind = PatternShape::kFixed;
-            return s;
-        }
-        s.kind = PatternShape::kWhole;
-        s.literal = p.substr(0, eq);
-    }
-    const std::string_view e = p.substr(eq + 1);
-    s.beforeClass = e;
-    const std::size_t open = e.find('[');
-    if (open == std::string_view::npos) return s;
-    const std::size_t close = e.find(']', open + 1);
-    if (close == std::string_view::npos && s.kind == PatternShape::kSuffix) return s;
-    s.beforeClass = e.substr(0, open);
-    if (close == std::string_view::npos) {
-        s.classChars = e.substr(open + 1);
-    } else {
-        s.classChars = e.substr(open + 1, close - open - 1);
-        s.afterClass = e.substr(close + 1);
-    }
-    if (s.classChars.empty()) return PatternShape{};
-    return s;
 }
 
 // Whether `target` is one of the alternatives of the form that `affix`
@@ -161,10 +101,115 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, const MatchResult&
     return false;
 }
 
+// The rules and cuts at which the ending index finds the word, for one
+// word: a candidate cut there is the only kind whose forms can hold it.
+class EndingHits {
+public:
+    EndingHits(const EndingIndex& index, std::string_view word)
+        : any_(static_cast<std::size_t>(index.ruleCount()), 0), visit_(index.bitmapWords(), 0) {
+        std::vector<bool> seen(any_.size(), false);
+        std::uint64_t allCuts = 0;
+        index.ForEachTarget(word, [&](std::size_t cut, const EndingIndex::Target& t) {
+            // Candidates cut later are longer than the lookup takes.
+            if (cut > kMaxCandidate) return;
+            const auto r = static_cast<std::size_t>(t.rule);
+            allCuts |= std::uint64_t{1} << cut;
+            if (t.letter == '\0')
+                any_[r] |= std::uint64_t{1} << cut;
+            else
+                lettered_.push_back({t.rule, cut, t.letter});
+            if (seen[r]) return;
+            seen[r] = true;
+            const std::uint64_t* entries = index.EntriesOf(t.rule);
+            for (std::size_t w = 0; w < visit_.size(); ++w) visit_[w] |= entries[w];
+        });
+        // Of those, a suffix entry with a literal needs it to end the word
+        // at some cut with a hit.
+        std::vector<std::uint64_t> fits = index.EntriesWithoutLiteral();
+        for (; allCuts != 0; allCuts &= allCuts - 1)
+            index.ForEachLiteralEnding(word.substr(0, static_cast<std::size_t>(std::countr_zero(allCuts))),
+                                       [&](const std::uint64_t* entries) {
+                                           for (std::size_t w = 0; w < fits.size(); ++w) fits[w] |= entries[w];
+                                       });
+        const std::vector<std::uint64_t>& unfiltered = index.UnfilteredEntries();
+        for (std::size_t w = 0; w < visit_.size(); ++w) visit_[w] = (visit_[w] & fits[w]) | unfiltered[w];
+    }
+
+    // Calls f(entry) for the entries that can add a candidate, in table
+    // order: those of rules with a hit and those the index does not filter.
+    template <class F>
+    void ForEachEntry(F&& f) const {
+        for (std::size_t w = 0; w < visit_.size(); ++w)
+            for (std::uint64_t bits = visit_[w]; bits != 0; bits &= bits - 1)
+                f(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
+
+    // The last cut with a hit for the rule that an entry of this shape can
+    // make in `word` (its literal ends the word there; the hit's letter is
+    // one of its class), -1 when none.
+    int LastCut(int rule, const PatternShape& s, std::string_view word) const {
+        std::uint64_t cuts = any_[static_cast<std::size_t>(rule)];
+        for (const Hit& h : lettered_)
+            if (h.rule == rule && s.classChars.find(h.letter) != std::string_view::npos)
+                cuts |= std::uint64_t{1} << h.cut;
+        switch (s.kind) {
+        case PatternShape::kSkip:
+            return -1;
+        case PatternShape::kFixed:
+            return cuts & 1 ? 0 : -1;
+        case PatternShape::kWhole:
+            return s.literal.size() <= kMaxCandidate && (cuts >> s.literal.size()) & 1
+                       ? static_cast<int>(s.literal.size())
+                       : -1;
+        case PatternShape::kSuffix:
+            for (; cuts != 0; cuts &= ~(std::uint64_t{1} << (63 - std::countl_zero(cuts)))) {
+                const int cut = 63 - std::countl_zero(cuts);
+                if (EndsWithAt(word, static_cast<std::size_t>(cut), s.literal)) return cut;
+            }
+            return -1;
+        }
+        return -1;
+    }
+
+    // Whether the rule has an alternative ending the word at `cut` for the
+    // class letter (`letter` '\0': no class).
+    bool Has(int rule, std::size_t cut, char letter) const {
+        if ((any_[static_cast<std::size_t>(rule)] >> cut) & 1) return true;
+        for (const Hit& h : lettered_)
+            if (h.rule == rule && h.cut == cut && h.letter == letter) return true;
+        return false;
+    }
+
+private:
+    // Whether word[0, cut) ends with `literal`.
+    static bool EndsWithAt(std::string_view word, std::size_t cut, std::string_view literal) {
+        if (literal.size() > cut) return false;
+        for (std::size_t i = 0; i < literal.size(); ++i)
+            if (word[cut - literal.size() + i] != literal[i]) return false;
+        return true;
+    }
+
+    struct Hit {
+        int rule;
+        std::size_t cut;
+        char letter;
+    };
+    std::vector<std::uint64_t> any_;  // per rule: cuts of star-free hits, bit c for cut c
+    std::vector<Hit> lettered_;       // hits of alternatives with the class letter put in
+    std::vector<std::uint64_t> visit_;
+};
+
 struct Search {
+    Search(std::string_view w, const Lexicon& l, const LookupIndex& i) : word(w), lexicon(l), index(i) {}
+
     std::string_view word;
     const Lexicon& lexicon;
     const LookupIndex& index;
+    // Set while a simple entry is tested through the ending index: the
+    // slot test then runs only where it has a hit.
+    const EndingHits* hits = nullptr;
+    int rule = -1;
+    int lastCut = -1;  // with hits: no later cut can be accepted
     Wortarray result;
     std::string candidate;
 
@@ -175,12 +220,14 @@ struct Search {
         result.append(candidate, at >= 0 ? lexicon.verbliste.wort(at) : Wort{kNotInListAttributes, std::nullopt});
     }
 
-    // Tests the current candidate for entry `e`. Returns false when the
-    // entry's test is over (not governed, or accepted).
-    bool TestCandidate(int e) {
+    // Tests the current candidate, cut at `cut` with class letter `letter`
+    // ('\0': none), for entry `e`. Returns false when the entry's test is
+    // over (not governed, or accepted).
+    bool TestCandidate(int e, std::size_t cut, char letter) {
         const Vgl& entry = lexicon.regelliste[static_cast<std::size_t>(e)];
         const MatchResult m = MatchPattern(candidate, entry.pattern);
         if (!m.matched() || index.rules.FirstMatch(lexicon.regelliste, candidate, e) >= 0) return false;
+        if (hits && !hits->Has(rule, cut, letter)) return true;
         if (!AnyFormIs(candidate, entry.rule.get(), m, word, index.affixes)) return true;
         Add();
         return false;
@@ -192,35 +239,39 @@ struct Search {
         const std::size_t length = cut + s.beforeClass.size() + (s.classChars.empty() ? 0 : 1) + s.afterClass.size();
         if (length > kMaxCandidate) return false;
         candidate.assign(word.substr(0, cut)).append(s.beforeClass);
-        if (s.classChars.empty()) return TestCandidate(e);
+        if (s.classChars.empty()) return TestCandidate(e, cut, '\0');
         const std::size_t at = candidate.size();
         candidate.push_back(' ');
         candidate.append(s.afterClass);
         for (char c : s.classChars) {
             candidate[at] = c;
-            if (!TestCandidate(e)) return false;
+            if (!TestCandidate(e, cut, c)) return false;
         }
         return true;
     }
 
+    // Whether no candidate cut at `cut` or later can be accepted.
+    bool PastLastHit(std::size_t cut) const { return hits && static_cast<int>(cut) > lastCut; }
+
     void TestEntry(int e) {
         const std::string_view pattern = lexicon.regelliste[static_cast<std::size_t>(e)].pattern;
-        const PatternShape s = ReadPattern(pattern);
+        const PatternShape s =
+            index.endings.empty() ? ReadPattern(pattern) : index.endings.ShapeOf(static_cast<std::size_t>(e));
         switch (s.kind) {
         case PatternShape::kSkip:
             return;
         case PatternShape::kFixed:
-            if (pattern.size() > kMaxCandidate) return;
+            if (pattern.size() > kMaxCandidate || PastLastHit(0)) return;
             candidate.assign(pattern);
-            TestCandidate(e);
+            TestCandidate(e, 0, '\0');
             return;
         case PatternShape::kWhole:
-            if (word.substr(0, std::min(word.size(), s.literal.size())) == s.literal)
+            if (word.substr(0, std::min(word.size(), s.literal.size())) == s.literal && !PastLastHit(s.literal.size()))
                 TestCut(e, s.literal.size(), s);
             return;
         case PatternShape::kSuffix:
             if (s.literal.empty()) {
-                for (std::size_t cut = 0; cut <= word.size(); ++cut)
+                for (std::size_t cut = 0; cut <= word.size() && !PastLastHit(cut); ++cut)
                     if (!TestCut(e, cut, s)) return;
                 return;
             }
@@ -228,9 +279,30 @@ struct Search {
                 const std::size_t found = word.find(s.literal, from);
                 if (found == std::string_view::npos) return;
                 from = found + s.literal.size();
-                if (!TestCut(e, from, s)) return;
+                if (PastLastHit(from) || !TestCut(e, from, s)) return;
             }
         }
+    }
+
+    void Run(const EndingHits* endings) {
+        candidate.reserve(kMaxCandidate);
+        if (!endings) {
+            const std::size_t n = std::min<std::size_t>(lexicon.regelliste.size(), INT_MAX);
+            for (std::size_t e = 0; e < n; ++e) TestEntry(static_cast<int>(e));
+            return;
+        }
+        // Entries without a rule give no form but "-"; the entries of a
+        // rule with no form ending the word add nothing.
+        endings->ForEachEntry([&](std::size_t e) {
+            const bool filtered = index.endings.IsSimpleEntry(e);
+            hits = filtered ? endings : nullptr;
+            if (filtered) {
+                rule = index.endings.RuleOf(e);
+                lastCut = endings->LastCut(rule, index.endings.ShapeOf(e), word);
+                if (lastCut < 0) return;
+            }
+            TestEntry(static_cast<int>(e));
+        });
     }
 };
 
@@ -238,6 +310,7 @@ struct Search {
 
 VerbIndex::VerbIndex(const Wortarray& verbliste) {
     std::string key;
+    first_.reserve(static_cast<std::size_t>(verbliste.count()));
     for (int i = 0; i < verbliste.count(); ++i) {
         Lower(verbliste.verb(i), key);
         first_.try_emplace(key, i);
@@ -252,10 +325,18 @@ int VerbIndex::Find(std::string_view verb) const {
 }
 
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index) {
-    Search search{word, lexicon, index, {}, {}};
-    search.candidate.reserve(kMaxCandidate);
-    const int n = static_cast<int>(std::min<std::size_t>(lexicon.regelliste.size(), INT_MAX));
-    for (int e = 0; e < n; ++e) search.TestEntry(e);
+    if (index.endings.empty() || !IsPlainWord(word)) return ReverseLookupByEnumeration(word, lexicon, index);
+    Search search{word, lexicon, index};
+    const EndingHits hits(index.endings, word);
+    search.Run(&hits);
+    if (search.result.empty()) return std::nullopt;
+    return std::move(search.result);
+}
+
+std::optional<Wortarray> ReverseLookupByEnumeration(std::string_view word, const Lexicon& lexicon,
+                                                    const LookupIndex& index) {
+    Search search{word, lexicon, index};
+    search.Run(nullptr);
     if (search.result.empty()) return std::nullopt;
     return std::move(search.result);
 }

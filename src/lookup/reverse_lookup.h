@@ -10,6 +10,7 @@
 #include "lexicon/vgl.h"
 #include "lexicon/wort.h"
 #include "lookup/affix_index.h"
+#include "lookup/ending_index.h"
 #include "lookup/rule_index.h"
 
 namespace flexin {
@@ -33,10 +34,14 @@ private:
 struct LookupIndex {
     LookupIndex() = default;
     explicit LookupIndex(const Lexicon& lexicon)
-        : rules(lexicon.regelliste), verbs(lexicon.verbliste), affixes(lexicon.regelliste) {}
+        : rules(lexicon.regelliste),
+          verbs(lexicon.verbliste),
+          affixes(lexicon.regelliste),
+          endings(lexicon.regelliste) {}
     RuleIndex rules;
     VerbIndex verbs;
     AffixIndex affixes;
+    EndingIndex endings;  // empty: every word takes the enumeration
 };
 
 // The candidate infinitives of `word` in the order found (rule-table
@@ -49,7 +54,13 @@ struct LookupIndex {
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon,
                                        const LookupIndex& index);
 
-// The same, building the indices for this one call (slower).
+// The plain enumeration of every entry's candidates, each put to the slot
+// test: the reference for ReverseLookup's results, and its way for words
+// the index of form endings cannot serve. The same results, slower.
+std::optional<Wortarray> ReverseLookupByEnumeration(std::string_view word, const Lexicon& lexicon,
+                                                    const LookupIndex& index);
+
+// The same as ReverseLookup, building the indices for this one call (slower).
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon);
 
 }  // namespace flexin

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
+#include <string>
 
 #include "lexicon/pattern.h"
 
@@ -52,6 +54,7 @@ std::vector<std::string> SuffixSpellings(std::string_view rest) {
 }  // namespace
 
 RuleIndex::RuleIndex(const Vglliste& regelliste) {
+    SuffixTrie<Key>::Builder trie;
     for (std::size_t i = 0; i < regelliste.size(); ++i) {
         const std::string_view p = regelliste[i].pattern;
         const int entry = static_cast<int>(i);
@@ -67,51 +70,57 @@ RuleIndex::RuleIndex(const Vglliste& regelliste) {
                 const std::size_t close = p.rfind(']');
                 keys.push_back(WithoutEquals(close == std::string_view::npos ? p.substr(1) : p.substr(close + 1)));
             }
-            for (std::string& key : keys) {
-                longestSuffixKey_ = std::max(longestSuffixKey_, key.size());
-                std::vector<int>& bucket = suffix_[std::move(key)];
-                if (bucket.empty() || bucket.back() != entry) bucket.push_back(entry);
+            for (const std::string& key : keys) {
+                std::vector<Key>& bucket = trie.Values(key);
+                if (bucket.empty() || bucket.back().entry != entry) bucket.push_back({entry, false});
             }
         } else if (p.find('[') != std::string_view::npos) {
             unindexed_.push_back(entry);
         } else {
             // A whole pattern without class matches only verbs that equal
             // it once "=" is dropped on both sides.
-            whole_[WithoutEquals(p)].push_back(entry);
+            trie.Values(WithoutEquals(p)).push_back({entry, true});
         }
     }
+    keys_ = SuffixTrie<Key>(trie);
 }
 
 int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb, int limit) const {
     auto matches = [&](int e) { return MatchPattern(verb, regelliste[static_cast<std::size_t>(e)].pattern).matched(); };
     // A NUL ends a whole match early, and a "]" in the verb can meet a
     // class's closing bracket as a plain character: both defeat the keys.
-    if (verb.find('\0') != std::string_view::npos || verb.find(']') != std::string_view::npos) {
-        for (int e = 0; e < limit; ++e)
-            if (matches(e)) return e;
-        return -1;
+    bool equals = false;
+    for (const char c : verb) {
+        if (c == '\0' || c == ']') {
+            for (int e = 0; e < limit; ++e)
+                if (matches(e)) return e;
+            return -1;
+        }
+        equals = equals || c == '=';
     }
     std::string stripped;
     std::string_view v = verb;
-    if (verb.find('=') != std::string_view::npos) {
+    if (equals) {
         stripped = WithoutEquals(verb);
         v = stripped;
     }
     int best = limit;
-    auto scan = [&](const std::vector<int>& entries) {
-        for (int e : entries) {
-            if (e >= best) return;
-            if (matches(e)) {
-                best = e;
+    keys_.ForEachEnding(v, [&](std::size_t n, const Key* keys, std::size_t count) {
+        for (const Key& k : std::span(keys, count)) {
+            if (k.entry >= best) return;
+            if ((!k.whole || n == v.size()) && matches(k.entry)) {
+                best = k.entry;
                 return;
             }
         }
-    };
-    if (auto it = whole_.find(v); it != whole_.end()) scan(it->second);
-    const std::size_t longest = std::min(longestSuffixKey_, v.size());
-    for (std::size_t n = 0; n <= longest; ++n)
-        if (auto it = suffix_.find(v.substr(v.size() - n)); it != suffix_.end()) scan(it->second);
-    scan(unindexed_);
+    });
+    for (int e : unindexed_) {
+        if (e >= best) break;
+        if (matches(e)) {
+            best = e;
+            break;
+        }
+    }
     return best < limit ? best : -1;
 }
 

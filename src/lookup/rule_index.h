@@ -3,13 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "lexicon/vgl.h"
+#include "lookup/suffix_trie.h"
 
 namespace flexin {
 
@@ -28,18 +26,16 @@ public:
     int FirstMatch(const Vglliste& regelliste, std::string_view verb) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // Whole patterns by their text without "=" (they apply only to a verb
+    // that is all of the key); suffix patterns by the spellings they
+    // cover, or the literal ending after their last class (without "=").
+    // Each bucket lists entry indices in ascending order.
+    struct Key {
+        int entry;
+        bool whole;
     };
-    using Buckets = std::unordered_map<std::string, std::vector<int>, Hash, std::equal_to<>>;
-    // Whole patterns by their text without "="; suffix patterns by the
-    // literal ending after their last class (without "="). Each bucket
-    // lists entry indices in ascending order.
-    Buckets whole_;
-    Buckets suffix_;
+    SuffixTrie<Key> keys_;
     std::vector<int> unindexed_;  // entries that are checked for every verb
-    std::size_t longestSuffixKey_ = 0;
 };
 
 }  // namespace flexin

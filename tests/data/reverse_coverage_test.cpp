@@ -57,10 +57,10 @@ bool Contains(const std::optional<Wortarray>& list, const std::string& verb) {
     return false;
 }
 
-// One lookup costs a few hundred microseconds on the shipped rules, so a
-// sweep of all ~400,000 (verb, form) pairs takes about two minutes. By default every Nth verb
-// is swept (all its forms), N larger in unoptimised and sanitizer builds;
-// FLEXIN_FULL_SWEEP=1 sweeps every verb.
+// The plain enumeration costs about a hundred microseconds a word on the
+// shipped rules, so comparing with it on all ~330,000 words takes about a
+// minute. By default every Nth verb is swept (all its forms), N larger in
+// unoptimised and sanitizer builds; FLEXIN_FULL_SWEEP=1 sweeps every verb.
 int Stride() {
     if (const char* full = std::getenv("FLEXIN_FULL_SWEEP"); full && *full == '1') return 1;
 #ifdef FLEXIN_SLOW_BUILD
@@ -112,6 +112,36 @@ TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
                                 << " is found from all its forms now; drop it from kKnownGaps";
     RecordProperty("pairs", pairs);
     RecordProperty("excused", excused);
+}
+
+// The index of form endings only skips work: on every form of the swept
+// verbs, their alternatives and plural participles it must give the plain
+// enumeration's candidates in the same order with the same entries.
+TEST(ShippedData, IndexedReverseLookupEqualsTheEnumeration) {
+    Lexicon lexicon;
+    test::QuietFeedback quiet;
+    ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+    const LookupIndex index(lexicon);
+    auto items = [](const std::optional<Wortarray>& r) { return r ? r->items() : std::vector<Wortarray::Item>(); };
+
+    const int stride = Stride();
+    Daten table;
+    int words = 0;
+    for (int i = 0; i < lexicon.verbliste.count(); i += stride) {
+        Conjugate(table, lexicon.verbliste.verb(i), lexicon.regelliste);
+        for (std::size_t s = 0; s < table.slots.size(); ++s) {
+            for (const std::string& form : Alternatives(*table.slots[s])) {
+                for (const std::string& w : {form, s == 1 ? form + "s" : std::string()}) {
+                    if (w.empty()) continue;
+                    ++words;
+                    ASSERT_EQ(items(ReverseLookup(w, lexicon, index)),
+                              items(ReverseLookupByEnumeration(w, lexicon, index)))
+                        << lexicon.verbliste.verb(i) << " slot " << s << ": " << w;
+                }
+            }
+        }
+    }
+    RecordProperty("words", words);
 }
 
 }  // namespace

@@ -45,16 +45,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SortRegelliste(lex.regelliste);
     lex.verbliste.append(std::string(word), {kAttrAvoir, std::nullopt});
 
-    const auto result = ReverseLookup(word, lex);
+    const LookupIndex index(lex);
+    const auto result = ReverseLookup(word, lex, index);
+    // The index of form endings only skips work: the plain enumeration,
+    // scanning every slot, finds the same candidates in the same order.
+    LookupIndex scanning(lex);
+    scanning.affixes = AffixIndex();
+    scanning.endings = EndingIndex();
+    const auto reference = ReverseLookupByEnumeration(word, lex, scanning);
+    if (result.has_value() != reference.has_value() || (result && !(*result == *reference))) __builtin_trap();
     if (result) {
-        const RuleIndex index(lex.regelliste);
         for (const auto& item : result->items()) {
             // Every candidate is governed by some entry, found alike by the
             // index and by the plain scan.
             int plain = -1;
             for (std::size_t i = 0; i < lex.regelliste.size() && plain < 0; ++i)
                 if (MatchPattern(item.verb, lex.regelliste[i].pattern).matched()) plain = static_cast<int>(i);
-            if (plain < 0 || index.FirstMatch(lex.regelliste, item.verb) != plain) __builtin_trap();
+            if (plain < 0 || index.rules.FirstMatch(lex.regelliste, item.verb) != plain) __builtin_trap();
             if (item.verb.size() > 46) __builtin_trap();
         }
     }

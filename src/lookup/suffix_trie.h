@@ -1,0 +1,103 @@
+// Keys read from their end, so that every key ending a text is found by
+// one walk from the text's end instead of a hash of each of its endings.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace flexin {
+
+template <class T>
+class SuffixTrie {
+public:
+    // Collects the keys; the trie is then made from it in one block.
+    class Builder {
+    public:
+        // The values stored under `key` (created empty).
+        std::vector<T>& Values(std::string_view key) {
+            std::size_t node = 0;
+            for (std::size_t i = key.size(); i-- > 0;) {
+                std::size_t next = 0;
+                for (const auto& [c, child] : nodes_[node].children)
+                    if (c == key[i]) next = child;
+                if (next == 0) {
+                    next = nodes_.size();
+                    nodes_[node].children.emplace_back(key[i], next);
+                    nodes_.emplace_back();
+                }
+                node = next;
+            }
+            return nodes_[node].values;
+        }
+
+    private:
+        friend class SuffixTrie;
+        struct Node {
+            std::vector<std::pair<char, std::size_t>> children;
+            std::vector<T> values;
+        };
+        std::vector<Node> nodes_ = std::vector<Node>(1);
+    };
+
+    SuffixTrie() : SuffixTrie(Builder()) {}
+    explicit SuffixTrie(const Builder& b) {
+        nodes_.reserve(b.nodes_.size());
+        for (const auto& n : b.nodes_) {
+            Node flat;
+            flat.firstEdge = static_cast<std::uint32_t>(edgeChars_.size());
+            flat.firstValue = static_cast<std::uint32_t>(values_.size());
+            for (const auto& [c, child] : n.children) {
+                edgeChars_.push_back(c);
+                edgeTargets_.push_back(static_cast<std::uint32_t>(child));
+            }
+            values_.insert(values_.end(), n.values.begin(), n.values.end());
+            flat.edgeCount = static_cast<std::uint32_t>(n.children.size());
+            flat.valueCount = static_cast<std::uint32_t>(n.values.size());
+            nodes_.push_back(flat);
+        }
+        rootChildren_.fill(kNone);
+        for (std::uint32_t i = 0; i < nodes_[0].edgeCount; ++i)
+            rootChildren_[static_cast<unsigned char>(edgeChars_[i])] = edgeTargets_[i];
+    }
+
+    // Calls f(n, first, count) for every key that is the last n bytes of
+    // `text`, shortest first, with the `count` values stored under it.
+    template <class F>
+    void ForEachEnding(std::string_view text, F&& f) const {
+        std::uint32_t node = 0;
+        for (std::size_t n = 0;; ++n) {
+            const Node& at = nodes_[node];
+            if (at.valueCount != 0) f(n, &values_[at.firstValue], at.valueCount);
+            if (n == text.size()) return;
+            node = Child(node, text[text.size() - 1 - n]);
+            if (node == kNone) return;
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+    std::uint32_t Child(std::uint32_t node, char c) const {
+        // The root has a child for nearly every letter: one step, no search.
+        if (node == 0) return rootChildren_[static_cast<unsigned char>(c)];
+        const Node& at = nodes_[node];
+        for (std::uint32_t i = at.firstEdge, end = at.firstEdge + at.edgeCount; i < end; ++i)
+            if (edgeChars_[i] == c) return edgeTargets_[i];
+        return kNone;
+    }
+
+    struct Node {
+        std::uint32_t firstEdge = 0, edgeCount = 0, firstValue = 0, valueCount = 0;
+    };
+    std::vector<Node> nodes_;
+    std::vector<char> edgeChars_;
+    std::vector<std::uint32_t> edgeTargets_;
+    std::vector<T> values_;
+    std::array<std::uint32_t, 256> rootChildren_{};
+};
+
+}  // namespace flexin

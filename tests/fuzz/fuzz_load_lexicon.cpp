@@ -1,5 +1,6 @@
 // LoadLexicon on arbitrary bytes, in either form, from memory and from a
-// file; whatever was read must also format for saving.
+// file; whatever was read must also format for saving, and what the saver
+// accepts must load back in full.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -29,10 +30,24 @@ const std::string& Directory() {
     return dir;
 }
 
+// What the saver accepts loads back no shorter: every verb, every rule entry.
+void CheckSavedLoadsBack(const flexin::Lexicon& lexicon, const std::string& text) {
+    for (const auto& entry : lexicon.regelliste)
+        if (!flexin::RuleBlockReadable(entry, lexicon.regelliste)) return;
+    for (const auto& item : lexicon.verbliste.items())
+        if (!flexin::VerbLineReadable(item.verb, item.wort)) return;
+    NoFeedback feedback;
+    flexin::Lexicon again;
+    std::istringstream in(text);
+    flexin::LoadLexicon(again, in, feedback, flexin::StringTable{});
+    if (again.verbliste.count() != lexicon.verbliste.count() || again.regelliste.size() < lexicon.regelliste.size())
+        __builtin_trap();
+}
+
 void Check(const flexin::Lexicon& lexicon) {
     for (const auto& item : lexicon.verbliste.items())
         if (static_cast<std::int64_t>(item.verb.size()) > lexicon.maxVerbLength) __builtin_trap();
-    (void)flexin::FormatLexicon(lexicon);
+    CheckSavedLoadsBack(lexicon, flexin::FormatLexicon(lexicon));
 }
 
 }  // namespace

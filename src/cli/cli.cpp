@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "cli/console.h"
 #include "engine/conjugate.h"
 #include "engine/conjugation_export.h"
 #include "engine/engine.h"
@@ -111,10 +112,10 @@ std::string PathToUtf8(const std::filesystem::path& path) {
 }
 
 std::filesystem::path BundledDataDir() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
+    const auto exe = ProgramFile();
+    if (!exe.empty()) {
         const auto installed = exe.parent_path().parent_path() / "share" / "flexin";
+        std::error_code ec;
         if (std::filesystem::exists(installed / "flexin.dat", ec)) return installed;
     }
     return PathFromUtf8(FLEXIN_BUNDLED_DATA_DIR);

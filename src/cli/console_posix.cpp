@@ -8,4 +8,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv + 1
 
 void PrepareStandardStreams() {}
 
+std::filesystem::path ProgramFile() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe;
+}
+
 }  // namespace flexin::cli

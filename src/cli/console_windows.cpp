@@ -44,4 +44,14 @@ void PrepareStandardStreams() {
     ::SetConsoleOutputCP(CP_UTF8);
 }
 
+std::filesystem::path ProgramFile() {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (n == 0) return {};
+        if (n < name.size()) return std::filesystem::path(name.substr(0, n));
+        name.resize(name.size() * 2);
+    }
+}
+
 }  // namespace flexin::cli

@@ -223,7 +223,7 @@ void MainWindow::FormCreate() {
     FillVerbList();
     if (remembered_.width <= 0 || remembered_.height <= 0) {
         const QRect first = FirstStartBounds();
-        remembered_ = {first.x(), first.y(), first.width(), first.height(), 0};
+        remembered_ = {first.x(), first.y(), first.width(), first.height(), remembered_.state};
     }
 }
 

@@ -3,6 +3,7 @@
 // dialogs back where the user left them.
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
@@ -18,6 +19,7 @@ class WindowBoundsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void firstStartShowsEveryTenseWindowOnScreen();
+    void storedStateWithoutBoundsIsKept();
     void dialogsReopenWhereTheyWereLeft();
     void messageBoxWideEnoughForItsTitle();
 };
@@ -46,6 +48,14 @@ void WindowBoundsTest::firstStartShowsEveryTenseWindowOnScreen() {
                      form.frameGeometry().height() > available.height() - 60,
                  true);
     }
+}
+
+void WindowBoundsTest::storedStateWithoutBoundsIsKept() {
+    MainWindowFixture f(FLEXIN_APP_TEST_DATA, [] {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"))
+            .setValue(QStringLiteral("State"), 2);
+    });
+    QVERIFY(f.form->isMaximized());
 }
 
 void WindowBoundsTest::dialogsReopenWhereTheyWereLeft() {

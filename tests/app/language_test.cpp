@@ -5,7 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void everyModuleSwitchesTheForms();
     void everyTextHasATranslationInEveryModule();
     void missingModuleChangesNothing();
+    void installedModulesAndQtTranslationsFoundInShareFlexin();
     void helpOpensAtEveryContext();
     void helpTitleLeavesTheProgramNameToTheSystem_data();
     void helpTitleLeavesTheProgramNameToTheSystem();
@@ -261,6 +265,31 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
             if (platform::ToQt(platform::FromQt(text)) != text) unencodable << text;
         QVERIFY2(unencodable.isEmpty(), qPrintable(QLatin1String(module) + u':' + u' ' + unencodable.join(u',')));
     }
+}
+
+void LanguageTest::installedModulesAndQtTranslationsFoundInShareFlexin() {
+    // An installed layout: the program in bin/, its modules and Qt's
+    // translations in share/flexin/.
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/flexin")));
+    const QString share = prefix.filePath(QStringLiteral("share/flexin"));
+    QVERIFY(QFile::copy(QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin.FRA"), share + QLatin1String("/flexin.FRA")));
+    const QString systemQt = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1String("/qtbase_fr.qm");
+    if (!QFile::exists(systemQt)) QSKIP("Qt's French translation is not installed");
+    QVERIFY(QFile::copy(systemQt, share + QLatin1String("/qtbase_fr.qm")));
+
+    StringTable strings;
+    ResourceModules modules(strings, prefix.filePath(QStringLiteral("bin/flexin")));
+    QVERIFY(modules.LoadNewResourceModule(1036));
+    QCOMPARE(QFileInfo(modules.activeFile()).canonicalFilePath(), QFileInfo(share + "/flexin.FRA").canonicalFilePath());
+    // The copy beside the modules is preferred to the system's.
+    QCOMPARE(QFileInfo(modules.qtTranslationFile()).canonicalFilePath(),
+             QFileInfo(share + "/qtbase_fr.qm").canonicalFilePath());
+    // A language without a module changes nothing, Qt's translation included.
+    QVERIFY(!modules.LoadNewResourceModule(1031));
+    QCOMPARE(QFileInfo(modules.qtTranslationFile()).canonicalFilePath(),
+             QFileInfo(share + "/qtbase_fr.qm").canonicalFilePath());
 }
 
 void LanguageTest::missingModuleChangesNothing() {

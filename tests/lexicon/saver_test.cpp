@@ -73,6 +73,15 @@ TEST(Save, WhatTheTextFormCannotHold) {
     EXPECT_EQ(l.lexicon.verbliste.wort(1), (Wort{kAttrTransitive, "senken"}));
 }
 
+// The binary form carries every attribute bit; a list read from it keeps
+// Passive through its first save in the text form.
+TEST(Save, BinaryListKeepsItsAttributes) {
+    const Loaded binary = LoadFixture("binary.dat");
+    ASSERT_EQ(binary.lexicon.verbliste.wort(2).attributes, kAttrPassive);
+    const Loaded l = SaveAndReload(binary.lexicon);
+    EXPECT_EQ(l.lexicon.verbliste, binary.lexicon.verbliste);
+}
+
 TEST(Save, EqualSuffixPatternsRegroupByRule) {
     Lexicon lexicon;
     const auto r1 = MakeRule(1, kRuleAvoir, {});

@@ -1,14 +1,16 @@
 // Show verb: conjugate one verb and compose all 22 tense windows, as on
-// every keystroke in the verb field.
+// every keystroke in the verb field; the forms of all verbs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
+#include "engine/compiled_rules.h"
 #include "engine/conjugate.h"
 #include "engine/engine.h"
 #include "generated_lexicon.h"
+#include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
 
 namespace {
@@ -80,5 +82,49 @@ void BM_ShowVerb(benchmark::State& state) {
     state.SetLabel(shipped ? "shipped data" : "generated rules");
 }
 BENCHMARK(BM_ShowVerb)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The 48 forms of every verb as UTF-8 lines (flexin-cli forms without its
+// input and output): each slot expanded and encoded (0), or copied from
+// compiled rules (1).
+void BM_AllForms(benchmark::State& state) {
+    bool shipped = false;
+    const flexin::Lexicon lexicon = LoadBenchLexicon(shipped);
+    struct Item {
+        std::string_view verb;
+        const flexin::Vgl* entry;
+        flexin::MatchResult match;
+    };
+    std::vector<Item> items;
+    for (const auto& item : lexicon.verbliste.items()) {
+        for (const flexin::Vgl& e : lexicon.regelliste) {
+            const flexin::MatchResult m = flexin::MatchPattern(item.verb, e.pattern);
+            if (!m.matched() || !e.rule) continue;
+            items.push_back({item.verb, &e, m});
+            break;
+        }
+    }
+    const flexin::CompiledRules compiled(lexicon.regelliste, flexin::CompiledRules::Encoding::kUtf8);
+    std::string out, form;
+    for (auto _ : state) {
+        out.clear();
+        for (const Item& it : items) {
+            if (state.range(0)) {
+                compiled.AppendForms(out, it.verb, *it.entry->rule, it.match, '\t');
+                continue;
+            }
+            for (const auto& slot : it.entry->rule->slots) {
+                out.push_back('\t');
+                form.clear();
+                flexin::AppendExpandedAffix(form, it.verb, slot ? std::string_view(*slot) : std::string_view(),
+                                            it.match);
+                flexin::AppendCp1252AsUtf8(out, form);
+            }
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["verbs"] = static_cast<double>(items.size());
+    state.SetLabel(shipped ? "shipped data" : "generated rules");
+}
+BENCHMARK(BM_AllForms)->Arg(0)->Arg(1)->ArgName("compiled")->Unit(benchmark::kMillisecond);
 
 }  // namespace

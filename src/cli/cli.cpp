@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "cli/console.h"
+#include "engine/compiled_rules.h"
 #include "engine/conjugate.h"
 #include "engine/conjugation_export.h"
 #include "engine/engine.h"
@@ -319,34 +320,34 @@ int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::str
 int Forms(const Lexicon& lexicon, std::istream& in, std::ostream& out) {
     const std::vector<std::string> verbs = ReadInputLines(in);
     const RuleIndex rules(lexicon.regelliste);
-    std::string line, utf8;
+    const CompiledRules compiled(lexicon.regelliste, CompiledRules::Encoding::kUtf8);
+    // All lines go into one buffer, written out in large blocks.
+    constexpr std::size_t kBlock = std::size_t{1} << 16;
+    std::string buffer;
+    buffer.reserve(2 * kBlock);
     Daten table;
     for (const std::string& verb : verbs) {
-        // The forms go straight into the output line, as Conjugate would
-        // build them into a verb table.
         const int e = rules.FirstMatch(lexicon.regelliste, verb);
         const Vgl* entry = e >= 0 ? &lexicon.regelliste[static_cast<std::size_t>(e)] : nullptr;
-        line.assign(verb);
+        AppendCp1252AsUtf8(buffer, verb);
         if (entry && entry->rule) {
-            const MatchResult match = MatchPattern(verb, entry->pattern);
-            for (const auto& slot : entry->rule->slots) {
-                line.push_back('\t');
-                AppendExpandedAffix(line, verb, slot ? std::string_view(*slot) : std::string_view(), match);
-            }
+            compiled.AppendForms(buffer, verb, *entry->rule, MatchPattern(verb, entry->pattern), '\t');
         } else {
             // No rule found this way: the full scan also skips entries
             // that carry no rule.
             Conjugate(table, verb, lexicon.regelliste);
             for (const auto& slot : table.slots) {
-                line.push_back('\t');
-                if (slot) line.append(*slot);
+                buffer.push_back('\t');
+                if (slot) AppendCp1252AsUtf8(buffer, *slot);
             }
         }
-        line.push_back('\n');
-        utf8.clear();
-        AppendCp1252AsUtf8(utf8, line);
-        out << utf8;
+        buffer.push_back('\n');
+        if (buffer.size() >= kBlock) {
+            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            buffer.clear();
+        }
     }
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     return 0;
 }
 

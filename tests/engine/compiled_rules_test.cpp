@@ -11,6 +11,7 @@
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
 #include "support/load_feedback.h"
+#include "support/random_text.h"
 
 namespace flexin {
 namespace {
@@ -54,11 +55,7 @@ TEST(CompiledRules, SameFormsForEveryShippedVerb) {
 // patterns with and without a class.
 TEST(CompiledRules, SameFormsForOddTemplatesAndVerbs) {
     std::mt19937 rng(5);
-    auto pick = [&](std::string_view chars, std::size_t maxLen) {
-        std::string s(rng() % (maxLen + 1), ' ');
-        for (char& c : s) c = chars[rng() % chars.size()];
-        return s;
-    };
+    auto pick = [&](std::string_view chars, std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
     const std::string letters("ae\xE9*|=", 6);
     for (int round = 0; round < 300; ++round) {
         auto rule = std::make_shared<Daten>();

@@ -10,6 +10,7 @@
 #include "french_rules.h"
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
+#include "support/random_text.h"
 
 namespace flexin {
 namespace {
@@ -83,11 +84,7 @@ std::string Table(const Vglliste& list) {
 // slots; two entries sharing a rule.
 TEST(EndingIndex, AgreesWithEnumerationOnOddRuleTables) {
     std::mt19937 rng(29);
-    auto pick = [&](std::string_view chars, std::size_t maxLen) {
-        std::string s(rng() % (maxLen + 1), ' ');
-        for (char& c : s) c = chars[rng() % chars.size()];
-        return s;
-    };
+    auto pick = [&](std::string_view chars, std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
     const std::vector<std::string> oddPatterns = {"=ae", "*=[ae", "*", "*=[ae]i[rs]e", "*a|e=r", "*=", "*a=e=r",
                                                   "a[e", "*=[]e", "[", "*=[a", "a=[es]"};
     for (int round = 0; round < 1000; ++round) {

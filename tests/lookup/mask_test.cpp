@@ -7,6 +7,7 @@
 
 #include "lexicon/collation.h"
 #include "lexicon/cp1252.h"
+#include "support/random_text.h"
 
 namespace flexin {
 namespace {
@@ -85,11 +86,7 @@ TEST(MaskMatch, Cases) {
 TEST(MaskMatch, AgreesWithRecursiveDefinition) {
     std::mt19937 rng(7);
     const std::string alphabet = "aAe*?\xE9\xC9";
-    auto text = [&](std::size_t maxLen) {
-        std::string s(rng() % (maxLen + 1), ' ');
-        for (char& c : s) c = alphabet[rng() % alphabet.size()];
-        return s;
-    };
+    auto text = [&](std::size_t maxLen) { return test::RandomText(rng, alphabet, maxLen); };
     for (int i = 0; i < 20000; ++i) {
         const std::string w = text(8), m = text(6);
         ASSERT_EQ(MaskMatch(w, m), ReferenceMatch(w, m)) << w << " / " << m;

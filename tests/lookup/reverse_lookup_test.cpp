@@ -9,6 +9,7 @@
 #include "french_rules.h"
 #include "lexicon/attributes.h"
 #include "lexicon/pattern.h"
+#include "support/random_text.h"
 
 namespace flexin {
 namespace {
@@ -185,11 +186,7 @@ int PlainFirstMatch(const Vglliste& list, std::string_view verb, int limit) {
 TEST(RuleIndex, AgreesWithPlainScan) {
     std::mt19937 rng(11);
     const std::string alphabet("aer=*[]\0", 8);  // NUL ends a whole match early
-    auto text = [&](std::size_t maxLen) {
-        std::string s(rng() % (maxLen + 1), ' ');
-        for (char& c : s) c = alphabet[rng() % alphabet.size()];
-        return s;
-    };
+    auto text = [&](std::size_t maxLen) { return test::RandomText(rng, alphabet, maxLen); };
     for (int round = 0; round < 200; ++round) {
         Vglliste list = FrenchRules();
         for (int i = 0; i < 30; ++i) {

@@ -103,8 +103,8 @@ public:
     // logical selection.
     void ApplyFilters();
     void ShowVerb();
-    // Applies the font to the window and the tense windows, then moves
-    // windows whose top-left corner a neighbour now covers.
+    // Applies the font to the window and the tense windows, sizes them and
+    // the tool bars from its metrics and scales the arrangement with them.
     void ApplyFont(const QFont& font);
     void LoadConfiguration();
     // F1: the help at the context of `component`, the contents without one.
@@ -183,6 +183,8 @@ private:
     void MeasureText();
     void ComputeLetterColumns();
     void SizeToolBar(platform::ToolBar* bar, int h);
+    // Every bar from its texts in the current font, wrapped within the window.
+    void SizeToolBars();
     void SizeListAndVerbField();
     void PlaceTranslation();
     void SizeStatusBar();

@@ -106,6 +106,16 @@ void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
     bar->arrangeControls();
 }
 
+void MainWindow::SizeToolBars() {
+    const int h = menuButtons_[0]->sizeHint().height();
+    controlBar_->setRowSize(h + 4);
+    for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) {
+        SizeToolBar(bar, h);
+        controlBar_->placeBar(bar, bar->x(), bar->y());
+    }
+    controlBar_->flowBars(width());
+}
+
 void MainWindow::ComputeLetterColumns() {
     const QFontMetrics fm(verbList_->font());
     int sum = 0;
@@ -193,13 +203,7 @@ void MainWindow::ArrangeMainWindow() {
     ApplyRememberedBounds();
     MeasureText();
 
-    const int h = menuButtons_[0]->sizeHint().height();
-    controlBar_->setRowSize(h + 4);
-    for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) {
-        SizeToolBar(bar, h);
-        controlBar_->placeBar(bar, bar->x(), bar->y());
-    }
-    controlBar_->flowBars(width());
+    SizeToolBars();
 
     ComputeLetterColumns();
     SizeListAndVerbField();
@@ -365,13 +369,7 @@ void MainWindow::ApplyFont(const QFont& chosen) {
             panel->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
     UpdateScrollRange();
-    const int h = menuButtons_[0]->sizeHint().height();
-    controlBar_->setRowSize(h + 4);
-    for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) {
-        SizeToolBar(bar, h);
-        controlBar_->placeBar(bar, bar->x(), bar->y());
-    }
-    controlBar_->flowBars(width());
+    SizeToolBars();
     tenseScroll_->show();
     PlaceTranslation();
     SizeStatusBar();

@@ -1734,6 +1734,24 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>flexinde.hlp</translation>
     </message>
     <message>
+        <source>Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert.</source>
+        <comment>_NewerListShips</comment>
+        <extracomment>65498</extracomment>
+        <translation>Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</source>
+        <comment>_OpenOther</comment>
+        <extracomment>65499</extracomment>
+        <translation>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</translation>
+    </message>
+    <message>
+        <source>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</source>
+        <comment>_OpenedReadOnly</comment>
+        <extracomment>65500</extracomment>
+        <translation>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -1822,6 +1840,30 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <comment>_SaveFailed</comment>
         <extracomment>65518</extracomment>
         <translation>Die Verbliste kann nicht gespeichert werden: %s</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die beim Laden beschädigte Originaldatei bleibt als %s erhalten.</source>
+        <comment>_DamagedKept</comment>
+        <extracomment>65519</extracomment>
+        <translation>Verbliste gespeichert. Die beim Laden beschädigte Originaldatei bleibt als %s erhalten.</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <comment>_OpenElsewhere</comment>
+        <extracomment>65520</extracomment>
+        <translation>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>
+        <comment>_ReadOnlyList</comment>
+        <extracomment>65521</extracomment>
+        <translation>Verbliste schreibgeschützt, Speichern nicht möglich: %s</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %s fehlt, ihre Sicherung flexin.sav ist vorhanden. Sicherung wiederherstellen?</source>
+        <comment>_RestoreBackup</comment>
+        <extracomment>65522</extracomment>
+        <translation>Die Verbliste %s fehlt, ihre Sicherung flexin.sav ist vorhanden. Sicherung wiederherstellen?</translation>
     </message>
     <message>
         <source>1031</source>

@@ -1734,6 +1734,24 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>flexinen.hlp</translation>
     </message>
     <message>
+        <source>Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert.</source>
+        <comment>_NewerListShips</comment>
+        <extracomment>65498</extracomment>
+        <translation>A newer verb list ships with the program; your changed verb list stays as it is.</translation>
+    </message>
+    <message>
+        <source>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</source>
+        <comment>_OpenOther</comment>
+        <extracomment>65499</extracomment>
+        <translation>Open another verb list? No starts with the bundled verb list.</translation>
+    </message>
+    <message>
+        <source>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</source>
+        <comment>_OpenedReadOnly</comment>
+        <extracomment>65500</extracomment>
+        <translation>Verb list opened read-only, it is open in another window</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -1822,6 +1840,30 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <comment>_SaveFailed</comment>
         <extracomment>65518</extracomment>
         <translation>The verb list cannot be saved: %s</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die beim Laden beschädigte Originaldatei bleibt als %s erhalten.</source>
+        <comment>_DamagedKept</comment>
+        <extracomment>65519</extracomment>
+        <translation>Verb list saved. The original file, damaged when loaded, is kept as %s.</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <comment>_OpenElsewhere</comment>
+        <extracomment>65520</extracomment>
+        <translation>The verb list %s is already open in another window. Open it read-only (no saving)? No quits the program.</translation>
+    </message>
+    <message>
+        <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>
+        <comment>_ReadOnlyList</comment>
+        <extracomment>65521</extracomment>
+        <translation>Verb list read-only, cannot be saved: %s</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %s fehlt, ihre Sicherung flexin.sav ist vorhanden. Sicherung wiederherstellen?</source>
+        <comment>_RestoreBackup</comment>
+        <extracomment>65522</extracomment>
+        <translation>The verb list %s is missing; its backup flexin.sav is there. Restore the backup?</translation>
     </message>
     <message>
         <source>1031</source>

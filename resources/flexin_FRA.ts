@@ -1734,6 +1734,24 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>flexinfr.hlp</translation>
     </message>
     <message>
+        <source>Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert.</source>
+        <comment>_NewerListShips</comment>
+        <extracomment>65498</extracomment>
+        <translation>Une liste des verbes plus récente est fournie ; votre liste modifiée reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</source>
+        <comment>_OpenOther</comment>
+        <extracomment>65499</extracomment>
+        <translation>Ouvrir une autre liste des verbes ? Non démarre avec la liste fournie.</translation>
+    </message>
+    <message>
+        <source>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</source>
+        <comment>_OpenedReadOnly</comment>
+        <extracomment>65500</extracomment>
+        <translation>Liste des verbes ouverte en lecture seule, elle est ouverte dans une autre fenêtre</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -1822,6 +1840,30 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <comment>_SaveFailed</comment>
         <extracomment>65518</extracomment>
         <translation>Impossible d&apos;enregistrer la liste des verbes : %s</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die beim Laden beschädigte Originaldatei bleibt als %s erhalten.</source>
+        <comment>_DamagedKept</comment>
+        <extracomment>65519</extracomment>
+        <translation>Liste des verbes enregistrée. Le fichier d&apos;origine, endommagé au chargement, est conservé sous %s.</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <comment>_OpenElsewhere</comment>
+        <extracomment>65520</extracomment>
+        <translation>La liste des verbes %s est déjà ouverte dans une autre fenêtre. L&apos;ouvrir en lecture seule (sans enregistrement) ? Non quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>
+        <comment>_ReadOnlyList</comment>
+        <extracomment>65521</extracomment>
+        <translation>Liste des verbes en lecture seule, enregistrement impossible : %s</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %s fehlt, ihre Sicherung flexin.sav ist vorhanden. Sicherung wiederherstellen?</source>
+        <comment>_RestoreBackup</comment>
+        <extracomment>65522</extracomment>
+        <translation>La liste des verbes %s est absente, sa sauvegarde flexin.sav existe. Restaurer la sauvegarde ?</translation>
     </message>
     <message>
         <source>1031</source>

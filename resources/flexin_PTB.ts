@@ -1734,6 +1734,24 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>flexinpt.hlp</translation>
     </message>
     <message>
+        <source>Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert.</source>
+        <comment>_NewerListShips</comment>
+        <extracomment>65498</extracomment>
+        <translation>Uma lista de verbos mais nova é fornecida; a sua lista alterada fica como está.</translation>
+    </message>
+    <message>
+        <source>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</source>
+        <comment>_OpenOther</comment>
+        <extracomment>65499</extracomment>
+        <translation>Abrir outra lista de verbos? Não começa com a lista fornecida.</translation>
+    </message>
+    <message>
+        <source>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</source>
+        <comment>_OpenedReadOnly</comment>
+        <extracomment>65500</extracomment>
+        <translation>Lista de verbos aberta somente para leitura, ela está aberta em outra janela</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -1822,6 +1840,30 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <comment>_SaveFailed</comment>
         <extracomment>65518</extracomment>
         <translation>Não é possível salvar a lista de verbos: %s</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die beim Laden beschädigte Originaldatei bleibt als %s erhalten.</source>
+        <comment>_DamagedKept</comment>
+        <extracomment>65519</extracomment>
+        <translation>Lista de verbos salva. O arquivo original, danificado ao carregar, fica guardado como %s.</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <comment>_OpenElsewhere</comment>
+        <extracomment>65520</extracomment>
+        <translation>A lista de verbos %s já está aberta em outra janela. Abri-la somente para leitura (sem salvar)? Não encerra o programa.</translation>
+    </message>
+    <message>
+        <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>
+        <comment>_ReadOnlyList</comment>
+        <extracomment>65521</extracomment>
+        <translation>Lista de verbos somente para leitura, não é possível salvar: %s</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %s fehlt, ihre Sicherung flexin.sav ist vorhanden. Sicherung wiederherstellen?</source>
+        <comment>_RestoreBackup</comment>
+        <extracomment>65522</extracomment>
+        <translation>A lista de verbos %s não existe; a cópia de segurança flexin.sav existe. Restaurar a cópia?</translation>
     </message>
     <message>
         <source>1031</source>

@@ -11,15 +11,16 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kDataFile = "flexin.dat";
 
+}  // namespace
+
 // The copy installed beside the program wins over the one of the build tree.
-fs::path BundledFile() {
+fs::path BundledDataFile() {
     const fs::path besideProgram =
         fs::path(QCoreApplication::applicationDirPath().toStdString()) / "../share/flexin" / kDataFile;
     std::error_code ec;
     if (fs::exists(besideProgram, ec)) return besideProgram;
     return fs::path(FLEXIN_BUNDLED_DATA);
 }
-}  // namespace
 
 fs::path ResolveDataDirectory(const fs::path& currentDir, const fs::path& userDataDir,
                               const fs::path& bundledFile) {
@@ -38,7 +39,7 @@ fs::path DataDirectory() {
     const fs::path current = fs::current_path(ec);
     const fs::path userData =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-    return ResolveDataDirectory(current, userData, BundledFile());
+    return ResolveDataDirectory(current, userData, BundledDataFile());
 }
 
 }  // namespace flexin::config

@@ -13,6 +13,9 @@ std::filesystem::path ResolveDataDirectory(const std::filesystem::path& currentD
                                            const std::filesystem::path& userDataDir,
                                            const std::filesystem::path& bundledFile);
 
+// The list installed with the program (or the build tree's).
+std::filesystem::path BundledDataFile();
+
 // The same for this process: the working directory, Qt's AppDataLocation
 // and the data file installed with the program.
 std::filesystem::path DataDirectory();

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -199,7 +200,7 @@ void MainWindow::FormCreate() {
 
     LoadConfiguration();
     StartupFeedback feedback(progress_);
-    LoadLexicon(lexicon_, dataDirectory_, feedback, strings_);
+    quitRequested_ = !OpenVerbList(feedback);
     view_.InvalidateIndex();
     if (progress_) progress_(1);
 

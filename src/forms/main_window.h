@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,7 @@ class QAction;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
+class QLockFile;
 class QMenu;
 class QScrollArea;
 class QToolButton;
@@ -53,6 +55,8 @@ class LogicalSelectionDialog;
 class RuleEditorDialog;
 class VerbAttributesDialog;
 class WindowColoursDialog;
+class LoadFeedback;
+struct SaveResult;
 
 class MainWindow : public QMainWindow, public EditorHost {
     Q_OBJECT
@@ -114,6 +118,9 @@ public:
     void ReloadForms();
     // Saves the verb list; false (after telling the user) when it failed.
     bool SaveVerbList();
+    // The user chose to quit rather than share the verb list with another
+    // window of the program.
+    bool quitRequested() const { return quitRequested_; }
     // Sets the component a popup menu was last opened on.
     void SetPopupComponent(QWidget* component) { popupComponent_ = component; }
 
@@ -186,6 +193,8 @@ private:
     // Every bar from its texts in the current font, wrapped within the window.
     void SizeToolBars();
     void SizeListAndVerbField();
+    // The longest verb's length, as the list and the tense windows make room for it.
+    int VerbColumns() const;
     void PlaceTranslation();
     void SizeStatusBar();
     // Width of the hint panel, and of the whole status bar, that shows its texts.
@@ -224,10 +233,25 @@ private:
     void StoreTranslation();
     // The rule-table entry that conjugates the shown verb, 0 when none does.
     int ShownRuleIndex() const;
+    QString Format(std::uint16_t id, const std::string& cp1252Argument) const;
+    // Loads the verb list of the data folder after the questions its state
+    // asks; false when the user chose to quit.
+    bool OpenVerbList(LoadFeedback& feedback);
+    // flexin.dat is missing beside flexin.sav: the folder to load from after
+    // offering to restore the backup, then another list, then the bundled one.
+    std::filesystem::path SourceOfMissingList();
+    void ShowSaveFailure(const SaveResult& result);
 
     const StringTable& strings_;
     ProgressStep progress_;
     std::filesystem::path dataDirectory_;
+    // Held while this window works on the data folder.
+    std::unique_ptr<QLockFile> instanceLock_;
+    // Why the verb list cannot be saved; empty when it can.
+    QString readOnlyNote_;
+    // The list loaded with warnings: its first save keeps the original aside.
+    bool damagedLoad_ = false;
+    bool quitRequested_ = false;
     Lexicon lexicon_;
     Engine engine_;
     VerbListView view_;

@@ -26,7 +26,6 @@ using platform::ToQt;
 
 namespace {
 
-constexpr std::uint16_t kSaveFailedString = 65518;
 constexpr std::uint16_t kTranslationCaptionString = 65533;  // "Übersetzung bearbeiten"
 constexpr std::uint16_t kNoEntryString = 65534;
 constexpr std::uint16_t kTakeListVerbString = 65535;
@@ -193,32 +192,13 @@ void MainWindow::OnRuleOfTypedVerb() { OnRuleOfShownVerb(); }
 
 // --- saving ------------------------------------------------------------------
 
-bool MainWindow::SaveVerbList() {
-    // The menu or a shortcut leaves the focus in the translation field: what
-    // is typed there belongs to what is saved.
-    StoreTranslation();
-    bool saved = false;
-    {
-        platform::WaitCursor wait;
-        saved = SaveLexicon(lexicon_, dataDirectory_).ok();
-    }
-    if (saved) {
-        saveVerbListItem_->setEnabled(false);
-        return true;
-    }
-    const std::string path = FromQt(QString::fromStdString((dataDirectory_ / "flexin.dat").string()));
-    platform::MessageBox(this, ToQt(FormatResource(strings_.Get(kSaveFailedString), {path})),
-                         Text(kAttributesCaptionString), QMessageBox::Ok, QMessageBox::Warning);
-    return false;
-}
-
 void MainWindow::OnSaveVerbList() { SaveVerbList(); }
 
 // --- what the editors ask of the main window ---------------------------------
 
 void MainWindow::LexiconModified() {
     view_.InvalidateIndex();
-    saveVerbListItem_->setEnabled(true);
+    saveVerbListItem_->setEnabled(readOnlyNote_.isEmpty());
 }
 
 void MainWindow::ShowEntry(const std::string& verb, const std::optional<std::string>& translation) {

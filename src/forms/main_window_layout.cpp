@@ -30,6 +30,9 @@ using platform::ToQt;
 namespace {
 
 constexpr std::uint16_t kResizeHintString = 65527;
+// Columns for verbs when the list holds none or only short ones: an empty
+// list keeps a usable list and whole window titles.
+constexpr int kMinimumVerbColumns = 7;
 constexpr std::uint16_t kStatusHint9String = 65504;
 constexpr std::uint16_t kStatusHint10String = 65505;
 constexpr int kGuessedBorder = 4;
@@ -77,13 +80,15 @@ void MainWindow::MeasureText() {
     lineHeight_ = fm.height();
 }
 
+int MainWindow::VerbColumns() const { return std::max<int>(lexicon_.maxVerbLength, kMinimumVerbColumns); }
+
 void MainWindow::SizeTenseWindows() {
     const platform::Label* title0 = tenseWindows_.controls[0].label;
     const int titleHeight = title0 ? title0->sizeHint().height() : 0;
     for (int i = 0; i < kTenseWindowCount; ++i) {
         TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
         const int lines = kTenseWindows[static_cast<std::size_t>(i)].lines;
-        entry.width = static_cast<std::int16_t>((entry.widthChars + lexicon_.maxVerbLength) * charWidth_);
+        entry.width = static_cast<std::int16_t>((entry.widthChars + VerbColumns()) * charWidth_);
         entry.height = static_cast<std::int16_t>(lines * lineHeight_ + titleHeight + 8);
     }
 }
@@ -128,8 +133,8 @@ void MainWindow::ComputeLetterColumns() {
 }
 
 void MainWindow::SizeListAndVerbField() {
-    verbList_->setFixedWidth(charWidth_ * lexicon_.maxVerbLength + letterColumns_[0]);
-    verbEdit_->setGeometry(0, 0, std::max(kVerbEditMinimumWidth, charWidth_ * lexicon_.maxVerbLength),
+    verbList_->setFixedWidth(charWidth_ * VerbColumns() + letterColumns_[0]);
+    verbEdit_->setGeometry(0, 0, std::max(kVerbEditMinimumWidth, charWidth_ * VerbColumns()),
                           lineHeight_ + lineHeight_ / 2);
     fieldRow_->setFixedHeight(verbEdit_->height());
 }

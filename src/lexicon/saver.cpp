@@ -300,4 +300,19 @@ SaveResult RestoreBackup(const fs::path& directory) {
     return {};
 }
 
+std::error_code FolderWritable(const fs::path& directory) {
+    // Named as a save's temporary file, so a probe left by a kill goes with the next save.
+    const std::string prefix = std::string(kDataName) + ".";
+    std::error_code ec;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const fs::path probe = directory / TempName(prefix);
+        if (fileops::WriteNewFile(probe, {}, {}, ec)) {
+            fs::remove(probe, ec);
+            return {};
+        }
+        if (ec != std::errc::file_exists) return ec;
+    }
+    return ec;
+}
+
 }  // namespace flexin

@@ -97,4 +97,9 @@ bool VerbLineReadable(std::string_view verb, const Wort& wort);
 bool CanRestoreBackup(const std::filesystem::path& directory);
 SaveResult RestoreBackup(const std::filesystem::path& directory);
 
+// Whether a save into the folder can create its files: empty when it can,
+// else the system's reason (read-only file system, no permission, …). A
+// probe file is created and removed again.
+std::error_code FolderWritable(const std::filesystem::path& directory);
+
 }  // namespace flexin

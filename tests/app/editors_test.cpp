@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <system_error>
 #include <functional>
 
 #include "fixture.h"
@@ -539,8 +540,10 @@ void EditorsTest::failedSaveKeepsTheFileAndTells() {
         Answers failed{QMessageBox::Ok};
         f.form->Action("M_SAVE_VERB")->trigger();
         const QString path = data.dir.path() + "/flexin.dat";
-        QCOMPARE(failed.texts,
-                 (QStringList{"Verbliste bearbeiten | Die Verbliste kann nicht gespeichert werden: " + path}));
+        // The system's reason: a file cannot be renamed over a folder.
+        const QString reason = QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message());
+        QCOMPARE(failed.texts, (QStringList{"Verbliste bearbeiten | Die Verbliste kann nicht gespeichert werden: " +
+                                            path + " (" + reason + ")"}));
         QCOMPARE(failed.icons[0], QMessageBox::Warning);
         QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
         QCOMPARE(data.file(), before);

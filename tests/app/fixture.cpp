@@ -12,13 +12,22 @@
 
 namespace flexin::test {
 
+const QString& FixtureData() {
+    static const QTemporaryDir copy;
+    static const QString path = [] {
+        QFile::copy(QStringLiteral(FLEXIN_APP_TEST_DATA "/flexin.dat"), copy.filePath(QStringLiteral("flexin.dat")));
+        return copy.path();
+    }();
+    return path;
+}
+
 MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<void()>& beforeStart,
                                      const std::function<void(StringTable&)>& adjustStrings) {
     // Every window starts as on a first start, never with the user's settings.
     static const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QFile::remove(settings.filePath(QStringLiteral("QMX/Flexin.conf")));
-    QDir::setCurrent(QString::fromUtf8(dataDir));
+    QDir::setCurrent(dataDir ? QString::fromUtf8(dataDir) : FixtureData());
     if (beforeStart) beforeStart();
     if (adjustStrings) adjustStrings(strings);
     auto record = [this](int by) { steps.push_back(by); };

@@ -32,11 +32,16 @@ T* Find(const QObject& window, const char* name) {
     qFatal("no %s named %s", T::staticMetaObject.className(), name);
 }
 
+// A copy of the fixture folder for this test process: a program window
+// locks the folder it works on, and tests run in parallel.
+const QString& FixtureData();
+
 struct MainWindowFixture {
     // Builds the forms in start-up order from the fixture folder;
     // `beforeStart` runs on the fresh settings before the first form.
     // `adjustStrings` may replace resource strings as a language module would.
-    explicit MainWindowFixture(const char* dataDir = FLEXIN_APP_TEST_DATA,
+    // Without `dataDir`, on FixtureData().
+    explicit MainWindowFixture(const char* dataDir = nullptr,
                                const std::function<void()>& beforeStart = {},
                                const std::function<void(StringTable&)>& adjustStrings = {});
     ~MainWindowFixture();

@@ -57,7 +57,7 @@ public:
         static const QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         if (settingsBefore == Settings::Fresh) QFile::remove(settings.filePath(QStringLiteral("QMX/Flexin.conf")));
-        QDir::setCurrent(QStringLiteral(FLEXIN_APP_TEST_DATA));
+        QDir::setCurrent(flexin::test::FixtureData());
         Write(stored);
         const QFileInfo program(QCoreApplication::applicationFilePath());
         for (const QString& module : modules) {

@@ -290,7 +290,7 @@ void StartupTest::localeStringThatIsNoNumber() {
         return int(QMessageBox::Ok);
     });
     {
-        MainWindowFixture f(FLEXIN_APP_TEST_DATA, {}, [](flexin::StringTable& s) { s.Override(65523, "abc"); });
+        MainWindowFixture f(nullptr, {}, [](flexin::StringTable& s) { s.Override(65523, "abc"); });
         QCOMPARE(int(boxes.size()), 1);
         QCOMPARE(boxes[0].text, QString("'abc' is not a valid integer value"));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);

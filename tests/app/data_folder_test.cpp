@@ -1,0 +1,237 @@
+// The program's side of its data folder: what it offers when the list is
+// missing, shared with another window, unwritable or damaged.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <system_error>
+
+#include "fixture.h"
+#include "lexicon/loader.h"
+#include "platform/components.h"
+#include "platform/statusbar.h"
+#include "platform/system.h"
+#include "platform/verblist.h"
+#include "support/load_feedback.h"
+
+using flexin::test::MainWindowFixture;
+namespace platform = flexin::platform;
+
+namespace {
+
+// Answers the message boxes in order and keeps their texts; one beyond the
+// answers is cancelled.
+class Boxes {
+public:
+    explicit Boxes(QList<int> answers)
+        : answers_(std::move(answers)),
+          previous_(platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& box) {
+              texts << box.text;
+              return answers_.isEmpty() ? int(QMessageBox::Cancel) : answers_.takeFirst();
+          })) {}
+    ~Boxes() { platform::SetMessageBoxHook(previous_); }
+    Boxes(const Boxes&) = delete;
+    Boxes& operator=(const Boxes&) = delete;
+    bool done() const { return answers_.isEmpty(); }
+    QStringList texts;
+
+private:
+    QList<int> answers_;
+    platform::MessageBoxHook previous_;
+};
+
+// A data folder of its own, named in the settings as a stored
+// configuration names it.
+struct Folder {
+    explicit Folder(bool withList = true) {
+        if (withList) QFile::copy(QString(FLEXIN_APP_TEST_DATA) + "/flexin.dat", file());
+    }
+    QString file(const char* name = "flexin.dat") const { return dir.filePath(QLatin1String(name)); }
+    QByteArray path() const { return dir.path().toUtf8(); }
+    std::function<void()> stored() const {
+        return [this] {
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"))
+                .setValue(QStringLiteral("Directory"), dir.path());
+        };
+    }
+    QByteArray read(const char* name = "flexin.dat") const {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+QAction* SaveItem(const MainWindowFixture& f) { return f.form->Action("M_SAVE_VERB"); }
+
+}  // namespace
+
+class DataFolderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void missingListBesideItsBackup_data();
+    void missingListBesideItsBackup();
+    void noListKeepsTheLayout();
+    void secondWindowOffersReadOnlyOrQuit();
+    void unwritableFolderIsNoticedAtStart();
+    void damagedOriginalIsKeptAtTheFirstSave();
+};
+
+void DataFolderTest::missingListBesideItsBackup_data() {
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("chooseOther");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("backup restored") << QList<int>{QMessageBox::Yes} << false << true;
+    QTest::newRow("another list opened") << QList<int>{QMessageBox::No, QMessageBox::Yes} << true << false;
+    QTest::newRow("bundled list") << QList<int>{QMessageBox::No, QMessageBox::No} << false << false;
+}
+
+void DataFolderTest::missingListBesideItsBackup() {
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, chooseOther);
+    QFETCH(bool, restored);
+    Folder data, other;
+    QVERIFY(QFile::rename(data.file(), data.file("flexin.sav")));
+    const QByteArray backup = data.read("flexin.sav");
+    if (chooseOther) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->selectFile(other.file());
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    }
+    Boxes boxes(answers);
+    MainWindowFixture f(data.path().constData(), data.stored());
+    QVERIFY(boxes.done());
+    QCOMPARE(boxes.texts.size(), answers.size());
+    QCOMPARE(boxes.texts[0], QString("Die Verbliste " + data.file() +
+                                     " fehlt, ihre Sicherung flexin.sav ist vorhanden. Sicherung wiederherstellen?"));
+    QCOMPARE(data.read(), restored ? backup : QByteArray());
+    QCOMPARE(data.read("flexin.sav"), backup);
+    QCOMPARE(f.form->dataDirectory(), std::filesystem::path((chooseOther ? other : data).dir.path().toStdString()));
+    // The fixture's ten verbs, or the bundled thousands.
+    QVERIFY(restored || chooseOther ? f.rows() == 10 : f.rows() > 1000);
+}
+
+void DataFolderTest::noListKeepsTheLayout() {
+    // The fixture's longest verbs have seven letters, as many as an empty
+    // list makes room for.
+    QList<int> widths;
+    {
+        MainWindowFixture shortVerbs;
+        widths << shortVerbs.verbList()->width();
+        for (const auto& c : shortVerbs.form->tenseWindows().controls) widths << c.panel->width();
+    }
+    Folder empty(false);
+    Boxes boxes({QMessageBox::Ok});
+    MainWindowFixture f(empty.path().constData(), empty.stored());
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(f.rows(), 0);
+    QList<int> emptyWidths{f.verbList()->width()};
+    for (const auto& c : f.form->tenseWindows().controls) emptyWidths << c.panel->width();
+    QCOMPARE(emptyWidths, widths);
+}
+
+void DataFolderTest::secondWindowOffersReadOnlyOrQuit() {
+    Folder data;
+    const QString question = "Die Verbliste " + data.file() +
+                             " ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern "
+                             "nicht möglich)? Nein beendet das Programm.";
+    auto first = std::make_unique<MainWindowFixture>(data.path().constData());
+    QVERIFY(!first->form->quitRequested());
+    {
+        Boxes no({QMessageBox::No});
+        MainWindowFixture second(data.path().constData());
+        QCOMPARE(no.texts, QStringList{question});
+        QVERIFY(second.form->quitRequested());
+    }
+    {
+        Boxes yes({QMessageBox::Yes});
+        MainWindowFixture second(data.path().constData());
+        QCOMPARE(yes.texts, QStringList{question});
+        QVERIFY(!second.form->quitRequested());
+        QCOMPARE(second.rows(), 10);
+        // Edits stay possible, saving does not.
+        second.typeVerb("laver");
+        second.form->OnDeleteSelectedVerb();
+        QVERIFY(!SaveItem(second)->isEnabled());
+        const QString note = "Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet";
+        QCOMPARE(second.panelText(0), note);
+        QCOMPARE(platform::Hint(SaveItem(second)), note);
+    }
+    // The first window still saves; once it is closed a new one asks nothing.
+    first->typeVerb("laver");
+    first->form->OnDeleteSelectedVerb();
+    QVERIFY(SaveItem(*first)->isEnabled());
+    first.reset();
+    Boxes none({});
+    MainWindowFixture again(data.path().constData());
+    QVERIFY(none.texts.isEmpty());
+}
+
+void DataFolderTest::unwritableFolderIsNoticedAtStart() {
+    Folder data;
+    const QString path = data.dir.path();
+    // Permissions stop others; the immutable flag stops an administrator too.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto writable = [&] {
+        QFile probe(data.file("probe"));
+        const bool opened = probe.open(QIODevice::WriteOnly);
+        if (opened) probe.remove();
+        return opened;
+    };
+    if (writable()) QProcess::execute("chattr", {"+i", path});
+    const auto restore = qScopeGuard([&] {
+        if (QFile::exists("/usr/bin/chattr")) QProcess::execute("chattr", {"-i", path});
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const bool blocked = !writable();
+    if (!blocked) QSKIP("no way to make a folder unwritable here");
+    Boxes none({});
+    MainWindowFixture f(data.path().constData());
+    QVERIFY(none.texts.isEmpty());
+    QCOMPARE(f.rows(), 10);
+    QVERIFY(f.panelText(0).startsWith("Verbliste schreibgeschützt, Speichern nicht möglich: "));
+    QVERIFY(f.panelText(0).size() > QString("Verbliste schreibgeschützt, Speichern nicht möglich: ").size());
+    QCOMPARE(platform::Hint(SaveItem(f)), f.panelText(0));
+    f.typeVerb("laver");
+    f.form->OnDeleteSelectedVerb();
+    QVERIFY(!SaveItem(f)->isEnabled());
+}
+
+void DataFolderTest::damagedOriginalIsKeptAtTheFirstSave() {
+    Folder data;
+    QByteArray lfOnly = data.read();
+    lfOnly.replace("\r\n", "\n");
+    {
+        QFile f(data.file());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lfOnly);
+    }
+    Boxes boxes({QMessageBox::Ok, QMessageBox::Ok});
+    MainWindowFixture f(data.path().constData());
+    QCOMPARE(boxes.texts.value(0), QString("Zeilenende falsch in Zeile 1"));
+    f.form->LexiconModified();
+    SaveItem(f)->trigger();
+    QVERIFY(boxes.done());
+    QCOMPARE(boxes.texts.value(1), "Verbliste gespeichert. Die beim Laden beschädigte Originaldatei bleibt als " +
+                                       data.file("flexin.dat.damaged") + " erhalten.");
+    QCOMPARE(data.read("flexin.dat.damaged"), lfOnly);
+    // Later saves say nothing more and keep the damaged original as it is.
+    f.form->LexiconModified();
+    SaveItem(f)->trigger();
+    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(data.read("flexin.dat.damaged"), lfOnly);
+    QVERIFY(!QFile::exists(data.file("flexin.dat.damaged.2")));
+}
+
+QTEST_MAIN(DataFolderTest)
+#include "data_folder_test.moc"

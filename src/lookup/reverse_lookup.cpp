@@ -210,6 +210,7 @@ struct Search {
     const EndingHits* hits = nullptr;
     int rule = -1;
     int lastCut = -1;  // with hits: no later cut can be accepted
+    bool suffixEntry = false;  // the entry tested is a suffix pattern
     Wortarray result;
     std::string candidate;
 
@@ -223,9 +224,14 @@ struct Search {
     // Tests the current candidate, cut at `cut` with class letter `letter`
     // ('\0': none), for entry `e`. Returns false when the entry's test is
     // over (not governed, or accepted).
-    bool TestCandidate(int e, std::size_t cut, char letter) {
+    bool TestCandidate(int e, std::size_t cut, char letter, std::size_t classAt) {
         const Vgl& entry = lexicon.regelliste[static_cast<std::size_t>(e)];
-        const MatchResult m = MatchPattern(candidate, entry.pattern);
+        // A simple suffix entry's candidate is built to match its pattern:
+        // root up to the cut, class letter where the class was put in. (A
+        // whole pattern with nothing after "=" matches no verb.)
+        const MatchResult m = hits && suffixEntry
+                                  ? MatchResult{0, static_cast<int>(cut), letter ? static_cast<int>(classAt) : -1}
+                                  : MatchPattern(candidate, entry.pattern);
         if (!m.matched() || index.rules.FirstMatch(lexicon.regelliste, candidate, e) >= 0) return false;
         if (hits && !hits->Has(rule, cut, letter)) return true;
         if (!AnyFormIs(candidate, entry.rule.get(), m, word, index.affixes)) return true;
@@ -239,13 +245,13 @@ struct Search {
         const std::size_t length = cut + s.beforeClass.size() + (s.classChars.empty() ? 0 : 1) + s.afterClass.size();
         if (length > kMaxCandidate) return false;
         candidate.assign(word.substr(0, cut)).append(s.beforeClass);
-        if (s.classChars.empty()) return TestCandidate(e, cut, '\0');
+        if (s.classChars.empty()) return TestCandidate(e, cut, '\0', 0);
         const std::size_t at = candidate.size();
         candidate.push_back(' ');
         candidate.append(s.afterClass);
         for (char c : s.classChars) {
             candidate[at] = c;
-            if (!TestCandidate(e, cut, c)) return false;
+            if (!TestCandidate(e, cut, c, at)) return false;
         }
         return true;
     }
@@ -257,13 +263,14 @@ struct Search {
         const std::string_view pattern = lexicon.regelliste[static_cast<std::size_t>(e)].pattern;
         const PatternShape s =
             index.endings.empty() ? ReadPattern(pattern) : index.endings.ShapeOf(static_cast<std::size_t>(e));
+        suffixEntry = s.kind == PatternShape::kSuffix;
         switch (s.kind) {
         case PatternShape::kSkip:
             return;
         case PatternShape::kFixed:
             if (pattern.size() > kMaxCandidate || PastLastHit(0)) return;
             candidate.assign(pattern);
-            TestCandidate(e, 0, '\0');
+            TestCandidate(e, 0, '\0', 0);
             return;
         case PatternShape::kWhole:
             if (word.substr(0, std::min(word.size(), s.literal.size())) == s.literal && !PastLastHit(s.literal.size()))

@@ -1,5 +1,5 @@
 // The list rebuild and the reverse lookup, on the shipped data file and on
-// a generated one of 150 rules and 10,000 verbs.
+// generated ones of 150 rules and 10,000 or a million verbs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -56,6 +56,45 @@ void BM_MaskEditChange(benchmark::State& state) {
     state.counters["shown"] = view.visibleList().count();
 }
 BENCHMARK(BM_MaskEditChange)->Arg(0)->Arg(1)->ArgName("shipped")->Unit(benchmark::kMicrosecond);
+
+// One mask keystroke at a million verbs, and the first reverse lookup
+// there, which builds the indices.
+const flexin::Lexicon* Million() {
+    static const auto lexicon = [] {
+        const flexin::bench::GeneratedLexiconDir dir(150, 1000000);
+        return Load(dir.path());
+    }();
+    return lexicon.get();
+}
+
+void BM_MaskEditChange_Million(benchmark::State& state) {
+    const flexin::Lexicon* source = Million();
+    if (!source) {
+        state.SkipWithError("generated file not loaded");
+        return;
+    }
+    flexin::Lexicon lexicon = *source;
+    flexin::VerbListView view(lexicon);
+    for (auto _ : state) {
+        const auto r = view.MaskEditChange({"*er", "", {}, "parler"});
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["shown"] = view.visibleList().count();
+}
+BENCHMARK(BM_MaskEditChange_Million)->Unit(benchmark::kMillisecond);
+
+void BM_FirstReverseLookup_Million(benchmark::State& state) {
+    const flexin::Lexicon* lexicon = Million();
+    if (!lexicon) {
+        state.SkipWithError("generated file not loaded");
+        return;
+    }
+    for (auto _ : state) {
+        const flexin::LookupIndex index(*lexicon);
+        benchmark::DoNotOptimize(flexin::ReverseLookup("parlassent", *lexicon, index));
+    }
+}
+BENCHMARK(BM_FirstReverseLookup_Million)->Unit(benchmark::kMillisecond);
 
 // Every keystroke of text that is no entry folds the whole list.
 void BM_ResolveTypedVerb(benchmark::State& state) {

@@ -88,7 +88,11 @@ void MainWindow::SizeTenseWindows() {
     for (int i = 0; i < kTenseWindowCount; ++i) {
         TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
         const int lines = kTenseWindows[static_cast<std::size_t>(i)].lines;
-        entry.width = static_cast<std::int16_t>((entry.widthChars + VerbColumns()) * charWidth_);
+        // The title in full, should the font's capitals be wide.
+        const platform::Label* title = tenseWindows_.controls[static_cast<std::size_t>(i)].label;
+        const int titleWidth = title ? title->sizeHint().width() + 4 : 0;
+        entry.width = static_cast<std::int16_t>(
+            std::max((entry.widthChars + VerbColumns()) * charWidth_, titleWidth));
         entry.height = static_cast<std::int16_t>(lines * lineHeight_ + titleHeight + 8);
     }
 }
@@ -99,6 +103,9 @@ void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
     const int charWidth = QFontMetrics(font()).horizontalAdvance(u'n');
     int width = 2;
     for (QWidget* control : bar->controls()) {
+        // A button with a style sheet (the menu buttons) keeps the font it
+        // was polished with unless it is given the new one.
+        if (control->font() != font()) control->setFont(font());
         int w = control->sizeHint().width();
         if (qobject_cast<QLineEdit*>(control))
             w = std::max(main_window::kFilterEditWidth, main_window::kFilterEditWidth * charWidth / main_window::kDesignCharWidth);

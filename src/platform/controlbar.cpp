@@ -56,7 +56,14 @@ ControlBar::ControlBar(QWidget* parent) : QFrame(parent) {
 }
 
 void ControlBar::setRowSize(int rowSize) {
+    // Bars stay in their rows: another font changes the row size, and a
+    // place read in the old size would land in another row.
+    const int old = rowSize_;
     rowSize_ = std::max(1, rowSize);
+    for (ToolBar* bar : findChildren<ToolBar*>(Qt::FindDirectChildrenOnly)) {
+        const int row = (bar->y() + old / 2) / old;
+        bar->move(bar->x(), row * rowSize_ + (rowSize_ - bar->height()) / 2);
+    }
     updateHeight();
 }
 

@@ -42,6 +42,7 @@ public:
     explicit ControlBar(QWidget* parent = nullptr);
 
     int rowSize() const { return rowSize_; }
+    // Keeps every bar in its row.
     void setRowSize(int rowSize);
     // Puts a bar at a place; the top snaps to the start of a row.
     void placeBar(ToolBar* bar, int left, int top);

@@ -109,6 +109,15 @@ void LayoutTest::toolBarsSizedToTheirControls() {
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(31, 2));
     QCOMPARE(bar->x(), start.x() + 30);
     QCOMPARE(bar->y(), start.y());
+
+    // Rows of another height (another font) keep every bar in its row.
+    auto* controlBar = Find<platform::ControlBar>(*f.form, "ControlBar1");
+    const int row = (bar->y() + controlBar->rowSize() / 2) / controlBar->rowSize();
+    QCOMPARE(row, 1);
+    for (int size : {h + 20, h - 6, h + 4}) {
+        controlBar->setRowSize(size);
+        QCOMPARE(bar->y(), row * size + (size - bar->height()) / 2);
+    }
 }
 
 void LayoutTest::tenseWindowsPlacedAndSized() {
@@ -121,7 +130,9 @@ void LayoutTest::tenseWindowsPlacedAndSized() {
         const auto index = static_cast<std::size_t>(i);
         const TenseWindowLayout& e = table.layout[index];
         const auto& def = flexin::kTenseWindows[index];
-        QCOMPARE(int(e.width), (def.widthChars + maxVerb) * f.form->charWidth());
+        // Wide enough for the forms and for the whole title.
+        QCOMPARE(int(e.width), std::max((def.widthChars + maxVerb) * f.form->charWidth(),
+                                        table.controls[index].label->sizeHint().width() + 4));
         QCOMPARE(int(e.height), def.lines * f.form->lineHeight() + title + 8);
         QCOMPARE(table.controls[index].panel->geometry(), QRect(def.left, def.top, e.width, e.height));
         QCOMPARE(platform::Color(table.controls[index].memo), def.colours.windowBackground);
@@ -355,6 +366,8 @@ void LayoutTest::fontChangeSizesEverythingFromTheNewMetrics() {
     const QStringList covered = Covered(table.layout);
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(' ')));
     QVERIFY(rightEdge() < oldRight * 20 / 11 + 40);
+    for (const auto& c : table.controls)
+        QVERIFY2(c.panel->width() >= c.label->sizeHint().width(), qPrintable(c.label->text()));  // titles in full
     for (std::size_t i = 0; i < table.layout.size(); ++i) {
         const TenseWindowLayout& e = table.layout[i];
         QCOMPARE(table.controls[i].panel->geometry(), QRect(e.left, e.top, e.width, e.height));
@@ -367,6 +380,7 @@ void LayoutTest::fontChangeSizesEverythingFromTheNewMetrics() {
     for (const char* name : {"Button1", "Button2", "Button3", "Button4", "B_AVIND", "ToolButton1"}) {
         auto* button = Find<QToolButton>(*f.form, name);
         QVERIFY2(button->width() >= button->sizeHint().width(), name);
+        QVERIFY2(QFontInfo(button->font()).pixelSize() == 20, name);
     }
     const QList<platform::ToolBar*> bars = Find<platform::ControlBar>(*f.form, "ControlBar1")->findChildren<platform::ToolBar*>();
     for (const platform::ToolBar* a : bars) {

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/explain.h"
 #include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
+#include "lexicon/data_location.h"
 #include "lexicon/loader.h"
 #include "lexicon/pattern.h"
 #include "lexicon/resource_strings.h"
@@ -32,9 +34,13 @@ namespace {
 constexpr std::string_view kUsage = R"(Usage: flexin-cli [--data DIR] COMMAND ...
        flexin-cli --version
 
-DIR is the folder holding flexin.dat (text or binary form); without --data
-the bundled data file is used. Input and output are UTF-8; decomposed
-accents (e followed by a combining accent) are composed first.
+DIR is the folder holding flexin.dat (text or binary form). Without --data
+the data file is found as the desktop program finds it at its first start:
+flexin.dat in the current folder, else the per-user copy of the bundled list
+(~/.local/share/flexin/flexin/flexin.dat, made from the bundled list when
+missing), so a verb added in the program is there for flexin-cli too.
+"flexin-cli where" prints which file that is. Input and output are UTF-8;
+decomposed accents (e followed by a combining accent) are composed first.
 
 Commands:
   conjugate VERB [--mode avoir|etre|être|reflexive|passive]
@@ -51,6 +57,9 @@ Commands:
       --format json writes {"verb", "mode", "windows": [{"title", "lines"}]};
       --format tsv one row per window: its title, then its lines, TAB-
       separated. Both keep empty lines, so a position is always a person.
+      A mode the verb does not allow is said on standard error, with the
+      mode shown instead; a verb no rule matches exits with status 1 after
+      its (empty) windows.
   forms
       Reads verbs from standard input, one per line; prints each verb and its
       48 simple forms, TAB-separated (only TABs when no rule matches).
@@ -62,13 +71,20 @@ Commands:
       spaces, the tense windows and persons where WORD is its form
       ("  SUBJONCTIF Imparfait, 3rd singular").
   list [--mask M] [--word W] [--or N] [--and N] [--not N] [--verb V]
+       [--or-letters L] [--and-letters L] [--not-letters L]
       Applies the wildcard mask, the conjugated word and the three attribute
       masks (decimal or 0x hex) once to the full list and prints the shown
-      list; the selected entry (nearest to V) is marked "> ".
-  resave [--force] OUTDIR
+      list; the selected entry (nearest to V) is marked "> ". A verb is
+      shown when it has any bit of --or (or --or is 0), every bit of --and
+      and no bit of --not. The --*-letters options give a mask by the data
+      file's attribute letters instead, so that a digit letter is never
+      taken for a number; both forms of one mask add up:
+%LETTERS%  resave [--force] OUTDIR
       Loads and saves the data file into OUTDIR (created if missing). A data
       file that loads with warnings is damaged: it is not saved unless
       --force is given, and then the original is kept as flexin.dat.damaged.
+  where
+      Prints the path of the data file the other commands read.
   check
       Lints the data file: loader warnings, verb order, duplicates, verbs
       without a rule, patterns the matcher or the reverse lookup would
@@ -79,9 +95,45 @@ Commands:
 
 The wildcard mask ignores letter case and accents.
 
+Every message starts with "flexin-cli:".
+
 Exit status: 0 success, 1 data file cannot be opened (or check findings,
-save failure, damaged data file), 2 usage error or input that Windows-1252 cannot hold.
+save failure, damaged data file, a verb no rule matches), 2 usage error or
+input that Windows-1252 cannot hold.
 )";
+
+std::string_view AttributeName(std::uint32_t bit) {
+    switch (bit) {
+        case kAttrAvoir: return "avoir";
+        case kAttrEtre: return "\xC3\xAAtre";
+        case kAttrIntransitive: return "intransitive";
+        case kAttrTransitive: return "transitive";
+        case kAttrReflexive: return "pronominal";
+        case kAttrImpersonnel: return "impersonal";
+        case kAttrPassive: return "passive";
+        case kAttrHAspire: return "h aspir\xC3\xA9";
+        case kAttrAfrika: return "Africa";
+        case kAttrBelgien: return "Belgium";
+        case kAttrCanada: return "Canada";
+        case kAttrArgot: return "familiar";
+        default: return "";
+    }
+}
+
+// The usage with the attribute letters and their bits.
+std::string Usage() {
+    std::string usage(kUsage);
+    std::string table;
+    for (const LetterBit& lb : kVerbLetters) {
+        char line[64];
+        std::snprintf(line, sizeof line, "        %c  0x%04X  ", lb.letter, static_cast<unsigned>(lb.bit));
+        table += line;
+        table += AttributeName(lb.bit);
+        table += '\n';
+    }
+    usage.replace(usage.find("%LETTERS%"), 9, table);
+    return usage;
+}
 
 class UsageError {
 public:
@@ -95,7 +147,7 @@ struct HelpRequest {};
 class StderrFeedback : public LoadFeedback {
 public:
     explicit StderrFeedback(std::ostream& err) : err_(err) {}
-    void ShowWarning(const std::string& message) override { err_ << Cp1252ToUtf8(message) << '\n'; }
+    void ShowWarning(const std::string& message) override { err_ << "flexin-cli: " << Cp1252ToUtf8(message) << '\n'; }
     void StepProgress() override {}
 
 private:
@@ -112,14 +164,25 @@ std::string PathToUtf8(const std::filesystem::path& path) {
     return std::string(name.begin(), name.end());
 }
 
-std::filesystem::path BundledDataDir() {
-    const auto exe = ProgramFile();
-    if (!exe.empty()) {
-        const auto installed = exe.parent_path().parent_path() / "share" / "flexin";
-        std::error_code ec;
-        if (std::filesystem::exists(installed / "flexin.dat", ec)) return installed;
-    }
-    return PathFromUtf8(FLEXIN_BUNDLED_DATA_DIR);
+// The folder the desktop program takes at its first start.
+std::filesystem::path DefaultDataDir() {
+    const std::filesystem::path bundled =
+        BundledDataFile(ProgramFile(), PathFromUtf8(FLEXIN_BUNDLED_DATA_DIR) / "flexin.dat");
+    const std::filesystem::path user = UserDataDirectory();
+    std::error_code ec;
+    const std::filesystem::path current = std::filesystem::current_path(ec);
+    // Without a home there is no per-user copy: the bundled list itself.
+    if (user.empty()) return std::filesystem::is_regular_file(current / "flexin.dat", ec) ? current : bundled.parent_path();
+    return ResolveDataDirectory(current, user, bundled);
+}
+
+// The loader's messages in English, as every message of this program is.
+StringTable EnglishMessages() {
+    StringTable strings;
+    strings.Override(65524, "wrong line end in line %ld");
+    strings.Override(65525, "cannot open the verb list \"%s\"");
+    strings.Override(65526, "error in the conjugation rules at line %ld");
+    return strings;
 }
 
 // Converts one input text; a text Windows-1252 cannot hold is a usage error.
@@ -164,6 +227,21 @@ std::uint16_t ParseMask(const std::string& text, std::string_view option) {
     }
     if (!ok) throw UsageError(std::string(option) + " needs a 16-bit number (decimal or 0x hex), not: " + text);
     return static_cast<std::uint16_t>(v);
+}
+
+// A mask by the data file's attribute letters ("AE", "1").
+std::uint16_t ParseLetters(const std::string& text, std::string_view option) {
+    std::uint16_t mask = 0;
+    for (const char c : text) {
+        const LetterBit* found = nullptr;
+        for (const LetterBit& lb : kVerbLetters)
+            if (lb.letter == c) found = &lb;
+        if (!found)
+            throw UsageError(std::string(option) + ": unknown attribute letter '" + std::string(1, c) +
+                             "' (see flexin-cli --help)");
+        mask = static_cast<std::uint16_t>(mask | found->bit);
+    }
+    return mask;
 }
 
 Mode ParseMode(const std::string& text) {
@@ -281,14 +359,23 @@ int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::str
         engine.ShowPronominal(verb.verb, selected, verb.particle);
     else
         engine.ShowVerb(verb.verb, selected);
-    if (mode) engine.SetMode(*mode);
+    if (mode) {
+        engine.SetMode(*mode);
+        if (engine.currentMode() != *mode)
+            err << "flexin-cli: mode " << ModeName(*mode) << " is not possible for " << Cp1252ToUtf8(verb.verb)
+                << "; showing " << ModeName(engine.currentMode()) << '\n';
+    }
+    // The windows stay empty, as in the program; the status says it.
+    const bool noRule = engine.statusPanel(9).empty();
+    if (noRule) err << "flexin-cli: no rule conjugates " << Cp1252ToUtf8(verb.verb) << '\n';
+    const int status = noRule ? 1 : 0;
     if (format == Format::Json) {
         out << Cp1252ToUtf8(ConjugationAsJson(engine, ModeName(engine.currentMode())));
-        return 0;
+        return status;
     }
     if (format == Format::Tsv) {
         out << Cp1252ToUtf8(ConjugationAsTsv(engine));
-        return 0;
+        return status;
     }
 
     out << "mode: " << ModeName(engine.currentMode()) << '\n';
@@ -314,7 +401,7 @@ int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::str
         out << '\n' << Cp1252ToUtf8(kTenseWindows[static_cast<std::size_t>(tag)].title) << '\n';
         PrintLines(out, engine.window(tag).text, kTenseWindows[static_cast<std::size_t>(tag)].lines);
     }
-    return 0;
+    return status;
 }
 
 int Forms(const Lexicon& lexicon, std::istream& in, std::ostream& out) {
@@ -406,6 +493,9 @@ int List(Lexicon& lexicon, const Args& args, std::ostream& out) {
     if (auto v = args.Option("--or")) masks.selOrMask = ParseMask(*v, "--or");
     if (auto v = args.Option("--and")) masks.selAndMask = ParseMask(*v, "--and");
     if (auto v = args.Option("--not")) masks.selAndNotMask = ParseMask(*v, "--not");
+    if (auto v = args.Option("--or-letters")) masks.selOrMask |= ParseLetters(*v, "--or-letters");
+    if (auto v = args.Option("--and-letters")) masks.selAndMask |= ParseLetters(*v, "--and-letters");
+    if (auto v = args.Option("--not-letters")) masks.selAndNotMask |= ParseLetters(*v, "--not-letters");
 
     VerbListView view(lexicon);
     const RebuildResult r = view.MaskEditChange({mask, word, masks, verb});
@@ -481,7 +571,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         std::optional<std::string> dataDir;
         while (i < args.size() && args[i].size() > 1 && args[i][0] == '-') {
             if (IsHelp(args[i])) {
-                out << kUsage;
+                out << Usage();
                 return 0;
             }
             if (args[i] == "--version") {
@@ -514,13 +604,16 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
             if (auto m = parsed.Option("--mode")) mode = ParseMode(*m);
             if (auto f = parsed.Option("--format")) format = ParseFormat(*f);
         } else if (command == "list") {
-            parsed = ParseArgs(args, i, {"--mask", "--word", "--or", "--and", "--not", "--verb"}, 0);
+            parsed = ParseArgs(args, i,
+                               {"--mask", "--word", "--or", "--and", "--not", "--verb", "--or-letters",
+                                "--and-letters", "--not-letters"},
+                               0);
         } else if (command == "reverse") {
             parsed = ParseArgs(args, i, {}, 1, {"--explain"});
         } else if (command == "resave") {
             parsed = ParseArgs(args, i, {}, 1, {"--force"});
             if (parsed.positional.size() != 1) throw UsageError("resave needs an OUTDIR");
-        } else if (command == "forms" || command == "check") {
+        } else if (command == "forms" || command == "check" || command == "where") {
             parsed = ParseArgs(args, i, {}, 0);
         } else {
             throw UsageError("unknown command: " + command);
@@ -530,12 +623,18 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
             for (const char* o : {"--mask", "--word", "--verb"}) ToCore(parsed.Option(o).value_or(""), o);
             for (const char* o : {"--or", "--and", "--not"})
                 if (auto v = parsed.Option(o)) ParseMask(*v, o);
+            for (const char* o : {"--or-letters", "--and-letters", "--not-letters"})
+                if (auto v = parsed.Option(o)) ParseLetters(*v, o);
         }
         if (command == "reverse" && !parsed.positional.empty()) ToCore(parsed.positional[0], "WORD");
 
-        const std::filesystem::path dir = dataDir ? PathFromUtf8(*dataDir) : BundledDataDir();
+        const std::filesystem::path dir = dataDir ? PathFromUtf8(*dataDir) : DefaultDataDir();
+        if (command == "where") {
+            out << PathToUtf8(dir / "flexin.dat") << '\n';
+            return 0;
+        }
         Lexicon lexicon;
-        StringTable strings;
+        StringTable strings = EnglishMessages();
         StderrFeedback stderrFeedback(err);
         WarningRecorder feedback(stderrFeedback);
         if (LoadLexicon(lexicon, dir, feedback, strings) != 0) {
@@ -551,7 +650,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         if (command == "resave") return Resave(lexicon, dir, parsed, !feedback.warnings().empty(), err);
         return Check(lexicon, feedback.warnings(), out);
     } catch (const HelpRequest&) {
-        out << kUsage;
+        out << Usage();
         return 0;
     } catch (const UsageError& e) {
         err << "flexin-cli: " << e.message << "\nTry 'flexin-cli --help'.\n";

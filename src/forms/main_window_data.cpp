@@ -8,6 +8,7 @@
 #include "config/configuration.h"
 #include "config/data_directory.h"
 #include "forms/main_window.h"
+#include "lexicon/data_location.h"
 #include "lexicon/loader.h"
 #include "lexicon/saver.h"
 #include "platform/components.h"
@@ -22,6 +23,7 @@ using platform::ToQt;
 
 namespace {
 
+constexpr std::uint16_t kNewerListShipsString = 65498;
 constexpr std::uint16_t kOpenOtherString = 65499;
 constexpr std::uint16_t kOpenedReadOnlyString = 65500;
 constexpr std::uint16_t kSaveFailedString = 65518;
@@ -79,6 +81,8 @@ std::filesystem::path MainWindow::SourceOfMissingList() {
 }
 
 bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
+    // A copy of an older bundled list follows the newer one unless the user changed it.
+    const bool newerShips = FollowShippedList(dataDirectory_, config::BundledDataFile()) == ShippedList::NewerShips;
     std::filesystem::path source = dataDirectory_;
     if (CanRestoreBackup(dataDirectory_)) source = SourceOfMissingList();
 
@@ -107,6 +111,8 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
         saveVerbListItem_->setEnabled(false);
         platform::SetHint(saveVerbListItem_, readOnlyNote_);
         statusBar_->setPanelText(0, readOnlyNote_);
+    } else if (newerShips) {
+        statusBar_->setPanelText(0, Text(kNewerListShipsString));
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "fixture.h"
+#include "lexicon/data_location.h"
 #include "lexicon/loader.h"
 #include "platform/components.h"
 #include "platform/statusbar.h"
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void secondWindowOffersReadOnlyOrQuit();
     void unwritableFolderIsNoticedAtStart();
     void damagedOriginalIsKeptAtTheFirstSave();
+    void newerShippedList();
 };
 
 void DataFolderTest::missingListBesideItsBackup_data() {
@@ -231,6 +233,36 @@ void DataFolderTest::damagedOriginalIsKeptAtTheFirstSave() {
     QCOMPARE(boxes.texts.size(), 2);
     QCOMPARE(data.read("flexin.dat.damaged"), lfOnly);
     QVERIFY(!QFile::exists(data.file("flexin.dat.damaged.2")));
+}
+
+void DataFolderTest::newerShippedList() {
+    // The fixture list stands for a copy of an older bundled list.
+    const QString note = "Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert.";
+    const auto record = [](const Folder& data, const std::string& checksum) {
+        QFile f(data.file("flexin.dat.shipped"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(checksum + "\n"));
+    };
+    {
+        // Unchanged since it was copied: replaced, the old copy kept.
+        Folder data;
+        const QByteArray old = data.read();
+        record(data, flexin::FileChecksum(data.file().toStdString()));
+        MainWindowFixture f(data.path().constData());
+        QVERIFY(f.rows() > 1000);
+        QCOMPARE(data.read("flexin.sav"), old);
+        QVERIFY(f.panelText(0) != note);
+    }
+    // Changed by the user: left alone, said once.
+    Folder data;
+    const QByteArray own = data.read();
+    record(data, "0123456789abcdef");
+    for (const bool first : {true, false}) {
+        MainWindowFixture f(data.path().constData());
+        QCOMPARE(f.rows(), 10);
+        QCOMPARE(f.panelText(0) == note, first);
+        QCOMPARE(data.read(), own);
+    }
 }
 
 QTEST_MAIN(DataFolderTest)

@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <fstream>
 
 #include "config/data_directory.h"
+#include "lexicon/data_location.h"
 #include "config/registry.h"
 #include "fixture.h"
 #include "forms/layout_rules.h"
@@ -118,26 +120,15 @@ void StartupTest::tenseWindowsBoundByNameClassAndTag() {
 }
 
 void StartupTest::dataDirectory() {
-    namespace fs = std::filesystem;
-    QTemporaryDir tmp;
-    const fs::path root = tmp.path().toStdString();
-    const fs::path current = root / "cwd", user = root / "user" / "flexin", bundled = root / "bundled.dat";
-    fs::create_directories(current);
-    std::ofstream(bundled) << "bundled";
-
-    // No file here: the per-user folder, with the bundled file copied in.
-    QCOMPARE(flexin::config::ResolveDataDirectory(current, user, bundled), user);
-    QVERIFY(fs::exists(user / "flexin.dat"));
-    // An existing per-user file is kept.
-    std::ofstream(user / "flexin.dat") << "edited";
-    flexin::config::ResolveDataDirectory(current, user, bundled);
-    std::ifstream in(user / "flexin.dat");
-    std::string content;
-    in >> content;
-    QCOMPARE(QString::fromStdString(content), QString("edited"));
-    // A file in the current folder wins.
-    std::ofstream(current / "flexin.dat") << "here";
-    QCOMPARE(flexin::config::ResolveDataDirectory(current, user, bundled), current);
+    // flexin-cli computes the per-user folder without Qt: it must be the
+    // one the program gets from Qt under its own names.
+    const QString app = QCoreApplication::applicationName(), org = QCoreApplication::organizationName();
+    QCoreApplication::setApplicationName(QStringLiteral("flexin"));
+    QCoreApplication::setOrganizationName(QStringLiteral("flexin"));
+    const QString qt = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setApplicationName(app);
+    QCoreApplication::setOrganizationName(org);
+    QCOMPARE(flexin::config::PathToQt(flexin::UserDataDirectory()), qt);
 }
 
 void StartupTest::dataFileWarnings_data() {

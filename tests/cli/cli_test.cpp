@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,8 @@ TEST(Cli, ConjugateHeaderAndModes) {
         std::string header;
         std::string window, line;
         int offset;
+        int status = 0;
+        std::string err = "";
     };
     const Case cases[] = {
         {{"conjugate", "pleuvoir"},
@@ -77,20 +80,29 @@ TEST(Cli, ConjugateHeaderAndModes) {
          "mode: reflexive\nindicators: transitiv, reflexiv\npattern: *=er\ntable: 6\ntranslation: waschen\nenabled: avoir, reflexive, passive\n",
          "INDICATIF Passé composé", "nous nous sommes lavés", 3},
         {{"conjugate", "aimer", "--mode", "être"},  // not possible: moves on to passive
-         "mode: passive\n", "INDICATIF Présent", "je suis aimé", 0},
+         "mode: passive\n", "INDICATIF Présent", "je suis aimé", 0, 0,
+         "flexin-cli: mode être is not possible for aimer; showing passive\n"},
+        {{"conjugate", "pleuvoir", "--mode", "reflexive", "--format", "tsv"}, "INDICATIF", "", "", 0, 0,
+         "flexin-cli: mode reflexive is not possible for pleuvoir; showing avoir\n"},
         {{"conjugate", "aller"}, "mode: être\n", "INDICATIF Passé composé", "nous sommes allés", 3},
         // Typed text that is no list entry: rule defaults, no translation.
         {{"conjugate", "chanter"},
          "mode: avoir\nindicators: intransitiv, transitiv, reflexiv\npattern: *=er\ntable: 6\ntranslation: \n",
          "INDICATIF Présent", "je chante", 0},
+        // No rule: the windows stay empty, and the status says so.
         {{"conjugate", "xyz"},
-         "mode: avoir\nindicators: \npattern: \ntable: \ntranslation: \nenabled: \n", "INDICATIF Présent", "", 0},
+         "mode: avoir\nindicators: \npattern: \ntable: \ntranslation: \nenabled: \n", "INDICATIF Présent", "", 0, 1,
+         "flexin-cli: no rule conjugates xyz\n"},
+        {{"conjugate", "xyz", "--format", "json"}, "{", "", "", 0, 1, "flexin-cli: no rule conjugates xyz\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunCli(c.args);
-        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.status, c.status) << c.args[1];
+        EXPECT_EQ(o.err, c.err) << c.args[1];
         EXPECT_EQ(o.out.substr(0, c.header.size()), c.header) << c.args[1];
-        EXPECT_EQ(WindowLine(o.out, c.window, c.offset), c.line) << c.args[1];
+        if (!c.window.empty()) {
+            EXPECT_EQ(WindowLine(o.out, c.window, c.offset), c.line) << c.args[1];
+        }
     }
 }
 
@@ -257,6 +269,70 @@ TEST(Cli, MaskNumbersAreDecimalOrHex) {
     }
 }
 
+// The data file's letters give the same masks as their bits; a digit
+// letter is a letter there, never a number.
+TEST(Cli, MaskLetters) {
+    const struct {
+        std::vector<std::string> letters, numbers;
+    } cases[] = {
+        {{"--or-letters", "M"}, {"--or", "0x20"}},
+        {{"--and-letters", "AP"}, {"--and", "0x11"}},
+        {{"--and-letters", "AT", "--not-letters", "P"}, {"--and", "9", "--not", "16"}},
+        {{"--or-letters", "0", "--or", "0x20"}, {"--or", "0x8020"}},  // both forms add up
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> a{"list"}, b{"list"};
+        a.insert(a.end(), c.letters.begin(), c.letters.end());
+        b.insert(b.end(), c.numbers.begin(), c.numbers.end());
+        const Outcome byLetters = RunCli(a), byNumbers = RunCli(b);
+        EXPECT_EQ(byLetters.status, 0) << c.letters[1];
+        EXPECT_FALSE(byNumbers.out.empty()) << c.letters[1];
+        EXPECT_EQ(byLetters.out, byNumbers.out) << c.letters[1];
+    }
+    const Outcome bad = RunCli({"list", "--or-letters", "AQ"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err.rfind("flexin-cli: --or-letters: unknown attribute letter 'Q'", 0), 0u) << bad.err;
+    // --help lists every letter with its bit.
+    const std::string usage = RunCli({"--help"}).out;
+    for (const char* line : {"A  0x0001  avoir", "V  0x0040  passive", "1  0x0100  Africa", "0  0x8000  familiar"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+}
+
+// Without --data the program's data file: the current folder's, else the
+// per-user copy of the bundled list, made when missing.
+TEST(Cli, WhereTheDataFileIs) {
+#ifndef _WIN32
+    const test::TempDir home, work;
+    const auto saved = std::filesystem::current_path();
+    const char* oldHome = std::getenv("HOME");
+    const std::string keptHome = oldHome ? oldHome : "";
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string keptXdg = oldXdg ? oldXdg : "";
+    ::setenv("HOME", home.str().c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    std::filesystem::current_path(work / "");
+    const auto where = [] {
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::Run({"where"}, in, out, err), 0);
+        return out.str();
+    };
+    const auto copy = home / ".local/share/flexin/flexin/flexin.dat";
+    EXPECT_EQ(where(), copy.string() + "\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(copy));
+    std::filesystem::copy_file(kData + "/flexin.dat", work / "flexin.dat");
+    EXPECT_EQ(where(), (std::filesystem::current_path() / "flexin.dat").string() + "\n");
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run({"list", "--mask", "pleu*"}, in, out, err), 0);
+    EXPECT_EQ(out.str(), "> pleuvoir\n");
+    std::filesystem::current_path(saved);
+    ::setenv("HOME", keptHome.c_str(), 1);
+    if (oldXdg) ::setenv("XDG_DATA_HOME", keptXdg.c_str(), 1);
+#endif
+    EXPECT_EQ(RunCli({"where"}).out, (std::filesystem::path(kData) / "flexin.dat").string() + "\n");
+}
+
 TEST(Cli, HelpAfterTheCommand) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"list", "--help"},
                                                 {"reverse", "--help"}, {"reverse", "-h"}}) {
@@ -306,12 +382,12 @@ TEST(Cli, DamagedDataFiles) {
         const char* warning;
     } cases[] = {
         {"LF only", ReadFile(std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/lf_only.dat"),
-         "Zeilenende falsch in Zeile 1"},
+         "wrong line end in line 1"},
         {"bad binary header", ReadFile(std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/bad_magic.dat"),
-         "Fehler in der Beugungsliste bei Zeile 0"},
+         "error in the conjugation rules at line 0"},
         // Else clean: only the verbs after the line are lost.
         {"overlong verb line", clean.substr(0, verbs) + std::string(1100, 'v') + "\r\n" + clean.substr(verbs),
-         "Zeilenende falsch in Zeile "},
+         "wrong line end in line "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -376,7 +452,7 @@ TEST(Cli, Errors) {
     EXPECT_EQ(cli::Run({"--data", "/nonexistent", "conjugate", "aimer"}, in, out, err), 1);
     // The system's own separator joins folder and file.
     const std::string path = (std::filesystem::path("/nonexistent") / "flexin.dat").string();
-    EXPECT_EQ(err.str(), "Wortliste \"" + path + "\" kann nicht geöffnet werden\n");
+    EXPECT_EQ(err.str(), "flexin-cli: cannot open the verb list \"" + path + "\"\n");
     EXPECT_EQ(out.str(), "");
 
     // A folder in place of the file cannot be opened either, and a FIFO
@@ -394,7 +470,7 @@ TEST(Cli, Errors) {
         for (const char* command : {"conjugate", "resave"}) {
             std::ostringstream out2, err2;
             EXPECT_EQ(cli::Run({"--data", folder.str(), command, folder.str()}, in, out2, err2), 1);
-            EXPECT_NE(err2.str().find("kann nicht ge"), std::string::npos);
+            EXPECT_EQ(err2.str().rfind("flexin-cli: cannot open the verb list", 0), 0u) << err2.str();
             EXPECT_EQ(out2.str(), "");
         }
     }
@@ -417,7 +493,7 @@ TEST(Cli, Errors) {
         const Outcome o = RunCli(c.args, c.input);
         EXPECT_EQ(o.status, 2) << (c.args.empty() ? "" : c.args[0]);
         EXPECT_EQ(o.out, "");
-        EXPECT_NE(o.err, "");
+        EXPECT_EQ(o.err.rfind("flexin-cli: ", 0), 0u) << o.err;
     }
 }
 

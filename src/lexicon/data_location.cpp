@@ -1,0 +1,174 @@
+#include "lexicon/data_location.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "lexicon/file_ops.h"
+
+namespace flexin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDataName = "flexin.dat";
+constexpr const char* kBackupName = "flexin.sav";
+constexpr const char* kNotedPrefix = "noted ";
+constexpr std::chrono::milliseconds kLockWait{5000};
+
+fs::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? fs::path(value) : fs::path();
+}
+
+std::optional<std::string> ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+std::string Checksum(std::string_view bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ULL;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<std::size_t>(i)] = kHex[h & 0xF];
+    return out;
+}
+
+// The record: the copied list's checksum on the first line, a newer list
+// already reported on a second one ("noted " and its checksum).
+struct Record {
+    std::string copied;
+    std::string noted;
+};
+
+Record ReadRecord(const fs::path& directory) {
+    Record r;
+    std::ifstream in(directory / kShippedRecordName);
+    std::string line;
+    if (std::getline(in, line)) r.copied = line;
+    if (std::getline(in, line) && line.rfind(kNotedPrefix, 0) == 0) r.noted = line.substr(std::char_traits<char>::length(kNotedPrefix));
+    return r;
+}
+
+// A temporary name of the kind a save removes when a kill left it behind.
+fs::path TempPath(const fs::path& directory, const char* name) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string file = std::string(name) + ".";
+    std::uint32_t bits = std::random_device{}();
+    for (int i = 0; i < 8; ++i, bits >>= 4) file.push_back(kHex[bits & 0xF]);
+    return directory / (file + ".tmp");
+}
+
+// Writes `contents` to `name` in one atomic step.
+bool WriteReplacing(const fs::path& directory, const char* name, std::string_view contents, std::error_code& ec) {
+    const fs::path temp = TempPath(directory, name);
+    if (!fileops::WriteNewFile(temp, contents, directory / name, ec)) return false;
+    if (fileops::AtomicReplace(temp, directory / name, ec)) return true;
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return false;
+}
+
+bool WriteRecord(const fs::path& directory, const Record& r) {
+    std::string text = r.copied + "\n";
+    if (!r.noted.empty()) text += kNotedPrefix + r.noted + "\n";
+    std::error_code ec;
+    return WriteReplacing(directory, kShippedRecordName, text, ec);
+}
+
+// The bundled list over flexin.dat, the old file kept as flexin.sav, as a
+// save does it: flexin.dat is complete at every instant.
+bool ReplaceWithBundled(const fs::path& directory, std::string_view bundled) {
+    std::error_code ec;
+    const auto lock = fileops::FolderLock::Acquire(directory, kLockWait, ec);
+    if (!lock) return false;
+    const fs::path backupTemp = TempPath(directory, kBackupName);
+    if (!fileops::LinkOrCopyNew(directory / kDataName, backupTemp, ec)) return false;
+    if (!fileops::AtomicReplace(backupTemp, directory / kBackupName, ec)) {
+        fs::remove(backupTemp, ec);
+        return false;
+    }
+    return WriteReplacing(directory, kDataName, bundled, ec) && fileops::SyncFolder(directory, ec);
+}
+
+}  // namespace
+
+fs::path UserDataDirectory() {
+#ifdef _WIN32
+    const fs::path base = FromEnvironment("APPDATA");
+#else
+    fs::path base = FromEnvironment("XDG_DATA_HOME");
+    if (base.empty() || base.is_relative()) {
+        const fs::path home = FromEnvironment("HOME");
+        base = home.empty() ? fs::path() : home / ".local" / "share";
+    }
+#endif
+    return base.empty() ? base : base / "flexin" / "flexin";
+}
+
+fs::path BundledDataFile(const fs::path& programFile, const fs::path& buildTreeFile) {
+    std::error_code ec;
+    if (!programFile.empty()) {
+        const fs::path installed = programFile.parent_path().parent_path() / "share" / "flexin" / kDataName;
+        if (fs::is_regular_file(installed, ec)) return installed;
+    }
+    return buildTreeFile;
+}
+
+std::string FileChecksum(const fs::path& file) {
+    const auto bytes = ReadAll(file);
+    return bytes ? Checksum(*bytes) : std::string();
+}
+
+fs::path ResolveDataDirectory(const fs::path& currentDir, const fs::path& userDataDir, const fs::path& bundledFile) {
+    std::error_code ec;
+    if (fs::is_regular_file(currentDir / kDataName, ec)) return currentDir;
+    const fs::path target = userDataDir / kDataName;
+    // A missing flexin.dat beside its backup is the program's to restore.
+    if (fs::exists(fs::symlink_status(target, ec)) || fs::exists(userDataDir / kBackupName, ec)) return userDataDir;
+    const auto bundled = ReadAll(bundledFile);
+    if (!bundled) return userDataDir;
+    fs::create_directories(userDataDir, ec);
+    if (fileops::WriteNewFile(target, *bundled, {}, ec)) WriteRecord(userDataDir, {Checksum(*bundled), {}});
+    return userDataDir;
+}
+
+ShippedList FollowShippedList(const fs::path& directory, const fs::path& bundledFile) {
+    const auto bundled = ReadAll(bundledFile);
+    if (!bundled) return ShippedList::Unchanged;
+    const std::string shipped = Checksum(*bundled);
+    Record record = ReadRecord(directory);
+    const std::string current = FileChecksum(directory / kDataName);
+    if (record.copied.empty()) {
+        // A copy made before records were kept: known only while it is exact.
+        if (!current.empty() && current == shipped) WriteRecord(directory, {shipped, {}});
+        return ShippedList::Unchanged;
+    }
+    if (record.copied == shipped || current.empty()) return ShippedList::Unchanged;
+    if (current == record.copied) {
+        if (!ReplaceWithBundled(directory, *bundled) || !WriteRecord(directory, {shipped, {}}))
+            return ShippedList::Unchanged;
+        return ShippedList::Updated;
+    }
+    if (record.noted == shipped) return ShippedList::Unchanged;
+    record.noted = shipped;
+    WriteRecord(directory, record);
+    return ShippedList::NewerShips;
+}
+
+}  // namespace flexin

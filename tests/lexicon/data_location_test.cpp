@@ -1,0 +1,126 @@
+#include "lexicon/data_location.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace flexin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class DataLocationTest : public ::testing::Test {
+protected:
+    DataLocationTest() {
+        fs::create_directories(current);
+        Write(bundled, "shipped 1");
+    }
+    // The user's copy after a first start on the bundled list of then.
+    void FirstStart() { ASSERT_EQ(ResolveDataDirectory(current, user, bundled), user); }
+
+    test::TempDir dir;
+    const fs::path root = dir / "";
+    const fs::path current = root / "cwd", user = root / "user" / "flexin" / "flexin",
+                   bundled = root / "share" / "flexin.dat";
+};
+
+TEST_F(DataLocationTest, CurrentFolderThenTheUsersCopy) {
+    FirstStart();
+    EXPECT_EQ(Read(user / "flexin.dat"), "shipped 1");
+    EXPECT_EQ(Read(user / kShippedRecordName), FileChecksum(bundled) + "\n");
+    // An existing copy is kept, a list in the current folder wins.
+    Write(user / "flexin.dat", "edited");
+    FirstStart();
+    EXPECT_EQ(Read(user / "flexin.dat"), "edited");
+    Write(current / "flexin.dat", "here");
+    EXPECT_EQ(ResolveDataDirectory(current, user, bundled), current);
+}
+
+TEST_F(DataLocationTest, ABackupWithoutItsListIsNotCoveredByACopy) {
+    Write(user / "flexin.sav", "backup");
+    FirstStart();
+    EXPECT_FALSE(fs::exists(user / "flexin.dat"));
+}
+
+TEST_F(DataLocationTest, ANewerListReplacesAnUnchangedCopy) {
+    FirstStart();
+    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Unchanged);
+    Write(bundled, "shipped 2");
+    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Updated);
+    EXPECT_EQ(Read(user / "flexin.dat"), "shipped 2");
+    EXPECT_EQ(Read(user / "flexin.sav"), "shipped 1");
+    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Unchanged);
+    for (const auto& e : fs::directory_iterator(user))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+TEST_F(DataLocationTest, AChangedCopyStaysAndANewerListIsReportedOnce) {
+    FirstStart();
+    Write(user / "flexin.dat", "edited");
+    Write(bundled, "shipped 2");
+    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::NewerShips);
+    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Unchanged);
+    EXPECT_EQ(Read(user / "flexin.dat"), "edited");
+    EXPECT_FALSE(fs::exists(user / "flexin.sav"));
+    // A list newer still is reported again.
+    Write(bundled, "shipped 3");
+    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::NewerShips);
+}
+
+TEST_F(DataLocationTest, ACopyWithoutRecordIsFollowedOnlyWhileExact) {
+    Write(user / "flexin.dat", "shipped 1");
+    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Unchanged);
+    Write(bundled, "shipped 2");
+    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Updated);
+
+    // Unknown origin: never replaced, never reported.
+    const fs::path other = root / "other";
+    Write(other / "flexin.dat", "own list");
+    EXPECT_EQ(FollowShippedList(other, bundled), ShippedList::Unchanged);
+    EXPECT_FALSE(fs::exists(other / kShippedRecordName));
+}
+
+TEST(DataPlaces, UserFolderAndBundledList) {
+    test::TempDir dir;
+    const fs::path root = dir / "";
+#ifndef _WIN32
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    ::setenv("HOME", "/home/u", 1);
+    ::setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(UserDataDirectory(), fs::path("/data/flexin/flexin"));
+    // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
+    for (const char* ignored : {"", "rel"}) {
+        ::setenv("XDG_DATA_HOME", ignored, 1);
+        EXPECT_EQ(UserDataDirectory(), fs::path("/home/u/.local/share/flexin/flexin")) << ignored;
+    }
+    ::setenv("HOME", savedHome.c_str(), 1);
+    if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+#endif
+    // Installed beside bin/, else the build tree's list.
+    const fs::path program = root / "prefix" / "bin" / "flexin-cli", tree = root / "tree" / "flexin.dat";
+    EXPECT_EQ(BundledDataFile(program, tree), tree);
+    Write(root / "prefix" / "share" / "flexin" / "flexin.dat", "x");
+    EXPECT_EQ(BundledDataFile(program, tree), root / "prefix" / "share" / "flexin" / "flexin.dat");
+}
+
+}  // namespace
+}  // namespace flexin

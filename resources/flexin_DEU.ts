@@ -661,6 +661,46 @@
         <comment>TranslateTransPopup.caption</comment>
         <translation>&amp;Übersetzung eingeben</translation>
     </message>
+    <message>
+        <source>Alle 22 Zeitfenster als Text in die Zwischenablage kopieren</source>
+        <comment>M_COPY_KONJ.hint</comment>
+        <translation>Alle 22 Zeitfenster als Text in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Konjugation &amp;kopieren</source>
+        <comment>M_COPY_KONJ.caption</comment>
+        <translation>Konjugation &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als Tabelle drucken</source>
+        <comment>M_PRINT.hint</comment>
+        <translation>Die Konjugation als Tabelle drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <comment>M_PRINT.caption</comment>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als PDF-Datei speichern</source>
+        <comment>M_EXPORT_PDF.hint</comment>
+        <translation>Die Konjugation als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF exportieren…</source>
+        <comment>M_EXPORT_PDF.caption</comment>
+        <translation>Als &amp;PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als HTML-Tabelle speichern</source>
+        <comment>M_EXPORT_HTML.hint</comment>
+        <translation>Die Konjugation als HTML-Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML exportieren…</source>
+        <comment>M_EXPORT_HTML.caption</comment>
+        <translation>Als &amp;HTML exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1942,6 +1982,66 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>Das Verb im Verbfenster muss eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</translation>
+    </message>
+    <message>
+        <source>1. Person Singular</source>
+        <comment>_Person1S</comment>
+        <extracomment>65478</extracomment>
+        <translation>1. Person Singular</translation>
+    </message>
+    <message>
+        <source>2. Person Singular</source>
+        <comment>_Person2S</comment>
+        <extracomment>65479</extracomment>
+        <translation>2. Person Singular</translation>
+    </message>
+    <message>
+        <source>3. Person Singular</source>
+        <comment>_Person3S</comment>
+        <extracomment>65480</extracomment>
+        <translation>3. Person Singular</translation>
+    </message>
+    <message>
+        <source>1. Person Plural</source>
+        <comment>_Person1P</comment>
+        <extracomment>65481</extracomment>
+        <translation>1. Person Plural</translation>
+    </message>
+    <message>
+        <source>2. Person Plural</source>
+        <comment>_Person2P</comment>
+        <extracomment>65482</extracomment>
+        <translation>2. Person Plural</translation>
+    </message>
+    <message>
+        <source>3. Person Plural</source>
+        <comment>_Person3P</comment>
+        <extracomment>65483</extracomment>
+        <translation>3. Person Plural</translation>
+    </message>
+    <message>
+        <source>Diese Zeichen kann die Verbliste nicht speichern: %s</source>
+        <comment>_NotStorable</comment>
+        <extracomment>65486</extracomment>
+        <translation>Diese Zeichen kann die Verbliste nicht speichern: %s</translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <comment>_Masculine</comment>
+        <extracomment>65484</extracomment>
+        <translation>männlich</translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <comment>_Feminine</comment>
+        <extracomment>65485</extracomment>
+        <translation>weiblich</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %s</source>
+        <comment>_ExportFailed</comment>
+        <extracomment>65487</extracomment>
+        <translation>Die Datei kann nicht geschrieben werden: %s</translation>
     </message>
 </context>
 </TS>

@@ -661,6 +661,46 @@
         <comment>TranslateTransPopup.caption</comment>
         <translation>&amp;Enter translation</translation>
     </message>
+    <message>
+        <source>Alle 22 Zeitfenster als Text in die Zwischenablage kopieren</source>
+        <comment>M_COPY_KONJ.hint</comment>
+        <translation>Copy all 22 tense windows to the clipboard as text</translation>
+    </message>
+    <message>
+        <source>Konjugation &amp;kopieren</source>
+        <comment>M_COPY_KONJ.caption</comment>
+        <translation>&amp;Copy conjugation</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als Tabelle drucken</source>
+        <comment>M_PRINT.hint</comment>
+        <translation>Print the conjugation as a table</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <comment>M_PRINT.caption</comment>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als PDF-Datei speichern</source>
+        <comment>M_EXPORT_PDF.hint</comment>
+        <translation>Save the conjugation as a PDF file</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF exportieren…</source>
+        <comment>M_EXPORT_PDF.caption</comment>
+        <translation>Export as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als HTML-Tabelle speichern</source>
+        <comment>M_EXPORT_HTML.hint</comment>
+        <translation>Save the conjugation as an HTML table</translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML exportieren…</source>
+        <comment>M_EXPORT_HTML.caption</comment>
+        <translation>Export as &amp;HTML…</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1942,6 +1982,66 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>The verb in the verb field must be one from the verb list. Use the verb from the list instead?</translation>
+    </message>
+    <message>
+        <source>1. Person Singular</source>
+        <comment>_Person1S</comment>
+        <extracomment>65478</extracomment>
+        <translation>1st person singular</translation>
+    </message>
+    <message>
+        <source>2. Person Singular</source>
+        <comment>_Person2S</comment>
+        <extracomment>65479</extracomment>
+        <translation>2nd person singular</translation>
+    </message>
+    <message>
+        <source>3. Person Singular</source>
+        <comment>_Person3S</comment>
+        <extracomment>65480</extracomment>
+        <translation>3rd person singular</translation>
+    </message>
+    <message>
+        <source>1. Person Plural</source>
+        <comment>_Person1P</comment>
+        <extracomment>65481</extracomment>
+        <translation>1st person plural</translation>
+    </message>
+    <message>
+        <source>2. Person Plural</source>
+        <comment>_Person2P</comment>
+        <extracomment>65482</extracomment>
+        <translation>2nd person plural</translation>
+    </message>
+    <message>
+        <source>3. Person Plural</source>
+        <comment>_Person3P</comment>
+        <extracomment>65483</extracomment>
+        <translation>3rd person plural</translation>
+    </message>
+    <message>
+        <source>Diese Zeichen kann die Verbliste nicht speichern: %s</source>
+        <comment>_NotStorable</comment>
+        <extracomment>65486</extracomment>
+        <translation>The verb list cannot store these characters: %s</translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <comment>_Masculine</comment>
+        <extracomment>65484</extracomment>
+        <translation>masculine</translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <comment>_Feminine</comment>
+        <extracomment>65485</extracomment>
+        <translation>feminine</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %s</source>
+        <comment>_ExportFailed</comment>
+        <extracomment>65487</extracomment>
+        <translation>The file cannot be written: %s</translation>
     </message>
 </context>
 </TS>

@@ -661,6 +661,46 @@
         <comment>TranslateTransPopup.caption</comment>
         <translation>Sa&amp;isir la traduction</translation>
     </message>
+    <message>
+        <source>Alle 22 Zeitfenster als Text in die Zwischenablage kopieren</source>
+        <comment>M_COPY_KONJ.hint</comment>
+        <translation>Copier les 22 fenêtres de temps dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Konjugation &amp;kopieren</source>
+        <comment>M_COPY_KONJ.caption</comment>
+        <translation>&amp;Copier la conjugaison</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als Tabelle drucken</source>
+        <comment>M_PRINT.hint</comment>
+        <translation>Imprimer la conjugaison sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <comment>M_PRINT.caption</comment>
+        <translation>Im&amp;primer…</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als PDF-Datei speichern</source>
+        <comment>M_EXPORT_PDF.hint</comment>
+        <translation>Enregistrer la conjugaison dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF exportieren…</source>
+        <comment>M_EXPORT_PDF.caption</comment>
+        <translation>Exporter en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als HTML-Tabelle speichern</source>
+        <comment>M_EXPORT_HTML.hint</comment>
+        <translation>Enregistrer la conjugaison sous forme de tableau HTML</translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML exportieren…</source>
+        <comment>M_EXPORT_HTML.caption</comment>
+        <translation>Exporter en &amp;HTML…</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1942,6 +1982,66 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>Le verbe saisi doit figurer dans la liste des verbes. Reprendre celui de la liste ?</translation>
+    </message>
+    <message>
+        <source>1. Person Singular</source>
+        <comment>_Person1S</comment>
+        <extracomment>65478</extracomment>
+        <translation>1re personne du singulier</translation>
+    </message>
+    <message>
+        <source>2. Person Singular</source>
+        <comment>_Person2S</comment>
+        <extracomment>65479</extracomment>
+        <translation>2e personne du singulier</translation>
+    </message>
+    <message>
+        <source>3. Person Singular</source>
+        <comment>_Person3S</comment>
+        <extracomment>65480</extracomment>
+        <translation>3e personne du singulier</translation>
+    </message>
+    <message>
+        <source>1. Person Plural</source>
+        <comment>_Person1P</comment>
+        <extracomment>65481</extracomment>
+        <translation>1re personne du pluriel</translation>
+    </message>
+    <message>
+        <source>2. Person Plural</source>
+        <comment>_Person2P</comment>
+        <extracomment>65482</extracomment>
+        <translation>2e personne du pluriel</translation>
+    </message>
+    <message>
+        <source>3. Person Plural</source>
+        <comment>_Person3P</comment>
+        <extracomment>65483</extracomment>
+        <translation>3e personne du pluriel</translation>
+    </message>
+    <message>
+        <source>Diese Zeichen kann die Verbliste nicht speichern: %s</source>
+        <comment>_NotStorable</comment>
+        <extracomment>65486</extracomment>
+        <translation>La liste des verbes ne peut pas enregistrer ces caractères : %s</translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <comment>_Masculine</comment>
+        <extracomment>65484</extracomment>
+        <translation>masculin</translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <comment>_Feminine</comment>
+        <extracomment>65485</extracomment>
+        <translation>féminin</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %s</source>
+        <comment>_ExportFailed</comment>
+        <extracomment>65487</extracomment>
+        <translation>Impossible d&apos;écrire le fichier : %s</translation>
     </message>
 </context>
 </TS>

@@ -661,6 +661,46 @@
         <comment>TranslateTransPopup.caption</comment>
         <translation>&amp;Inserir tradução</translation>
     </message>
+    <message>
+        <source>Alle 22 Zeitfenster als Text in die Zwischenablage kopieren</source>
+        <comment>M_COPY_KONJ.hint</comment>
+        <translation>Copiar as 22 janelas de tempos para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Konjugation &amp;kopieren</source>
+        <comment>M_COPY_KONJ.caption</comment>
+        <translation>&amp;Copiar conjugação</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als Tabelle drucken</source>
+        <comment>M_PRINT.hint</comment>
+        <translation>Imprimir a conjugação como tabela</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <comment>M_PRINT.caption</comment>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als PDF-Datei speichern</source>
+        <comment>M_EXPORT_PDF.hint</comment>
+        <translation>Salvar a conjugação num arquivo PDF</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF exportieren…</source>
+        <comment>M_EXPORT_PDF.caption</comment>
+        <translation>Exportar como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Die Konjugation als HTML-Tabelle speichern</source>
+        <comment>M_EXPORT_HTML.hint</comment>
+        <translation>Salvar a conjugação como tabela HTML</translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML exportieren…</source>
+        <comment>M_EXPORT_HTML.caption</comment>
+        <translation>Exportar como &amp;HTML…</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1942,6 +1982,66 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>O verbo no campo do verbo deve ser um da lista de verbos. Usar o verbo da lista?</translation>
+    </message>
+    <message>
+        <source>1. Person Singular</source>
+        <comment>_Person1S</comment>
+        <extracomment>65478</extracomment>
+        <translation>1ª pessoa do singular</translation>
+    </message>
+    <message>
+        <source>2. Person Singular</source>
+        <comment>_Person2S</comment>
+        <extracomment>65479</extracomment>
+        <translation>2ª pessoa do singular</translation>
+    </message>
+    <message>
+        <source>3. Person Singular</source>
+        <comment>_Person3S</comment>
+        <extracomment>65480</extracomment>
+        <translation>3ª pessoa do singular</translation>
+    </message>
+    <message>
+        <source>1. Person Plural</source>
+        <comment>_Person1P</comment>
+        <extracomment>65481</extracomment>
+        <translation>1ª pessoa do plural</translation>
+    </message>
+    <message>
+        <source>2. Person Plural</source>
+        <comment>_Person2P</comment>
+        <extracomment>65482</extracomment>
+        <translation>2ª pessoa do plural</translation>
+    </message>
+    <message>
+        <source>3. Person Plural</source>
+        <comment>_Person3P</comment>
+        <extracomment>65483</extracomment>
+        <translation>3ª pessoa do plural</translation>
+    </message>
+    <message>
+        <source>Diese Zeichen kann die Verbliste nicht speichern: %s</source>
+        <comment>_NotStorable</comment>
+        <extracomment>65486</extracomment>
+        <translation>A lista de verbos não pode guardar estes caracteres: %s</translation>
+    </message>
+    <message>
+        <source>männlich</source>
+        <comment>_Masculine</comment>
+        <extracomment>65484</extracomment>
+        <translation>masculino</translation>
+    </message>
+    <message>
+        <source>weiblich</source>
+        <comment>_Feminine</comment>
+        <extracomment>65485</extracomment>
+        <translation>feminino</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %s</source>
+        <comment>_ExportFailed</comment>
+        <extracomment>65487</extracomment>
+        <translation>Não é possível gravar o arquivo: %s</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,24 @@
 // message loop runs until the main window closes.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "app/startup.h"
+#include "config/version_info.h"
 #include "lexicon/resource_strings.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
 int main(int argc, char* argv[]) {
+    // Answered before any window or display is needed.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--version") {
+            std::printf("flexin %s\n", flexin::version::kProductVersion);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("flexin"));
     QApplication::setOrganizationName(QStringLiteral("flexin"));

@@ -121,7 +121,8 @@ std::string ConjugationAsHtml(const Engine& engine, std::string_view heading) {
         "</title>\n<style>table{border-collapse:collapse}th,td{border:1px solid #888;padding:2px 6px;"
         "text-align:left;vertical-align:top}</style></head>\n<body>\n<h1>";
     AppendHtml(out, heading);
-    out += "</h1>\n<table>\n";
+    // The attributes for readers without style sheets (Qt's rich text, mail).
+    out += "</h1>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         out += "<tr><th>";
         AppendHtml(out, Title(tag));

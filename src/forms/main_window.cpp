@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "config/data_directory.h"
+#include "engine/explain.h"
 #include "forms/layout_rules.h"
 #include "forms/main_window_parts.h"
 #include "lexicon/loader.h"
@@ -133,6 +134,7 @@ void MainWindow::CreateComponents() {
     platform::SetHint(verbEdit_, U("zu konjugierendes Verb"));
     platform::SetHelpContext(verbEdit_, 1000);
     verbEdit_->setMinimumWidth(kVerbEditMinimumWidth);
+    verbEdit_->setAccessibleName(U("Verb"));
     verbEdit_->installEventFilter(this);
     connect(verbEdit_, &QLineEdit::textChanged, this, &MainWindow::OnVerbTyped);
 
@@ -141,6 +143,7 @@ void MainWindow::CreateComponents() {
     platform::SetHint(translationEdit_, U("Übersetzung des Verbes, falls vorhanden"));
     platform::SetHelpContext(translationEdit_, 1040);
     translationEdit_->setReadOnly(true);
+    translationEdit_->setAccessibleName(U("Übersetzung"));
     platform::SetColor(translationEdit_, platform::clActiveBorder);
 
     listRow_ = new QWidget(workArea_);
@@ -263,8 +266,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     hints_.Hide();
     // A translation still being typed counts as an edit: closing does not
-    // take the focus from its field, so it would never be stored.
-    StoreTranslation();
+    // take the focus from its field, so it would never be stored. One the
+    // list cannot store keeps the program open to be corrected.
+    if (!StoreTranslation()) {
+        event->ignore();
+        return;
+    }
     // Unsaved edits of the verb list or the rules are not dropped silently.
     if (saveVerbListItem_->isEnabled()) {
         const int answer = platform::MessageBox(this, Text(kVerbListChangedString), Text(kAttributesCaptionString),
@@ -289,9 +296,45 @@ const Wortarray::Item* MainWindow::SelectedItem() const {
 }
 
 void MainWindow::ShowVerb() {
-    const std::string text = platform::FromQt(verbEdit_->text());
-    engine_.ShowVerb(text, SelectedItem());
+    ShowTypedVerb(ResolveTypedVerb(view_.visibleList(), platform::FromQt(verbEdit_->text())));
+}
+
+void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
+    if (typed.pronominal)
+        engine_.ShowPronominal(typed.verb, SelectedItem(), typed.particle);
+    else
+        engine_.ShowVerb(typed.verb, SelectedItem());
     ApplyEngineState();
+    SetStatusNote(typed.folded ? QStringLiteral("\u00AB%1\u00BB").arg(ToQt(typed.verb)) : QString());
+    MarkLookedUpForms();
+}
+
+void MainWindow::SetStatusNote(const QString& note) {
+    if (note == statusNote_) return;
+    if (!note.isEmpty())
+        statusBar_->setPanelText(0, note);
+    else if (statusBar_->panel(0).text == statusNote_)
+        statusBar_->setPanelText(0, QString());
+    statusNote_ = note;
+}
+
+void MainWindow::MarkLookedUpForms() {
+    std::array<QList<int>, kTenseWindowCount> marks;
+    QStringList found;
+    if (!lookedUpWord_.empty() && !view_.showsFullList() && SelectedItem()) {
+        static constexpr std::uint16_t kPersonStrings[] = {0, 65478, 65479, 65480, 65481, 65482, 65483, 65484, 65485};
+        for (const FormLine& l : LinesShowingForm(engine_, lookedUpWord_)) {
+            marks[static_cast<std::size_t>(l.window)].append(l.line);
+            QString where = ToQt(kTenseWindows[static_cast<std::size_t>(l.window)].title);
+            if (const std::uint16_t id = kPersonStrings[static_cast<std::size_t>(PersonOf(l.window, l.line))])
+                where += QLatin1String(", ") + Text(id);
+            found << where;
+        }
+    }
+    for (int i = 0; i < kTenseWindowCount; ++i)
+        if (platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(i)].memo)
+            memo->setMarkedLines(marks[static_cast<std::size_t>(i)]);
+    if (!found.isEmpty()) SetStatusNote(ToQt(lookedUpWord_) + QLatin1String(": ") + found.join(QLatin1String("; ")));
 }
 
 void MainWindow::OnModeCommand(Mode mode) {
@@ -333,9 +376,10 @@ void MainWindow::OnVerbTyped() {
     }
     const std::string text = platform::FromQt(verbEdit_->text());
     const Wortarray& list = view_.visibleList();
-    verbList_->setItemIndex(list.empty() ? -1 : FindNearest(list, text));
-    engine_.ShowVerb(text, SelectedItem());
-    ApplyEngineState();
+    // Forgiving input: «etre», «Parler », «se laver» select the entry meant.
+    const TypedVerb typed = ResolveTypedVerb(list, text);
+    verbList_->setItemIndex(typed.entry >= 0 ? typed.entry : list.empty() ? -1 : FindNearest(list, typed.verb));
+    ShowTypedVerb(typed);
 }
 
 void MainWindow::ApplyFilters() {
@@ -345,6 +389,7 @@ void MainWindow::ApplyFilters() {
     const std::string verb = platform::FromQt(verbEdit_->text());
     const RebuildResult result = view_.MaskEditChange({mask, word, selectionMasks_, verb});
     if (!result.changed) return;
+    lookedUpWord_ = word;
     ShowListSelection(result.selected);
     ShowVerb();
 }

@@ -24,6 +24,7 @@
 #include "forms/tense_window_table.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
+#include "lookup/typed_verb.h"
 #include "lookup/verb_list_view.h"
 #include "platform/colors.h"
 
@@ -121,6 +122,10 @@ public:
     // The user chose to quit rather than share the verb list with another
     // window of the program.
     bool quitRequested() const { return quitRequested_; }
+    // The conjugation shown written to `path`; false after telling the user
+    // when the file cannot be written.
+    bool ExportHtmlTo(const QString& path);
+    bool ExportPdfTo(const QString& path);
     // Sets the component a popup menu was last opened on.
     void SetPopupComponent(QWidget* component) { popupComponent_ = component; }
 
@@ -167,6 +172,12 @@ public:
     void OnRuleOfShownVerb();
     void OnRuleOfTypedVerb();
     void OnSaveVerbList();
+    // The conjugation shown: all 22 windows to the clipboard, the printer,
+    // a PDF or an HTML file.
+    void OnCopyConjugation();
+    void OnPrintConjugation();
+    void OnExportPdf();
+    void OnExportHtml();
 
     // --- what the editors ask of the main window ---
     void LexiconModified() override;
@@ -217,6 +228,21 @@ private:
     void OnShown();
     // Puts the engine's display state on the widgets.
     void ApplyEngineState();
+    // Shows what the verb field's text stands for, the selection already made.
+    void ShowTypedVerb(const TypedVerb& typed);
+    // On a reverse-lookup result, marks the lines whose form is the looked-up
+    // word and names them in the status bar.
+    void MarkLookedUpForms();
+    // Panel 0 of the status bar for what typing found; cleared only when
+    // nothing else wrote there since.
+    void SetStatusNote(const QString& note);
+    // The verb and mode shown, as the heading of an export.
+    QString ConjugationHeading() const;
+    // A save dialog for an export; empty when cancelled.
+    QString ExportFileName(const QString& filter, const QString& suffix);
+    // False, after telling the user, when `text` holds characters the verb
+    // list cannot store.
+    bool Storable(const QString& text);
     // The list box after the shown list changed: entries, selection.
     void ShowListSelection(int index);
     const Wortarray::Item* SelectedItem() const;
@@ -229,8 +255,9 @@ private:
     QString Text(std::uint16_t id) const;
     // Translation editing: the field's state and colour follow its menu item.
     void SetTranslationEditing(bool on);
-    // A translation being typed goes into the verb list.
-    void StoreTranslation();
+    // A translation being typed goes into the verb list; false when it holds
+    // characters the list cannot store (the user has been told).
+    bool StoreTranslation();
     // The rule-table entry that conjugates the shown verb, 0 when none does.
     int ShownRuleIndex() const;
     QString Format(std::uint16_t id, const std::string& cp1252Argument) const;
@@ -274,6 +301,8 @@ private:
     int statusPanelsWidth_ = 0;
     std::array<QString, 11> statusHintTexts_;
     bool suppressVerbSearch_ = false;
+    std::string lookedUpWord_;  // the conjugated word of the shown reverse-lookup result
+    QString statusNote_;
     std::uint64_t shownWindowsVersion_ = 0;
     QWidget* popupComponent_ = nullptr;
     platform::HintHandler* hintHandler_ = nullptr;

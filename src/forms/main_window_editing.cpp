@@ -88,14 +88,20 @@ void MainWindow::OnEditTranslationFromPopup() {
     translatePopupItem_->setChecked(translateItem_->isChecked());
 }
 
-void MainWindow::StoreTranslation() {
+bool MainWindow::Storable(const QString& text) {
+    return platform::CheckStorable(this, Text(kNotStorableString), Text(kAttributesCaptionString), {text});
+}
+
+bool MainWindow::StoreTranslation() {
     const int index = verbList_->itemIndex();
-    if (translationEdit_->isReadOnly() || index < 0 || index >= view_.visibleList().count()) return;
+    if (translationEdit_->isReadOnly() || index < 0 || index >= view_.visibleList().count()) return true;
+    if (!Storable(translationEdit_->text())) return false;
     const Wort& old = view_.visibleList().wort(index);
     const Wort wort = MakeWort(old.attributes, FromQt(translationEdit_->text()));
-    if (wort == old) return;
+    if (wort == old) return true;
     StoreWort(view_, lexicon_, index, wort);
     LexiconModified();
+    return true;
 }
 
 void MainWindow::OnEditMenuShown() {
@@ -138,6 +144,8 @@ void MainWindow::OnDeleteTypedVerb() {
 }
 
 void MainWindow::OnAddVerb() {
+    // «日本» would be stored as «??».
+    if (!Storable(verbEdit_->text())) return;
     const std::string verb = FromQt(verbEdit_->text());
     if (VerbListed(view_, lexicon_, verb)) {
         platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString),

@@ -51,6 +51,8 @@ void MainWindow::CreateTenseWindows() {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         auto* memo = new platform::Memo(panel);
         memo->setObjectName(name);
+        // What a screen reader calls the window.
+        memo->setAccessibleName(ToQt(def.title));
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);

@@ -31,7 +31,7 @@ struct ItemDef {
     const char* name;
     const char* caption;  // "-": separator
     const char* hint;
-    int shortcut;         // a Qt::Key, 0 for none
+    int shortcut;         // a Qt::Key with its modifiers, 0 for none
     int helpContext;
     bool enabled;
     Handler handler;      // nullptr: bound elsewhere (the modes) or by another form
@@ -60,8 +60,18 @@ const ItemDef kLanguageItems[] = {
 const ItemDef kFlexinItems[] = {
     {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, 0, false, nullptr, {}},
     {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, &MainWindow::OnLogicalSelection, {}},
+    {"N8", "-", "", 0, 0, true, nullptr, {}},
+    {"M_COPY_KONJ", "Konjugation &kopieren", "Alle 22 Zeitfenster als Text in die Zwischenablage kopieren", 0, 0,
+     true, &MainWindow::OnCopyConjugation, {}},
+    {"M_PRINT", "&Drucken…", "Die Konjugation als Tabelle drucken", (Qt::CTRL | Qt::Key_P).toCombined(), 0, true,
+     &MainWindow::OnPrintConjugation, {}},
+    {"M_EXPORT_PDF", "Als &PDF exportieren…", "Die Konjugation als PDF-Datei speichern", 0, 0, true,
+     &MainWindow::OnExportPdf, {}},
+    {"M_EXPORT_HTML", "Als &HTML exportieren…", "Die Konjugation als HTML-Tabelle speichern", 0, 0, true,
+     &MainWindow::OnExportHtml, {}},
     {"N1", "-", "", 0, 0, true, nullptr, {}},
-    {"M_ENDE", "&Ende", "Beenden des Flexin-Programmes", 0, 0, true, &MainWindow::OnQuit, {}},
+    {"M_ENDE", "&Ende", "Beenden des Flexin-Programmes", (Qt::CTRL | Qt::Key_Q).toCombined(), 0, true,
+     &MainWindow::OnQuit, {}},
 };
 
 const ItemDef kKonjugationItems[] = {
@@ -83,8 +93,8 @@ const ItemDef kKonfigurationItems[] = {
     {"M_TRANSLATE", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern", 0, 0, true,
      &MainWindow::OnEditTranslation, {}},
     {"M_KONJUGATION", "&Konjugationen", "", 0, 0, true, &MainWindow::OnRuleEditor, {}},
-    {"M_SAVE_VERB", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern", 0, 0, false,
-     &MainWindow::OnSaveVerbList, {}},
+    {"M_SAVE_VERB", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern",
+     (Qt::CTRL | Qt::Key_S).toCombined(), 0, false, &MainWindow::OnSaveVerbList, {}},
 };
 
 const ItemDef kHilfeItems[] = {
@@ -266,6 +276,8 @@ void MainWindow::CreateToolBars() {
         edit->setObjectName(editName);
         edit->resize(main_window::kFilterEditWidth, edit->sizeHint().height());
         platform::SetHint(edit, hint);
+        // Screen readers name the field by its label.
+        label->setBuddy(edit);
         bar->addControl(label);
         bar->addControl(edit);
     };

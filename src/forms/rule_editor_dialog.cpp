@@ -364,6 +364,15 @@ void RuleEditorDialog::OnFieldEdited(QLineEdit* field) {
 void RuleEditorDialog::OnFlagClicked() { changeButton_->setEnabled(true); }
 
 std::optional<Daten> RuleEditorDialog::BuildRule(bool quiet) {
+    if (!quiet) {
+        // What the data file cannot hold would be saved as "?".
+        QString texts = patternBox_->currentText();
+        for (const PageRow& row : pages_)
+            for (int position = 0; position < row.count; ++position)
+                if (const QLineEdit* field = row.fields[static_cast<std::size_t>(position)]) texts += field->text();
+        if (!platform::CheckStorable(this, Text(kNotStorableString), Text(kCaptionString), {texts}))
+            return std::nullopt;
+    }
     const std::optional<std::int16_t> number = ParseTableNumber(FromQt(tableNumberEdit_->text()));
     if (!number) {
         if (!quiet) {

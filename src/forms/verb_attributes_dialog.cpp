@@ -250,6 +250,9 @@ bool VerbAttributesDialog::AcceptVerbText(const std::string& verb) {
 bool VerbAttributesDialog::Store() {
     int index = Selected();
     if (index < 0) return true;
+    if (!platform::CheckStorable(this, Text(kNotStorableString), Text(kAttributesCaptionString),
+                                 {verbEdit_->text(), translationEdit_->toPlainText()}))
+        return false;
     const Wort wort = MakeWort(BoxAttributes(), FromQt(translationEdit_->toPlainText()));
     const std::string verb = FromQt(verbEdit_->text());
     if (verb != view_->visibleList().verb(index)) {
@@ -270,6 +273,9 @@ void VerbAttributesDialog::OnStoreChanges() { Store(); }
 
 void VerbAttributesDialog::OnAdd() {
     if (!view_) return;
+    if (!platform::CheckStorable(this, Text(kNotStorableString), Text(kAttributesCaptionString),
+                                 {verbEdit_->text(), translationEdit_->toPlainText()}))
+        return;
     const std::string verb = FromQt(verbEdit_->text());
     if (!AcceptVerbText(verb)) return;
     const Wort wort = MakeWort(BoxAttributes(), FromQt(translationEdit_->toPlainText()));

@@ -9,6 +9,16 @@ namespace flexin {
 namespace {
 
 constexpr ResourceStringDef kStrings[] = {
+    {65478, "_Person1S", "1. Person Singular"},
+    {65479, "_Person2S", "2. Person Singular"},
+    {65480, "_Person3S", "3. Person Singular"},
+    {65481, "_Person1P", "1. Person Plural"},
+    {65482, "_Person2P", "2. Person Plural"},
+    {65483, "_Person3P", "3. Person Plural"},
+    {65484, "_Masculine", "männlich"},
+    {65485, "_Feminine", "weiblich"},
+    {65486, "_NotStorable", "Diese Zeichen kann die Verbliste nicht speichern: %s"},
+    {65487, "_ExportFailed", "Die Datei kann nicht geschrieben werden: %s"},
     {65492, "_TAFRIKA", "Afrika"},
     {65493, "_TBELGIEN", "Belgien"},
     {65494, "_TCANADA", "Kanada"},

@@ -1,4 +1,4 @@
-// The program's numbered resource strings (65488..65535). The built-in
+// The program's numbered resource strings (65478..65535). The built-in
 // texts are German; a loaded language module may replace any of them.
 #pragma once
 
@@ -20,6 +20,7 @@ inline constexpr std::uint16_t kTitleString = 65496;              // _TITLE
 inline constexpr std::uint16_t kHelpFileString = 65497;           // _HELPFILE
 inline constexpr std::uint16_t kAttributesCaptionString = 65528;  // _AttributesCaption
 inline constexpr std::uint16_t kAlreadyListedString = 65529;      // _AlrThere
+inline constexpr std::uint16_t kNotStorableString = 65486;        // _NotStorable
 
 // Every built-in string, ordered by id.
 const ResourceStringDef* BuiltinStrings(std::size_t& count);

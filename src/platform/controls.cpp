@@ -1,11 +1,14 @@
 #include "platform/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+#include <utility>
 
 namespace flexin::platform {
 
@@ -118,11 +121,72 @@ void Label::mousePressEvent(QMouseEvent* event) {
 }
 
 namespace {
+
 constexpr int kMemoMargin = 2;
+
+// The memo as screen readers see it: read-only text, named by its
+// accessibleName (the tense window's title), its lines as the text.
+class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit MemoAccessible(Memo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return memo()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !memo()->hasSelection()) return;
+        *startOffset = static_cast<int>(memo()->selectionStart());
+        *endOffset = static_cast<int>(memo()->selectionEnd());
+    }
+    int selectionCount() const override { return memo()->hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { memo()->setSelection(0, 0); }
+    void setSelection(int, int startOffset, int endOffset) override { memo()->setSelection(startOffset, endOffset); }
+    int cursorPosition() const override { return static_cast<int>(memo()->selectionEnd()); }
+    void setCursorPosition(int position) override { memo()->setSelection(position, position); }
+    QString text(int startOffset, int endOffset) const override {
+        return memo()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(memo()->text().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+private:
+    Memo* memo() const { return static_cast<Memo*>(widget()); }
+};
+
+QAccessibleInterface* MemoAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(Memo::staticMetaObject.className()) && object && object->isWidgetType())
+        return new MemoAccessible(static_cast<Memo*>(object));
+    return nullptr;
 }
 
+}  // namespace
+
 Memo::Memo(QWidget* parent) : QFrame(parent) {
-    setFocusPolicy(Qt::ClickFocus);
+    static const bool accessible = (QAccessible::installFactory(&MemoAccessibleFactory), true);
+    Q_UNUSED(accessible);
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
@@ -131,8 +195,24 @@ Memo::Memo(QWidget* parent) : QFrame(parent) {
 
 void Memo::setText(const QString& text) {
     if (text == text_) return;
-    text_ = text;
+    const QString old = std::exchange(text_, text);
     anchor_ = caret_ = 0;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text_);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Memo::setSelection(qsizetype from, qsizetype to) {
+    anchor_ = std::clamp<qsizetype>(from, 0, text_.size());
+    caret_ = std::clamp<qsizetype>(to, 0, text_.size());
+    update();
+}
+
+void Memo::setMarkedLines(QList<int> lines) {
+    if (lines == marked_) return;
+    marked_ = std::move(lines);
     update();
 }
 
@@ -188,7 +268,13 @@ void Memo::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Memo::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy))
+    if (event->matches(QKeySequence::Copy) && !hasSelection()) {
+        // Ctrl+C with nothing selected: the whole window, title and lines.
+        QStringList lines{accessibleName()};
+        for (const QString& line : text_.split(u'\n'))
+            if (!line.isEmpty()) lines << line;
+        QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+    } else if (event->matches(QKeySequence::Copy))
         copy();
     else if (event->matches(QKeySequence::SelectAll))
         selectAll();
@@ -203,19 +289,28 @@ void Memo::paintEvent(QPaintEvent* event) {
     const qsizetype from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
     int y = kMemoMargin;
     qsizetype start = 0;
-    while (start <= text_.size() && y < height()) {
+    for (int index = 0; start <= text_.size() && y < height(); ++index) {
         qsizetype end = text_.indexOf(u'\n', start);
         if (end < 0) end = text_.size();
         const QString line = text_.mid(start, end - start);
+        // A marked line looks selected across the whole width.
+        const bool marked = marked_.contains(index);
+        if (marked) painter.fillRect(QRect(0, y, width(), fm.height()), palette().highlight());
         if (to > start && from <= end && from != to) {
             const qsizetype a = std::max(from, start) - start, b = std::min(to, end) - start;
             const int x0 = fm.horizontalAdvance(line.left(a)), x1 = fm.horizontalAdvance(line.left(b));
             painter.fillRect(QRect(kMemoMargin + x0, y, std::max(x1 - x0, 2), fm.height()), palette().highlight());
         }
-        painter.setPen(palette().color(QPalette::Text));
+        painter.setPen(palette().color(marked ? QPalette::HighlightedText : QPalette::Text));
         painter.drawText(kMemoMargin, y + fm.ascent(), line);
         y += fm.height();
         start = end + 1;
+    }
+    // Reached with Tab: show where the focus is.
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Text), 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

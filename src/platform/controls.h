@@ -4,6 +4,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QList>
+#include <algorithm>
 
 namespace flexin::platform {
 
@@ -62,9 +64,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A read-only memo: lines of text, no word wrap, no tab stop, with a mouse
-// selection that can be copied. Setting the text does no layout; lines are
-// shaped only when painted, so a refresh of many memos stays cheap.
+// A read-only memo: lines of text, no word wrap, with a mouse selection
+// that can be copied (Ctrl+C without one copies the whole window, its
+// accessibleName as the title). Setting the text does no layout; lines are shaped
+// only when painted, so a refresh of many memos stays cheap. Tab reaches
+// it, and screen readers read it as read-only text named by its
+// accessibleName.
 class Memo : public QFrame {
     Q_OBJECT
 public:
@@ -76,6 +81,14 @@ public:
     QString selectedText() const;
     void selectAll();
     void copy() const;
+    // The selection as offsets into text(); from <= to.
+    qsizetype selectionStart() const { return std::min(anchor_, caret_); }
+    qsizetype selectionEnd() const { return std::max(anchor_, caret_); }
+    void setSelection(qsizetype from, qsizetype to);
+
+    // Lines drawn on a marked background (0-based); kept until the next call.
+    void setMarkedLines(QList<int> lines);
+    const QList<int>& markedLines() const { return marked_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,6 +103,7 @@ private:
     QString text_;
     qsizetype anchor_ = 0;
     qsizetype caret_ = 0;
+    QList<int> marked_;
 };
 
 }  // namespace flexin::platform

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <utility>
 
+#include "platform/text.h"
+
 namespace flexin::platform {
 
 QFont ResolveFont(const QString& name, int pixelSize, bool bold) {
@@ -72,6 +74,17 @@ void FitTitle(QMessageBox& box) {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
+}
+
+bool CheckStorable(QWidget* parent, const QString& format, const QString& caption,
+                   std::initializer_list<QString> texts) {
+    for (const QString& text : texts) {
+        const QString message = UnstorableMessage(format, text);
+        if (message.isEmpty()) continue;
+        MessageBox(parent, message, caption, QMessageBox::Ok, QMessageBox::Warning);
+        return false;
+    }
+    return true;
 }
 
 void Beep() { QApplication::beep(); }

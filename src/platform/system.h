@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -32,6 +33,11 @@ struct MessageBoxRequest {
 // a modal loop. Returns the hook it replaces; an empty hook shows boxes.
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
+
+// False, after a warning box, when one of `texts` holds characters the
+// verb list cannot store; `format` names them at its "%s".
+bool CheckStorable(QWidget* parent, const QString& format, const QString& caption,
+                   std::initializer_list<QString> texts);
 
 void Beep();
 

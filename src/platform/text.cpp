@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <QList>
+
 #include "lexicon/cp1252.h"
 
 namespace flexin::platform {
@@ -17,10 +19,29 @@ QString ToQt(std::string_view cp1252) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string FromQt(const QString& text) {
+std::optional<std::string> FromQtExact(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    if (auto whole = Utf8ToCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
-        return *whole;
+    return Utf8ToCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+QString UnstorableCharacters(const QString& text) {
+    QString out;
+    for (const char32_t cp : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const QString ch = QString::fromUcs4(&cp, 1);
+        if (out.contains(ch)) continue;
+        const QByteArray one = ch.toUtf8();
+        if (!Utf8ToCp1252(std::string_view(one.constData(), static_cast<std::size_t>(one.size())))) out += ch;
+    }
+    return out;
+}
+
+QString UnstorableMessage(const QString& format, const QString& text) {
+    const QString bad = UnstorableCharacters(text);
+    return bad.isEmpty() ? QString() : QString(format).replace(QLatin1String("%s"), bad);
+}
+
+std::string FromQt(const QString& text) {
+    if (auto whole = FromQtExact(text)) return *whole;
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar ch : text) {

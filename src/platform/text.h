@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,13 @@ namespace flexin::platform {
 QString ToQt(std::string_view cp1252);
 // Characters Windows-1252 cannot hold become '?'.
 std::string FromQt(const QString& text);
+// For texts that are stored: nothing when a character has no Windows-1252
+// byte (decomposed accents are composed first).
+std::optional<std::string> FromQtExact(const QString& text);
+// Those characters, each once, in the order they come.
+QString UnstorableCharacters(const QString& text);
+// `format` with its "%s" replaced by those characters; empty when there
+// are none.
+QString UnstorableMessage(const QString& format, const QString& text);
 
 }  // namespace flexin::platform

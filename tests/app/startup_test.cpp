@@ -195,7 +195,11 @@ void StartupTest::menuItems_data() {
     };
     row("M_ABFRAGE", "Flexin1", "&Verbabfrage", "Lernfunktion aufrufen", {}, 0, false);
     row("Auswahl", "Flexin1", "Auswahl", "Logische Auswahl treffen");
-    row("M_ENDE", "Flexin1", "&Ende", "Beenden des Flexin-Programmes");
+    row("M_COPY_KONJ", "Flexin1", "Konjugation &kopieren", "Alle 22 Zeitfenster als Text in die Zwischenablage kopieren");
+    row("M_PRINT", "Flexin1", "&Drucken…", "Die Konjugation als Tabelle drucken", QKeySequence(QKeySequence::Print));
+    row("M_EXPORT_PDF", "Flexin1", "Als &PDF exportieren…", "Die Konjugation als PDF-Datei speichern");
+    row("M_EXPORT_HTML", "Flexin1", "Als &HTML exportieren…", "Die Konjugation als HTML-Tabelle speichern");
+    row("M_ENDE", "Flexin1", "&Ende", "Beenden des Flexin-Programmes", QKeySequence(Qt::CTRL | Qt::Key_Q));
     row("M_AVIND", "Konjugation1", "&avoir", "Konjugation mit avoir", QKeySequence(Qt::Key_F5), 300);
     row("M_ETIND", "Konjugation1", "ê&tre", "Konjugation mit être", QKeySequence(Qt::Key_F6), 310);
     row("M_REIND", "Konjugation1", "&reflexiv", "Reflexive Konjugation", QKeySequence(Qt::Key_F7), 320);
@@ -209,8 +213,8 @@ void StartupTest::menuItems_data() {
     row("M_ATTRIBUTES", "Konfiguration1", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten");
     row("M_TRANSLATE", "Konfiguration1", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern");
     row("M_KONJUGATION", "Konfiguration1", "&Konjugationen", "");
-    row("M_SAVE_VERB", "Konfiguration1", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern", {},
-        0, false);
+    row("M_SAVE_VERB", "Konfiguration1", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern",
+        QKeySequence(Qt::CTRL | Qt::Key_S), 0, false);
     row("M_HELPCONTENTS", "Hilfe1", "Inhalt", "Inhaltsverzeichnis der Hilfe");
     row("M_HELPUSING", "Hilfe1", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe");
     row("M_INFO", "Hilfe1", "&Info", "Informationen zum Flexin-Programm");

@@ -1,0 +1,215 @@
+// What learners expect of the main window: forgiving input, the forms a
+// reverse lookup found marked, texts the list cannot store refused, the
+// conjugation copied and exported, the tense windows readable by screen
+// readers and reachable by keyboard.
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "fixture.h"
+#include "lexicon/attributes.h"
+#include "platform/controls.h"
+#include "platform/system.h"
+
+using flexin::test::Find;
+using flexin::test::MainWindowFixture;
+namespace platform = flexin::platform;
+
+namespace {
+
+constexpr int FIpre = 0, FIMpre = 13;
+
+// Records the message boxes shown while it lives and answers them with OK.
+struct RecordedBoxes {
+    RecordedBoxes()
+        : previous(platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& box) {
+              boxes.push_back(box);
+              return int(QMessageBox::Ok);
+          })) {}
+    ~RecordedBoxes() { platform::SetMessageBoxHook(previous); }
+    std::vector<platform::MessageBoxRequest> boxes;
+    platform::MessageBoxHook previous;
+};
+
+platform::Memo* MemoOf(const MainWindowFixture& f, int tag) {
+    return f.form->tenseWindows().controls[static_cast<std::size_t>(tag)].memo;
+}
+
+}  // namespace
+
+class LearnerTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void forgivingInput_data();
+    void forgivingInput();
+    void reverseLookupMarksTheFoundForms();
+    void unstorableTextIsRefused();
+    void copyAndExport();
+    void tenseWindowsForKeyboardAndScreenReaders();
+    void shortcutsAreUnique();
+};
+
+void LearnerTest::forgivingInput_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("reflexive");
+    const QString parle = QStringLiteral("je parle");
+    QTest::newRow("Parler") << "Parler" << "parler" << parle << QString::fromUtf8("«parler»") << false;
+    QTest::newRow("PARLER") << "PARLER" << "parler" << parle << QString::fromUtf8("«parler»") << false;
+    QTest::newRow("trailing space") << "parler " << "parler" << parle << QString::fromUtf8("«parler»") << false;
+    QTest::newRow("ecouter") << "ecouter" << QString::fromUtf8("écouter") << QString::fromUtf8("j'écoute")
+                             << QString::fromUtf8("«écouter»") << false;
+    // Pasted decomposed: composed first, then the entry as it stands.
+    QTest::newRow("decomposed") << QString::fromUtf8("e\xCC\x81" "couter") << QString::fromUtf8("écouter")
+                                << QString::fromUtf8("j'écoute") << QString() << false;
+    QTest::newRow("se laver") << "se laver" << "laver" << "je me lave" << QString() << true;
+    QTest::newRow("s'en aller") << "s'en aller" << "aller" << "je m'en vais" << QString() << true;
+    QTest::newRow("unknown") << "chantonner" << "danser" << "je chantonne" << QString() << false;
+}
+
+void LearnerTest::forgivingInput() {
+    QFETCH(QString, typed);
+    MainWindowFixture f;
+    // A note of an earlier text goes when the next text needs none.
+    f.typeVerb("Aimer");
+    QCOMPARE(f.panelText(0), QString::fromUtf8("«aimer»"));
+    f.verbEdit()->setText(typed);
+    QTEST(f.verbAt(f.selected()), "selected");
+    QTEST(f.memo(FIpre).section(u'\n', 0, 0), "firstLine");
+    QTEST(f.panelText(0), "note");
+    QTEST(Find<QToolButton>(*f.form, "B_REIND")->isChecked(), "reflexive");
+    QCOMPARE(f.verbEdit()->text(), typed);  // what the user typed stays
+}
+
+void LearnerTest::reverseLookupMarksTheFoundForms() {
+    MainWindowFixture f;
+    f.typeVerb("parler");
+    f.wordEdit()->setText("parlons");
+    QTest::keyClick(f.wordEdit(), Qt::Key_Return);
+    QCOMPARE(f.rows(), 1);
+    QCOMPARE(f.selected(), 0);
+    QCOMPARE(MemoOf(f, FIpre)->markedLines(), QList<int>{3});
+    QCOMPARE(MemoOf(f, FIMpre)->markedLines(), QList<int>{1});
+    QCOMPARE(MemoOf(f, 1)->markedLines(), QList<int>{});
+    QCOMPARE(f.panelText(0), QString::fromUtf8("parlons: INDICATIF Présent, 1. Person Plural; "
+                                               "IMPÉRATIF Présent, 1. Person Plural"));
+    // A hypothetical candidate keeps its place and mark.
+    f.typeVerb("trouver");
+    f.wordEdit()->setText("trouvât");
+    QTest::keyClick(f.wordEdit(), Qt::Key_Return);
+    QCOMPARE(f.verbAt(0), QString("trouver"));
+    QCOMPARE(f.form->verbListView().visibleList().wort(0).attributes & flexin::notInListBit, int(flexin::notInListBit));
+    QCOMPARE(MemoOf(f, 10)->markedLines(), QList<int>{2});  // subjonctif imparfait
+    QCOMPARE(f.panelText(0), QString::fromUtf8("trouvât: SUBJONCTIF Imparfait, 3. Person Singular"));
+    // Back to the full list: no marks.
+    f.wordEdit()->setFocus();
+    f.wordEdit()->clear();
+    QTest::keyClick(f.wordEdit(), Qt::Key_Return);
+    QCOMPARE(MemoOf(f, 10)->markedLines(), QList<int>{});
+}
+
+void LearnerTest::unstorableTextIsRefused() {
+    MainWindowFixture f;
+    RecordedBoxes boxes;
+    const QString japanese = QString::fromUtf8("日本");
+    f.verbEdit()->setText(japanese);
+    f.form->OnAddVerb();
+    QCOMPARE(f.form->lexicon().verbliste.count(), 10);
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+    QVERIFY2(boxes.boxes[0].text.endsWith(japanese), qPrintable(boxes.boxes[0].text));
+
+    // A translation: refused when the field is left or the program closed.
+    f.typeVerb("parler");
+    f.form->OnEditTranslation();
+    f.translation()->setText(QString::fromUtf8("sprechen ✓"));
+    QVERIFY(!f.form->close());
+    QCOMPARE(boxes.boxes.size(), std::size_t{2});
+    QVERIFY(boxes.boxes[1].text.endsWith(QString::fromUtf8("✓")));
+    QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen"));
+    f.translation()->setText(QString::fromUtf8("sprechen, reden"));
+    f.verbEdit()->setFocus();
+    QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen, reden"));
+}
+
+void LearnerTest::copyAndExport() {
+    MainWindowFixture f;
+    RecordedBoxes boxes;
+    f.typeVerb("parler");
+    f.form->OnCopyConjugation();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(QString::fromUtf8("INDICATIF Présent\nje parle\ntu parles\n")), qPrintable(copied));
+    QVERIFY(copied.contains(QString::fromUtf8("\n\nINFINITIF Passé\navoir parlé\n")));
+
+    const QTemporaryDir dir;
+    QVERIFY(f.form->ExportHtmlTo(dir.filePath("parler.html")));
+    QFile html(dir.filePath("parler.html"));
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    QVERIFY(page.contains(QString::fromUtf8("<h1>parler – Konjugation mit avoir</h1>")));
+    QVERIFY(page.contains(QString::fromUtf8("<tr><th>INDICATIF Présent</th><td>je parle<br>tu parles<br>")));
+
+    QVERIFY(f.form->ExportPdfTo(dir.filePath("parler.pdf")));
+    QFile pdf(dir.filePath("parler.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY(boxes.boxes.empty());
+
+    QVERIFY(!f.form->ExportHtmlTo(dir.filePath("missing/folder.html")));
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+}
+
+void LearnerTest::tenseWindowsForKeyboardAndScreenReaders() {
+    MainWindowFixture f;
+    f.typeVerb("parler");
+    platform::Memo* memo = MemoOf(f, FIpre);
+    QVERIFY(memo->focusPolicy() & Qt::TabFocus);
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(memo);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8("INDICATIF Présent"));
+    QVERIFY(a->state().readOnly);
+    QAccessibleTextInterface* text = a->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(memo->text().size()));
+    QCOMPARE(text->text(0, text->characterCount()), memo->text());
+    text->setSelection(0, 3, 8);
+    QCOMPARE(memo->selectedText(), QString("parle"));
+
+    for (const char* field : {"VerbEdit", "Translation", "MaskEdit", "RekonEdit"}) {
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(Find<QLineEdit>(*f.form, field));
+        QVERIFY2(edit && !edit->text(QAccessible::Name).isEmpty(), field);
+    }
+
+    // Ctrl+C with nothing selected copies the whole window.
+    memo->setSelection(0, 0);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromUtf8("INDICATIF Présent\nje parle\ntu parles\nil parle\nnous parlons\nvous parlez\n"
+                               "ils parlent\n"));
+}
+
+void LearnerTest::shortcutsAreUnique() {
+    MainWindowFixture f;
+    QSet<QKeySequence> seen;
+    for (const QAction* action : f.form->actions()) {
+        if (action->shortcut().isEmpty()) continue;
+        QVERIFY2(!seen.contains(action->shortcut()), qPrintable(action->shortcut().toString()));
+        seen.insert(action->shortcut());
+    }
+    for (const QKeySequence& key : {QKeySequence(QKeySequence::Print), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                    QKeySequence(Qt::CTRL | Qt::Key_S)})
+        QVERIFY(seen.contains(key));
+}
+
+QTEST_MAIN(LearnerTest)
+#include "learner_test.moc"

@@ -127,6 +127,7 @@ private Q_SLOTS:
     void translationConfirmedWithEnterSurvivesSwitchingOff();
     void addRenameDeleteWhileFilteredReachTheSavedFile();
     void attributeDialogAsksAboutUnsavedChanges();
+    void passiveBoxSurvivesSaving();
     void konjDefinitionLoadsSharesAndRenames();
     void konjDefinitionEnterAndEnd();
     void editedRulesReachTheReverseLookup();
@@ -278,6 +279,24 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     QCOMPARE(Verbs(saved.verbliste), expected);
     QCOMPARE(saved.verbliste.wort(1), (flexin::Wort{flexin::kAttrAvoir, "senken"}));
     QCOMPARE(saved.verbliste.wort(9).translation, std::optional<std::string>("gehen"));
+}
+
+void EditorsTest::passiveBoxSurvivesSaving() {
+    Copied data;
+    MainWindowFixture f(data.path().constData());
+    flexin::VerbAttributesDialog& dialog = *f.verbAttributes;
+    f.typeVerb("danser");
+    WithDialog(&dialog, [&] {
+        auto* passive = Find<QCheckBox>(dialog, "Passive");
+        QVERIFY(!passive->isChecked());
+        passive->click();
+        Find<QPushButton>(dialog, "Change")->click();
+        Find<QPushButton>(dialog, "End")->click();
+    }, [&] { f.form->OnVerbAttributes(); });
+    f.form->Action("M_SAVE_VERB")->trigger();
+    const flexin::Lexicon saved = data.load();
+    QCOMPARE(saved.verbliste.verb(5), std::string("danser"));
+    QVERIFY(saved.verbliste.wort(5).attributes & flexin::kAttrPassive);
 }
 
 void EditorsTest::attributeDialogAsksAboutUnsavedChanges() {

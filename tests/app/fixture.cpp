@@ -27,7 +27,10 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
     static const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QFile::remove(settings.filePath(QStringLiteral("QMX/Flexin.conf")));
-    QDir::setCurrent(dataDir ? QString::fromUtf8(dataDir) : FixtureData());
+    // The source folder itself is never worked on: other test processes
+    // may hold its lock.
+    const bool fixture = !dataDir || QString::fromUtf8(dataDir) == QStringLiteral(FLEXIN_APP_TEST_DATA);
+    QDir::setCurrent(fixture ? FixtureData() : QString::fromUtf8(dataDir));
     if (beforeStart) beforeStart();
     if (adjustStrings) adjustStrings(strings);
     auto record = [this](int by) { steps.push_back(by); };

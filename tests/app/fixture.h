@@ -40,7 +40,7 @@ struct MainWindowFixture {
     // Builds the forms in start-up order from the fixture folder;
     // `beforeStart` runs on the fresh settings before the first form.
     // `adjustStrings` may replace resource strings as a language module would.
-    // Without `dataDir`, on FixtureData().
+    // Without `dataDir` (or given the fixture folder), on FixtureData().
     explicit MainWindowFixture(const char* dataDir = nullptr,
                                const std::function<void()>& beforeStart = {},
                                const std::function<void(StringTable&)>& adjustStrings = {});

@@ -51,7 +51,7 @@ void WindowBoundsTest::firstStartShowsEveryTenseWindowOnScreen() {
 }
 
 void WindowBoundsTest::storedStateWithoutBoundsIsKept() {
-    MainWindowFixture f(FLEXIN_APP_TEST_DATA, [] {
+    MainWindowFixture f(nullptr, [] {
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"))
             .setValue(QStringLiteral("State"), 2);
     });

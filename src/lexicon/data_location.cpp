@@ -149,6 +149,9 @@ fs::path ResolveDataDirectory(const fs::path& currentDir, const fs::path& userDa
 }
 
 ShippedList FollowShippedList(const fs::path& directory, const fs::path& bundledFile) {
+    // The bundled list itself (the program run in its folder) is no copy.
+    std::error_code ec;
+    if (fs::equivalent(directory / kDataName, bundledFile, ec)) return ShippedList::Unchanged;
     const auto bundled = ReadAll(bundledFile);
     if (!bundled) return ShippedList::Unchanged;
     const std::string shipped = Checksum(*bundled);

@@ -94,6 +94,9 @@ TEST_F(DataLocationTest, ACopyWithoutRecordIsFollowedOnlyWhileExact) {
     Write(other / "flexin.dat", "own list");
     EXPECT_EQ(FollowShippedList(other, bundled), ShippedList::Unchanged);
     EXPECT_FALSE(fs::exists(other / kShippedRecordName));
+    // Nor is the bundled list's own folder.
+    EXPECT_EQ(FollowShippedList(bundled.parent_path(), bundled), ShippedList::Unchanged);
+    EXPECT_FALSE(fs::exists(bundled.parent_path() / kShippedRecordName));
 }
 
 TEST(DataPlaces, UserFolderAndBundledList) {

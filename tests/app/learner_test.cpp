@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSet>
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "fixture.h"
@@ -36,6 +39,18 @@ struct RecordedBoxes {
     std::vector<platform::MessageBoxRequest> boxes;
     platform::MessageBoxHook previous;
 };
+
+// Runs `inside` once `open` has made `dialog` the modal window, then closes it.
+void WithDialog(QDialog& dialog, const std::function<void()>& inside, const std::function<void()>& open) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = QApplication::activeModalWidget() == &dialog;
+        if (ran) inside();
+        dialog.done(QDialog::Rejected);
+    });
+    open();
+    QVERIFY(ran);
+}
 
 platform::Memo* MemoOf(const MainWindowFixture& f, int tag) {
     return f.form->tenseWindows().controls[static_cast<std::size_t>(tag)].memo;
@@ -137,6 +152,24 @@ void LearnerTest::unstorableTextIsRefused() {
     f.translation()->setText(QString::fromUtf8("sprechen, reden"));
     f.verbEdit()->setFocus();
     QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen, reden"));
+
+    // The editors refuse them too: a translation, an affix.
+    WithDialog(*f.verbAttributes, [&] {
+        Find<QPlainTextEdit>(*f.verbAttributes, "Translation")->setPlainText(japanese);
+        f.verbAttributes->OnStoreChanges();
+    }, [&] { f.form->OnEditSelectedVerb(); });
+    QCOMPARE(boxes.boxes.size(), std::size_t{3});
+    QVERIFY(boxes.boxes[2].text.endsWith(japanese));
+    QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen, reden"));
+
+    const std::optional<std::string> vais = f.form->lexicon().regelliste[0].rule->slots[3];
+    WithDialog(*f.ruleEditor, [&] {
+        f.ruleEditor->pageTable()[2].fields[0]->setText(japanese);
+        f.ruleEditor->OnStoreChanges();
+    }, [&] { f.form->OnRuleEditor(); });
+    QCOMPARE(boxes.boxes.size(), std::size_t{4});
+    QVERIFY(boxes.boxes[3].text.endsWith(japanese));
+    QCOMPARE(f.form->lexicon().regelliste[0].rule->slots[3], vais);
 }
 
 void LearnerTest::copyAndExport() {

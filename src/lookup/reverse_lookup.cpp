@@ -106,8 +106,8 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, const MatchResult&
 class EndingHits {
 public:
     EndingHits(const EndingIndex& index, std::string_view word)
-        : any_(static_cast<std::size_t>(index.ruleCount()), 0), visit_(index.bitmapWords(), 0) {
-        std::vector<bool> seen(any_.size(), false);
+        : any_(static_cast<std::size_t>(index.ruleCount()), 0), visit_(2 * index.bitmapWords(), 0) {
+        const std::size_t words = index.bitmapWords();
         std::uint64_t allCuts = 0;
         index.ForEachTarget(word, [&](std::size_t cut, const EndingIndex::Target& t) {
             // Candidates cut later are longer than the lookup takes.
@@ -118,21 +118,23 @@ public:
                 any_[r] |= std::uint64_t{1} << cut;
             else
                 lettered_.push_back({t.rule, cut, t.letter});
-            if (seen[r]) return;
-            seen[r] = true;
+            if (any_[r] & kSeen) return;
+            any_[r] |= kSeen;
             const std::uint64_t* entries = index.EntriesOf(t.rule);
-            for (std::size_t w = 0; w < visit_.size(); ++w) visit_[w] |= entries[w];
+            for (std::size_t w = 0; w < words; ++w) visit_[w] |= entries[w];
         });
         // Of those, a suffix entry with a literal needs it to end the word
         // at some cut with a hit.
-        std::vector<std::uint64_t> fits = index.EntriesWithoutLiteral();
+        std::uint64_t* fits = visit_.data() + words;
+        std::copy_n(index.EntriesWithoutLiteral().begin(), words, fits);
         for (; allCuts != 0; allCuts &= allCuts - 1)
             index.ForEachLiteralEnding(word.substr(0, static_cast<std::size_t>(std::countr_zero(allCuts))),
                                        [&](const std::uint64_t* entries) {
-                                           for (std::size_t w = 0; w < fits.size(); ++w) fits[w] |= entries[w];
+                                           for (std::size_t w = 0; w < words; ++w) fits[w] |= entries[w];
                                        });
         const std::vector<std::uint64_t>& unfiltered = index.UnfilteredEntries();
-        for (std::size_t w = 0; w < visit_.size(); ++w) visit_[w] = (visit_[w] & fits[w]) | unfiltered[w];
+        for (std::size_t w = 0; w < words; ++w) visit_[w] = (visit_[w] & fits[w]) | unfiltered[w];
+        visit_.resize(words);
     }
 
     // Calls f(entry) for the entries that can add a candidate, in table
@@ -148,7 +150,7 @@ public:
     // make in `word` (its literal ends the word there; the hit's letter is
     // one of its class), -1 when none.
     int LastCut(int rule, const PatternShape& s, std::string_view word) const {
-        std::uint64_t cuts = any_[static_cast<std::size_t>(rule)];
+        std::uint64_t cuts = any_[static_cast<std::size_t>(rule)] & ~kSeen;
         for (const Hit& h : lettered_)
             if (h.rule == rule && s.classChars.find(h.letter) != std::string_view::npos)
                 cuts |= std::uint64_t{1} << h.cut;
@@ -194,7 +196,10 @@ private:
         std::size_t cut;
         char letter;
     };
-    std::vector<std::uint64_t> any_;  // per rule: cuts of star-free hits, bit c for cut c
+    // Per rule: cuts of star-free hits, bit c for cut c (c <= kMaxCandidate),
+    // and kSeen once the rule has any hit.
+    static constexpr std::uint64_t kSeen = std::uint64_t{1} << 63;
+    std::vector<std::uint64_t> any_;
     std::vector<Hit> lettered_;       // hits of alternatives with the class letter put in
     std::vector<std::uint64_t> visit_;
 };

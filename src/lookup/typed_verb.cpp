@@ -64,11 +64,14 @@ int FindExact(const Wortarray& list, std::string_view text) {
     return list.verb(i) == text ? i : -1;
 }
 
-// The entry `text` names exactly or folded; -1 for none.
+// The entry `text` names exactly or folded; -1 for none. A list in rule
+// order (a reverse-lookup result) can hide an exact entry from the binary
+// search; the scan then finds it, and it is no folded find.
 int FindEntry(const Wortarray& list, std::string_view text, bool& folded) {
-    const int exact = FindExact(list, text);
-    folded = exact < 0;
-    return exact >= 0 ? exact : FindFolded(list, text);
+    int entry = FindExact(list, text);
+    if (entry < 0) entry = FindFolded(list, text);
+    folded = entry >= 0 && list.verb(entry) != text;
+    return entry;
 }
 
 }  // namespace
@@ -109,7 +112,6 @@ TypedVerb ResolveTypedVerb(const Wortarray& list, std::string_view text) {
         out.verb = list.verb(out.entry);
     else
         out.verb.assign(named);
-    if (out.entry < 0) out.folded = false;
     return out;
 }
 

@@ -75,6 +75,14 @@ TEST_F(TypedVerbTest, Resolve) {
         EXPECT_EQ(t.particle != nullptr, c.particle);
     }
     EXPECT_EQ(ResolveTypedVerb(Wortarray{}, "etre").entry, -1);
+
+    // A reverse-lookup result is in rule order: an entry the binary search
+    // misses is still the entry typed, not a folded find.
+    Wortarray ruleOrder;
+    for (const char* v : {"parler", "zz", "aimer"}) ruleOrder.append(v, {});
+    const TypedVerb t = ResolveTypedVerb(ruleOrder, "aimer");
+    EXPECT_EQ(t.entry, 2);
+    EXPECT_FALSE(t.folded);
 }
 
 }  // namespace

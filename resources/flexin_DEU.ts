@@ -1792,6 +1792,12 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</translation>
     </message>
     <message>
+        <source>Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?</source>
+        <comment>_UnsavedReadOnly</comment>
+        <extracomment>65501</extracomment>
+        <translation>Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>

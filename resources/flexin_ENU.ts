@@ -1792,6 +1792,12 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb list opened read-only, it is open in another window</translation>
     </message>
     <message>
+        <source>Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?</source>
+        <comment>_UnsavedReadOnly</comment>
+        <extracomment>65501</extracomment>
+        <translation>The changes to the verb list cannot be saved (%s). Quit anyway?</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>

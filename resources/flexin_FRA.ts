@@ -1792,6 +1792,12 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Liste des verbes ouverte en lecture seule, elle est ouverte dans une autre fenêtre</translation>
     </message>
     <message>
+        <source>Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?</source>
+        <comment>_UnsavedReadOnly</comment>
+        <extracomment>65501</extracomment>
+        <translation>Les modifications de la liste des verbes ne peuvent pas être enregistrées (%s). Quitter quand même ?</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>

@@ -1792,6 +1792,12 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Lista de verbos aberta somente para leitura, ela está aberta em outra janela</translation>
     </message>
     <message>
+        <source>Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?</source>
+        <comment>_UnsavedReadOnly</comment>
+        <extracomment>65501</extracomment>
+        <translation>As alterações da lista de verbos não podem ser salvas (%s). Sair mesmo assim?</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>

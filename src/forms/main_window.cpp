@@ -41,6 +41,7 @@ constexpr int kDesignLeft = 233, kDesignTop = 109, kDesignWidth = 693, kDesignHe
 constexpr int kFontPixels = 11;
 constexpr int kStatusFontPixels = 12;
 constexpr std::uint16_t kVerbListChangedString = 65517;
+constexpr std::uint16_t kUnsavedReadOnlyString = 65501;
 
 // The loader's warnings go to a message box of their own (no owner, the
 // default caption), its steps to the start screen.
@@ -279,6 +280,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                                                 QMessageBox::Question);
         // Anything but a plain No or a successful save keeps the program open.
         if (answer != QMessageBox::No && !(answer == QMessageBox::Yes && SaveVerbList())) {
+            event->ignore();
+            return;
+        }
+    } else if (unsavedEdits_ && !readOnlyNote_.isEmpty()) {
+        // Where saving is not possible the user still learns what is lost.
+        if (platform::MessageBox(this, Format(kUnsavedReadOnlyString, platform::FromQt(readOnlyNote_)),
+                                 Text(kAttributesCaptionString), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Warning) != QMessageBox::Yes) {
             event->ignore();
             return;
         }

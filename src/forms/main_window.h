@@ -278,6 +278,8 @@ private:
     QString readOnlyNote_;
     // The list loaded with warnings: its first save keeps the original aside.
     bool damagedLoad_ = false;
+    // Edits since the last save, also where saving is not possible.
+    bool unsavedEdits_ = false;
     bool quitRequested_ = false;
     Lexicon lexicon_;
     Engine engine_;

@@ -139,6 +139,7 @@ bool MainWindow::SaveVerbList() {
         return false;
     }
     saveVerbListItem_->setEnabled(false);
+    unsavedEdits_ = false;
     damagedLoad_ = false;
     if (!result.damagedCopy.empty())
         platform::MessageBox(this, Format(kDamagedKeptString, Cp1252Path(result.damagedCopy)),

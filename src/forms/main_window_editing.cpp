@@ -206,6 +206,7 @@ void MainWindow::OnSaveVerbList() { SaveVerbList(); }
 
 void MainWindow::LexiconModified() {
     view_.InvalidateIndex();
+    unsavedEdits_ = true;
     saveVerbListItem_->setEnabled(readOnlyNote_.isEmpty());
 }
 

@@ -28,6 +28,7 @@ constexpr ResourceStringDef kStrings[] = {
     {65498, "_NewerListShips", "Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert."},
     {65499, "_OpenOther", "Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste."},
     {65500, "_OpenedReadOnly", "Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet"},
+    {65501, "_UnsavedReadOnly", "Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?"},
     {65504, "_StatusBarText9", "Angewendete Konjugationsregel"},
     {65505, "_StatusBarText10", "Entsprechende Tabelle im Bescherelle"},
     {65506, "_AVOIR", "Konjugation mit avoir"},

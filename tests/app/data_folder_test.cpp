@@ -168,6 +168,12 @@ void DataFolderTest::secondWindowOffersReadOnlyOrQuit() {
         const QString note = "Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet";
         QCOMPARE(second.panelText(0), note);
         QCOMPARE(platform::Hint(SaveItem(second)), note);
+        // Closing says that the edits cannot be kept: No stays, Yes closes.
+        Boxes closing({QMessageBox::No, QMessageBox::Yes});
+        QVERIFY(!second.form->close());
+        QVERIFY(second.form->close());
+        QCOMPARE(closing.texts, QStringList(2, "Die Änderungen an der Verbliste können nicht gespeichert werden (" +
+                                                   note + "). Trotzdem beenden?"));
     }
     // The first window still saves; once it is closed a new one asks nothing.
     first->typeVerb("laver");

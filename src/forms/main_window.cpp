@@ -15,7 +15,7 @@
 
 #include "config/data_directory.h"
 #include "engine/explain.h"
-#include "forms/layout_rules.h"
+#include "engine/window_layout.h"
 #include "forms/main_window_parts.h"
 #include "lexicon/loader.h"
 #include "lookup/mask.h"

@@ -14,7 +14,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "forms/layout_rules.h"
+#include "engine/window_layout.h"
 #include "forms/main_window_parts.h"
 #include "platform/components.h"
 #include "platform/controlbar.h"

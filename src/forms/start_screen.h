@@ -5,12 +5,11 @@
 #include <QWidget>
 #include <functional>
 
+#include "lexicon/loader.h"
+
 class QProgressBar;
 
 namespace flexin {
-
-// How a form advances the start-up progress.
-using ProgressStep = std::function<void(int by)>;
 
 class StartScreen : public QWidget {
     Q_OBJECT

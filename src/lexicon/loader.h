@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "lexicon/vgl.h"
 
 namespace flexin {
+
+// How a step of the start-up advances its progress display, `by` steps.
+using ProgressStep = std::function<void(int by)>;
 
 // How a load talks to the user: the desktop program shows a message box
 // and steps the start screen's progress bar.

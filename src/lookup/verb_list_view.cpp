@@ -42,4 +42,23 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in) {
     return r;
 }
 
+namespace {
+constexpr int kListFillSteps = 58;
+}  // namespace
+
+void StepListFill(int count, const ProgressStep& progress) {
+    if (!progress) return;
+    const int s = count / kListFillSteps;
+    int countdown = s;
+    for (int i = 0; i < count; ++i) {
+        if (countdown > 0) {
+            --countdown;
+        } else {
+            countdown = s;
+            progress(1);
+        }
+    }
+    if (count % kListFillSteps != 0) progress(1);
+}
+
 }  // namespace flexin

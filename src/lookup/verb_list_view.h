@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "lexicon/loader.h"
 #include "lexicon/vgl.h"
 #include "lexicon/wort.h"
 #include "lookup/mask.h"
@@ -70,5 +71,9 @@ private:
     std::optional<Wortarray> filtered_;
     std::optional<LookupIndex> index_;
 };
+
+// The progress the list fill reports for `count` verbs: one step every
+// count / 58 + 1 items, and a last one when count is not a multiple of 58.
+void StepListFill(int count, const ProgressStep& progress);
 
 }  // namespace flexin

@@ -16,7 +16,6 @@
 #include <QToolButton>
 
 #include "fixture.h"
-#include "forms/layout_rules.h"
 #include "platform/colors.h"
 #include "platform/controlbar.h"
 #include "platform/statusbar.h"
@@ -85,7 +84,6 @@ private Q_SLOTS:
     void pressInMemoSelectsText();
     void colourDialogStartsWithCommonOrSystemColour();
     void colourDialogCancelRestoresEveryWindow();
-    void overlapResolution();
     void fontDialogOpensWithTheFontInUse();
     void fontChangeSizesEverythingFromTheNewMetrics();
     void startUpMovesWindowsALongVerbWidens();
@@ -287,40 +285,6 @@ void LayoutTest::colourDialogCancelRestoresEveryWindow() {
         QCOMPARE(platform::Color(table.controls[index].panel), before[index].colours.titleBackground);
         QCOMPARE(platform::FontColor(table.controls[index].memo), before[index].colours.windowText);
     }
-}
-
-void LayoutTest::overlapResolution() {
-    std::array<TenseWindowLayout, flexin::kTenseWindowCount> layout{};
-    // Spread the windows out of each other's way first.
-    for (int i = 0; i < flexin::kTenseWindowCount; ++i) {
-        layout[static_cast<std::size_t>(i)] = {};
-        layout[static_cast<std::size_t>(i)].left = static_cast<std::int16_t>(1000 + 200 * i);
-        layout[static_cast<std::size_t>(i)].top = 0;
-        layout[static_cast<std::size_t>(i)].width = 100;
-        layout[static_cast<std::size_t>(i)].height = 50;
-    }
-    // A column at left 100: windows 0, 1, 2 (tops 0, 60, 120); window 3 at
-    // left 0 now reaches to 150 and covers the corner of window 1 only.
-    layout[0].left = 100, layout[0].top = 0;
-    layout[1].left = 100, layout[1].top = 60;
-    layout[2].left = 100, layout[2].top = 120;
-    layout[3].left = 0, layout[3].top = 40, layout[3].width = 150, layout[3].height = 30;
-    // Corner exactly on the edge counts as inside.
-    layout[4].left = 600, layout[4].top = 500, layout[4].width = 40;
-    layout[5].left = 640, layout[5].top = 550;
-    // Window 6 first pushes 7 aside, then 8 pushes 6 onto 7 again.
-    layout[6].left = 300, layout[6].top = 300;
-    layout[7].left = 350, layout[7].top = 300;
-    layout[8].left = 200, layout[8].top = 300, layout[8].width = 120;
-    flexin::ResolveOverlaps(layout);
-    QCOMPARE(int(layout[0].left), 100);  // earlier window of the column keeps its place
-    QCOMPARE(int(layout[1].left), 160);
-    QCOMPARE(int(layout[2].left), 160);  // later window of the same column follows
-    QCOMPARE(int(layout[3].left), 0);
-    QCOMPARE(int(layout[5].left), 650);
-    QCOMPARE(int(layout[6].left), 330);
-    QCOMPARE(int(layout[7].left), 440);
-    QCOMPARE(int(layout[8].left), 200);
 }
 
 void LayoutTest::fontDialogOpensWithTheFontInUse() {

@@ -16,7 +16,6 @@
 #include "lexicon/data_location.h"
 #include "config/registry.h"
 #include "fixture.h"
-#include "forms/layout_rules.h"
 #include "lexicon/loader.h"
 #include "platform/components.h"
 #include "platform/controlbar.h"
@@ -48,8 +47,6 @@ struct RecordedBoxes {
 class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void listFillSteps_data();
-    void listFillSteps();
     void progressStepsOfTheForms();
     void tenseWindowsBoundByNameClassAndTag();
     void menuItems_data();
@@ -60,23 +57,6 @@ private Q_SLOTS:
     void dataFileWarnings();
     void localeStringThatIsNoNumber();
 };
-
-void StartupTest::listFillSteps_data() {
-    QTest::addColumn<int>("verbs");
-    QTest::addColumn<int>("steps");
-    QTest::newRow("empty") << 0 << 0;
-    QTest::newRow("57: every item and a last one") << 57 << 58;
-    QTest::newRow("58: every second item, no last one") << 58 << 29;
-    QTest::newRow("5000") << 5000 << 58;
-}
-
-void StartupTest::listFillSteps() {
-    QFETCH(int, verbs);
-    QFETCH(int, steps);
-    int counted = 0;
-    flexin::StepListFill(verbs, [&](int by) { counted += by; });
-    QCOMPARE(counted, steps);
-}
 
 void StartupTest::progressStepsOfTheForms() {
     // What the loader alone reports for the fixture file.

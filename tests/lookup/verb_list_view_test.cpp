@@ -115,5 +115,23 @@ TEST_F(VerbListViewTest, IndexFollowsTheLexiconWhenInvalidated) {
     EXPECT_EQ(view.visibleList().wort(1).attributes, kAttrAvoir);
 }
 
+// The start screen's share of the list fill: a step every count / 58 + 1
+// items and a last one for a remainder.
+TEST(ListFillProgress, StepsPerVerbCount) {
+    const struct {
+        int verbs, steps;
+    } cases[] = {
+        {0, 0},
+        {57, 58},  // every item and a last one
+        {58, 29},  // every second item, no last one
+        {5000, 58},
+    };
+    for (const auto& c : cases) {
+        int counted = 0;
+        StepListFill(c.verbs, [&](int by) { counted += by; });
+        EXPECT_EQ(counted, c.steps) << c.verbs << " verbs";
+    }
+}
+
 }  // namespace
 }  // namespace flexin

@@ -1,4 +1,4 @@
-#include "forms/layout_rules.h"
+#include "engine/window_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,26 +6,8 @@
 namespace flexin {
 
 namespace {
-constexpr int kListFillSteps = 58;
+
 constexpr int kOverlapGap = 10;
-}  // namespace
-
-void StepListFill(int count, const ProgressStep& progress) {
-    if (!progress) return;
-    const int s = count / kListFillSteps;
-    int countdown = s;
-    for (int i = 0; i < count; ++i) {
-        if (countdown > 0) {
-            --countdown;
-        } else {
-            countdown = s;
-            progress(1);
-        }
-    }
-    if (count % kListFillSteps != 0) progress(1);
-}
-
-namespace {
 
 // One pass over every pair; true when a window moved.
 bool ResolveOverlapsOnce(std::array<TenseWindowLayout, kTenseWindowCount>& layout) {

@@ -1,17 +1,12 @@
-// Rules of the start-up and the window layout that need no widgets.
+// Rules of the tense windows' places that need no widgets: moving windows
+// clear of a neighbour that grew, scaling the places with the windows.
 #pragma once
 
 #include <array>
 
 #include "engine/tense_windows.h"
-#include "forms/start_screen.h"
 
 namespace flexin {
-
-// The progress the list fill reports for `count` verbs: one step every
-// count / 58 + 1 items, and a last one when count is not a multiple of 58.
-void StepListFill(int count, const ProgressStep& progress);
-
 // After the windows grew: a window whose top-left corner lies inside an
 // earlier-checked neighbour (edges inclusive) moves, with every later window
 // of the same column, 10 pixels right of that neighbour. Later comparisons

@@ -1,0 +1,76 @@
+#include "engine/window_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace flexin {
+namespace {
+
+using Layout = std::array<TenseWindowLayout, kTenseWindowCount>;
+
+// Every window 100 x 50, spread far out of each other's way.
+Layout Spread() {
+    Layout layout{};
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        layout[i].left = static_cast<std::int16_t>(1000 + 200 * i);
+        layout[i].width = 100;
+        layout[i].height = 50;
+    }
+    return layout;
+}
+
+TEST(ResolveOverlaps, MovesCoveredCornersWithTheirColumn) {
+    Layout layout = Spread();
+    // A column at left 100: windows 0, 1, 2 (tops 0, 60, 120); window 3 at
+    // left 0 now reaches to 150 and covers the corner of window 1 only.
+    layout[0].left = 100, layout[0].top = 0;
+    layout[1].left = 100, layout[1].top = 60;
+    layout[2].left = 100, layout[2].top = 120;
+    layout[3].left = 0, layout[3].top = 40, layout[3].width = 150, layout[3].height = 30;
+    // Corner exactly on the edge counts as inside.
+    layout[4].left = 600, layout[4].top = 500, layout[4].width = 40;
+    layout[5].left = 640, layout[5].top = 550;
+    // Window 6 first pushes 7 aside, then 8 pushes 6 onto 7 again.
+    layout[6].left = 300, layout[6].top = 300;
+    layout[7].left = 350, layout[7].top = 300;
+    layout[8].left = 200, layout[8].top = 300, layout[8].width = 120;
+    ResolveOverlaps(layout);
+    const struct {
+        std::size_t window;
+        int left;
+    } expected[] = {
+        {0, 100},  // earlier window of the column keeps its place
+        {1, 160},
+        {2, 160},  // later window of the same column follows
+        {3, 0},
+        {5, 650},
+        {6, 330},
+        {7, 440},
+        {8, 200},
+    };
+    for (const auto& e : expected) EXPECT_EQ(layout[e.window].left, e.left) << "window " << e.window;
+}
+
+TEST(ScalePlaces, PlacesGrowWithTheLargestGrowthOfASize) {
+    Layout before = Spread();
+    before[4].top = 30;
+    Layout after = before;
+    after[0].width = 150;  // widths grow by 1.5 at most
+    after[1].width = 120;
+    after[2].height = 100;  // heights by 2
+    ScalePlaces(before, after);
+    EXPECT_EQ(after[1].left, 1800);  // 1200 * 1.5
+    EXPECT_EQ(after[4].left, 2700);  // 1800 * 1.5
+    EXPECT_EQ(after[4].top, 60);     // 30 * 2
+    EXPECT_EQ(after[0].width, 150);  // sizes stay as they are
+}
+
+TEST(ScalePlaces, NoSizesNoChange) {
+    const Layout before{};
+    Layout after = Spread();
+    const Layout unchanged = after;
+    ScalePlaces(before, after);
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].left, unchanged[i].left);
+}
+
+}  // namespace
+}  // namespace flexin

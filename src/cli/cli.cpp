@@ -60,9 +60,11 @@ Commands:
       A mode the verb does not allow is said on standard error, with the
       mode shown instead; a verb no rule matches exits with status 1 after
       its (empty) windows.
-  forms
+  forms [--pattern]
       Reads verbs from standard input, one per line; prints each verb and its
       48 simple forms, TAB-separated (only TABs when no rule matches).
+      --pattern puts the pattern of the rule that conjugates the verb after
+      it, "?" when none does.
   reverse [--explain] [WORD]
       The infinitives WORD can be a form of, one per line; candidates not in
       the verb list are followed by a TAB and "??????". Without WORD reads
@@ -404,7 +406,7 @@ int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::str
     return status;
 }
 
-int Forms(const Lexicon& lexicon, std::istream& in, std::ostream& out) {
+int Forms(const Lexicon& lexicon, bool showPattern, std::istream& in, std::ostream& out) {
     const std::vector<std::string> verbs = ReadInputLines(in);
     const RuleIndex rules(lexicon.regelliste);
     const CompiledRules compiled(lexicon.regelliste, CompiledRules::Encoding::kUtf8);
@@ -418,11 +420,19 @@ int Forms(const Lexicon& lexicon, std::istream& in, std::ostream& out) {
         const Vgl* entry = e >= 0 ? &lexicon.regelliste[static_cast<std::size_t>(e)] : nullptr;
         AppendCp1252AsUtf8(buffer, verb);
         if (entry && entry->rule) {
+            if (showPattern) {
+                buffer.push_back('\t');
+                AppendCp1252AsUtf8(buffer, entry->pattern);
+            }
             compiled.AppendForms(buffer, verb, *entry->rule, MatchPattern(verb, entry->pattern), '\t');
         } else {
             // No rule found this way: the full scan also skips entries
             // that carry no rule.
             Conjugate(table, verb, lexicon.regelliste);
+            if (showPattern) {
+                buffer.push_back('\t');
+                AppendCp1252AsUtf8(buffer, table.pattern.value_or("?"));
+            }
             for (const auto& slot : table.slots) {
                 buffer.push_back('\t');
                 if (slot) AppendCp1252AsUtf8(buffer, *slot);
@@ -613,7 +623,9 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         } else if (command == "resave") {
             parsed = ParseArgs(args, i, {}, 1, {"--force"});
             if (parsed.positional.size() != 1) throw UsageError("resave needs an OUTDIR");
-        } else if (command == "forms" || command == "check" || command == "where") {
+        } else if (command == "forms") {
+            parsed = ParseArgs(args, i, {}, 0, {"--pattern"});
+        } else if (command == "check" || command == "where") {
             parsed = ParseArgs(args, i, {}, 0);
         } else {
             throw UsageError("unknown command: " + command);
@@ -644,7 +656,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         }
 
         if (command == "conjugate") return Conjugate(lexicon, strings, verb, mode, format, out, err);
-        if (command == "forms") return Forms(lexicon, in, out);
+        if (command == "forms") return Forms(lexicon, parsed.Flag("--pattern"), in, out);
         if (command == "reverse") return Reverse(lexicon, strings, parsed, in, out);
         if (command == "list") return List(lexicon, parsed, out);
         if (command == "resave") return Resave(lexicon, dir, parsed, !feedback.warnings().empty(), err);

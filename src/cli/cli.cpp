@@ -111,11 +111,11 @@ std::string_view AttributeName(std::uint32_t bit) {
         case kAttrIntransitive: return "intransitive";
         case kAttrTransitive: return "transitive";
         case kAttrReflexive: return "pronominal";
-        case kAttrImpersonnel: return "impersonal";
+        case kAttrImpersonal: return "impersonal";
         case kAttrPassive: return "passive";
         case kAttrHAspire: return "h aspir\xC3\xA9";
-        case kAttrAfrika: return "Africa";
-        case kAttrBelgien: return "Belgium";
+        case kAttrAfrica: return "Africa";
+        case kAttrBelgium: return "Belgium";
         case kAttrCanada: return "Canada";
         case kAttrArgot: return "familiar";
         default: return "";
@@ -181,9 +181,9 @@ std::filesystem::path DefaultDataDir() {
 // The loader's messages in English, as every message of this program is.
 StringTable EnglishMessages() {
     StringTable strings;
-    strings.Override(65524, "wrong line end in line %ld");
-    strings.Override(65525, "cannot open the verb list \"%s\"");
-    strings.Override(65526, "error in the conjugation rules at line %ld");
+    strings.Override(kLineEndString, "wrong line end in line %ld");
+    strings.Override(kNoFileString, "cannot open the verb list \"%s\"");
+    strings.Override(kBadRuleString, "error in the conjugation rules at line %ld");
     return strings;
 }
 

@@ -58,7 +58,7 @@ bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
         if (compound || w.active == Composition::FuturCompose) return line == 2 || line == 5;
         if (imperativePasse) return false;
     }
-    if ((flags & kAttrImpersonnel) && w.lines == 6) return line == 2;
+    if ((flags & kAttrImpersonal) && w.lines == 6) return line == 2;
     return true;
 }
 
@@ -272,14 +272,14 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
 }  // namespace
 
 const std::array<IndicatorDef, 8> kIndicators = {{
-    {65514, kAttrIntransitive},  // _TINTRANS
-    {65513, kAttrTransitive},    // _TTRANS
-    {65515, kAttrReflexive},     // _TREFLEX
-    {65516, kAttrImpersonnel},   // _TIMPERS
-    {65492, kAttrAfrika},        // _TAFRIKA
-    {65493, kAttrBelgien},       // _TBELGIEN
-    {65494, kAttrCanada},        // _TCANADA
-    {65495, kAttrArgot},         // _TARGOT
+    {kIntransitiveTypeString, kAttrIntransitive},
+    {kTransitiveTypeString, kAttrTransitive},
+    {kReflexiveTypeString, kAttrReflexive},
+    {kImpersonalTypeString, kAttrImpersonal},
+    {kAfricaTypeString, kAttrAfrica},
+    {kBelgiumTypeString, kAttrBelgium},
+    {kCanadaTypeString, kAttrCanada},
+    {kFamiliarTypeString, kAttrArgot},
 }};
 
 bool NoModePossible(std::uint32_t flags) {

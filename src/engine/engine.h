@@ -35,7 +35,7 @@ std::uint32_t ModeFlags(Mode mode, std::uint32_t flags);
 // One status indicator: resource string and the conjugation-flag bits that
 // make it show.
 struct IndicatorDef {
-    std::uint16_t stringId;
+    StringId stringId;
     std::uint32_t mask;
 };
 // Status panels 1 to 8, in panel order.

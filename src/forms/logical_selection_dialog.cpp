@@ -21,13 +21,13 @@ constexpr int kFontPixels = 11;
 
 // The attribute types in list order: the string that names each and its bits.
 struct AttributeType {
-    std::uint16_t stringId;
+    StringId stringId;
     std::uint16_t mask;
 };
 constexpr AttributeType kTypes[] = {
-    {65511, kAttrAvoir},     {65512, kAttrEtre},         {65514, kAttrIntransitive}, {65513, kAttrTransitive},
-    {65515, kAttrReflexive}, {65516, kAttrImpersonnel},  {65492, kAttrAfrika},       {65493, kAttrBelgien},
-    {65494, kAttrCanada},    {65495, kAttrArgot},
+    {kAvoirTypeString, kAttrAvoir},     {kEtreTypeString, kAttrEtre},         {kIntransitiveTypeString, kAttrIntransitive}, {kTransitiveTypeString, kAttrTransitive},
+    {kReflexiveTypeString, kAttrReflexive}, {kImpersonalTypeString, kAttrImpersonal},  {kAfricaTypeString, kAttrAfrica},       {kBelgiumTypeString, kAttrBelgium},
+    {kCanadaTypeString, kAttrCanada},    {kFamiliarTypeString, kAttrArgot},
 };
 
 struct ListDef {

@@ -28,7 +28,6 @@
 
 namespace flexin {
 
-using main_window::kLettersString;
 using main_window::kModeCommands;
 using main_window::kVerbEditMinimumWidth;
 using main_window::U;
@@ -40,8 +39,6 @@ constexpr int kStatusPanelCount = 11;
 constexpr int kDesignLeft = 233, kDesignTop = 109, kDesignWidth = 693, kDesignHeight = 584;
 constexpr int kFontPixels = 11;
 constexpr int kStatusFontPixels = 12;
-constexpr std::uint16_t kVerbListChangedString = 65517;
-constexpr std::uint16_t kUnsavedReadOnlyString = 65501;
 
 // The loader's warnings go to a message box of their own (no owner, the
 // default caption), its steps to the start screen.
@@ -331,7 +328,7 @@ void MainWindow::MarkLookedUpForms() {
     std::array<QList<int>, kTenseWindowCount> marks;
     QStringList found;
     if (!lookedUpWord_.empty() && !view_.showsFullList() && SelectedItem()) {
-        static constexpr std::uint16_t kPersonStrings[] = {0, 65478, 65479, 65480, 65481, 65482, 65483, 65484, 65485};
+        static constexpr std::uint16_t kPersonStrings[] = {0, kPerson1SString, kPerson2SString, kPerson3SString, kPerson1PString, kPerson2PString, kPerson3PString, kMasculineString, kFeminineString};
         for (const FormLine& l : LinesShowingForm(engine_, lookedUpWord_)) {
             marks[static_cast<std::size_t>(l.window)].append(l.line);
             QString where = ToQt(kTenseWindows[static_cast<std::size_t>(l.window)].title);

@@ -23,14 +23,6 @@ using platform::ToQt;
 
 namespace {
 
-constexpr std::uint16_t kNewerListShipsString = 65498;
-constexpr std::uint16_t kOpenOtherString = 65499;
-constexpr std::uint16_t kOpenedReadOnlyString = 65500;
-constexpr std::uint16_t kSaveFailedString = 65518;
-constexpr std::uint16_t kDamagedKeptString = 65519;
-constexpr std::uint16_t kOpenElsewhereString = 65520;
-constexpr std::uint16_t kReadOnlyString = 65521;
-constexpr std::uint16_t kRestoreBackupString = 65522;
 constexpr const char* kDataName = "flexin.dat";
 // Held while a program window works on the folder; saves lock the folder
 // only while they write.

@@ -26,9 +26,6 @@ using platform::ToQt;
 
 namespace {
 
-constexpr std::uint16_t kTranslationCaptionString = 65533;  // "Übersetzung bearbeiten"
-constexpr std::uint16_t kNoEntryString = 65534;
-constexpr std::uint16_t kTakeListVerbString = 65535;
 
 // An item of a popup menu; both edit popups use the same names.
 QAction* PopupItem(const QMenu* menu, const char* name) {

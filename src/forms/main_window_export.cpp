@@ -21,9 +21,8 @@ using platform::ToQt;
 
 namespace {
 
-constexpr std::uint16_t kExportFailedString = 65487;
 // Resource strings naming the modes, in the order of kModes.
-constexpr std::array<std::uint16_t, 4> kModeStrings = {65506, 65507, 65508, 65509};
+constexpr std::array<StringId, 4> kModeStrings = {kAvoirModeString, kEtreModeString, kReflexiveModeString, kPassiveModeString};
 
 }  // namespace
 

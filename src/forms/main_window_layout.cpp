@@ -29,12 +29,9 @@ using platform::ToQt;
 
 namespace {
 
-constexpr std::uint16_t kResizeHintString = 65527;
 // Columns for verbs when the list holds none or only short ones: an empty
 // list keeps a usable list and whole window titles.
 constexpr int kMinimumVerbColumns = 7;
-constexpr std::uint16_t kStatusHint9String = 65504;
-constexpr std::uint16_t kStatusHint10String = 65505;
 constexpr int kGuessedBorder = 4;
 
 }  // namespace

@@ -1,5 +1,5 @@
 // What the parts of the main window share: the mode commands and the
-// texts and sizes more than one part uses.
+// sizes more than one part uses.
 #pragma once
 
 #include <QString>
@@ -15,7 +15,6 @@ inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 constexpr int kVerbEditMinimumWidth = 100;
 constexpr int kFilterEditWidth = 120;  // with the design font
 constexpr int kDesignCharWidth = 7;    // its width of an "n"
-constexpr std::uint16_t kLettersString = 65510;
 
 // The four modes, each a menu item and a tool button; the main window
 // keeps them in this order.

@@ -17,12 +17,10 @@
 
 namespace flexin {
 
-using main_window::kLettersString;
 using platform::ToQt;
 
 namespace {
 
-constexpr std::uint16_t kLcidString = 65523;
 
 struct LanguageTag {
     const char* item;

@@ -31,8 +31,6 @@ namespace {
 constexpr int kFontPixels = 11;
 constexpr int kDropDownLines = 15;
 constexpr int kAffixFieldChars = 14;
-constexpr std::uint16_t kCaptionString = 65531;  // "Konjugationen bearbeiten"
-constexpr std::uint16_t kChangedString = 65532;  // unsaved changes
 constexpr int kIndPresentRow = 2;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -370,14 +368,14 @@ std::optional<Daten> RuleEditorDialog::BuildRule(bool quiet) {
         for (const PageRow& row : pages_)
             for (int position = 0; position < row.count; ++position)
                 if (const QLineEdit* field = row.fields[static_cast<std::size_t>(position)]) texts += field->text();
-        if (!platform::CheckStorable(this, Text(kNotStorableString), Text(kCaptionString), {texts}))
+        if (!platform::CheckStorable(this, Text(kNotStorableString), Text(kRuleEditorCaptionString), {texts}))
             return std::nullopt;
     }
     const std::optional<std::int16_t> number = ParseTableNumber(FromQt(tableNumberEdit_->text()));
     if (!number) {
         if (!quiet) {
             platform::MessageBox(this, Message("Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen"),
-                                 Text(kCaptionString), QMessageBox::Ok, QMessageBox::Warning);
+                                 Text(kRuleEditorCaptionString), QMessageBox::Ok, QMessageBox::Warning);
             tableNumberEdit_->setFocus();
         }
         return std::nullopt;
@@ -464,7 +462,7 @@ void RuleEditorDialog::OnEnd() {
         return;
     }
     const int answer =
-        platform::MessageBox(this, Text(kChangedString), Text(kCaptionString),
+        platform::MessageBox(this, Text(kRuleChangedString), Text(kRuleEditorCaptionString),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
     if (answer == QMessageBox::Yes) {

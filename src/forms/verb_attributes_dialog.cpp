@@ -26,7 +26,6 @@ using platform::ToQt;
 namespace {
 
 constexpr int kFontPixels = 11;
-constexpr std::uint16_t kChangedString = 65530;  // unsaved changes
 
 enum class Group { Attributes, Region };
 struct BoxDef {
@@ -44,12 +43,12 @@ constexpr std::array<BoxDef, 12> kBoxes = {{
     {"Transitive", "Transitiv", "Transitives Verb", kAttrTransitive, Group::Attributes},
     {"Reflexive", "Reflexiv", "Reflexive Konjugation möglich", kAttrReflexive,
      Group::Attributes},
-    {"Impersonnel", "Unpersönlich", "Unpersönliches Verb", kAttrImpersonnel,
+    {"Impersonnel", "Unpersönlich", "Unpersönliches Verb", kAttrImpersonal,
      Group::Attributes},
     {"Passive", "Passiv", "Konjugation im Passiv möglich", kAttrPassive, Group::Attributes},
     {"HAspire", "h aspiré", "", kAttrHAspire, Group::Attributes},
-    {"Afrika", "A&frika", "Verb aus dem afrikanischen Sprachraum", kAttrAfrika, Group::Region},
-    {"Belgien", "Belgien", "Verb aus dem belgischen Sprachraum", kAttrBelgien, Group::Region},
+    {"Afrika", "A&frika", "Verb aus dem afrikanischen Sprachraum", kAttrAfrica, Group::Region},
+    {"Belgien", "Belgien", "Verb aus dem belgischen Sprachraum", kAttrBelgium, Group::Region},
     {"Canada", "Kanada", "Verb aus dem kanadischen Sprachraum", kAttrCanada, Group::Region},
     {"Argot", "familiäre Benutzung", "Verb wird vorwiegend im familiären Umfeld benutzt",
      kAttrArgot, Group::Region},
@@ -303,7 +302,7 @@ void VerbAttributesDialog::Step(int delta) {
     const int target = index + delta;
     if (index < 0 || target < 0 || target >= view_->visibleList().count()) return;
     if (HasUnsavedChanges() &&
-        platform::MessageBox(this, Text(kChangedString), Text(kAttributesCaptionString), QMessageBox::Yes | QMessageBox::No,
+        platform::MessageBox(this, Text(kVerbChangedString), Text(kAttributesCaptionString), QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::Question) == QMessageBox::Yes &&
         !Store())
         return;
@@ -318,7 +317,7 @@ void VerbAttributesDialog::OnNext() { Step(1); }
 void VerbAttributesDialog::OnEnd() {
     if (HasUnsavedChanges()) {
         const int answer =
-            platform::MessageBox(this, Text(kChangedString), Text(kAttributesCaptionString),
+            platform::MessageBox(this, Text(kVerbChangedString), Text(kAttributesCaptionString),
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question);
         if (answer != QMessageBox::No && !(answer == QMessageBox::Yes && Store())) return;
     }

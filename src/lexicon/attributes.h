@@ -12,12 +12,12 @@ inline constexpr std::uint16_t kAttrEtre = 0x0002;
 inline constexpr std::uint16_t kAttrIntransitive = 0x0004;
 inline constexpr std::uint16_t kAttrTransitive = 0x0008;
 inline constexpr std::uint16_t kAttrReflexive = 0x0010;
-inline constexpr std::uint16_t kAttrImpersonnel = 0x0020;
+inline constexpr std::uint16_t kAttrImpersonal = 0x0020;
 inline constexpr std::uint16_t kAttrPassive = 0x0040;
 // Marks reverse-lookup candidates that are not in the verb list; never stored.
 inline constexpr std::uint16_t notInListBit = 0x0080;
-inline constexpr std::uint16_t kAttrAfrika = 0x0100;
-inline constexpr std::uint16_t kAttrBelgien = 0x0200;
+inline constexpr std::uint16_t kAttrAfrica = 0x0100;
+inline constexpr std::uint16_t kAttrBelgium = 0x0200;
 inline constexpr std::uint16_t kAttrCanada = 0x0400;
 inline constexpr std::uint16_t kAttrHAspire = 0x4000;
 inline constexpr std::uint16_t kAttrArgot = 0x8000;
@@ -40,9 +40,9 @@ struct LetterBit {
 // last to the text form: readers that skip unknown capitals still load it.
 inline constexpr LetterBit kVerbLetters[] = {
     {'A', kAttrAvoir},       {'E', kAttrEtre},      {'I', kAttrIntransitive},
-    {'T', kAttrTransitive},  {'P', kAttrReflexive}, {'M', kAttrImpersonnel},
-    {'V', kAttrPassive},     {'H', kAttrHAspire},   {'1', kAttrAfrika},
-    {'2', kAttrBelgien},     {'3', kAttrCanada},    {'0', kAttrArgot},
+    {'T', kAttrTransitive},  {'P', kAttrReflexive}, {'M', kAttrImpersonal},
+    {'V', kAttrPassive},     {'H', kAttrHAspire},   {'1', kAttrAfrica},
+    {'2', kAttrBelgium},     {'3', kAttrCanada},    {'0', kAttrArgot},
 };
 
 // Rule flag letters, in the order the writer emits them.

@@ -11,8 +11,6 @@ namespace flexin {
 
 namespace {
 
-constexpr std::uint16_t kNoFileMessage = 65525;  // _NIXWORT
-constexpr std::uint16_t kBadMagicMessage = 65526;  // _FBEUG
 // A start screen shows the load as about this many steps.
 constexpr long kProgressSteps = 28;
 
@@ -28,7 +26,7 @@ int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFe
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
-        feedback.ShowWarning(FormatResource(strings.Get(kNoFileMessage), {PathToCp1252(path)}));
+        feedback.ShowWarning(FormatResource(strings.Get(kNoFileString), {PathToCp1252(path)}));
         return 1;
     }
     return LoadLexicon(lexicon, in, feedback, strings);
@@ -59,7 +57,7 @@ int LexiconReader::Load() {
         in_.read(magic, 3);
         consumed_ += in_.gcount();
         if (in_.gcount() != 3 || magic[0] != 'V' || magic[1] != 'R' || magic[2] != 'B') {
-            Warn(kBadMagicMessage, lineCounter_);
+            Warn(kBadRuleString, lineCounter_);
             return 1;
         }
         int r;

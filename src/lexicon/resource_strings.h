@@ -15,12 +15,61 @@ struct ResourceStringDef {
     const char* text;  // built-in German text, UTF-8 in the source
 };
 
-// Strings asked for from more than one part of the program.
-inline constexpr std::uint16_t kTitleString = 65496;              // _TITLE
-inline constexpr std::uint16_t kHelpFileString = 65497;           // _HELPFILE
-inline constexpr std::uint16_t kAttributesCaptionString = 65528;  // _AttributesCaption
-inline constexpr std::uint16_t kAlreadyListedString = 65529;      // _AlrThere
-inline constexpr std::uint16_t kNotStorableString = 65486;        // _NotStorable
+// The ids of the built-in strings, the numbers the language modules use.
+enum StringId : std::uint16_t {
+    kPerson1SString = 65478,            // _Person1S
+    kPerson2SString = 65479,            // _Person2S
+    kPerson3SString = 65480,            // _Person3S
+    kPerson1PString = 65481,            // _Person1P
+    kPerson2PString = 65482,            // _Person2P
+    kPerson3PString = 65483,            // _Person3P
+    kMasculineString = 65484,           // _Masculine
+    kFeminineString = 65485,            // _Feminine
+    kNotStorableString = 65486,         // _NotStorable
+    kExportFailedString = 65487,        // _ExportFailed
+    kAfricaTypeString = 65492,          // _TAFRIKA
+    kBelgiumTypeString = 65493,         // _TBELGIEN
+    kCanadaTypeString = 65494,          // _TCANADA
+    kFamiliarTypeString = 65495,        // _TARGOT
+    kTitleString = 65496,               // _TITLE
+    kHelpFileString = 65497,            // _HELPFILE
+    kNewerListShipsString = 65498,      // _NewerListShips
+    kOpenOtherString = 65499,           // _OpenOther
+    kOpenedReadOnlyString = 65500,      // _OpenedReadOnly
+    kUnsavedReadOnlyString = 65501,     // _UnsavedReadOnly
+    kStatusHint9String = 65504,         // _StatusBarText9
+    kStatusHint10String = 65505,        // _StatusBarText10
+    kAvoirModeString = 65506,           // _AVOIR
+    kEtreModeString = 65507,            // _ETRE
+    kReflexiveModeString = 65508,       // _REFLEX
+    kPassiveModeString = 65509,         // _PASSIV
+    kLettersString = 65510,             // _VERBTYPEN
+    kAvoirTypeString = 65511,           // _TAVOIR
+    kEtreTypeString = 65512,            // _TETRE
+    kTransitiveTypeString = 65513,      // _TTRANS
+    kIntransitiveTypeString = 65514,    // _TINTRANS
+    kReflexiveTypeString = 65515,       // _TREFLEX
+    kImpersonalTypeString = 65516,      // _TIMPERS
+    kVerbListChangedString = 65517,     // _VerblistChanged
+    kSaveFailedString = 65518,          // _SaveFailed
+    kDamagedKeptString = 65519,         // _DamagedKept
+    kOpenElsewhereString = 65520,       // _OpenElsewhere
+    kReadOnlyString = 65521,            // _ReadOnlyList
+    kRestoreBackupString = 65522,       // _RestoreBackup
+    kLcidString = 65523,                // _SLcid
+    kLineEndString = 65524,             // _FZLENDE
+    kNoFileString = 65525,              // _NIXWORT
+    kBadRuleString = 65526,             // _FBEUG
+    kResizeHintString = 65527,          // _RESIZEHINT
+    kAttributesCaptionString = 65528,   // _AttributesCaption
+    kAlreadyListedString = 65529,       // _AlrThere
+    kVerbChangedString = 65530,         // _AttrChanged
+    kRuleEditorCaptionString = 65531,   // _KonjugationCaption
+    kRuleChangedString = 65532,         // _KonjChanged
+    kTranslationCaptionString = 65533,  // _VerbErrorCaption
+    kNoEntryString = 65534,             // _VerbErrorNix
+    kTakeListVerbString = 65535,        // _VerbError
+};
 
 // Every built-in string, ordered by id.
 const ResourceStringDef* BuiltinStrings(std::size_t& count);

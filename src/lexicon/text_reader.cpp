@@ -7,7 +7,6 @@ namespace flexin {
 
 namespace {
 
-constexpr std::uint16_t kLineEndMessage = 65524;  // _FZLENDE
 constexpr int kRuleLines = 11;
 
 bool IsUpperOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
@@ -43,7 +42,7 @@ int LexiconReader::ReadTextRule() {
         const auto length = ReadLine(used);
         if (!length) {
             // The rest of the file is lost: a damaged load, like a broken line end.
-            if (LineTooLong()) Warn(kLineEndMessage, lineCounter_ - i);
+            if (LineTooLong()) Warn(kLineEndString, lineCounter_ - i);
             return 0;
         }
         const std::string_view line = UpToNul(std::string_view(buffer_.data() + used, *length));
@@ -67,13 +66,13 @@ int LexiconReader::ReadTextRule() {
     }
     const long headerLine = lineCounter_ - (kRuleLines - 1);
     if (pos >= text.size()) {
-        Warn(kLineEndMessage, headerLine);
+        Warn(kLineEndString, headerLine);
         return 0;
     }
     const std::size_t patternStart = pos + 1;
     const std::size_t patternEnd = text.find('\n', patternStart);
     if (patternEnd == std::string_view::npos) {
-        Warn(kLineEndMessage, headerLine);
+        Warn(kLineEndString, headerLine);
         return 0;
     }
     std::size_t consumed = 0;
@@ -85,7 +84,7 @@ int LexiconReader::ReadTextRule() {
 int LexiconReader::ReadTextVerb() {
     const auto length = ReadLine(0);
     if (!length) {
-        if (LineTooLong()) Warn(kLineEndMessage, lineCounter_ + 1);
+        if (LineTooLong()) Warn(kLineEndString, lineCounter_ + 1);
         return 0;
     }
     ++lineCounter_;

@@ -16,8 +16,8 @@ namespace flexin {
 // The twelve attribute bits the attribute editor has boxes for; storing
 // attributes clears every other bit.
 inline constexpr std::uint16_t kEditableAttributes =
-    kAttrAvoir | kAttrEtre | kAttrIntransitive | kAttrTransitive | kAttrReflexive | kAttrImpersonnel |
-    kAttrPassive | kAttrHAspire | kAttrAfrika | kAttrBelgien | kAttrCanada | kAttrArgot;
+    kAttrAvoir | kAttrEtre | kAttrIntransitive | kAttrTransitive | kAttrReflexive | kAttrImpersonal |
+    kAttrPassive | kAttrHAspire | kAttrAfrica | kAttrBelgium | kAttrCanada | kAttrArgot;
 
 // Where `verb` goes in a list in CompareVerbs order: its nearest entry, or
 // the end when it sorts after every entry.

@@ -172,13 +172,13 @@ TEST_F(Composition, VisibilityOfRuleFlagsAndImpersonal) {
     };
     const Case cases[] = {
         {"none", 0, {}, {}, false},
-        {"impersonal", kAttrImpersonnel, {}, {}, true},
+        {"impersonal", kAttrImpersonal, {}, {}, true},
         {"NoTC", kRuleNoTC, noTC, {}, false},
-        {"NoTC impersonal", kRuleNoTC | kAttrImpersonnel, noTC, {}, false},
+        {"NoTC impersonal", kRuleNoTC | kAttrImpersonal, noTC, {}, false},
         {"XFoutre", kRuleXFoutre, {"FIpasa", "FSplus", "FCpas2"}, {}, false},
-        {"XFoutre impersonal", kRuleXFoutre | kAttrImpersonnel, {"FIpasa", "FSplus", "FCpas2"}, {}, false},
+        {"XFoutre impersonal", kRuleXFoutre | kAttrImpersonal, {"FIpasa", "FSplus", "FCpas2"}, {}, false},
         {"Sp3x", kRuleSp3x, {"FIMpas"}, sp3x, false},
-        {"Sp3x impersonal", kRuleSp3x | kAttrImpersonnel, {"FIMpas"}, sp3x, true},
+        {"Sp3x impersonal", kRuleSp3x | kAttrImpersonal, {"FIMpas"}, sp3x, true},
         {"NoFutur", kRuleNoFutur, {"FIfutc"}, {}, false},
     };
     Show("aimer");
@@ -243,7 +243,7 @@ TEST_F(Composition, RuleFlagsHideByTheActiveCompositionInEveryMode) {
 
 TEST_F(Composition, NoFuturAndImpersonalSpareReflexiveAndPassive) {
     Show("laver");
-    const std::uint32_t flags = engine_.conjugationFlags() | kRuleNoFutur | kAttrImpersonnel;
+    const std::uint32_t flags = engine_.conjugationFlags() | kRuleNoFutur | kAttrImpersonal;
     engine_.RefreshWindows(ModeFlags(Mode::Passive, flags));
     EXPECT_EQ(Line("FIfutc", 0), "je vais être lavé");
     EXPECT_EQ(Line("FIpre", 0), "je suis lavé");

@@ -58,8 +58,8 @@ TEST(TextForm, ReadsRulesAndVerbs) {
     EXPECT_EQ(v.wort(2), (Wort{kAttrEtre, ""}));
     EXPECT_EQ(v.wort(3), (Wort{kAttrIntransitive | kAttrReflexive, std::nullopt}));
     EXPECT_EQ(v.wort(6).attributes,
-              kAttrAvoir | kAttrIntransitive | kAttrHAspire | kAttrAfrika | kAttrBelgien | kAttrCanada | kAttrArgot);
-    EXPECT_EQ(v.wort(7).attributes, kAttrImpersonnel);
+              kAttrAvoir | kAttrIntransitive | kAttrHAspire | kAttrAfrica | kAttrBelgium | kAttrCanada | kAttrArgot);
+    EXPECT_EQ(v.wort(7).attributes, kAttrImpersonal);
     EXPECT_EQ(l.lexicon.maxVerbLength, 11);
 }
 

@@ -18,7 +18,7 @@ class VerbListViewTest : public test::VerbListFixture {
 protected:
     VerbListViewTest()
         : VerbListFixture({{"aimer", {kAttrAvoir | kAttrTransitive, "lieben"}},
-                           {"\xE9" "crire", {kAttrAvoir | kAttrAfrika, std::nullopt}},  // écrire
+                           {"\xE9" "crire", {kAttrAvoir | kAttrAfrica, std::nullopt}},  // écrire
                            {"entrer", {kAttrEtre, "eintreten"}},
                            {"\xEAtre", {kAttrEtre | kAttrIntransitive, "sein"}},
                            {"finir", {kAttrAvoir, "beenden"}},
@@ -56,7 +56,7 @@ TEST_F(VerbListViewTest, MasksAndSelection) {
         {{"\xE9*", "", {}, ""}, {"\xE9" "crire"}, 0},
         {{"E*", "", {}, ""}, {"\xE9" "crire", "entrer", "\xEAtre"}, 0},  // letter case is ignored
         {{"*", "", {}, "zzz"}, {"aimer", "\xE9" "crire", "entrer", "\xEAtre", "finir", "suivre"}, 0},
-        {{"", "", {kAttrAfrika, 0, 0}, ""}, {"\xE9" "crire"}, 0},
+        {{"", "", {kAttrAfrica, 0, 0}, ""}, {"\xE9" "crire"}, 0},
         {{"", "", {0, kAttrAvoir | kAttrTransitive, 0}, "s"}, {"aimer", "suivre"}, 1},
         {{"*er", "", {0, 0, kAttrEtre}, ""}, {"aimer"}, 0},
         {{"", "", {0, kAttrEtre, kAttrEtre}, "aimer"}, {}, -1},

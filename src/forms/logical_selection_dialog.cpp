@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "forms/dialog_buttons.h"
 #include "lexicon/attributes.h"
 #include "platform/components.h"
 #include "platform/system.h"
@@ -48,14 +49,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text) {
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    if (*hint) platform::SetHint(button, QString::fromUtf8(hint));
-    return button;
-}
-
 }  // namespace
 
 LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
@@ -63,7 +56,7 @@ LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const
     setObjectName("LogSelection");
     platform::KeepPlaceWhenReopened(this);
     setWindowTitle(QString::fromUtf8("Logische Auswahl"));
-    setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
+    setFont(platform::DefaultFont(kFontPixels));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(MakeLabel(this, "OrLabel", "Einer dieser Typen"), 0, 0);

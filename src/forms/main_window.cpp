@@ -92,7 +92,7 @@ QString MainWindow::Text(std::uint16_t id) const { return ToQt(strings_.Get(id))
 QAction* MainWindow::Action(const char* name) const { return findChild<QAction*>(QLatin1String(name)); }
 
 void MainWindow::CreateComponents() {
-    setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
+    setFont(platform::DefaultFont(kFontPixels));
     setWindowTitle(Text(kTitleString));
     setGeometry(kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight);
 
@@ -170,7 +170,7 @@ void MainWindow::CreateComponents() {
 
     statusBar_ = new platform::StatusBar(kStatusPanelCount, central);
     statusBar_->setObjectName("StatusBar");
-    statusBar_->setFont(platform::ResolveFont("MS Sans Serif", kStatusFontPixels));
+    statusBar_->setFont(platform::DefaultFont(kStatusFontPixels));
     statusBar_->setFixedHeight(statusBar_->sizeHint().height());
     for (int i = 1; i <= 9; ++i) statusBar_->setPanelAlignment(i, Qt::AlignHCenter);
     connect(statusBar_, &platform::StatusBar::mouseMoved, this, &MainWindow::OnStatusBarHover);

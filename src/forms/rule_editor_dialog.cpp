@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "forms/dialog_buttons.h"
 #include "lexicon/attributes.h"
 #include "lexicon/rule_editing.h"
 #include "platform/components.h"
@@ -81,14 +82,6 @@ constexpr std::array<FlagDef, 6> kFlags = {{
      kRuleXFoutre},
 }};
 
-
-struct ButtonDef {
-    QPushButton* RuleEditorDialog::*button;
-    const char* name;
-    const char* caption;
-    const char* hint;
-    void (RuleEditorDialog::*handler)();
-};
 QString FieldName(const PageDef& page, int position) {
     if (!page.fieldPrefix) return QLatin1String(page.fieldNames[static_cast<std::size_t>(position)]);
     return QLatin1String(page.fieldPrefix) + QString::number(position + 1);
@@ -101,7 +94,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
     setObjectName("KonjDefinition");
     platform::KeepPlaceWhenReopened(this);
     setWindowTitle(U("Konjugationsdefinitionen"));
-    setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
+    setFont(platform::DefaultFont(kFontPixels));
 
     auto* patternLabel = new QLabel(U("Verbmuster"), this);
     patternLabel->setObjectName("VerbmaskLabel");
@@ -202,7 +195,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     // Here, where the buttons' members may be named.
-    const ButtonDef kButtons[] = {
+    const ButtonDef<RuleEditorDialog> kButtons[] = {
         {&RuleEditorDialog::changeButton_, "Change", "&Speichern", "Die Änderungen der Konjugation speichern",
          &RuleEditorDialog::OnStoreChanges},
         {&RuleEditorDialog::addButton_, "Add", "&Hinzufügen", "Ein neues Verbmuster mit Regeln hinzufügen",
@@ -211,15 +204,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
         {&RuleEditorDialog::endButton_, "EndButton", "Ende", "Verlassen der Konjugationsdefinitionen",
          &RuleEditorDialog::OnEnd},
     };
-    for (const ButtonDef& def : kButtons) {
-        auto* button = new QPushButton(U(def.caption), this);
-        button->setObjectName(def.name);
-        platform::SetHint(button, U(def.hint));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, def.handler);
-        buttons->addWidget(button);
-        this->*def.button = button;
-    }
+    for (const ButtonDef<RuleEditorDialog>& def : kButtons) buttons->addWidget(MakeButton(this, def));
     endButton_->setDefault(true);
     changeButton_->setEnabled(false);
     addButton_->setEnabled(false);

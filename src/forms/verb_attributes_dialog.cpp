@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/dialog_buttons.h"
 #include "lexicon/attributes.h"
 #include "lookup/verb_editing.h"
 #include "platform/components.h"
@@ -54,14 +55,6 @@ constexpr std::array<BoxDef, 12> kBoxes = {{
      kAttrArgot, Group::Region},
 }};
 
-struct ButtonDef {
-    QPushButton* VerbAttributesDialog::*button;
-    const char* name;
-    const char* caption;
-    const char* hint;
-    void (VerbAttributesDialog::*handler)();
-};
-
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
@@ -71,7 +64,7 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const Pro
     setObjectName("Attribute");
     platform::KeepPlaceWhenReopened(this);
     setWindowTitle(U("Verbattribute"));
-    setFont(platform::ResolveFont("MS Sans Serif", kFontPixels));
+    setFont(platform::DefaultFont(kFontPixels));
 
     auto* attributeGroup = new QGroupBox(U("Attribute"), this);
     attributeGroup->setObjectName("AttributeGroup");
@@ -112,7 +105,7 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const Pro
     auto* buttons = new QGridLayout;
     int i = 0;
     // Here, where the buttons' members may be named.
-    const ButtonDef kButtons[] = {
+    const ButtonDef<VerbAttributesDialog> kButtons[] = {
         {&VerbAttributesDialog::previousButton_, "Previous", "&Vorhergehendes", "Vorhergehendes Verb in der Liste",
          &VerbAttributesDialog::OnPrevious},
         {&VerbAttributesDialog::changeButton_, "Change", "&Ändern", "Änderungen speichern", &VerbAttributesDialog::OnStoreChanges},
@@ -121,15 +114,9 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const Pro
         {&VerbAttributesDialog::deleteButton_, "Delete", "&Löschen", "Verb löschen", &VerbAttributesDialog::OnDelete},
         {&VerbAttributesDialog::endButton_, "End", "&Ende", "", &VerbAttributesDialog::OnEnd},
     };
-    for (const ButtonDef& def : kButtons) {
-        auto* button = new QPushButton(U(def.caption), this);
-        button->setObjectName(def.name);
-        if (*def.hint) platform::SetHint(button, U(def.hint));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, def.handler);
-        buttons->addWidget(button, i / 2, i % 2);
+    for (const ButtonDef<VerbAttributesDialog>& def : kButtons) {
+        buttons->addWidget(MakeButton(this, def), i / 2, i % 2);
         ++i;
-        this->*def.button = button;
     }
     endButton_->setDefault(true);
 

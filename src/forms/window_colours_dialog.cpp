@@ -52,7 +52,7 @@ WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<p
     setObjectName("Farben");
     platform::KeepPlaceWhenReopened(this);
     setWindowTitle(QString::fromUtf8("Farbeinstellungen"));
-    setFont(platform::ResolveFont("MS Sans Serif", 14));
+    setFont(platform::DefaultFont(14));
     if (progress) progress(1);
 
     auto* grid = new QGridLayout(this);

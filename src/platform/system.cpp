@@ -24,6 +24,8 @@ QFont ResolveFont(const QString& name, int pixelSize, bool bold) {
     return font;
 }
 
+QFont DefaultFont(int pixelSize) { return ResolveFont(QStringLiteral("MS Sans Serif"), pixelSize); }
+
 namespace {
 
 // Icon and close, maximize and minimize buttons of a title bar, with room.

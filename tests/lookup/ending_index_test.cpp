@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "french_rules.h"
+#include "support/french_rules.h"
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
 #include "support/random_text.h"
@@ -55,7 +55,7 @@ void AddFormsOf(std::string_view verb, const Vglliste& list, std::mt19937& rng, 
 
 TEST(EndingIndex, AgreesWithEnumerationOnTheFrenchRules) {
     Lexicon lex;
-    lex.regelliste = testing::FrenchRules();
+    lex.regelliste = test::FrenchRules();
     lex.verbliste.append("parler", {1, "sprechen"});
     std::mt19937 rng(13);
     std::vector<std::string> words;

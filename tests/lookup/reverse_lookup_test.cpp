@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "french_rules.h"
+#include "support/french_rules.h"
 #include "lexicon/attributes.h"
 #include "lexicon/pattern.h"
 #include "support/random_text.h"
@@ -14,7 +14,7 @@
 namespace flexin {
 namespace {
 
-using testing::FrenchRules;
+using test::FrenchRules;
 
 std::vector<std::string> Verbs(const std::optional<Wortarray>& r) {
     std::vector<std::string> out;
@@ -65,8 +65,8 @@ TEST_F(ReverseLookupTest, CandidatesInRuleOrder) {
 
 TEST(ReverseLookupSlots, AbsentSlotMatchesOnlyTheDash) {
     Lexicon lex;
-    auto falloir = testing::MakeRule({"", "fallu", "", "", "", "faut"});
-    lex.regelliste = {{"falloir", falloir}, {"*=er", testing::ErRule()}};
+    auto falloir = test::MakeRule({"", "fallu", "", "", "", "faut"});
+    lex.regelliste = {{"falloir", falloir}, {"*=er", test::ErRule()}};
     EXPECT_EQ(Verbs(ReverseLookup("-", lex)), V{"falloir"});
     EXPECT_EQ(Verbs(ReverseLookup("faut", lex)), V{"falloir"});
     EXPECT_EQ(Verbs(ReverseLookup("", lex)), V{});
@@ -100,7 +100,7 @@ TEST_F(ReverseLookupTest, WordIsTakenExactly) {
 
 TEST_F(ReverseLookupTest, GovernedByAnotherRuleEndsThePattern) {
     // "parer" is governed by *r=er, so *=er never reaches "parler".
-    lex.regelliste.push_back({"*r=er", testing::MakeRule({"ant"})});
+    lex.regelliste.push_back({"*r=er", test::MakeRule({"ant"})});
     SortRegelliste(lex.regelliste);
     EXPECT_EQ(Verbs(Lookup("parlons")), V{});
     EXPECT_EQ(Verbs(Lookup("parant")), V{"parer"});
@@ -108,7 +108,7 @@ TEST_F(ReverseLookupTest, GovernedByAnotherRuleEndsThePattern) {
 
 TEST(ReverseLookupResult, EachCandidateOnceIgnoringCase) {
     Lexicon lex;
-    const auto rule = testing::MakeRule({"", "", "", "paye"});
+    const auto rule = test::MakeRule({"", "", "", "paye"});
     lex.regelliste = {{"PAYER", rule}, {"payer", rule}};
     EXPECT_EQ(Verbs(ReverseLookup("paye", lex)), V{"PAYER"});
 }
@@ -124,7 +124,7 @@ TEST(ReverseLookupLimits, BeyondTheLimitsIsSkipped) {
 
     // Literal of a suffix pattern: 29 bytes apply, 30 do not.
     const std::string l29(29, 'l'), l30(30, 'l');
-    lex.regelliste = {{"*" + l29 + "=er", testing::ErRule()}, {"*" + l30 + "=ir", testing::IrRule()}};
+    lex.regelliste = {{"*" + l29 + "=er", test::ErRule()}, {"*" + l30 + "=ir", test::IrRule()}};
     EXPECT_EQ(Verbs(ReverseLookup(l29 + "ons", lex)), V{l29 + "er"});
     EXPECT_EQ(Verbs(ReverseLookup(l30 + "issons", lex)), V{});
 }
@@ -149,7 +149,7 @@ TEST(ReverseLookupPatterns, PatternsOutsideTheLookupsReading) {
     };
     for (const auto& c : cases) {
         Lexicon lex;
-        lex.regelliste = {{c.pattern, testing::MakeRule({"", "", "", "ai"})}};
+        lex.regelliste = {{c.pattern, test::MakeRule({"", "", "", "ai"})}};
         EXPECT_EQ(Verbs(ReverseLookup(c.word, lex)), c.verbs) << c.pattern << " / " << c.word;
     }
 }
@@ -171,7 +171,7 @@ TEST(ReverseLookupCuts, OccurrencesOfTheLiteralDoNotOverlap) {
     };
     for (const auto& c : cases) {
         Lexicon lex;
-        lex.regelliste = {{c.pattern, testing::MakeRule({"", "", "", "ons"})}};
+        lex.regelliste = {{c.pattern, test::MakeRule({"", "", "", "ons"})}};
         EXPECT_EQ(Verbs(ReverseLookup(c.word, lex)), c.verbs) << c.pattern << " / " << c.word;
     }
 }

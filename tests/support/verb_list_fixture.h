@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "lexicon/vgl.h"
-#include "lookup/french_rules.h"
+#include "support/french_rules.h"
 #include "lookup/verb_list_view.h"
 
 namespace flexin::test {
@@ -25,7 +25,7 @@ class VerbListFixture : public ::testing::Test {
 protected:
     // `verbs` in collation order, as the verb list keeps them.
     explicit VerbListFixture(std::initializer_list<std::pair<const char*, Wort>> verbs) {
-        lex.regelliste = testing::FrenchRules();
+        lex.regelliste = test::FrenchRules();
         for (const auto& [verb, wort] : verbs) lex.verbliste.append(verb, wort);
     }
 

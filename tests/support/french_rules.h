@@ -8,7 +8,7 @@
 
 #include "lexicon/vgl.h"
 
-namespace flexin::testing {
+namespace flexin::test {
 
 // Slots in order; "" leaves a slot absent.
 inline std::shared_ptr<Daten> MakeRule(std::initializer_list<const char*> slots) {
@@ -83,4 +83,4 @@ inline Vglliste FrenchRules() {
     return list;
 }
 
-}  // namespace flexin::testing
+}  // namespace flexin::test

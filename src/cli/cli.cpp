@@ -372,7 +372,7 @@ int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::str
     if (noRule) err << "flexin-cli: no rule conjugates " << Cp1252ToUtf8(verb.verb) << '\n';
     const int status = noRule ? 1 : 0;
     if (format == Format::Json) {
-        out << Cp1252ToUtf8(ConjugationAsJson(engine, ModeName(engine.currentMode())));
+        out << Cp1252ToUtf8(ConjugationAsJson(engine, verb.verb, ModeName(engine.currentMode())));
         return status;
     }
     if (format == Format::Tsv) {

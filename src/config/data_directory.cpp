@@ -15,11 +15,12 @@ fs::path BundledDataFile() {
     return flexin::BundledDataFile(PathFromQt(QCoreApplication::applicationFilePath()), fs::path(FLEXIN_BUNDLED_DATA));
 }
 
+fs::path UserDataFolder() { return PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)); }
+
 fs::path DataDirectory() {
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
-    const fs::path userData = PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    return ResolveDataDirectory(current, userData, BundledDataFile());
+    return ResolveDataDirectory(current, UserDataFolder(), BundledDataFile());
 }
 
 }  // namespace flexin::config

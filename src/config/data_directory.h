@@ -9,6 +9,10 @@ namespace flexin::config {
 // The list installed with the program (or the build tree's).
 std::filesystem::path BundledDataFile();
 
+// The per-user folder (Qt's AppDataLocation), the only one whose list
+// follows newer bundled lists.
+std::filesystem::path UserDataFolder();
+
 // The working directory when it holds flexin.dat, else Qt's AppDataLocation
 // (where flexin-cli looks too), with the bundled list copied in when missing.
 std::filesystem::path DataDirectory();

@@ -86,13 +86,9 @@ std::string ConjugationAsTsv(const Engine& engine) {
     return out;
 }
 
-std::string ConjugationAsJson(const Engine& engine, std::string_view mode) {
+std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::string_view mode) {
     std::string out = "{\"verb\": ";
-    const auto& verb = engine.verbTable().verb;
-    if (verb && Conjugated(engine))
-        AppendJsonString(out, *verb);
-    else
-        out += "null";
+    AppendJsonString(out, verb);
     out += ", \"mode\": ";
     AppendJsonString(out, mode);
     out += ", \"windows\": [";

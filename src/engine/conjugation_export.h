@@ -19,8 +19,9 @@ std::string ConjugationAsText(const Engine& engine);
 std::string ConjugationAsTsv(const Engine& engine);
 
 // {"verb": ..., "mode": ..., "windows": [{"title": ..., "lines": [...]}]},
-// every line kept as in the TSV; verb null when nothing is conjugated.
-std::string ConjugationAsJson(const Engine& engine, std::string_view mode);
+// every line kept as in the TSV; `verb` is the one shown, also when no rule
+// conjugates it (then every line is empty).
+std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::string_view mode);
 
 // A complete HTML page (declared UTF-8, for the caller converts it) with
 // `heading` and a two-column table: title, then the non-empty lines.

@@ -193,7 +193,7 @@ void MainWindow::CreateComponents() {
 }
 
 void MainWindow::FormCreate() {
-    hintHandler_ = new platform::HintHandler([this](const QString& hint) { statusBar_->setPanelText(0, hint); }, this);
+    hintHandler_ = new platform::HintHandler([this](const QString& hint) { ShowHintOrStartNote(hint); }, this);
     MarkModuleLanguage();
 
     // No stored size: a first start, sized once the windows are.
@@ -320,9 +320,11 @@ void MainWindow::SetStatusNote(const QString& note) {
     if (!note.isEmpty())
         statusBar_->setPanelText(0, note);
     else if (statusBar_->panel(0).text == statusNote_)
-        statusBar_->setPanelText(0, QString());
+        ShowHintOrStartNote(QString());
     statusNote_ = note;
 }
+
+void MainWindow::ShowHintOrStartNote(const QString& hint) { statusBar_->setPanelText(0, hint.isEmpty() ? startNote_ : hint); }
 
 void MainWindow::MarkLookedUpForms() {
     std::array<QList<int>, kTenseWindowCount> marks;

@@ -236,6 +236,8 @@ private:
     // Panel 0 of the status bar for what typing found; cleared only when
     // nothing else wrote there since.
     void SetStatusNote(const QString& note);
+    // Panel 0: a hint, else (empty) the start note.
+    void ShowHintOrStartNote(const QString& hint);
     // The verb and mode shown, as the heading of an export.
     QString ConjugationHeading() const;
     // A save dialog for an export; empty when cancelled.
@@ -305,6 +307,9 @@ private:
     bool suppressVerbSearch_ = false;
     std::string lookedUpWord_;  // the conjugated word of the shown reverse-lookup result
     QString statusNote_;
+    // Said at start (read-only list, a newer list ships); hints cover it
+    // only while they are shown, or it would never be seen.
+    QString startNote_;
     std::uint64_t shownWindowsVersion_ = 0;
     QWidget* popupComponent_ = nullptr;
     platform::HintHandler* hintHandler_ = nullptr;

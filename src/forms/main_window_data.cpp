@@ -74,7 +74,8 @@ std::filesystem::path MainWindow::SourceOfMissingList() {
 
 bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
     // A copy of an older bundled list follows the newer one unless the user changed it.
-    const bool newerShips = FollowShippedList(dataDirectory_, config::BundledDataFile()) == ShippedList::NewerShips;
+    const bool newerShips =
+        FollowShippedList(dataDirectory_, config::UserDataFolder(), config::BundledDataFile()) == ShippedList::NewerShips;
     std::filesystem::path source = dataDirectory_;
     if (CanRestoreBackup(dataDirectory_)) source = SourceOfMissingList();
 
@@ -102,10 +103,11 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
     if (!readOnlyNote_.isEmpty()) {
         saveVerbListItem_->setEnabled(false);
         platform::SetHint(saveVerbListItem_, readOnlyNote_);
-        statusBar_->setPanelText(0, readOnlyNote_);
+        startNote_ = readOnlyNote_;
     } else if (newerShips) {
-        statusBar_->setPanelText(0, Text(kNewerListShipsString));
+        startNote_ = Text(kNewerListShipsString);
     }
+    if (!startNote_.isEmpty()) ShowHintOrStartNote(QString());
     return true;
 }
 

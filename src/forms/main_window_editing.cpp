@@ -216,6 +216,6 @@ void MainWindow::ShowEntry(const std::string& verb, const std::optional<std::str
     translationEdit_->setText(translation ? ToQt(*translation) : QString());
 }
 
-void MainWindow::ShowStatusHint(const QString& text) { statusBar_->setPanelText(0, text); }
+void MainWindow::ShowStatusHint(const QString& text) { ShowHintOrStartNote(text); }
 
 }  // namespace flexin

@@ -232,7 +232,7 @@ void MainWindow::ArrangeMainWindow() {
     }
     UpdateScrollRange();
     // The resize prompt would otherwise outlive the mode it describes.
-    if (endedResize) statusBar_->setPanelText(0, QString());
+    if (endedResize) ShowHintOrStartNote(QString());
 
     workArea_->layout()->activate();
     centralWidget()->layout()->activate();
@@ -306,7 +306,7 @@ void MainWindow::EndResizeMode(platform::Panel* panel) {
     panel->setSizingFrame(false);
     panel->setGeometry(g.left() + platform::kFrameX - 1, g.top() + platform::kFrameY - 1,
                        g.width() - (2 * platform::kFrameX - 2), g.height() - (2 * platform::kFrameY - 2));
-    statusBar_->setPanelText(0, QString());
+    ShowHintOrStartNote(QString());
 }
 
 void MainWindow::OnTenseWindowPressed(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {

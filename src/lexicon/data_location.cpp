@@ -148,9 +148,11 @@ fs::path ResolveDataDirectory(const fs::path& currentDir, const fs::path& userDa
     return userDataDir;
 }
 
-ShippedList FollowShippedList(const fs::path& directory, const fs::path& bundledFile) {
-    // The bundled list itself (the program run in its folder) is no copy.
+ShippedList FollowShippedList(const fs::path& directory, const fs::path& userDataDir, const fs::path& bundledFile) {
+    // Only the copy the program made is its to replace; the bundled list
+    // itself (the program run in its folder) is no copy either.
     std::error_code ec;
+    if (userDataDir.empty() || !fs::equivalent(directory, userDataDir, ec)) return ShippedList::Unchanged;
     if (fs::equivalent(directory / kDataName, bundledFile, ec)) return ShippedList::Unchanged;
     const auto bundled = ReadAll(bundledFile);
     if (!bundled) return ShippedList::Unchanged;

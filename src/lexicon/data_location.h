@@ -43,9 +43,13 @@ enum class ShippedList {
 };
 
 // At each start: whether the copy of the bundled list in `directory` (one
-// with a record) follows a newer bundled list. A folder without a record
-// is left alone, except that an exact copy of the bundled list gets one.
-ShippedList FollowShippedList(const std::filesystem::path& directory, const std::filesystem::path& bundledFile);
+// with a record) follows a newer bundled list. Only the per-user folder
+// holds such a copy: a list in any other folder (the current one, a stored
+// "Directory") is the user's own and never replaced nor recorded. A
+// per-user folder without a record is left alone, except that an exact
+// copy of the bundled list gets one.
+ShippedList FollowShippedList(const std::filesystem::path& directory, const std::filesystem::path& userDataDir,
+                              const std::filesystem::path& bundledFile);
 
 // A checksum of the file's bytes (64-bit FNV-1a, hex); empty when it
 // cannot be read.

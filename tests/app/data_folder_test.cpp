@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,16 +52,18 @@ private:
 
 // A data folder of its own, named in the settings as a stored
 // configuration names it.
+// Given `at`, that folder instead of a temporary one.
 struct Folder {
-    explicit Folder(bool withList = true) {
+    explicit Folder(bool withList = true, const QString& at = {}) : root(at.isEmpty() ? dir.path() : at) {
+        QDir().mkpath(root);
         if (withList) QFile::copy(QString(FLEXIN_APP_TEST_DATA) + "/flexin.dat", file());
     }
-    QString file(const char* name = "flexin.dat") const { return dir.filePath(QLatin1String(name)); }
-    QByteArray path() const { return dir.path().toUtf8(); }
+    QString file(const char* name = "flexin.dat") const { return QDir(root).filePath(QLatin1String(name)); }
+    QByteArray path() const { return root.toUtf8(); }
     std::function<void()> stored() const {
         return [this] {
             QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"))
-                .setValue(QStringLiteral("Directory"), dir.path());
+                .setValue(QStringLiteral("Directory"), root);
         };
     }
     QByteArray read(const char* name = "flexin.dat") const {
@@ -67,7 +71,36 @@ struct Folder {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QTemporaryDir dir;
+    const QString root;
 };
+
+// The program's per-user data folder, in a temporary home for the test.
+class UserDataHome {
+public:
+    UserDataHome() : saved_(qgetenv("XDG_DATA_HOME")), had_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", home_.path().toUtf8());
+    }
+    ~UserDataHome() {
+        if (had_) qputenv("XDG_DATA_HOME", saved_); else qunsetenv("XDG_DATA_HOME");
+    }
+    UserDataHome(const UserDataHome&) = delete;
+    UserDataHome& operator=(const UserDataHome&) = delete;
+    QString folder() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+private:
+    QTemporaryDir home_;
+    QByteArray saved_;
+    bool had_;
+};
+
+// Panel 0 after the mouse went over a control with a hint and left it.
+QString AfterHover(const MainWindowFixture& f) {
+    QStatusTipEvent over(QStringLiteral("hint")), left{QString()};
+    QApplication::sendEvent(f.verbEdit(), &over);
+    if (f.panelText(0) != QStringLiteral("hint")) return QStringLiteral("hint not shown");
+    QApplication::sendEvent(f.verbEdit(), &left);
+    return f.panelText(0);
+}
 
 QAction* SaveItem(const MainWindowFixture& f) { return f.form->Action("M_SAVE_VERB"); }
 
@@ -83,6 +116,7 @@ private Q_SLOTS:
     void secondWindowOffersReadOnlyOrQuit();
     void unwritableFolderIsNoticedAtStart();
     void damagedOriginalIsKeptAtTheFirstSave();
+    void newerShippedList_data();
     void newerShippedList();
 };
 
@@ -167,6 +201,7 @@ void DataFolderTest::secondWindowOffersReadOnlyOrQuit() {
         QVERIFY(!SaveItem(second)->isEnabled());
         const QString note = "Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet";
         QCOMPARE(second.panelText(0), note);
+        QCOMPARE(AfterHover(second), note);
         QCOMPARE(platform::Hint(SaveItem(second)), note);
         // Closing says that the edits cannot be kept: No stays, Yes closes.
         Boxes closing({QMessageBox::No, QMessageBox::Yes});
@@ -241,9 +276,18 @@ void DataFolderTest::damagedOriginalIsKeptAtTheFirstSave() {
     QVERIFY(!QFile::exists(data.file("flexin.dat.damaged.2")));
 }
 
+void DataFolderTest::newerShippedList_data() {
+    QTest::addColumn<bool>("perUser");
+    QTest::newRow("per-user copy") << true;
+    // The current or a stored folder: the user's own, never followed.
+    QTest::newRow("own folder") << false;
+}
+
 void DataFolderTest::newerShippedList() {
+    QFETCH(bool, perUser);
     // The fixture list stands for a copy of an older bundled list.
     const QString note = "Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert.";
+    const UserDataHome home;
     const auto record = [](const Folder& data, const std::string& checksum) {
         QFile f(data.file("flexin.dat.shipped"));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -251,24 +295,29 @@ void DataFolderTest::newerShippedList() {
     };
     {
         // Unchanged since it was copied: replaced, the old copy kept.
-        Folder data;
+        Folder data(true, perUser ? home.folder() : QString());
         const QByteArray old = data.read();
         record(data, flexin::FileChecksum(data.file().toStdString()));
         MainWindowFixture f(data.path().constData());
-        QVERIFY(f.rows() > 1000);
-        QCOMPARE(data.read("flexin.sav"), old);
+        QCOMPARE(f.rows() > 1000, perUser);
+        QCOMPARE(data.read("flexin.sav").isEmpty(), !perUser);
+        if (perUser) QCOMPARE(data.read("flexin.sav"), old);
         QVERIFY(f.panelText(0) != note);
     }
-    // Changed by the user: left alone, said once.
-    Folder data;
+    QDir(home.folder()).removeRecursively();
+    // Changed by the user: left alone, said once, and not hidden by hints.
+    Folder data(true, perUser ? home.folder() : QString());
     const QByteArray own = data.read();
     record(data, "0123456789abcdef");
     for (const bool first : {true, false}) {
         MainWindowFixture f(data.path().constData());
         QCOMPARE(f.rows(), 10);
-        QCOMPARE(f.panelText(0) == note, first);
+        QCOMPARE(f.panelText(0) == note, first && perUser);
+        QCOMPARE(AfterHover(f) == note, first && perUser);
         QCOMPARE(data.read(), own);
     }
+    // No record of a note is kept where no note is given.
+    if (!perUser) QCOMPARE(data.read("flexin.dat.shipped"), QByteArray("0123456789abcdef\n"));
 }
 
 QTEST_MAIN(DataFolderTest)

@@ -93,7 +93,8 @@ TEST(Cli, ConjugateHeaderAndModes) {
         {{"conjugate", "xyz"},
          "mode: avoir\nindicators: \npattern: \ntable: \ntranslation: \nenabled: \n", "INDICATIF Présent", "", 0, 1,
          "flexin-cli: no rule conjugates xyz\n"},
-        {{"conjugate", "xyz", "--format", "json"}, "{", "", "", 0, 1, "flexin-cli: no rule conjugates xyz\n"},
+        {{"conjugate", "xyz", "--format", "json"}, "{\"verb\": \"xyz\", \"mode\": \"avoir\", \"windows\": [", "", "", 0, 1,
+         "flexin-cli: no rule conjugates xyz\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunCli(c.args);

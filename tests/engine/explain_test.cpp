@@ -103,7 +103,7 @@ TEST_F(Explain, Writers) {
               "INDICATIF Pr\xC3\xA9sent\tj'aime\ttu aimes\til aime\tnous aimons\tvous aimez\tils aiment");
     EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), kTenseWindowCount);
 
-    const std::string json = Utf8(ConjugationAsJson(engine_, "avoir"));
+    const std::string json = Utf8(ConjugationAsJson(engine_, "aimer", "avoir"));
     EXPECT_EQ(json.rfind("{\"verb\": \"aimer\", \"mode\": \"avoir\", \"windows\": [\n  {\"title\": "
                          "\"INDICATIF Pr\xC3\xA9sent\", \"lines\": [\"j'aime\", ",
                          0),
@@ -111,7 +111,7 @@ TEST_F(Explain, Writers) {
         << json;
     // Hidden lines keep their place.
     Show("pleuvoir");
-    EXPECT_NE(Utf8(ConjugationAsJson(engine_, "avoir")).find("\"lines\": [\"\", \"\", \"il pleut\", \"\", \"\", \"\"]"),
+    EXPECT_NE(Utf8(ConjugationAsJson(engine_, "pleuvoir", "avoir")).find("\"lines\": [\"\", \"\", \"il pleut\", \"\", \"\", \"\"]"),
               std::string::npos);
     EXPECT_NE(Utf8(ConjugationAsTsv(engine_)).find("\t\t\til pleut\t\t\t\n"), std::string::npos);
 
@@ -122,7 +122,8 @@ TEST_F(Explain, Writers) {
     // Nothing conjugated.
     engine_.ShowVerb("xyz", nullptr);
     EXPECT_EQ(ConjugationAsText(engine_), "");
-    EXPECT_EQ(Utf8(ConjugationAsJson(engine_, "avoir")).rfind("{\"verb\": null", 0), 0u);
+    const std::string none = Utf8(ConjugationAsJson(engine_, "xyz", "avoir"));
+    EXPECT_EQ(none.rfind("{\"verb\": \"xyz\", \"mode\": \"avoir\", \"windows\": [\n  {\"title\": ", 0), 0u) << none;
 }
 
 TEST(JsonWriter, EscapesQuotesBackslashesAndControls) {
@@ -130,7 +131,7 @@ TEST(JsonWriter, EscapesQuotesBackslashesAndControls) {
     Engine engine(lexicon, StringTable{});
     engine.PrepareAuxiliaries();
     engine.ShowVerb("qu\"o\\ter", nullptr);
-    const std::string json = ConjugationAsJson(engine, "a\tb");
+    const std::string json = ConjugationAsJson(engine, "qu\"o\\ter", "a\tb");
     EXPECT_EQ(json.rfind("{\"verb\": \"qu\\\"o\\\\ter\", \"mode\": \"a\\u0009b\"", 0), 0u) << json;
 }
 

@@ -60,12 +60,12 @@ TEST_F(DataLocationTest, ABackupWithoutItsListIsNotCoveredByACopy) {
 
 TEST_F(DataLocationTest, ANewerListReplacesAnUnchangedCopy) {
     FirstStart();
-    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Unchanged);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
     Write(bundled, "shipped 2");
-    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Updated);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Updated);
     EXPECT_EQ(Read(user / "flexin.dat"), "shipped 2");
     EXPECT_EQ(Read(user / "flexin.sav"), "shipped 1");
-    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Unchanged);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
     for (const auto& e : fs::directory_iterator(user))
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
@@ -74,29 +74,49 @@ TEST_F(DataLocationTest, AChangedCopyStaysAndANewerListIsReportedOnce) {
     FirstStart();
     Write(user / "flexin.dat", "edited");
     Write(bundled, "shipped 2");
-    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::NewerShips);
-    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Unchanged);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::NewerShips);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
     EXPECT_EQ(Read(user / "flexin.dat"), "edited");
     EXPECT_FALSE(fs::exists(user / "flexin.sav"));
     // A list newer still is reported again.
     Write(bundled, "shipped 3");
-    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::NewerShips);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::NewerShips);
 }
 
 TEST_F(DataLocationTest, ACopyWithoutRecordIsFollowedOnlyWhileExact) {
     Write(user / "flexin.dat", "shipped 1");
-    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Unchanged);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
     Write(bundled, "shipped 2");
-    EXPECT_EQ(FollowShippedList(user, bundled), ShippedList::Updated);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Updated);
 
     // Unknown origin: never replaced, never reported.
     const fs::path other = root / "other";
     Write(other / "flexin.dat", "own list");
-    EXPECT_EQ(FollowShippedList(other, bundled), ShippedList::Unchanged);
+    EXPECT_EQ(FollowShippedList(other, user, bundled), ShippedList::Unchanged);
     EXPECT_FALSE(fs::exists(other / kShippedRecordName));
     // Nor is the bundled list's own folder.
-    EXPECT_EQ(FollowShippedList(bundled.parent_path(), bundled), ShippedList::Unchanged);
+    EXPECT_EQ(FollowShippedList(bundled.parent_path(), bundled.parent_path(), bundled), ShippedList::Unchanged);
     EXPECT_FALSE(fs::exists(bundled.parent_path() / kShippedRecordName));
+}
+
+TEST_F(DataLocationTest, AListOutsideTheUsersFolderIsNeverFollowed) {
+    FirstStart();
+    // Exact copies of the bundled list the user keeps elsewhere (the current
+    // folder, a stored folder), one with a record an older build left there.
+    const fs::path plain = root / "plain", recorded = root / "recorded";
+    for (const fs::path& own : {plain, recorded}) Write(own / "flexin.dat", "shipped 1");
+    Write(recorded / kShippedRecordName, FileChecksum(bundled) + "\n");
+    for (const fs::path& own : {plain, recorded})
+        EXPECT_EQ(FollowShippedList(own, user, bundled), ShippedList::Unchanged) << own;
+    EXPECT_FALSE(fs::exists(plain / kShippedRecordName));
+
+    Write(bundled, "shipped 2");
+    for (const fs::path& own : {plain, recorded}) {
+        EXPECT_EQ(FollowShippedList(own, user, bundled), ShippedList::Unchanged) << own;
+        EXPECT_EQ(Read(own / "flexin.dat"), "shipped 1") << own;
+        EXPECT_FALSE(fs::exists(own / "flexin.sav")) << own;
+    }
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Updated);
 }
 
 TEST(DataPlaces, UserFolderAndBundledList) {

@@ -75,7 +75,7 @@ MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, QWidge
       hints_(this, [this](const QPoint& screenPos) { return ShowsHints(screenPos); }) {
     setObjectName("MainForm");
     customColours_[0] = 0x010101;
-    for (std::size_t i = 1; i < customColours_.size(); ++i) customColours_[i] = 0x101010 * static_cast<platform::TColor>(i);
+    for (std::size_t i = 1; i < customColours_.size(); ++i) customColours_[i] = 0x101010 * static_cast<platform::TColour>(i);
     CreateComponents();
     try {
         FormCreate();
@@ -109,7 +109,7 @@ void MainWindow::CreateComponents() {
     top->setContentsMargins(0, 0, 0, 0);
     controlBar_ = new platform::ControlBar(barArea_);
     controlBar_->setObjectName("ControlBar1");
-    platform::SetColor(controlBar_, platform::clMenu);
+    platform::SetColour(controlBar_, platform::clMenu);
     controlBar_->setRowSize(21);
     top->addWidget(controlBar_);
     column->addWidget(barArea_);
@@ -142,7 +142,7 @@ void MainWindow::CreateComponents() {
     platform::SetHelpContext(translationEdit_, 1040);
     translationEdit_->setReadOnly(true);
     translationEdit_->setAccessibleName(U("Übersetzung"));
-    platform::SetColor(translationEdit_, platform::clActiveBorder);
+    platform::SetColour(translationEdit_, platform::clActiveBorder);
 
     listRow_ = new QWidget(workArea_);
     listRow_->setObjectName("Panel4");

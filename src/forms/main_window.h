@@ -26,7 +26,7 @@
 #include "lexicon/vgl.h"
 #include "lookup/typed_verb.h"
 #include "lookup/verb_list_view.h"
-#include "platform/colors.h"
+#include "platform/colours.h"
 
 class QAction;
 class QFileDialog;
@@ -90,7 +90,7 @@ public:
     // loading the configuration.
     const config::MainWindowBounds& rememberedBounds() const { return remembered_; }
     // The colour dialog's custom colours, saved with the configuration.
-    std::array<platform::TColor, 16>& customColours() { return customColours_; }
+    std::array<platform::TColour, 16>& customColours() { return customColours_; }
     const SelectionMasks& selectionMasks() const { return selectionMasks_; }
 
     const Lexicon& lexicon() const { return lexicon_; }
@@ -296,7 +296,7 @@ private:
     RuleEditorDialog* ruleEditor_ = nullptr;
 
     config::MainWindowBounds remembered_;
-    std::array<platform::TColor, 16> customColours_{};
+    std::array<platform::TColour, 16> customColours_{};
     SelectionMasks selectionMasks_;
     int charWidth_ = 0;
     int lineHeight_ = 0;

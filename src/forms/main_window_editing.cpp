@@ -13,7 +13,7 @@
 #include "lexicon/saver.h"
 #include "lexicon/vgl.h"
 #include "lookup/verb_editing.h"
-#include "platform/colors.h"
+#include "platform/colours.h"
 #include "platform/statusbar.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -56,7 +56,7 @@ void MainWindow::OnLogicalSelection() {
 
 void MainWindow::SetTranslationEditing(bool on) {
     translationEdit_->setReadOnly(!on);
-    platform::SetColor(translationEdit_, on ? platform::clWindow : platform::clActiveBorder);
+    platform::SetColour(translationEdit_, on ? platform::clWindow : platform::clActiveBorder);
     translateItem_->setChecked(on);
     if (on) translationEdit_->setFocus();
 }

@@ -362,11 +362,11 @@ void MainWindow::ApplyFont(const QFont& chosen) {
         const TenseWindowColours& colours = tenseWindows_.layout[i].colours;
         if (c.panel) {
             c.panel->setFont(chosen);
-            platform::SetFontColor(c.panel, colours.titleText);
+            platform::SetFontColour(c.panel, colours.titleText);
         }
         if (c.memo) {
             c.memo->setFont(chosen);
-            platform::SetFontColor(c.memo, colours.windowText);
+            platform::SetFontColour(c.memo, colours.windowText);
         }
     }
     SizeTenseWindows();

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/colors.h"
+#include "platform/colours.h"
 #include "platform/system.h"
 
 namespace flexin {
@@ -17,7 +17,7 @@ namespace {
 enum class Side { Left, Middle, Right };
 struct Band {
     const char* name;
-    platform::TColor color;
+    platform::TColour colour;
     Side side;
 };
 constexpr Band kBands[] = {
@@ -33,7 +33,7 @@ struct Title {
 constexpr Title kTitles[] = {{"Label1", "Französische", 51, false}, {"Label2", "Flexin", 137, true}};
 constexpr int kTitleHeight = 56;
 constexpr int kTitlePixels = 40;
-constexpr platform::TColor kOrange = 33023;
+constexpr platform::TColour kOrange = 33023;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ StartScreen::StartScreen(QWidget* parent)
     for (const Band& b : kBands) {
         auto* band = new QFrame(bands);
         band->setObjectName(b.name);
-        platform::SetColor(band, b.color);
+        platform::SetColour(band, b.colour);
         switch (b.side) {
         case Side::Left:
             band->setGeometry(inner.left(), inner.top(), kSideBandWidth, inner.height());
@@ -91,7 +91,7 @@ StartScreen::StartScreen(QWidget* parent)
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(platform::ResolveFont("Arial Black", kTitlePixels, t.bold));
-        platform::SetFontColor(label, kOrange);
+        platform::SetFontColour(label, kOrange);
         label->setAutoFillBackground(false);
         label->setGeometry(inner.left(), t.top, inner.width(), kTitleHeight);
         label->raise();

@@ -1,6 +1,6 @@
 #include "forms/tense_window_table.h"
 
-#include "platform/colors.h"
+#include "platform/colours.h"
 
 namespace flexin {
 
@@ -9,12 +9,12 @@ void TenseWindowTable::ApplyColours(int i) const {
     const TenseWindowControls& c = controls[index];
     const TenseWindowColours& colours = layout[index].colours;
     if (c.panel) {
-        platform::SetColor(c.panel, colours.titleBackground);
-        platform::SetFontColor(c.panel, colours.titleText);
+        platform::SetColour(c.panel, colours.titleBackground);
+        platform::SetFontColour(c.panel, colours.titleText);
     }
     if (c.memo) {
-        platform::SetColor(c.memo, colours.windowBackground);
-        platform::SetFontColor(c.memo, colours.windowText);
+        platform::SetColour(c.memo, colours.windowBackground);
+        platform::SetFontColour(c.memo, colours.windowText);
     }
 }
 

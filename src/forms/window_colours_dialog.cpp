@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "platform/colors.h"
+#include "platform/colours.h"
 #include "platform/system.h"
 
 namespace flexin {
 
 namespace {
 
-constexpr platform::TColor kNoWindowYet = 0x20000000;
-constexpr platform::TColor kMixedColours = 0x1FFFFFFF;
+constexpr platform::TColour kNoWindowYet = 0x20000000;
+constexpr platform::TColour kMixedColours = 0x1FFFFFFF;
 
 // One colour of a tense window: where it lives in the table, which control
 // shows it, and the system colour the chooser starts with when the selected
@@ -27,7 +27,7 @@ struct ColourKind {
     std::uint32_t TenseWindowColours::*field;
     Target target;
     Part part;
-    platform::TColor systemColour;
+    platform::TColour systemColour;
 };
 constexpr std::array<ColourKind, 4> kKinds = {{
     {"TitleBackground", "Titelhintergrund", &TenseWindowColours::titleBackground,
@@ -46,7 +46,7 @@ QWidget* TargetControl(const TenseWindowControls& c, Target target) {
 
 }  // namespace
 
-WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<platform::TColor, 16>& customColours,
+WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<platform::TColour, 16>& customColours,
                  const ProgressStep& progress, QWidget* parent)
     : QDialog(parent), windows_(windows), customColours_(customColours) {
     setObjectName("Farben");
@@ -99,7 +99,7 @@ WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<p
     }
     colourBackup_.resize(static_cast<std::size_t>(windowCount_));
     for (std::size_t i = 0; i < customColours_.size(); ++i)
-        colourChooser_.customColors.push_back(platform::CustomColorLine(static_cast<int>(i), customColours_[i]));
+        colourChooser_.customColours.push_back(platform::CustomColourLine(static_cast<int>(i), customColours_[i]));
     if (progress) progress(1);
 }
 
@@ -128,34 +128,34 @@ void WindowColoursDialog::OnChooseColour(QPushButton* button) {
         if (colourButtons_[i] == button) kind = &kKinds[i];
     if (!kind) return;
 
-    platform::TColor current = kNoWindowYet;
+    platform::TColour current = kNoWindowYet;
     for (int i = 0; i < windowList_->count(); ++i) {
         if (!windowList_->item(i)->isSelected()) continue;
         const QWidget* control = TargetControl(windows_.controls[static_cast<std::size_t>(i)], kind->target);
         if (!control) continue;
-        const platform::TColor colour =
-            kind->part == Part::Background ? platform::Color(control) : platform::FontColor(control);
+        const platform::TColour colour =
+            kind->part == Part::Background ? platform::Colour(control) : platform::FontColour(control);
         if (current == kNoWindowYet)
             current = colour;
         else if (current != colour)
             current = kMixedColours;
     }
-    colourChooser_.color = current == kNoWindowYet || current == kMixedColours ? kind->systemColour : current;
+    colourChooser_.colour = current == kNoWindowYet || current == kMixedColours ? kind->systemColour : current;
     if (!colourChooser_.Execute(this)) return;
 
-    for (const std::string& line : colourChooser_.customColors)
-        if (const auto custom = platform::ParseCustomColorLine(line))
+    for (const std::string& line : colourChooser_.customColours)
+        if (const auto custom = platform::ParseCustomColourLine(line))
             customColours_[static_cast<std::size_t>(custom->index)] = custom->colour;
     for (int i = 0; i < windowList_->count(); ++i) {
         if (!windowList_->item(i)->isSelected()) continue;
         const auto index = static_cast<std::size_t>(i);
-        windows_.layout[index].colours.*kind->field = colourChooser_.color;
+        windows_.layout[index].colours.*kind->field = colourChooser_.colour;
         QWidget* control = TargetControl(windows_.controls[index], kind->target);
         if (!control) continue;
         if (kind->part == Part::Background)
-            platform::SetColor(control, colourChooser_.color);
+            platform::SetColour(control, colourChooser_.colour);
         else
-            platform::SetFontColor(control, colourChooser_.color);
+            platform::SetFontColour(control, colourChooser_.colour);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "engine/tense_windows.h"
 #include "forms/start_screen.h"
 #include "forms/tense_window_table.h"
-#include "platform/colordialog.h"
+#include "platform/colour_dialog.h"
 
 class QListWidget;
 class QPushButton;
@@ -22,7 +22,7 @@ class WindowColoursDialog : public QDialog {
     // The context of this form's texts in the language modules.
     Q_CLASSINFO("TranslationContext", "TFarben")
 public:
-    WindowColoursDialog(TenseWindowTable& windows, std::array<platform::TColor, 16>& customColours,
+    WindowColoursDialog(TenseWindowTable& windows, std::array<platform::TColour, 16>& customColours,
             const ProgressStep& progress, QWidget* parent = nullptr);
 
     // -1 selects no window.
@@ -41,13 +41,13 @@ protected:
 
 private:
     TenseWindowTable& windows_;
-    std::array<platform::TColor, 16>& customColours_;
+    std::array<platform::TColour, 16>& customColours_;
     int windowCount_ = 0;
     std::vector<TenseWindowColours> colourBackup_;
 
     QListWidget* windowList_ = nullptr;
     std::array<QPushButton*, 4> colourButtons_{};  // title background and text, window background and text
-    platform::ColorDialog colourChooser_;
+    platform::ColourDialog colourChooser_;
 };
 
 }  // namespace flexin

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
-#include "platform/colors.h"
+#include "platform/colours.h"
 
 namespace flexin::platform {
 
@@ -60,7 +60,7 @@ void StatusBar::resizeEvent(QResizeEvent* event) {
 
 HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    SetColor(this, clInfoBk);
+    SetColour(this, clInfoBk);
 }
 
 QRect HintWindow::calcHintRect(int maxWidth, const QString& text) const {

@@ -50,7 +50,7 @@ private Q_SLOTS:
     void saveThenLoadRestoresEverything();
     void keysAndValuesAsStored();
     void languageOutsideTheFourIsKeptAsRead();
-    void shortCustomColorFillsTheLeadingEntries();
+    void shortCustomColourFillsTheLeadingEntries();
     void windowKeyWithOneValueChangesOnlyThat();
     void wrongTypesAreReportedAndSkipped_data();
     void wrongTypesAreReportedAndSkipped();
@@ -144,7 +144,7 @@ void ConfigTest::languageOutsideTheFourIsKeptAsRead() {
     QCOMPARE(LocaleOfStoredLanguage(4), 1046);
 }
 
-void ConfigTest::shortCustomColorFillsTheLeadingEntries() {
+void ConfigTest::shortCustomColourFillsTheLeadingEntries() {
     Store store;
     QByteArray bytes;
     for (int i = 0; i < 16; ++i) bytes.append(static_cast<char>(0xA0 + i));

@@ -25,7 +25,7 @@
 #include "fixture.h"
 #include "lexicon/attributes.h"
 #include "lexicon/loader.h"
-#include "platform/colors.h"
+#include "platform/colours.h"
 #include "platform/statusbar.h"
 #include "platform/verblist.h"
 #include "support/load_feedback.h"
@@ -177,11 +177,11 @@ void EditorsTest::translationEditingWalksTheList() {
     QLineEdit* field = f.translation();
     f.typeVerb("aimer");
     QVERIFY(field->isReadOnly());
-    QCOMPARE(platform::Color(field), platform::clActiveBorder);
+    QCOMPARE(platform::Colour(field), platform::clActiveBorder);
     f.form->Action("M_TRANSLATE")->trigger();
     QVERIFY(!field->isReadOnly());
     QVERIFY(f.form->Action("M_TRANSLATE")->isChecked());
-    QCOMPARE(platform::Color(field), platform::clWindow);
+    QCOMPARE(platform::Colour(field), platform::clWindow);
 
     // Typed, then Down: stored on aimer, the next verb shows its own.
     field->setFocus();

@@ -16,7 +16,7 @@
 #include <QToolButton>
 
 #include "fixture.h"
-#include "platform/colors.h"
+#include "platform/colours.h"
 #include "platform/controlbar.h"
 #include "platform/statusbar.h"
 #include "platform/verblist.h"
@@ -133,8 +133,8 @@ void LayoutTest::tenseWindowsPlacedAndSized() {
                                         table.controls[index].label->sizeHint().width() + 4));
         QCOMPARE(int(e.height), def.lines * f.form->lineHeight() + title + 8);
         QCOMPARE(table.controls[index].panel->geometry(), QRect(def.left, def.top, e.width, e.height));
-        QCOMPARE(platform::Color(table.controls[index].memo), def.colours.windowBackground);
-        QCOMPARE(platform::FontColor(table.controls[index].panel), def.colours.titleText);
+        QCOMPARE(platform::Colour(table.controls[index].memo), def.colours.windowBackground);
+        QCOMPARE(platform::FontColour(table.controls[index].panel), def.colours.titleText);
     }
     QCOMPARE(f.verbList()->width(), f.form->charWidth() * maxVerb + f.form->letterColumns()[0]);
     QCOMPARE(f.translation()->x(), Find<QScrollArea>(*f.form, "KonjugationsBox")->x());
@@ -268,22 +268,22 @@ void LayoutTest::colourDialogCancelRestoresEveryWindow() {
         colours.OnChooseColour(Find<QPushButton>(colours, "TitleBackground"));
     }
     QCOMPARE(table.layout[5].colours.titleBackground, 0x1E140Au);
-    QCOMPARE(platform::Color(table.controls[6].panel), 0x1E140Au);
+    QCOMPARE(platform::Colour(table.controls[6].panel), 0x1E140Au);
     Find<QListWidget>(colours, "WindowList")->clearSelection();
     Select(colours, {0});
     {
         ColourChooserAnswer answer(QColor(200, 0, 0));
         colours.OnChooseColour(Find<QPushButton>(colours, "WindowText"));
     }
-    QCOMPARE(platform::FontColor(table.controls[0].memo), 0x0000C8u);
+    QCOMPARE(platform::FontColour(table.controls[0].memo), 0x0000C8u);
 
     colours.OnCancel();
     QCOMPARE(colours.result(), int(QDialog::Rejected));
     for (int i = 0; i < flexin::kTenseWindowCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         QCOMPARE(table.layout[index].colours, before[index].colours);
-        QCOMPARE(platform::Color(table.controls[index].panel), before[index].colours.titleBackground);
-        QCOMPARE(platform::FontColor(table.controls[index].memo), before[index].colours.windowText);
+        QCOMPARE(platform::Colour(table.controls[index].panel), before[index].colours.titleBackground);
+        QCOMPARE(platform::FontColour(table.controls[index].memo), before[index].colours.windowText);
     }
 }
 

@@ -18,7 +18,7 @@
 #include "app/startup.h"
 #include "config/language.h"
 #include "fixture.h"
-#include "platform/colors.h"
+#include "platform/colours.h"
 #include "platform/controlbar.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -180,7 +180,7 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     form.Action("M_LOAD_CONF")->trigger();
 
     QVERIFY(start.messages.isEmpty());
-    QCOMPARE(form.customColours()[0], platform::TColor{0x00332211});
+    QCOMPARE(form.customColours()[0], platform::TColour{0x00332211});
     QCOMPARE(Find<platform::ToolBar>(form, "ToolBar2")->x(), 420);
     // A place far below the others keeps the bar within as many rows as there are bars.
     QCOMPARE(Find<platform::ToolBar>(form, "ToolBar1")->y() / Find<platform::ControlBar>(form, "ControlBar1")->rowSize(), 4);
@@ -188,7 +188,7 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     const auto& window = form.tenseWindows().controls[3];
     // Through "&Laden" the stored size takes effect, unlike at start.
     QCOMPARE(window.panel->geometry(), QRect(30, 200, 333, 99));
-    QCOMPARE(platform::Color(window.memo), platform::TColor{0x00CCDDEE});
+    QCOMPARE(platform::Colour(window.memo), platform::TColour{0x00CCDDEE});
     QCOMPARE(form.size(), QSize(720, 560));
     // The stored language, and every form re-read in it.
     QCOMPARE(start.checked(), QStringList{"M_FRANZOESISCH"});

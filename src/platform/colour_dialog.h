@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/colors.h"
+#include "platform/colours.h"
 
 class QWidget;
 
@@ -14,19 +14,19 @@ namespace flexin::platform {
 
 // Custom colour `index` (0..15) as its line, and a line read back; nothing
 // for a line of another form.
-struct CustomColor {
+struct CustomColour {
     int index;
-    TColor colour;
+    TColour colour;
 };
-std::string CustomColorLine(int index, TColor colour);
-std::optional<CustomColor> ParseCustomColorLine(const std::string& line);
+std::string CustomColourLine(int index, TColour colour);
+std::optional<CustomColour> ParseCustomColourLine(const std::string& line);
 
-class ColorDialog {
+class ColourDialog {
 public:
-    TColor color = 0;
-    std::vector<std::string> customColors;
+    TColour colour = 0;
+    std::vector<std::string> customColours;
 
-    // True on OK: `color` and `customColors` then hold the user's choice;
+    // True on OK: `colour` and `customColours` then hold the user's choice;
     // on cancel both stay as they were.
     bool Execute(QWidget* parent);
 };

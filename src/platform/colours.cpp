@@ -1,4 +1,4 @@
-#include "platform/colors.h"
+#include "platform/colours.h"
 #include "platform/controls.h"
 
 #include <QAbstractScrollArea>
@@ -11,12 +11,12 @@ namespace flexin::platform {
 
 namespace {
 
-constexpr const char* kColorProperty = "Color";
-constexpr const char* kFontColorProperty = "FontColor";
+constexpr const char* kColourProperty = "Color";
+constexpr const char* kFontColourProperty = "FontColor";
 
-QColor SystemColor(TColor color) {
+QColor SystemColour(TColour colour) {
     const QPalette palette = QApplication::palette();
-    switch (color & 0xFF) {
+    switch (colour & 0xFF) {
     case 2: return palette.color(QPalette::Active, QPalette::Highlight);
     case 4: return palette.color(QPalette::Button);
     case 5: return palette.color(QPalette::Base);
@@ -35,21 +35,21 @@ bool UsesBaseRole(const QWidget* control) {
 
 }  // namespace
 
-QColor ToQColor(TColor color) {
-    if (color & kSystemColor) return SystemColor(color);
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
+QColor ToQColor(TColour colour) {
+    if (colour & kSystemColour) return SystemColour(colour);
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
 }
 
-TColor FromQColor(const QColor& color) {
-    return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
-           static_cast<TColor>(color.blue()) << 16;
+TColour FromQColor(const QColor& colour) {
+    return static_cast<TColour>(colour.red()) | static_cast<TColour>(colour.green()) << 8 |
+           static_cast<TColour>(colour.blue()) << 16;
 }
 
-void SetColor(QWidget* control, TColor color) {
-    control->setProperty(kColorProperty, static_cast<qulonglong>(color));
+void SetColour(QWidget* control, TColour colour) {
+    control->setProperty(kColourProperty, static_cast<qulonglong>(colour));
     QPalette palette = control->palette();
-    const QColor c = ToQColor(color);
+    const QColor c = ToQColor(colour);
     if (UsesBaseRole(control)) {
         palette.setColor(QPalette::Base, c);
     } else {
@@ -59,23 +59,23 @@ void SetColor(QWidget* control, TColor color) {
     control->setPalette(palette);
 }
 
-void SetFontColor(QWidget* control, TColor color) {
-    control->setProperty(kFontColorProperty, static_cast<qulonglong>(color));
+void SetFontColour(QWidget* control, TColour colour) {
+    control->setProperty(kFontColourProperty, static_cast<qulonglong>(colour));
     QPalette palette = control->palette();
-    const QColor c = ToQColor(color);
+    const QColor c = ToQColor(colour);
     palette.setColor(UsesBaseRole(control) ? QPalette::Text : QPalette::WindowText, c);
     control->setPalette(palette);
 }
 
-TColor Color(const QWidget* control) {
-    const QVariant v = control->property(kColorProperty);
-    if (v.isValid()) return static_cast<TColor>(v.toULongLong());
+TColour Colour(const QWidget* control) {
+    const QVariant v = control->property(kColourProperty);
+    if (v.isValid()) return static_cast<TColour>(v.toULongLong());
     return FromQColor(control->palette().color(UsesBaseRole(control) ? QPalette::Base : QPalette::Window));
 }
 
-TColor FontColor(const QWidget* control) {
-    const QVariant v = control->property(kFontColorProperty);
-    if (v.isValid()) return static_cast<TColor>(v.toULongLong());
+TColour FontColour(const QWidget* control) {
+    const QVariant v = control->property(kFontColourProperty);
+    if (v.isValid()) return static_cast<TColour>(v.toULongLong());
     return FromQColor(control->palette().color(UsesBaseRole(control) ? QPalette::Text : QPalette::WindowText));
 }
 

@@ -28,7 +28,9 @@
 
 namespace flexin {
 
+using main_window::kFontPixels;
 using main_window::kModeCommands;
+using main_window::kStatusFontPixels;
 using main_window::kVerbEditMinimumWidth;
 using main_window::U;
 using platform::ToQt;
@@ -37,8 +39,6 @@ namespace {
 
 constexpr int kStatusPanelCount = 11;
 constexpr int kDesignLeft = 233, kDesignTop = 109, kDesignWidth = 693, kDesignHeight = 584;
-constexpr int kFontPixels = 11;
-constexpr int kStatusFontPixels = 12;
 
 // The loader's warnings go to a message box of their own (no owner, the
 // default caption), its steps to the start screen.

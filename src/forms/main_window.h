@@ -200,6 +200,8 @@ private:
     void BindTenseWindows();
     void MeasureText();
     void ComputeLetterColumns();
+    void GiveFont(QWidget* control);
+    int ToolBarRowHeight();
     void SizeToolBar(platform::ToolBar* bar, int h);
     // Every bar from its texts in the current font, wrapped within the window.
     void SizeToolBars();

@@ -96,15 +96,32 @@ void MainWindow::SizeTenseWindows() {
     }
 }
 
+void MainWindow::GiveFont(QWidget* control) {
+    // A button with a style sheet (the menu buttons) keeps the font it was
+    // polished with unless it is given the new one, and so its size.
+    if (control->font() != font()) control->setFont(font());
+}
+
+int MainWindow::ToolBarRowHeight() {
+    // As high as the tallest button in the current font; a field's text
+    // fits in a button's height.
+    int h = 0;
+    for (const platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) {
+        for (QWidget* control : bar->controls()) {
+            GiveFont(control);
+            if (qobject_cast<QToolButton*>(control)) h = std::max(h, control->sizeHint().height());
+        }
+    }
+    return h;
+}
+
 void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
     // Widths from the texts in the current font and language, so that a
     // larger font or a longer translation neither clips nor runs together.
     const int charWidth = QFontMetrics(font()).horizontalAdvance(u'n');
     int width = 2;
     for (QWidget* control : bar->controls()) {
-        // A button with a style sheet (the menu buttons) keeps the font it
-        // was polished with unless it is given the new one.
-        if (control->font() != font()) control->setFont(font());
+        GiveFont(control);
         int w = control->sizeHint().width();
         if (qobject_cast<QLineEdit*>(control))
             w = std::max(main_window::kFilterEditWidth, main_window::kFilterEditWidth * charWidth / main_window::kDesignCharWidth);
@@ -118,7 +135,7 @@ void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
 }
 
 void MainWindow::SizeToolBars() {
-    const int h = menuButtons_[0]->sizeHint().height();
+    const int h = ToolBarRowHeight();
     controlBar_->setRowSize(h + 4);
     for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) {
         SizeToolBar(bar, h);
@@ -353,6 +370,13 @@ void MainWindow::OnChooseFont() {
 void MainWindow::ApplyFont(const QFont& chosen) {
     const auto before = tenseWindows_.layout;
     setFont(chosen);
+    // The status bar's font stays as much larger than the rest as it is
+    // at the start, so OK without a change keeps it as it was.
+    QFont status = chosen;
+    status.setPixelSize(
+        std::max(1, QFontInfo(chosen).pixelSize() * main_window::kStatusFontPixels / main_window::kFontPixels));
+    statusBar_->setFont(status);
+    statusBar_->setFixedHeight(statusBar_->sizeHint().height());
     MeasureText();
     ComputeLetterColumns();
     tenseScroll_->hide();

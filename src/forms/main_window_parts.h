@@ -12,6 +12,8 @@ namespace flexin::main_window {
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+constexpr int kFontPixels = 11;        // the design font
+constexpr int kStatusFontPixels = 12;  // the status bar's at the start
 constexpr int kVerbEditMinimumWidth = 100;
 constexpr int kFilterEditWidth = 120;  // with the design font
 constexpr int kDesignCharWidth = 7;    // its width of an "n"

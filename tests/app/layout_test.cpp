@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void colourDialogCancelRestoresEveryWindow();
     void fontDialogOpensWithTheFontInUse();
     void fontChangeSizesEverythingFromTheNewMetrics();
+    void fontChangeSizesRowsFieldsAndStatusBar_data();
+    void fontChangeSizesRowsFieldsAndStatusBar();
     void startUpMovesWindowsALongVerbWidens();
 };
 
@@ -352,6 +356,61 @@ void LayoutTest::fontChangeSizesEverythingFromTheNewMetrics() {
         for (const platform::ToolBar* b : bars)
             QVERIFY2(a == b || !a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + b->objectName()));
     }
+}
+
+// The height a field's text has: inside its frame and the margins Qt
+// keeps above and below the text.
+int TextRoom(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins text = edit->textMargins();
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).height() - text.top() -
+           text.bottom() - 2;
+}
+
+void LayoutTest::fontChangeSizesRowsFieldsAndStatusBar_data() {
+    QTest::addColumn<qreal>("points");  // 0: the font in use
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("unchanged") << 0.0 << false;
+    QTest::newRow("14 pt") << 14.0 << false;
+    QTest::newRow("20 pt bold") << 20.0 << true;
+    QTest::newRow("6 pt") << 6.0 << false;
+}
+
+void LayoutTest::fontChangeSizesRowsFieldsAndStatusBar() {
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    MainWindowFixture f;
+    auto* statusBar = Find<platform::StatusBar>(*f.form, "StatusBar");
+    const int statusHeight = statusBar->height();
+    QFont chosen = f.form->font();
+    if (points > 0) chosen.setPointSizeF(points);
+    chosen.setBold(bold);
+    f.form->ApplyFont(chosen);
+    const QFontMetrics fm(chosen);
+
+    // Every control of a bar as high as the new font needs: no clipped
+    // descenders or accents on the buttons, no field text cut at the bottom.
+    auto* controlBar = Find<platform::ControlBar>(*f.form, "ControlBar1");
+    for (const platform::ToolBar* bar : controlBar->findChildren<platform::ToolBar*>()) {
+        QVERIFY2(controlBar->rowSize() >= bar->height(), qPrintable(bar->objectName()));
+        for (const QWidget* control : bar->controls()) {
+            const QString name = bar->objectName() + '/' + control->objectName();
+            QVERIFY2(control->height() == bar->height(), qPrintable(name));
+            if (qobject_cast<const QToolButton*>(control))
+                QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
+        }
+    }
+    for (QLineEdit* edit : {f.maskEdit(), f.wordEdit(), f.verbEdit(), f.translation()})
+        QVERIFY2(TextRoom(edit) >= fm.height(), qPrintable(edit->objectName()));
+    // The status bar takes the new font and its height.
+    QCOMPARE(QFontInfo(statusBar->font()).family(), QFontInfo(chosen).family());
+    QCOMPARE(QFontInfo(statusBar->font()).bold(), bold);
+    QVERIFY(statusBar->fontMetrics().height() >= fm.height());
+    QCOMPARE(statusBar->height(), statusBar->fontMetrics().height() + 6);
+    if (points == 0) QCOMPARE(statusBar->height(), statusHeight);
 }
 
 void LayoutTest::startUpMovesWindowsALongVerbWidens() {

@@ -36,9 +36,31 @@ bool Accepts(const CaseTables& t, unsigned char m, unsigned char w) {
     return t.lower[m] == (m < 0x80 ? t.lowerFold[w] : t.lower[w]);
 }
 
+// Whether every byte of `part` accepts the word's bytes from `at` on.
+bool AcceptsAll(const CaseTables& t, std::string_view part, std::string_view word, std::size_t at) {
+    for (std::size_t i = 0; i < part.size(); ++i)
+        if (!Accepts(t, static_cast<unsigned char>(part[i]), static_cast<unsigned char>(word[at + i]))) return false;
+    return true;
+}
+
 }  // namespace
 
-bool MaskMatch(std::string_view word, std::string_view mask) {
+bool MaskMatch(std::string_view word, std::string_view mask) { return MaskMatcher(mask)(word); }
+
+MaskMatcher::MaskMatcher(std::string_view mask)
+    : mask_(mask), star_(mask.find('*')), oneStar_(star_ == std::string_view::npos || mask.find('*', star_ + 1) == std::string_view::npos) {}
+
+bool MaskMatcher::operator()(std::string_view word) const {
+    // The masks typed most ("*er", "par*", "parler") hold at most one star:
+    // a fixed head and tail then decide, with no scan for the star's extent.
+    const CaseTables& tables = Tables();
+    if (star_ == std::string_view::npos) return word.size() == mask_.size() && AcceptsAll(tables, mask_, word, 0);
+    if (oneStar_) {
+        const std::string_view head = mask_.substr(0, star_), tail = mask_.substr(star_ + 1);
+        return word.size() >= head.size() + tail.size() && AcceptsAll(tables, head, word, 0) &&
+               AcceptsAll(tables, tail, word, word.size() - tail.size());
+    }
+    const std::string_view mask = mask_;
     // Glob matching with one backtrack point, O(word x mask) instead of the
     // exponential recursion over every star. A mask position is a star
     // unless it comes right after one: the byte after a "*" is always a
@@ -46,7 +68,6 @@ bool MaskMatch(std::string_view word, std::string_view mask) {
     std::size_t w = 0, m = 0;
     bool forcedTest = false;  // mask[m] follows a star
     std::size_t starM = std::string_view::npos, starW = 0;
-    const CaseTables& tables = Tables();
     while (w < word.size()) {
         if (m < mask.size() && mask[m] == '*' && !forcedTest) {
             if (m + 1 == mask.size()) return true;

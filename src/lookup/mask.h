@@ -2,6 +2,7 @@
 // test of the logical selection.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -16,6 +17,20 @@ namespace flexin {
 // that folds to it; a byte of 0x80 or above accepts only itself. Letter
 // case is ignored throughout.
 bool MaskMatch(std::string_view word, std::string_view mask);
+
+// One mask prepared for testing many words, as a keystroke tests every
+// entry: the same answers as MaskMatch. Refers to the mask's bytes, which
+// must outlive it.
+class MaskMatcher {
+public:
+    explicit MaskMatcher(std::string_view mask);
+    bool operator()(std::string_view word) const;
+
+private:
+    std::string_view mask_;
+    std::size_t star_;  // the first "*", npos when none
+    bool oneStar_;      // no "*" after star_
+};
 
 // Index of the entry equal to `text` in CompareVerbs order, else of the
 // first entry sorting after it; 0 when it sorts after every entry or the

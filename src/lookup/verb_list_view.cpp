@@ -16,11 +16,13 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in) {
         filtered_.reset();
     } else {
         const Wortarray& source = candidates ? *candidates : lexicon_->verbliste;
+        const MaskMatcher mask(in.maskText);
         Wortarray fresh;
-        for (const auto& item : source.items()) {
-            if (!in.maskText.empty() && !MaskMatch(item.verb, in.maskText)) continue;
+        for (int i = 0; i < source.count(); ++i) {
+            const Wortarray::Item& item = source.item(i);
+            if (!in.maskText.empty() && !mask(item.verb)) continue;
             if (!PassesAttributeTest(item.wort.attributes, in.masks)) continue;
-            fresh.append(item.verb, item.wort);
+            fresh.appendShared(source, i);
         }
         filtered_ = std::move(fresh);
     }

@@ -1,5 +1,5 @@
 // The shown verb list: either the lexicon's full verb list or a filtered
-// copy, rebuilt from the wildcard mask, the conjugated word and the
+// list, rebuilt from the wildcard mask, the conjugated word and the
 // logical selection.
 #pragma once
 
@@ -40,9 +40,10 @@ public:
 
     // MaskEditChange: applies the filters and replaces the shown list.
     // With any filter active the visible list becomes a new filtered list
-    // (copies of the passing entries' Wort, in source order: the verb list,
-    // or the reverse-lookup result when the conjugated word has
-    // candidates). Otherwise it goes back to the full list. When changed,
+    // (the passing entries, shared with their source and in its order: the
+    // verb list, or the reverse-lookup result when the conjugated word has
+    // candidates; sharing costs no copy, and an edit through either list
+    // copies the entry first, so the filtered list acts as a list of copies). Otherwise it goes back to the full list. When changed,
     // the caller refreshes the list box, selects `selected` and shows the
     // verb field's text.
     RebuildResult MaskEditChange(const FilterInputs& inputs);

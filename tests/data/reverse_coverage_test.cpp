@@ -122,7 +122,12 @@ TEST(ShippedData, IndexedReverseLookupEqualsTheEnumeration) {
     test::QuietFeedback quiet;
     ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
     const LookupIndex index(lexicon);
-    auto items = [](const std::optional<Wortarray>& r) { return r ? r->items() : std::vector<Wortarray::Item>(); };
+    auto items = [](const std::optional<Wortarray>& r) {
+        std::vector<Wortarray::Item> out;
+        if (r)
+            for (const auto& item : r->items()) out.push_back(item);
+        return out;
+    };
 
     const int stride = Stride();
     Daten table;

@@ -71,6 +71,25 @@ TEST_F(VerbEditingTest, WhileFilteredChangesReachTheVerbList) {
     EXPECT_EQ(Verbs(view.visibleList()), (V{"chanter", "danser", "parler"}));
 }
 
+// The shown list shares its entries with the full one: an edit through the
+// editors reaches both, any other change of either list only that list.
+TEST_F(VerbEditingTest, SharedEntriesStaySeparateLists) {
+    Filter("*er");
+    EXPECT_EQ(RenameVerb(view, lex, 0, "zapper"), 4);
+    StoreWort(view, lex, 4, {kAttrEtre, "zappen"});
+    EXPECT_EQ(lex.verbliste.item(4), view.visibleList().item(4));
+    EXPECT_EQ(lex.verbliste.wort(4).translation, "zappen");
+    EXPECT_EQ(DeleteVerb(view, lex, 1), 1);  // chanter
+    EXPECT_EQ(Verbs(view.visibleList()), Verbs(lex.verbliste));
+
+    lex.verbliste.wort(0).translation = "x";
+    lex.verbliste.setVerb(1, "dandiner");
+    view.visibleList().wort(2).attributes = 0;
+    EXPECT_EQ(view.visibleList().wort(0).translation, "ankommen");
+    EXPECT_EQ(view.visibleList().verb(1), "danser");
+    EXPECT_EQ(lex.verbliste.wort(2).attributes, kAttrAvoir);
+}
+
 TEST_F(VerbEditingTest, AHiddenVerbIsNotAddedTwice) {
     Filter("a*");
     EXPECT_TRUE(VerbListed(view, lex, "parler"));

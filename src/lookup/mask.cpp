@@ -48,7 +48,9 @@ bool AcceptsAll(const CaseTables& t, std::string_view part, std::string_view wor
 bool MaskMatch(std::string_view word, std::string_view mask) { return MaskMatcher(mask)(word); }
 
 MaskMatcher::MaskMatcher(std::string_view mask)
-    : mask_(mask), star_(mask.find('*')), oneStar_(star_ == std::string_view::npos || mask.find('*', star_ + 1) == std::string_view::npos) {}
+    : mask_(mask),
+      star_(mask.find('*')),
+      oneStar_(star_ == std::string_view::npos || mask.find('*', star_ + 1) == std::string_view::npos) {}
 
 bool MaskMatcher::operator()(std::string_view word) const {
     // The masks typed most ("*er", "par*", "parler") hold at most one star:

@@ -1,11 +1,9 @@
 // A verb entry and the verb list that holds entries in collation order.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,12 +57,35 @@ public:
     void clear() { items_.clear(); }
 
     // The entries in order, for range-for.
-    auto items() const {
-        return std::views::transform(items_, [](const std::shared_ptr<Item>& p) -> const Item& { return *p; });
-    }
+    class ItemRange {
+    public:
+        class iterator {
+        public:
+            explicit iterator(std::vector<std::shared_ptr<Item>>::const_iterator at) : at_(at) {}
+            const Item& operator*() const { return **at_; }
+            iterator& operator++() {
+                ++at_;
+                return *this;
+            }
+            bool operator==(const iterator&) const = default;
+
+        private:
+            std::vector<std::shared_ptr<Item>>::const_iterator at_;
+        };
+        explicit ItemRange(const std::vector<std::shared_ptr<Item>>& items) : items_(&items) {}
+        iterator begin() const { return iterator(items_->begin()); }
+        iterator end() const { return iterator(items_->end()); }
+
+    private:
+        const std::vector<std::shared_ptr<Item>>* items_;
+    };
+    ItemRange items() const { return ItemRange(items_); }
 
     friend bool operator==(const Wortarray& a, const Wortarray& b) {
-        return a.count() == b.count() && std::ranges::equal(a.items(), b.items());
+        if (a.count() != b.count()) return false;
+        for (int i = 0; i < a.count(); ++i)
+            if (a.item(i) != b.item(i)) return false;
+        return true;
     }
 
 private:

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <system_error>
 
 #include "lexicon/file_ops.h"
+#include "lexicon/saver.h"
 
 namespace flexin {
 
@@ -67,11 +67,7 @@ Record ReadRecord(const fs::path& directory) {
 
 // A temporary name of the kind a save removes when a kill left it behind.
 fs::path TempPath(const fs::path& directory, const char* name) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string file = std::string(name) + ".";
-    std::uint32_t bits = std::random_device{}();
-    for (int i = 0; i < 8; ++i, bits >>= 4) file.push_back(kHex[bits & 0xF]);
-    return directory / (file + ".tmp");
+    return directory / TemporaryFileName(std::string(name) + ".");
 }
 
 // Writes `contents` to `name` in one atomic step.

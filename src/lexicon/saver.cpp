@@ -50,16 +50,7 @@ bool HoldsOnlyItsLineEnds(std::string_view text, std::size_t lines) {
            text.find('\0') == std::string_view::npos;
 }
 
-std::string TempName(std::string_view prefix) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string name(prefix);
-    std::uint32_t bits = std::random_device{}();
-    for (int i = 0; i < 8; ++i, bits >>= 4) name.push_back(kHex[bits & 0xF]);
-    name += kTempSuffix;
-    return name;
-}
-
-bool IsTempName(std::string_view name, std::string_view prefix) {
+bool IsTemporaryFileName(std::string_view name, std::string_view prefix) {
     if (name.size() != prefix.size() + 8 + kTempSuffix.size() || !name.starts_with(prefix) ||
         !name.ends_with(kTempSuffix))
         return false;
@@ -73,7 +64,7 @@ void RemoveLeftovers(const fs::path& folder, std::string_view prefix) {
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
         std::error_code ignored;
-        if (IsTempName(e.path().filename().string(), prefix) && e.is_regular_file(ignored) &&
+        if (IsTemporaryFileName(e.path().filename().string(), prefix) && e.is_regular_file(ignored) &&
             !e.is_symlink(ignored))
             fs::remove(e.path(), ignored);
     }
@@ -111,6 +102,16 @@ std::optional<fs::path> LinkUnderNewName(SaveFiles& files, const fs::path& from,
 }
 
 }  // namespace
+
+std::string TemporaryFileName(std::string_view prefix) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name(prefix);
+    std::uint32_t bits = std::random_device{}();
+    for (int i = 0; i < 8; ++i, bits >>= 4) name.push_back(kHex[bits & 0xF]);
+    name += kTempSuffix;
+    return name;
+}
+
 
 void WriteRule(const Vgl& entry, const Vglliste& list, std::string& out, WrittenRules& written) {
     const Daten* rule = entry.rule.get();
@@ -238,7 +239,7 @@ SaveResult SaveLexicon(const Lexicon& lexicon, const fs::path& directory, const 
     // The new text in full beside the old file, before any name changes.
     fs::path temp;
     for (int attempt = 0;; ++attempt) {
-        temp = folder / TempName(tempPrefix);
+        temp = folder / TemporaryFileName(tempPrefix);
         if (files.WriteNew(temp, text, target, ec)) break;
         if (ec != std::errc::file_exists || attempt + 1 == kNameAttempts) return Failure(Status::Failed, ec);
     }
@@ -251,7 +252,7 @@ SaveResult SaveLexicon(const Lexicon& lexicon, const fs::path& directory, const 
     // still names it too. Without a previous data file the old backup
     // stays: it may be the only copy left.
     if (hadData) {
-        const auto name = [&](int) { return TempName(backupPrefix); };
+        const auto name = [&](int) { return TemporaryFileName(backupPrefix); };
         const auto backupTemp = LinkUnderNewName(files, target, directory, name, ec);
         if (!backupTemp) {
             dropTemp();
@@ -291,7 +292,7 @@ SaveResult RestoreBackup(const fs::path& directory) {
     std::ifstream in(backup, std::ios::binary);
     const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.good() && !in.eof()) return Failure(Status::Failed, std::make_error_code(std::errc::io_error));
-    const fs::path temp = directory / TempName(std::string(kDataName) + ".");
+    const fs::path temp = directory / TemporaryFileName(std::string(kDataName) + ".");
     if (!fileops::WriteNewFile(temp, contents, backup, ec)) return Failure(Status::Failed, ec);
     const bool linked = fileops::LinkOrCopyNew(temp, directory / kDataName, ec);
     std::error_code ignored;
@@ -305,7 +306,7 @@ std::error_code FolderWritable(const fs::path& directory) {
     const std::string prefix = std::string(kDataName) + ".";
     std::error_code ec;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const fs::path probe = directory / TempName(prefix);
+        const fs::path probe = directory / TemporaryFileName(prefix);
         if (fileops::WriteNewFile(probe, {}, {}, ec)) {
             fs::remove(probe, ec);
             return {};

@@ -102,4 +102,8 @@ SaveResult RestoreBackup(const std::filesystem::path& directory);
 // probe file is created and removed again.
 std::error_code FolderWritable(const std::filesystem::path& directory);
 
+// A temporary file name as a save makes them (prefix, eight hex digits,
+// ".tmp"), so that a save removes one a killed process left behind.
+std::string TemporaryFileName(std::string_view prefix);
+
 }  // namespace flexin

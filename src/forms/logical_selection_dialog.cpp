@@ -18,7 +18,6 @@ namespace flexin {
 
 namespace {
 
-constexpr int kFontPixels = 11;
 
 // The attribute types in list order: the string that names each and its bits.
 struct AttributeType {
@@ -56,7 +55,7 @@ LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const
     setObjectName("LogSelection");
     platform::KeepPlaceWhenReopened(this);
     setWindowTitle(QString::fromUtf8("Logische Auswahl"));
-    setFont(platform::DefaultFont(kFontPixels));
+    setFont(platform::DefaultFont(platform::kDesignFontPixels));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(MakeLabel(this, "OrLabel", "Einer dieser Typen"), 0, 0);

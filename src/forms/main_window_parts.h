@@ -7,12 +7,13 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "platform/system.h"
 
 namespace flexin::main_window {
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr int kFontPixels = 11;        // the design font
+constexpr int kFontPixels = platform::kDesignFontPixels;
 constexpr int kStatusFontPixels = 12;  // the status bar's at the start
 constexpr int kVerbEditMinimumWidth = 100;
 constexpr int kFilterEditWidth = 120;  // with the design font

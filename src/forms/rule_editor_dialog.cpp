@@ -29,7 +29,6 @@ using platform::ToQt;
 
 namespace {
 
-constexpr int kFontPixels = 11;
 constexpr int kDropDownLines = 15;
 constexpr int kAffixFieldChars = 14;
 constexpr int kIndPresentRow = 2;
@@ -94,7 +93,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
     setObjectName("KonjDefinition");
     platform::KeepPlaceWhenReopened(this);
     setWindowTitle(U("Konjugationsdefinitionen"));
-    setFont(platform::DefaultFont(kFontPixels));
+    setFont(platform::DefaultFont(platform::kDesignFontPixels));
 
     auto* patternLabel = new QLabel(U("Verbmuster"), this);
     patternLabel->setObjectName("VerbmaskLabel");

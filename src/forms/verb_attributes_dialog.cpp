@@ -26,7 +26,6 @@ using platform::ToQt;
 
 namespace {
 
-constexpr int kFontPixels = 11;
 
 enum class Group { Attributes, Region };
 struct BoxDef {
@@ -64,7 +63,7 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const Pro
     setObjectName("Attribute");
     platform::KeepPlaceWhenReopened(this);
     setWindowTitle(U("Verbattribute"));
-    setFont(platform::DefaultFont(kFontPixels));
+    setFont(platform::DefaultFont(platform::kDesignFontPixels));
 
     auto* attributeGroup = new QGroupBox(U("Attribute"), this);
     attributeGroup->setObjectName("AttributeGroup");

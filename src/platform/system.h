@@ -14,7 +14,9 @@ namespace flexin::platform {
 // "MS Sans Serif" and "Arial Black" stand for fonts that are installed
 // everywhere we run; other names are taken as they are.
 QFont ResolveFont(const QString& name, int pixelSize, bool bold = false);
-// The forms' font, "MS Sans Serif", at `pixelSize`.
+// The forms' font, "MS Sans Serif", at `pixelSize`; the forms are laid out
+// for kDesignFontPixels.
+inline constexpr int kDesignFontPixels = 11;
 QFont DefaultFont(int pixelSize);
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,

@@ -1,13 +1,15 @@
 // The desktop program's speed on the shipped data, offscreen: a keystroke in
 // the verb field until all 22 tense windows hold their new text, a
 // keystroke in the mask field over the full list, and a process start until
-// the main window is shown.
+// the main window is shown, beside that of a minimal Qt window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -26,6 +28,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* kChildFlag = "--startup-child";
+constexpr const char* kMinimalChildFlag = "--minimal-window-child";
 
 flexin::StringTable& Strings() {
     static flexin::StringTable strings;
@@ -84,42 +87,74 @@ void BM_MaskEditKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskEditKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Starts this program again as a child that builds the forms exactly as
-// the program does and reports once its main window is shown.
-void BM_StartUntilShown(benchmark::State& state) {
-    for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            state.SkipWithError("pipe");
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        char self[4096];
-        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        self[n > 0 ? n : 0] = '\0';
-        char* argv[] = {self, const_cast<char*>(kChildFlag), nullptr};
-        const auto start = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        if (posix_spawn(&pid, self, &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("spawn");
-            return;
-        }
-        close(fds[1]);
-        char buffer[16];
-        const ssize_t got = read(fds[0], buffer, sizeof buffer);
-        const auto shown = std::chrono::steady_clock::now();
-        close(fds[0]);
-        waitpid(pid, nullptr, 0);
+// Starts this program again as a child in `mode` and gives the time from
+// the spawn until it reports its main window shown, or an error.
+struct ChildStart {
+    double seconds = 0;
+    const char* error = nullptr;
+};
+
+ChildStart TimeChildUntilShown(const char* mode) {
+    int fds[2];
+    if (pipe(fds) != 0) return {0, "pipe"};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    self[n > 0 ? n : 0] = '\0';
+    char* argv[] = {self, const_cast<char*>(mode), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self, &actions, nullptr, argv, environ) != 0) {
         posix_spawn_file_actions_destroy(&actions);
-        if (got <= 0) {
-            state.SkipWithError("child did not report");
+        close(fds[0]);
+        close(fds[1]);
+        return {0, "spawn"};
+    }
+    close(fds[1]);
+    char buffer[16];
+    const ssize_t got = read(fds[0], buffer, sizeof buffer);
+    const auto shown = std::chrono::steady_clock::now();
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    if (got <= 0) return {0, "child did not report"};
+    return {std::chrono::duration<double>(shown - start).count(), nullptr};
+}
+
+// What the program's start is measured against: a Qt Widgets program with
+// one main window holding a label, nothing else.
+void BM_MinimalWindowUntilShown(benchmark::State& state) {
+    for (auto _ : state) {
+        const ChildStart child = TimeChildUntilShown(kMinimalChildFlag);
+        if (child.error) {
+            state.SkipWithError(child.error);
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        state.SetIterationTime(child.seconds);
     }
+}
+BENCHMARK(BM_MinimalWindowUntilShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The program's start as main does it. Each iteration also starts the
+// minimal window once, untimed, so that "vs_minimal" compares the two
+// under the same load of the machine.
+void BM_StartUntilShown(benchmark::State& state) {
+    double program = 0, minimal = 0;
+    for (auto _ : state) {
+        const ChildStart child = TimeChildUntilShown(kChildFlag);
+        const ChildStart reference = TimeChildUntilShown(kMinimalChildFlag);
+        if (child.error || reference.error) {
+            state.SkipWithError(child.error ? child.error : reference.error);
+            return;
+        }
+        state.SetIterationTime(child.seconds);
+        program += child.seconds;
+        minimal += reference.seconds;
+    }
+    if (minimal > 0) state.counters["vs_minimal"] = program / minimal;
 }
 BENCHMARK(BM_StartUntilShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -135,11 +170,22 @@ int StartupChild(int argc, char** argv) {
     return 0;
 }
 
+int MinimalWindowChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Flexin"), &window));
+    window.show();
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return StartupChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], kMinimalChildFlag) == 0) return MinimalWindowChild(argc, argv);
     // Settings of a first start, for this process and the children: a data
     // folder stored by the user would otherwise replace the shipped data.
     const QTemporaryDir settings;

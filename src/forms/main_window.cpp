@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -177,13 +176,6 @@ void MainWindow::CreateComponents() {
     connect(statusBar_, &platform::StatusBar::resized, this, &MainWindow::OnStatusBarResized);
     column->addWidget(statusBar_);
 
-    openDialog_ = new QFileDialog(this);
-    openDialog_->setObjectName("OpenDialog1");
-    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-    saveDialog_ = new QFileDialog(this);
-    saveDialog_->setObjectName("SaveDialog1");
-    saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-
     CreateMenus();
     CreateToolBars();
     CreatePopups();
@@ -207,8 +199,8 @@ void MainWindow::FormCreate() {
 
     engine_.PrepareAuxiliaries();
     const QString dataFolder = config::PathToQt(dataDirectory_);
-    openDialog_->setDirectory(dataFolder);
-    saveDialog_->setDirectory(dataFolder);
+    openDialog_.setDirectory(dataFolder);
+    saveDialog_.setDirectory(dataFolder);
 
     BindTenseWindows();
     if (progress_) progress_(1);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "config/configuration.h"
+#include "forms/deferred_file_dialog.h"
 #include "engine/engine.h"
 #include "forms/editor_host.h"
 #include "forms/hint_controller.h"
@@ -29,7 +30,6 @@
 #include "platform/colours.h"
 
 class QAction;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QLockFile;
@@ -98,6 +98,9 @@ public:
     VerbListView& verbListView() { return view_; }
     TenseWindowTable& tenseWindows() { return tenseWindows_; }
     HintController& hints() { return hints_; }
+    // The dialogs for opening and saving the verb list, built on first use.
+    QFileDialog& openDialog() { return openDialog_.dialog(); }
+    QFileDialog& saveDialog() { return saveDialog_.dialog(); }
     // A command of the menus or popups, by its name.
     QAction* Action(const char* name) const;
 
@@ -346,8 +349,8 @@ private:
     QMenu* translationPopup_ = nullptr;
     QMenu* verbFieldPopup_ = nullptr;
     QMenu* verbListPopup_ = nullptr;
-    QFileDialog* openDialog_ = nullptr;
-    QFileDialog* saveDialog_ = nullptr;
+    DeferredFileDialog openDialog_{this, "OpenDialog1", QFileDialog::AcceptOpen};
+    DeferredFileDialog saveDialog_{this, "SaveDialog1", QFileDialog::AcceptSave};
     QAction* copyTenseItem_ = nullptr;
     QAction* selectAllTenseItem_ = nullptr;
     QAction* translateItem_ = nullptr;

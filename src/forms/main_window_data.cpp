@@ -60,11 +60,12 @@ std::filesystem::path MainWindow::SourceOfMissingList() {
     }
     if (platform::MessageBox(this, Text(kOpenOtherString), Text(kTitleString), QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::Question) == QMessageBox::Yes) {
-        openDialog_->setFileMode(QFileDialog::ExistingFile);
-        openDialog_->setNameFilter(QString::fromLatin1(kDataName));
-        if (openDialog_->exec() == QDialog::Accepted && !openDialog_->selectedFiles().isEmpty()) {
+        QFileDialog& open = openDialog_.dialog();
+        open.setFileMode(QFileDialog::ExistingFile);
+        open.setNameFilter(QString::fromLatin1(kDataName));
+        if (open.exec() == QDialog::Accepted && !open.selectedFiles().isEmpty()) {
             // The chosen folder becomes the one the program works on.
-            dataDirectory_ = config::PathFromQt(openDialog_->selectedFiles().front()).parent_path();
+            dataDirectory_ = config::PathFromQt(open.selectedFiles().front()).parent_path();
             return dataDirectory_;
         }
     }

@@ -43,7 +43,7 @@ QString MainWindow::ExportFileName(const QString& filter, const QString& suffix)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(saveDialog_->directory());
+    dialog.setDirectory(saveDialog_.dialog().directory());
     if (const auto& verb = engine_.verbTable().verb) dialog.selectFile(ToQt(*verb) + u'.' + suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();

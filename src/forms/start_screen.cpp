@@ -34,6 +34,9 @@ constexpr Title kTitles[] = {{"Label1", "Französische", 51, false}, {"Label2", 
 constexpr int kTitleHeight = 56;
 constexpr int kTitlePixels = 40;
 constexpr platform::TColour kOrange = 33023;
+// A step that changes the bar repaints it at once, some 30 times a start:
+// that would cost as much as building a form.
+constexpr qint64 kRepaintIntervalMs = 16;
 
 }  // namespace
 
@@ -100,12 +103,16 @@ StartScreen::StartScreen(QWidget* parent)
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    sinceRepaint_.start();
 }
 
 void StartScreen::StepProgress(int by) {
-    progressBar_->setValue(std::min(progressBar_->maximum(), progressBar_->value() + by));
+    progress_ = std::min(progressBar_->maximum(), progress_ + by);
+    if (sinceRepaint_.elapsed() < kRepaintIntervalMs) return;
+    progressBar_->setValue(progress_);
+    sinceRepaint_.restart();
 }
 
-int StartScreen::progress() const { return progressBar_->value(); }
+int StartScreen::progress() const { return progress_; }
 
 }  // namespace flexin

@@ -2,6 +2,7 @@
 // that every step of the start-up advances.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 
@@ -19,12 +20,15 @@ public:
     explicit StartScreen(QWidget* parent = nullptr);
 
     // The bar stops at its maximum; later steps change nothing visible.
+    // It is repainted only now and then: often enough to be seen moving.
     void StepProgress(int by);
     int progress() const;
     ProgressStep stepper() { return [this](int by) { StepProgress(by); }; }
 
 private:
     QProgressBar* progressBar_;
+    int progress_ = 0;
+    QElapsedTimer sinceRepaint_;
 };
 
 }  // namespace flexin

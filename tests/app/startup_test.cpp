@@ -154,9 +154,10 @@ void StartupTest::dataFileWarnings() {
     QCOMPARE(f.rows(), 0);
     // The file dialogs start in the data folder even when its file is broken.
     if (fileThere) {
-        QCOMPARE(QDir(Find<QFileDialog>(*f.form, "OpenDialog1")->directory()), QDir(folder));
-        QCOMPARE(QDir(Find<QFileDialog>(*f.form, "SaveDialog1")->directory()), QDir(folder));
-        QCOMPARE(Find<QFileDialog>(*f.form, "SaveDialog1")->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(QDir(f.form->openDialog().directory()), QDir(folder));
+        QCOMPARE(QDir(f.form->saveDialog().directory()), QDir(folder));
+        QCOMPARE(f.form->saveDialog().acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(f.form->saveDialog().objectName(), QString("SaveDialog1"));
     }
 }
 

@@ -8,6 +8,7 @@
 // main_window_editing.cpp (translations, verbs, the editors, saving).
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -308,6 +309,15 @@ private:
     std::array<int, 6> letterColumns_{};
     QString attributeLetters_;
     int statusPanelsWidth_ = 0;
+    // Measuring every rule pattern is most of sizing the status bar, which
+    // the first start's bounds and each arrangement do: measured again only
+    // for another font or other patterns.
+    struct PatternWidth {
+        QFont font;
+        std::string patterns;  // each followed by a line break
+        int widest = 0;
+    };
+    std::optional<PatternWidth> patternWidth_;
     std::array<QString, 11> statusHintTexts_;
     bool suppressVerbSearch_ = false;
     std::string lookedUpWord_;  // the conjugated word of the shown reverse-lookup result

@@ -267,8 +267,15 @@ void MainWindow::SizeStatusBar() {
         statusPanelsWidth_ += w;
     }
     engine_.LoadIndicatorTexts(strings_);
-    int widest = 0;
-    for (const Vgl& entry : lexicon_.regelliste) widest = std::max(widest, fm.horizontalAdvance(ToQt(entry.pattern)));
+    std::string patterns;
+    for (const Vgl& entry : lexicon_.regelliste) (patterns += entry.pattern) += '\n';
+    if (!patternWidth_ || patternWidth_->font != statusBar_->font() || patternWidth_->patterns != patterns) {
+        int measured = 0;
+        for (const Vgl& entry : lexicon_.regelliste)
+            measured = std::max(measured, fm.horizontalAdvance(ToQt(entry.pattern)));
+        patternWidth_ = PatternWidth{statusBar_->font(), std::move(patterns), measured};
+    }
+    const int widest = patternWidth_->widest;
     statusBar_->setPanelWidth(9, widest + 8);
     statusBar_->setPanelWidth(10, fm.horizontalAdvance(QStringLiteral("99")) + 8);
     statusPanelsWidth_ += widest + 8 + fm.horizontalAdvance(QStringLiteral("99")) + 8;

@@ -2,18 +2,32 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "config/configuration.h"
 #include "platform/text.h"
 
 namespace flexin {
 
+namespace {
+
+// Read as the PNG it is: left to find the format itself, the reader loads
+// every image format plugin to ask it first.
+QIcon ProgramIcon() {
+    QImageReader reader(QStringLiteral(":/flexin/flexin.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+}  // namespace
+
 Application::Application(StringTable& strings)
     : modules_(strings, QCoreApplication::applicationFilePath()),
       help_({QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + "/../share/flexin"}) {
     // Every window carries the program's icon; the desktop file, by the
     // program's id, gives it where the window system asks for it.
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/flexin/flexin.png")));
+    QGuiApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("de.qmx.flexin"));
     // A start at logon registered at the last session end runs only once.
     config::RemoveRestartEntry(config::AutostartFolder());

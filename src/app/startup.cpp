@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QWindow>
 
 #include "config/configuration.h"
 #include "platform/text.h"
@@ -37,7 +38,9 @@ Application::Application(StringTable& strings)
     ApplyStoredLanguage();
     modules_.AdoptForm(&startScreen_);
     startScreen_.show();
-    startScreen_.repaint();
+    // A splash screen is painted at its first expose, which show() delivers
+    // where the window system answers in time: painted once, not twice.
+    if (const QWindow* window = startScreen_.windowHandle(); !window || !window->isExposed()) startScreen_.repaint();
 
     QApplication::setApplicationDisplayName(platform::ToQt(strings.Get(kTitleString)));
 

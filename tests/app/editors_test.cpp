@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "lexicon/loader.h"
 #include "platform/colours.h"
 #include "platform/statusbar.h"
+#include "platform/text.h"
 #include "platform/verblist.h"
 #include "support/load_feedback.h"
 
@@ -131,6 +133,7 @@ private Q_SLOTS:
     void konjDefinitionLoadsSharesAndRenames();
     void konjDefinitionEnterAndEnd();
     void editedRulesReachTheReverseLookup();
+    void rulePanelFollowsThePatternsAndTheFont();
     void closeQuestion_data();
     void closeQuestion();
     void failedSaveKeepsTheFileAndTells();
@@ -511,6 +514,38 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
         Find<QPushButton>(dialog, "EndButton")->click();
     }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(f.form->lexicon().regelliste.empty());
+}
+
+void EditorsTest::rulePanelFollowsThePatternsAndTheFont() {
+    MainWindowFixture f;
+    const auto* bar = Find<platform::StatusBar>(*f.form, "StatusBar");
+    // The rule's panel holds the widest pattern of the table, in the bar's font.
+    const auto widestPattern = [&] {
+        const QFontMetrics fm(bar->font());
+        int widest = 0;
+        for (const flexin::Vgl& entry : f.form->lexicon().regelliste)
+            widest = std::max(widest, fm.horizontalAdvance(platform::ToQt(entry.pattern)));
+        return widest + 8;
+    };
+    const int before = widestPattern();
+    QCOMPARE(bar->panel(9).width, before);
+
+    flexin::RuleEditorDialog& dialog = *f.ruleEditor;
+    WithDialog(&dialog, [&] {
+        QLineEdit* pattern = Find<QComboBox>(dialog, "Verbmask")->lineEdit();
+        pattern->selectAll();
+        QTest::keyClicks(pattern, "*mmmmmmmmmmmmmmmmmmmm=er");
+        Find<QPushButton>(dialog, "Add")->click();
+        Find<QPushButton>(dialog, "EndButton")->click();
+    }, [&] { f.form->OnRuleEditor(); });
+    f.form->ArrangeMainWindow();
+    QVERIFY(widestPattern() > before);
+    QCOMPARE(bar->panel(9).width, widestPattern());
+
+    QFont larger = f.form->font();
+    larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
+    f.form->ApplyFont(larger);
+    QCOMPARE(bar->panel(9).width, widestPattern());
 }
 
 void EditorsTest::closeQuestion_data() {

@@ -42,6 +42,10 @@ constexpr std::array<ListDef, 3> kLists = {{
      "und diese Elemente sollen nicht dabei sein"},
 }};
 
+QString TypeName(const StringTable& strings, const AttributeType& type) {
+    return platform::ToQt(strings.Get(type.stringId));
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(name);
@@ -87,16 +91,17 @@ LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const
     grid->addLayout(buttons, 2, 0, 1, 5);
     if (progress) progress(1);
 
+    // Added with their texts: an item's later change of text costs the list
+    // a round of updates each time.
     for (QListWidget* list : lists_)
-        for (std::size_t i = 0; i < std::size(kTypes); ++i) list->addItem(QString());
-    Retranslate();
+        for (const AttributeType& type : kTypes) list->addItem(TypeName(strings_, type));
     if (progress) progress(1);
 }
 
 void LogicalSelectionDialog::Retranslate() {
     for (QListWidget* list : lists_) {
         for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setText(platform::ToQt(strings_.Get(kTypes[i].stringId)));
+            list->item(i)->setText(TypeName(strings_, kTypes[i]));
     }
 }
 

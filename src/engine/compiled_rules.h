@@ -1,5 +1,7 @@
 // Rules compiled once into pieces (text, root, class letter), so that a
-// conjugation copies pieces and encodes only the verb's root and letter.
+// conjugation copies pieces and encodes only the verb's root and letter;
+// and each entry's fixed ending or beginning, so that choosing a verb's
+// rule tries only the patterns that can match it.
 #pragma once
 
 #include <array>
@@ -21,8 +23,13 @@ public:
 
     CompiledRules() = default;
     // Rebuild after loading and after every rule edit: holds the rules'
-    // addresses.
+    // addresses and the entries' order.
     CompiledRules(const Vglliste& regelliste, Encoding encoding);
+
+    // The entry the plain scan of Conjugate chooses for `verb`: the first
+    // one with a rule whose pattern matches, with that match in `match`;
+    // nullptr when none. `regelliste` must be the compiled table.
+    const Vgl* ChooseEntry(const Vglliste& regelliste, std::string_view verb, MatchResult& match) const;
 
     // Appends the 48 forms of `verb` under `rule` (one of the compiled
     // table's), each after `separator`: the bytes of AppendExpandedAffix
@@ -30,6 +37,9 @@ public:
     // `match` is the match of `verb` against the pattern that chose `rule`.
     void AppendForms(std::string& out, std::string_view verb, const Daten& rule, const MatchResult& match,
                      char separator) const;
+
+    // The same forms as the 48 slots of `table`, which keep their memory.
+    void AssignForms(Daten& table, std::string_view verb, const Daten& rule, const MatchResult& match) const;
 
 private:
     struct Piece {
@@ -44,13 +54,35 @@ private:
         // What one verb's forms take: text bytes, roots and letters.
         std::size_t textBytes = 0, roots = 0, letters = 0;
     };
+    // Up to eight bytes every verb an entry's pattern matches ends with
+    // (suffix patterns) or begins with (whole patterns), packed from the
+    // end or from the start, a class's byte masked out; a verb shorter than
+    // `length` cannot match.
+    struct EntryKey {
+        std::uint64_t bytes = 0, mask = 0;
+        std::uint8_t length = 0;
+        bool whole = false;
+        bool hasRule = false;
+    };
+
+    // What a match cuts from the verb, and its root and class letter in
+    // this encoding.
+    struct Cut {
+        MatchCut plain;
+        std::string root, letter;
+    };
 
     void AppendEncoded(std::string& out, std::string_view cp1252) const;
+    Cut CutIn(std::string_view verb, const MatchResult& match) const;
+    // Calls `f` with the text of each piece of `slot` in order.
+    template <class F>
+    void ForEachPiece(const Slot& slot, std::string_view root, std::string_view letter, F&& f) const;
 
     Encoding encoding_ = Encoding::kCp1252;
     std::unordered_map<const Daten*, Rule> rules_;
     std::vector<Piece> pieces_;
     std::string text_;
+    std::vector<EntryKey> keys_;  // one per entry of the table
 };
 
 }  // namespace flexin

@@ -1,6 +1,26 @@
 #include "engine/conjugate.h"
 
 namespace flexin {
+namespace {
+
+// Everything but the slots, from the entry that matched; false without one.
+bool ConjugateHead(Daten& table, std::string_view verb, const Vgl* entry) {
+    if (!entry || !entry->rule) {
+        table.tableNumber = 0;
+        table.flags = 0;
+        table.verb.reset();
+        table.pattern.reset();
+        for (auto& slot : table.slots) slot.reset();
+        return false;
+    }
+    table.tableNumber = entry->rule->tableNumber;
+    table.flags = entry->rule->flags;
+    table.verb.emplace(verb);
+    table.pattern.emplace(entry->pattern);
+    return true;
+}
+
+}  // namespace
 
 void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste) {
     for (const Vgl& entry : regelliste) {
@@ -16,21 +36,16 @@ void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste) 
 }
 
 void Conjugate(Daten& table, std::string_view verb, const Vgl* entry, const MatchResult& match) {
-    if (!entry || !entry->rule) {
-        table.tableNumber = 0;
-        table.flags = 0;
-        table.verb.reset();
-        table.pattern.reset();
-        for (auto& slot : table.slots) slot.reset();
-        return;
-    }
+    if (!ConjugateHead(table, verb, entry)) return;
     const Daten& rule = *entry->rule;
-    table.tableNumber = rule.tableNumber;
-    table.flags = rule.flags;
-    table.verb.emplace(verb);
-    table.pattern.emplace(entry->pattern);
     for (int i = 0; i < kSlotCount; ++i)
         table.slots[static_cast<std::size_t>(i)] = ExpandAffix(verb, rule.slots[static_cast<std::size_t>(i)], match);
+}
+
+void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste, const CompiledRules& compiled) {
+    MatchResult match;
+    const Vgl* entry = compiled.ChooseEntry(regelliste, verb, match);
+    if (ConjugateHead(table, verb, entry)) compiled.AssignForms(table, verb, *entry->rule, match);
 }
 
 }  // namespace flexin

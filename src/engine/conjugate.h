@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/compiled_rules.h"
 #include "lexicon/daten.h"
 #include "lexicon/pattern.h"
 #include "lexicon/vgl.h"
@@ -20,5 +21,9 @@ void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste);
 // The same with the selecting entry already found (nullptr: none matched);
 // `match` must be that entry's match of `verb`.
 void Conjugate(Daten& table, std::string_view verb, const Vgl* entry, const MatchResult& match);
+
+// The same table, the entry chosen and the forms copied by `compiled`,
+// which must be compiled from `regelliste` as it is now.
+void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste, const CompiledRules& compiled);
 
 }  // namespace flexin

@@ -326,9 +326,15 @@ Engine::Engine(const Lexicon& lexicon, const StringTable& strings)
 }
 
 void Engine::PrepareAuxiliaries() {
-    Conjugate(avoir_, kAvoirText, lexicon_.regelliste);
-    Conjugate(etre_, kEtreText, lexicon_.regelliste);
-    Conjugate(aller_, kAllerText, lexicon_.regelliste);
+    LexiconChanged();
+    Conjugate(avoir_, kAvoirText);
+    Conjugate(etre_, kEtreText);
+    Conjugate(aller_, kAllerText);
+}
+
+void Engine::Conjugate(Daten& table, std::string_view verb) {
+    if (!compiled_) compiled_.emplace(lexicon_.regelliste, CompiledRules::Encoding::kCp1252);
+    flexin::Conjugate(table, verb, lexicon_.regelliste, *compiled_);
 }
 
 void Engine::LoadIndicatorTexts(const StringTable& strings) {
@@ -337,7 +343,7 @@ void Engine::LoadIndicatorTexts(const StringTable& strings) {
 
 void Engine::SetVerb(std::string_view text, const Wortarray::Item* selected) {
     flags_ = 0;
-    Conjugate(verb_, text, lexicon_.regelliste);
+    Conjugate(verb_, text);
     if (!verb_.verb) {
         translation_.clear();
         return;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/compiled_rules.h"
 #include "engine/tense_windows.h"
 #include "lexicon/daten.h"
 #include "lexicon/pronominal.h"
@@ -58,6 +59,11 @@ public:
     // Conjugates "avoir", "être" and "aller" once, after loading. Without a
     // rule for one of them the lines that need it stay empty.
     void PrepareAuxiliaries();
+
+    // The verb list or the rule table changed (loaded, a rule stored, added
+    // or deleted): the rules are compiled again before the next
+    // conjugation. PrepareAuxiliaries does this itself.
+    void LexiconChanged() { compiled_.reset(); }
 
     // Re-reads the indicator texts (after a language switch); they appear
     // at the next Update indicators.
@@ -121,8 +127,11 @@ public:
 
 private:
     const Daten& Table(VerbTableId id) const;
+    void Conjugate(Daten& table, std::string_view verb);
 
     const Lexicon& lexicon_;
+    // Compiled on the first conjugation after a change of the lexicon.
+    std::optional<CompiledRules> compiled_;
     Daten verb_, avoir_, etre_, aller_;
     bool auxiliaryIsEtre_ = false;
     const PronominalParticle* particle_ = nullptr;

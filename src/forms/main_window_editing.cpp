@@ -203,6 +203,7 @@ void MainWindow::OnSaveVerbList() { SaveVerbList(); }
 
 void MainWindow::LexiconModified() {
     view_.InvalidateIndex();
+    engine_.LexiconChanged();
     unsavedEdits_ = true;
     saveVerbListItem_->setEnabled(readOnlyNote_.isEmpty());
 }

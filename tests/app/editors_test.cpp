@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
+#include <string_view>
 #include <system_error>
 #include <functional>
 
@@ -132,7 +134,7 @@ private Q_SLOTS:
     void passiveBoxSurvivesSaving();
     void konjDefinitionLoadsSharesAndRenames();
     void konjDefinitionEnterAndEnd();
-    void editedRulesReachTheReverseLookup();
+    void editedRulesReachTheWindowsAndTheReverseLookup();
     void rulePanelFollowsThePatternsAndTheFont();
     void closeQuestion_data();
     void closeQuestion();
@@ -447,7 +449,7 @@ void EditorsTest::konjDefinitionEnterAndEnd() {
     QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
 }
 
-void EditorsTest::editedRulesReachTheReverseLookup() {
+void EditorsTest::editedRulesReachTheWindowsAndTheReverseLookup() {
     MainWindowFixture f;
     flexin::RuleEditorDialog& dialog = *f.ruleEditor;
     const auto lookUp = [&](const char* word) {
@@ -455,7 +457,17 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
         QTest::keyClick(f.wordEdit(), Qt::Key_Return);
         return Rows(f);
     };
-    // The lookup has built its indices before the rules change.
+    // Futur simple, nous, of a verb typed into the verb field.
+    const auto& windows = flexin::kTenseWindows;
+    const auto futur = static_cast<int>(std::find_if(windows.begin(), windows.end(), [](const auto& w) {
+                                            return std::string_view(w.name) == "FIfut";
+                                        }) - windows.begin());
+    const auto futurNous = [&](const char* verb) {
+        f.typeVerb(verb);
+        return f.memo(futur).split('\n').value(3);
+    };
+    // The windows and the lookup have used the rules before they change.
+    QCOMPARE(futurNous("chanter"), QString("nous chanterons"));
     QCOMPARE(lookUp("parlerons"), (QStringList{"parler"}));
 
     Answers no{QMessageBox::No};
@@ -489,6 +501,8 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
         Find<QPushButton>(dialog, "EndButton")->click();
     }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(no.done());
+    QCOMPARE(futurNous("chanter"), QString("nous chanteronsqq"));
+    QCOMPARE(futurNous("parler"), QString("nous parleronsqqz"));
     QCOMPARE(lookUp("chanteronsqq"), (QStringList{"chanter"}));
     QCOMPARE(lookUp("chanterons"), (QStringList{"chanterer"}));
     QCOMPARE(lookUp("parleronsqqz"), (QStringList{"parler"}));
@@ -506,6 +520,7 @@ void EditorsTest::editedRulesReachTheReverseLookup() {
         Find<QPushButton>(dialog, "EndButton")->click();
     }, [&] { f.form->OnRuleEditor(); });
     QVERIFY(f.form->lexicon().regelliste.empty());
+    QCOMPARE(futurNous("chanter"), QString());
     // No candidate: the whole verb list stays shown.
     QCOMPARE(lookUp("parlons").size(), 10);
     WithDialog(&dialog, [&] {

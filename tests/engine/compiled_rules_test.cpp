@@ -1,5 +1,5 @@
 // Compiled rules must give the bytes of the plain expansion, in both
-// encodings.
+// encodings, and choose the entry the plain scan chooses.
 #include "engine/compiled_rules.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "engine/conjugate.h"
+#include "engine/engine.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
 #include "support/load_feedback.h"
@@ -40,14 +42,54 @@ void ExpectSameForms(const Vglliste& list, std::string_view verb, const Compiled
     }
 }
 
-TEST(CompiledRules, SameFormsForEveryShippedVerb) {
+// `table` (filled by the compiled rules, its slots' memory from earlier
+// verbs) holds what the plain scan gives.
+void ExpectSameTable(const Vglliste& list, std::string_view verb, const Daten& table) {
+    Daten plain;
+    Conjugate(plain, verb, list);
+    ASSERT_EQ(table.verb, plain.verb) << verb;
+    ASSERT_EQ(table.pattern, plain.pattern) << verb;
+    ASSERT_EQ(table.tableNumber, plain.tableNumber) << verb;
+    ASSERT_EQ(table.flags, plain.flags) << verb;
+    ASSERT_EQ(table.slots, plain.slots) << verb;
+}
+
+Lexicon ShippedLexicon() {
     Lexicon lexicon;
     test::QuietFeedback quiet;
-    ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+    EXPECT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+    return lexicon;
+}
+
+TEST(CompiledRules, SameFormsForEveryShippedVerb) {
+    const Lexicon lexicon = ShippedLexicon();
     const CompiledRules cp(lexicon.regelliste, CompiledRules::Encoding::kCp1252);
     const CompiledRules u8(lexicon.regelliste, CompiledRules::Encoding::kUtf8);
     for (int i = 0; i < lexicon.verbliste.count(); ++i)
         ExpectSameForms(lexicon.regelliste, lexicon.verbliste.verb(i), cp, u8);
+}
+
+// Every shipped verb as the engine shows it, selected and typed: its verb
+// table is all the engine's windows read of the verb, besides the
+// auxiliaries'.
+TEST(CompiledRules, EngineTablesAreThoseOfThePlainScanForEveryShippedVerb) {
+    const Lexicon lexicon = ShippedLexicon();
+    Engine engine(lexicon, StringTable());
+    engine.PrepareAuxiliaries();
+    for (const std::string_view auxiliary : {"avoir", "\xEAtre", "aller"}) {
+        engine.ShowVerb(auxiliary, nullptr);
+        ExpectSameTable(lexicon.regelliste, auxiliary, engine.verbTable());
+    }
+    for (const auto& item : lexicon.verbliste.items()) {
+        engine.ShowVerb(item.verb, &item);
+        ExpectSameTable(lexicon.regelliste, item.verb, engine.verbTable());
+        // What typing it leaves on the way: its beginnings and endings.
+        const std::string_view verb = item.verb;
+        for (const std::string_view part : {verb.substr(0, verb.size() / 2), verb.substr(verb.size() / 2)}) {
+            engine.ShowVerb(part, nullptr);
+            ExpectSameTable(lexicon.regelliste, part, engine.verbTable());
+        }
+    }
 }
 
 // Templates with "*", "|", empty alternatives and accented text; verbs
@@ -65,6 +107,40 @@ TEST(CompiledRules, SameFormsForOddTemplatesAndVerbs) {
         const CompiledRules cp(list, CompiledRules::Encoding::kCp1252);
         const CompiledRules u8(list, CompiledRules::Encoding::kUtf8);
         for (int v = 0; v < 10; ++v) ExpectSameForms(list, pick(letters, 6) + "e", cp, u8);
+    }
+}
+
+// Patterns and verbs with what the matcher reads in its own way: "=" on
+// either side, classes (empty, unclosed, stray brackets), "*" inside, NUL,
+// entries without a rule; equal lengths and prefixes of one another, so
+// that entries compete. One table is refilled, as the engine refills its
+// verb table.
+TEST(CompiledRules, ChooseTheEntryOfThePlainScan) {
+    std::mt19937 rng(11);
+    const std::string chars("ae=[]*\0", 7);
+    auto pick = [&](std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
+    Daten table;
+    for (int round = 0; round < 400; ++round) {
+        Vglliste list;
+        for (int e = 0; e < 12; ++e) {
+            auto rule = std::make_shared<Daten>();
+            rule->tableNumber = static_cast<std::int16_t>(e);
+            rule->slots[3] = "e" + std::to_string(e);
+            rule->slots[4] = "*|" + std::to_string(e);
+            list.push_back({(rng() % 2 ? "*" : "") + pick(6), rng() % 6 ? rule : nullptr});
+        }
+        SortRegelliste(list);
+        const CompiledRules compiled(list, CompiledRules::Encoding::kCp1252);
+        for (int v = 0; v < 20; ++v) {
+            std::string verb = (rng() % 8 ? "" : "*") + pick(7);
+            // The ending of an entry's pattern, so that its rule is found.
+            if (rng() % 2) {
+                const std::string& p = list[rng() % list.size()].pattern;
+                verb += p.substr(p.find('=') == std::string::npos ? 0 : p.find('=') + 1);
+            }
+            Conjugate(table, verb, list, compiled);
+            ExpectSameTable(list, verb, table);
+        }
     }
 }
 

@@ -16,11 +16,12 @@ constexpr std::uint16_t kAuxiliaryAttributes = kAttrAvoir | kAttrEtre | kAttrRef
 constexpr std::uint32_t kAvoirDefaults = kAttrAvoir | kAttrIntransitive | kAttrTransitive | kAttrReflexive;
 constexpr std::uint32_t kEtreDefaults = kAttrEtre | kAttrIntransitive | kAttrTransitive | kAttrReflexive;
 
-constexpr std::array<const char*, 6> kSubject = {"je ", "tu ", "il ", "nous ", "vous ", "ils "};
-constexpr std::array<const char*, 6> kSubjectElided = {"j'", "tu ", "il ", "nous ", "vous ", "ils "};
-constexpr std::array<const char*, 6> kReflexive = {"me ", "te ", "se ", "nous ", "vous ", "se "};
-constexpr std::array<const char*, 6> kReflexiveElided = {"m'", "t'", "s'", "nous ", "vous ", "s'"};
-constexpr std::array<const char*, 3> kImperativeReflexive = {"toi", "nous", "vous"};
+// Views, not C strings: the lines append them by the hundred per verb.
+constexpr std::array<std::string_view, 6> kSubject = {"je ", "tu ", "il ", "nous ", "vous ", "ils "};
+constexpr std::array<std::string_view, 6> kSubjectElided = {"j'", "tu ", "il ", "nous ", "vous ", "ils "};
+constexpr std::array<std::string_view, 6> kReflexive = {"me ", "te ", "se ", "nous ", "vous ", "se "};
+constexpr std::array<std::string_view, 6> kReflexiveElided = {"m'", "t'", "s'", "nous ", "vous ", "s'"};
+constexpr std::array<std::string_view, 3> kImperativeReflexive = {"toi", "nous", "vous"};
 constexpr std::string_view kAvoirText = "avoir";
 constexpr std::string_view kEtreText = "\xEAtre";
 constexpr std::string_view kAllerText = "aller";
@@ -89,7 +90,7 @@ private:
 
     void Subject(int i, const Form& x) {
         if (Dashed(x)) return;
-        const char* elided = kSubjectElided[static_cast<std::size_t>(i)];
+        const std::string_view elided = kSubjectElided[static_cast<std::size_t>(i)];
         out_ += elided[1] == '\'' && StartsElided(*x) ? elided : kSubject[static_cast<std::size_t>(i)];
         out_ += *x;
     }
@@ -98,11 +99,11 @@ private:
         out_ += *participle_;
         if (i >= 3 && auxiliaryIsEtre_ && out_.back() != 's') out_ += 's';
     }
-    void Que(int i) { out_ += Elides(kSubject[static_cast<std::size_t>(i)][0]) ? "qu'" : "que "; }
+    void Que(int i) { out_ += Elides(kSubject[static_cast<std::size_t>(i)][0]) ? std::string_view("qu'") : "que "; }
     // The reflexive pronoun before `next`, and the particle after it.
     void ReflexivePronoun(int i, std::string_view next) {
         if (particle_) next = particle_->text;
-        const char* elided = kReflexiveElided[static_cast<std::size_t>(i)];
+        const std::string_view elided = kReflexiveElided[static_cast<std::size_t>(i)];
         out_ += elided[1] == '\'' && StartsElided(next) ? elided : kReflexive[static_cast<std::size_t>(i)];
         if (particle_) Words({particle_->text, " "});
     }
@@ -442,11 +443,7 @@ void Engine::RefreshWindows(std::uint32_t flags) {
         ComposedWindow& out = windows_[w];
         out.colours = layout_[w].colours;
         out.text.clear();
-        if (flags == 0) continue;
-        for (int i = 0; i < kTenseWindows[w].lines; ++i) {
-            if (i > 0) out.text += "\r\n";
-            BuildLine(out.text, static_cast<int>(w), i, flags);
-        }
+        if (flags != 0) ComposeWindow(out.text, static_cast<int>(w), flags);
     }
     ++windowsVersion_;
 }
@@ -467,9 +464,9 @@ const Daten& Engine::Table(VerbTableId id) const {
     return verb_;
 }
 
-void Engine::BuildLine(std::string& out, int window, int line, std::uint32_t flags) const {
+void Engine::ComposeWindow(std::string& out, int window, std::uint32_t flags) const {
     const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(window)];
-    if (!LineShown(w, line, flags)) return;
+    // What the mode makes of the window is the same on every line.
     Composition c = w.active;
     const FormSource* source = &w.first;
     if (flags & kAttrReflexive) {
@@ -478,28 +475,32 @@ void Engine::BuildLine(std::string& out, int window, int line, std::uint32_t fla
         c = w.passive;
         source = &w.second;
     } else if ((flags & kRuleNoFutur) && c == Composition::FuturCompose) {
-        return;
+        c = Composition::None;
     }
-    Form f;
-    switch (source->kind) {
-        case FormSource::Kind::None:
-            break;
-        case FormSource::Kind::Slots: {
-            const Daten& table = Table(source->table);
-            // A table whose verb has no rule (avoir, être or aller missing
-            // from the data) gives no line at all rather than a torn one.
-            if (!table.verb) return;
-            f = SlotText(table, source->firstSlot + line);
-            break;
+    const Daten* table = source->kind == FormSource::Kind::Slots ? &Table(source->table) : nullptr;
+    // A table whose verb has no rule (avoir, être or aller missing from the
+    // data) gives no line at all rather than a torn one.
+    if (table && !table->verb) c = Composition::None;
+    LineWriter writer(out, *this, auxiliaryIsEtre_, (flags_ & kAttrHAspire) != 0);
+    for (int line = 0; line < w.lines; ++line) {
+        if (line > 0) out += "\r\n";
+        if (c == Composition::None || !LineShown(w, line, flags)) continue;
+        Form f;
+        switch (source->kind) {
+            case FormSource::Kind::None:
+                break;
+            case FormSource::Kind::Slots:
+                f = SlotText(*table, source->firstSlot + line);
+                break;
+            case FormSource::Kind::VerbInfinitive:
+                if (verb_.verb) f = *verb_.verb;
+                break;
+            case FormSource::Kind::AuxiliaryInfinitive:
+                f = auxiliaryIsEtre_ ? kEtreText : kAvoirText;
+                break;
         }
-        case FormSource::Kind::VerbInfinitive:
-            if (verb_.verb) f = *verb_.verb;
-            break;
-        case FormSource::Kind::AuxiliaryInfinitive:
-            f = auxiliaryIsEtre_ ? kEtreText : kAvoirText;
-            break;
+        writer.Compose(c, line, f);
     }
-    LineWriter(out, *this, auxiliaryIsEtre_, (flags_ & kAttrHAspire) != 0).Compose(c, line, f);
 }
 
 }  // namespace flexin

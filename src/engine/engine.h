@@ -95,10 +95,6 @@ public:
     // Recolours and recomposes all windows for these flags (0: all empty).
     void RefreshWindows(std::uint32_t flags);
 
-    // Appends line `line` of window `window` for `flags`, using the
-    // auxiliary chosen by the last refresh; nothing when the line is hidden.
-    void BuildLine(std::string& out, int window, int line, std::uint32_t flags) const;
-
     // --- state for the UI ---
     const ComposedWindow& window(int tag) const { return windows_[static_cast<std::size_t>(tag)]; }
     // Mode whose tool button is shown pressed; None before the first choice.
@@ -127,6 +123,10 @@ public:
 
 private:
     const Daten& Table(VerbTableId id) const;
+    // Appends the lines of window `window` for `flags` (not 0), joined by
+    // CR LF, using the auxiliary chosen by the refresh; a hidden line stays
+    // empty.
+    void ComposeWindow(std::string& out, int window, std::uint32_t flags) const;
     void Conjugate(Daten& table, std::string_view verb);
 
     const Lexicon& lexicon_;

@@ -67,6 +67,11 @@ KeyBytes WholeKey(std::string_view p) {
     return key;
 }
 
+// Pieces are a few bytes long: copied in place, not through memcpy.
+void CopyPiece(char*& to, std::string_view piece) {
+    for (const char c : piece) *to++ = c;
+}
+
 }  // namespace
 
 void CompiledRules::AppendEncoded(std::string& out, std::string_view cp1252) const {
@@ -95,6 +100,16 @@ CompiledRules::CompiledRules(const Vglliste& regelliste, Encoding encoding) : en
         key.mask = bytes.mask;
         key.length = static_cast<std::uint8_t>(bytes.length);
         key.hasRule = entry.rule != nullptr;
+        if (key.hasRule) {
+            auto& buckets = key.whole ? byFirstByte_ : byLastByte_;
+            const auto e = static_cast<std::uint32_t>(keys_.size() - 1);
+            // Without a first byte of its own (none, or a class) the key
+            // admits every byte there.
+            if ((key.mask & 0xFF) == 0)
+                for (auto& bucket : buckets) bucket.push_back(e);
+            else
+                buckets[key.bytes & 0xFF].push_back(e);
+        }
 
         if (!entry.rule || rules_.count(entry.rule.get())) continue;
         Rule& compiled = rules_[entry.rule.get()];
@@ -123,10 +138,12 @@ CompiledRules::CompiledRules(const Vglliste& regelliste, Encoding encoding) : en
             }
             flush();
             slots[i].count = static_cast<std::uint32_t>(pieces_.size()) - slots[i].first;
-            for (std::size_t p = slots[i].first; p < pieces_.size(); ++p) {
-                compiled.textBytes += pieces_[p].length;
-                compiled.roots += pieces_[p].kind == Piece::kRoot;
-                compiled.letters += pieces_[p].kind == Piece::kLetter;
+            for (Size* size : {&slots[i].size, &compiled.size}) {
+                for (std::size_t p = slots[i].first; p < pieces_.size(); ++p) {
+                    size->textBytes += pieces_[p].length;
+                    size->roots += pieces_[p].kind == Piece::kRoot;
+                    size->letters += pieces_[p].kind == Piece::kLetter;
+                }
             }
         }
     }
@@ -139,12 +156,24 @@ const Vgl* CompiledRules::ChooseEntry(const Vglliste& regelliste, std::string_vi
     const bool keysHold = verb.find_first_of("=[]") == std::string_view::npos;
     const std::size_t n = std::min(verb.size(), kKeyBytes);
     const std::uint64_t start = PackStart(verb, n), end = PackEnd(verb, n);
-    for (std::size_t e = 0; e < keys_.size(); ++e) {
+    auto matches = [&](std::size_t e) {
         const EntryKey& key = keys_[e];
-        if (!key.hasRule) continue;
-        if (keysHold && (verb.size() < key.length || ((key.whole ? start : end) & key.mask) != key.bytes)) continue;
+        if (keysHold && (verb.size() < key.length || ((key.whole ? start : end) & key.mask) != key.bytes))
+            return false;
         match = MatchPattern(verb, regelliste[e].pattern);
-        if (match.matched()) return &regelliste[e];
+        return match.matched();
+    };
+    if (!keysHold || verb.empty()) {
+        for (std::size_t e = 0; e < keys_.size(); ++e)
+            if (keys_[e].hasRule && matches(e)) return &regelliste[e];
+    } else {
+        // Both lists ascend, so merged they keep the table's order.
+        const auto& ends = byLastByte_[static_cast<unsigned char>(verb.back())];
+        const auto& starts = byFirstByte_[static_cast<unsigned char>(verb.front())];
+        for (std::size_t i = 0, j = 0; i < ends.size() || j < starts.size();) {
+            const std::uint32_t e = j == starts.size() || (i < ends.size() && ends[i] < starts[j]) ? ends[i++] : starts[j++];
+            if (matches(e)) return &regelliste[e];
+        }
     }
     match = MatchResult{};
     return nullptr;
@@ -189,14 +218,11 @@ void CompiledRules::AppendForms(std::string& out, std::string_view verb, const D
     const Rule& compiled = it->second;
     // The exact size is known: grow once, then copy.
     const std::size_t at = out.size();
-    out.resize(at + kSlotCount + compiled.textBytes + compiled.roots * root.size() +
-               compiled.letters * letter.size());
+    out.resize(at + kSlotCount + compiled.size.Of(root.size(), letter.size()));
     char* to = out.data() + at;
     for (const Slot& slot : compiled.slots) {
         *to++ = separator;
-        ForEachPiece(slot, root, letter, [&to](std::string_view piece) {
-            for (const char c : piece) *to++ = c;
-        });
+        ForEachPiece(slot, root, letter, [&to](std::string_view piece) { CopyPiece(to, piece); });
     }
 }
 
@@ -209,13 +235,15 @@ void CompiledRules::AssignForms(Daten& table, std::string_view verb, const Daten
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         auto& slot = table.slots[i];
         std::string& form = slot ? *slot : slot.emplace();
-        form.clear();
         if (!plain) {
-            ForEachPiece(it->second.slots[i], cut.root, cut.letter,
-                         [&form](std::string_view piece) { form.append(piece); });
+            const Slot& compiled = it->second.slots[i];
+            form.resize(compiled.size.Of(cut.root.size(), cut.letter.size()));
+            char* to = form.data();
+            ForEachPiece(compiled, cut.root, cut.letter, [&to](std::string_view piece) { CopyPiece(to, piece); });
             continue;
         }
         // Separators from the verb itself re-cut the form: the plain way.
+        form.clear();
         expanded.clear();
         const auto& t = rule.slots[i];
         AppendExpandedAffix(expanded, verb, t ? std::string_view(*t) : std::string_view(), match);

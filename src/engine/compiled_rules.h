@@ -46,13 +46,18 @@ private:
         enum Kind : std::uint8_t { kText, kRoot, kLetter } kind;
         std::uint32_t offset = 0, length = 0;  // kText: its bytes in text_
     };
+    // What one verb's forms take: text bytes, roots and letters.
+    struct Size {
+        std::size_t textBytes = 0, roots = 0, letters = 0;
+        std::size_t Of(std::size_t root, std::size_t letter) const { return textBytes + roots * root + letters * letter; }
+    };
     struct Slot {
         std::uint32_t first = 0, count = 0;  // its pieces in pieces_
+        Size size;
     };
     struct Rule {
         std::array<Slot, kSlotCount> slots;
-        // What one verb's forms take: text bytes, roots and letters.
-        std::size_t textBytes = 0, roots = 0, letters = 0;
+        Size size;  // of all slots
     };
     // Up to eight bytes every verb an entry's pattern matches ends with
     // (suffix patterns) or begins with (whole patterns), packed from the
@@ -83,6 +88,9 @@ private:
     std::vector<Piece> pieces_;
     std::string text_;
     std::vector<EntryKey> keys_;  // one per entry of the table
+    // The entries with a rule whose key admits a verb ending (suffix
+    // patterns) or beginning (whole patterns) with a byte, ascending.
+    std::array<std::vector<std::uint32_t>, 256> byLastByte_, byFirstByte_;
 };
 
 }  // namespace flexin

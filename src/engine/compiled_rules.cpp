@@ -19,8 +19,7 @@ std::uint64_t PackStart(std::string_view s, std::size_t n) {
 // The last `n` bytes of `s` (n at most 8), the last in the low byte.
 std::uint64_t PackEnd(std::string_view s, std::size_t n) {
     std::uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        v |= std::uint64_t{static_cast<unsigned char>(s[s.size() - 1 - i])} << (8 * i);
+    for (std::size_t i = 0; i < n; ++i) v |= std::uint64_t{static_cast<unsigned char>(s[s.size() - 1 - i])} << (8 * i);
     return v;
 }
 
@@ -158,8 +157,7 @@ const Vgl* CompiledRules::ChooseEntry(const Vglliste& regelliste, std::string_vi
     const std::uint64_t start = PackStart(verb, n), end = PackEnd(verb, n);
     auto matches = [&](std::size_t e) {
         const EntryKey& key = keys_[e];
-        if (keysHold && (verb.size() < key.length || ((key.whole ? start : end) & key.mask) != key.bytes))
-            return false;
+        if (keysHold && (verb.size() < key.length || ((key.whole ? start : end) & key.mask) != key.bytes)) return false;
         match = MatchPattern(verb, regelliste[e].pattern);
         return match.matched();
     };
@@ -171,7 +169,8 @@ const Vgl* CompiledRules::ChooseEntry(const Vglliste& regelliste, std::string_vi
         const auto& ends = byLastByte_[static_cast<unsigned char>(verb.back())];
         const auto& starts = byFirstByte_[static_cast<unsigned char>(verb.front())];
         for (std::size_t i = 0, j = 0; i < ends.size() || j < starts.size();) {
-            const std::uint32_t e = j == starts.size() || (i < ends.size() && ends[i] < starts[j]) ? ends[i++] : starts[j++];
+            const std::uint32_t e =
+                j == starts.size() || (i < ends.size() && ends[i] < starts[j]) ? ends[i++] : starts[j++];
             if (matches(e)) return &regelliste[e];
         }
     }
@@ -184,9 +183,9 @@ void CompiledRules::ForEachPiece(const Slot& slot, std::string_view root, std::s
     for (std::uint32_t p = slot.first; p < slot.first + slot.count; ++p) {
         const Piece& piece = pieces_[p];
         switch (piece.kind) {
-        case Piece::kText: f(std::string_view(text_.data() + piece.offset, piece.length)); break;
-        case Piece::kRoot: f(root); break;
-        case Piece::kLetter: f(letter); break;
+            case Piece::kText: f(std::string_view(text_.data() + piece.offset, piece.length)); break;
+            case Piece::kRoot: f(root); break;
+            case Piece::kLetter: f(letter); break;
         }
     }
 }

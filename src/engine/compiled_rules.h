@@ -49,7 +49,9 @@ private:
     // What one verb's forms take: text bytes, roots and letters.
     struct Size {
         std::size_t textBytes = 0, roots = 0, letters = 0;
-        std::size_t Of(std::size_t root, std::size_t letter) const { return textBytes + roots * root + letters * letter; }
+        std::size_t Of(std::size_t root, std::size_t letter) const {
+            return textBytes + roots * root + letters * letter;
+        }
     };
     struct Slot {
         std::uint32_t first = 0, count = 0;  // its pieces in pieces_

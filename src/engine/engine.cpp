@@ -487,17 +487,12 @@ void Engine::ComposeWindow(std::string& out, int window, std::uint32_t flags) co
         if (c == Composition::None || !LineShown(w, line, flags)) continue;
         Form f;
         switch (source->kind) {
-            case FormSource::Kind::None:
-                break;
-            case FormSource::Kind::Slots:
-                f = SlotText(*table, source->firstSlot + line);
-                break;
+            case FormSource::Kind::None: break;
+            case FormSource::Kind::Slots: f = SlotText(*table, source->firstSlot + line); break;
             case FormSource::Kind::VerbInfinitive:
                 if (verb_.verb) f = *verb_.verb;
                 break;
-            case FormSource::Kind::AuxiliaryInfinitive:
-                f = auxiliaryIsEtre_ ? kEtreText : kAvoirText;
-                break;
+            case FormSource::Kind::AuxiliaryInfinitive: f = auxiliaryIsEtre_ ? kEtreText : kAvoirText; break;
         }
         writer.Compose(c, line, f);
     }

@@ -19,11 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <system_error>
-#include <functional>
 
 #include "fixture.h"
 #include "lexicon/attributes.h"
@@ -458,13 +457,11 @@ void EditorsTest::editedRulesReachTheWindowsAndTheReverseLookup() {
         return Rows(f);
     };
     // Futur simple, nous, of a verb typed into the verb field.
-    const auto& windows = flexin::kTenseWindows;
-    const auto futur = static_cast<int>(std::find_if(windows.begin(), windows.end(), [](const auto& w) {
-                                            return std::string_view(w.name) == "FIfut";
-                                        }) - windows.begin());
+    std::size_t futur = 0;
+    while (std::string_view(flexin::kTenseWindows[futur].name) != "FIfut") ++futur;
     const auto futurNous = [&](const char* verb) {
         f.typeVerb(verb);
-        return f.memo(futur).split('\n').value(3);
+        return f.memo(static_cast<int>(futur)).split('\n').value(3);
     };
     // The windows and the lookup have used the rules before they change.
     QCOMPARE(futurNous("chanter"), QString("nous chanterons"));

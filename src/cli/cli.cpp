@@ -509,7 +509,7 @@ int List(Lexicon& lexicon, const Args& args, std::ostream& out) {
 
     VerbListView view(lexicon);
     const RebuildResult r = view.MaskEditChange({mask, word, masks, verb});
-    const Wortarray& shown = view.visibleList();
+    const WortarrayView& shown = view.visibleList();
     // The full list shown again changes no selection in the program; here
     // the verb field's nearest entry is marked all the same.
     int selected = r.changed ? r.selected : -1;

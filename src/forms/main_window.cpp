@@ -288,7 +288,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 const Wortarray::Item* MainWindow::SelectedItem() const {
     const int index = verbList_->itemIndex();
-    const Wortarray& list = view_.visibleList();
+    const WortarrayView& list = view_.visibleList();
     if (index < 0 || index >= list.count()) return nullptr;
     return &list.item(index);
 }
@@ -375,7 +375,7 @@ void MainWindow::OnVerbTyped() {
         return;
     }
     const std::string text = platform::FromQt(verbEdit_->text());
-    const Wortarray& list = view_.visibleList();
+    const WortarrayView& list = view_.visibleList();
     // Forgiving input: «etre», «Parler », «se laver» select the entry meant.
     const TypedVerb typed = ResolveTypedVerb(list, text);
     verbList_->setItemIndex(typed.entry >= 0 ? typed.entry : list.empty() ? -1 : FindNearest(list, typed.verb));

@@ -1,8 +1,8 @@
-// A verb entry and the verb list that holds entries in collation order.
+// A verb entry, the verb list that holds entries in collation order, and a
+// read-only view of entries that a filtered list picks from lists.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,10 +19,7 @@ struct Wort {
 };
 
 // The verb list: (infinitive, Wort) pairs kept in CompareVerbs order by
-// whoever inserts; the container never sorts itself. Entries may be shared
-// with another list (appendShared), so that a filtered list costs no copy of
-// its entries; a change through either list copies a shared entry first, so
-// lists still behave as if each held its own copies.
+// whoever inserts; the container never sorts itself.
 class Wortarray {
 public:
     struct Item {
@@ -35,69 +32,76 @@ public:
     bool empty() const { return items_.empty(); }
     const std::string& verb(int i) const { return at(i).verb; }
     const Wort& wort(int i) const { return at(i).wort; }
-    Wort& wort(int i) { return own(i).wort; }
+    Wort& wort(int i) { return items_[static_cast<std::size_t>(i)].wort; }
     const Item& item(int i) const { return at(i); }
 
-    void append(std::string verb, Wort wort) {
-        items_.push_back(std::make_shared<Item>(Item{std::move(verb), std::move(wort)}));
-    }
-    // Appends entry `i` of `other`, shared rather than copied.
-    void appendShared(const Wortarray& other, int i) { items_.push_back(other.items_[static_cast<std::size_t>(i)]); }
+    void append(std::string verb, Wort wort) { items_.push_back(Item{std::move(verb), std::move(wort)}); }
     void insert(int i, std::string verb, Wort wort) {
-        items_.insert(items_.begin() + i, std::make_shared<Item>(Item{std::move(verb), std::move(wort)}));
+        items_.insert(items_.begin() + i, Item{std::move(verb), std::move(wort)});
     }
     // Removes the item and hands its Wort to the caller.
     Wort remove(int i) {
-        Wort w = std::move(own(i).wort);
+        Wort w = std::move(items_[static_cast<std::size_t>(i)].wort);
         items_.erase(items_.begin() + i);
         return w;
     }
-    void setVerb(int i, std::string verb) { own(i).verb = std::move(verb); }
+    void setVerb(int i, std::string verb) { items_[static_cast<std::size_t>(i)].verb = std::move(verb); }
     void reserve(std::size_t n) { items_.reserve(n); }
     void clear() { items_.clear(); }
 
     // The entries in order, for range-for.
-    class ItemRange {
-    public:
-        class iterator {
-        public:
-            explicit iterator(std::vector<std::shared_ptr<Item>>::const_iterator at) : at_(at) {}
-            const Item& operator*() const { return **at_; }
-            iterator& operator++() {
-                ++at_;
-                return *this;
-            }
-            bool operator==(const iterator&) const = default;
+    const std::vector<Item>& items() const { return items_; }
 
-        private:
-            std::vector<std::shared_ptr<Item>>::const_iterator at_;
-        };
-        explicit ItemRange(const std::vector<std::shared_ptr<Item>>& items) : items_(&items) {}
-        iterator begin() const { return iterator(items_->begin()); }
-        iterator end() const { return iterator(items_->end()); }
-
-    private:
-        const std::vector<std::shared_ptr<Item>>* items_;
-    };
-    ItemRange items() const { return ItemRange(items_); }
-
-    friend bool operator==(const Wortarray& a, const Wortarray& b) {
-        if (a.count() != b.count()) return false;
-        for (int i = 0; i < a.count(); ++i)
-            if (a.item(i) != b.item(i)) return false;
-        return true;
-    }
+    friend bool operator==(const Wortarray&, const Wortarray&) = default;
 
 private:
-    const Item& at(int i) const { return *items_[static_cast<std::size_t>(i)]; }
-    // The entry, copied first when another list shares it.
-    Item& own(int i) {
-        std::shared_ptr<Item>& p = items_[static_cast<std::size_t>(i)];
-        if (p.use_count() > 1) p = std::make_shared<Item>(*p);
-        return *p;
-    }
+    const Item& at(int i) const { return items_[static_cast<std::size_t>(i)]; }
 
-    std::vector<std::shared_ptr<Item>> items_;
+    std::vector<Item> items_;
+};
+
+// One entry of a picked list: entry `index()` of its base list, or of its
+// extra list when not `inBase()`. One int, so that a filtered list of a
+// million verbs costs a million ints.
+class EntryPick {
+public:
+    static EntryPick Base(int index) { return EntryPick(index); }
+    static EntryPick Extra(int index) { return EntryPick(~index); }
+    bool inBase() const { return code_ >= 0; }
+    int index() const { return code_ >= 0 ? code_ : ~code_; }
+    friend bool operator==(const EntryPick&, const EntryPick&) = default;
+
+private:
+    explicit EntryPick(int code) : code_(code) {}
+    int code_;
+};
+
+// The entries of a list read in place: every entry of a Wortarray, or the
+// entries a list of picks names in a base and an extra Wortarray. What the
+// shown verb list is, whether it is the verb list itself or a filtered one,
+// for the list box, the searches and the editors alike. Refers to the lists
+// it reads, which must outlive it.
+class WortarrayView {
+public:
+    // Every list reads as a view of all of its entries.
+    WortarrayView(const Wortarray& all) : base_(&all) {}
+    WortarrayView(const Wortarray& base, const std::vector<EntryPick>& picks, const Wortarray& extra)
+        : base_(&base), picks_(&picks), extra_(&extra) {}
+
+    int count() const { return picks_ ? static_cast<int>(picks_->size()) : base_->count(); }
+    bool empty() const { return count() == 0; }
+    const Wortarray::Item& item(int i) const {
+        if (!picks_) return base_->item(i);
+        const EntryPick pick = (*picks_)[static_cast<std::size_t>(i)];
+        return (pick.inBase() ? base_ : extra_)->item(pick.index());
+    }
+    const std::string& verb(int i) const { return item(i).verb; }
+    const Wort& wort(int i) const { return item(i).wort; }
+
+private:
+    const Wortarray* base_;
+    const std::vector<EntryPick>* picks_ = nullptr;
+    const Wortarray* extra_ = nullptr;
 };
 
 }  // namespace flexin

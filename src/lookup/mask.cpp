@@ -94,7 +94,7 @@ bool MaskMatcher::operator()(std::string_view word) const {
     return mask[m] == '*' && !forcedTest && m + 1 == mask.size();
 }
 
-int FindNearest(const Wortarray& list, std::string_view text) {
+int FindNearest(WortarrayView list, std::string_view text) {
     const int total = list.count();
     int lo = 0, n = total, mid = 0, c = 0;
     while (n > 0) {

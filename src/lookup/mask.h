@@ -35,7 +35,7 @@ private:
 // Index of the entry equal to `text` in CompareVerbs order, else of the
 // first entry sorting after it; 0 when it sorts after every entry or the
 // list is empty (callers must check count() before selecting).
-int FindNearest(const Wortarray& list, std::string_view text);
+int FindNearest(WortarrayView list, std::string_view text);
 
 // The three masks of the logical selection, in the bit layout of
 // Wort::attributes. All 0: every entry passes.

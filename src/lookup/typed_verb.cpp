@@ -58,7 +58,7 @@ bool FoldsTo(std::string_view verb, std::string_view folded) {
     return k == folded.size();
 }
 
-int FindExact(const Wortarray& list, std::string_view text) {
+int FindExact(WortarrayView list, std::string_view text) {
     if (list.empty()) return -1;
     const int i = FindNearest(list, text);
     return list.verb(i) == text ? i : -1;
@@ -67,7 +67,7 @@ int FindExact(const Wortarray& list, std::string_view text) {
 // The entry `text` names exactly or folded; -1 for none. A list in rule
 // order (a reverse-lookup result) can hide an exact entry from the binary
 // search; the scan then finds it, and it is no folded find.
-int FindEntry(const Wortarray& list, std::string_view text, bool& folded) {
+int FindEntry(WortarrayView list, std::string_view text, bool& folded) {
     int entry = FindExact(list, text);
     if (entry < 0) entry = FindFolded(list, text);
     folded = entry >= 0 && list.verb(entry) != text;
@@ -82,7 +82,7 @@ std::string FoldTyped(std::string_view text) {
     return out;
 }
 
-int FindFolded(const Wortarray& list, std::string_view text) {
+int FindFolded(WortarrayView list, std::string_view text) {
     const std::string folded = FoldTyped(text);
     if (folded.empty()) return -1;
     int found = -1;
@@ -94,7 +94,7 @@ int FindFolded(const Wortarray& list, std::string_view text) {
     return found;
 }
 
-TypedVerb ResolveTypedVerb(const Wortarray& list, std::string_view text) {
+TypedVerb ResolveTypedVerb(WortarrayView list, std::string_view text) {
     TypedVerb out;
     out.entry = FindExact(list, text);
     if (out.entry >= 0) {

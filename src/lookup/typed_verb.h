@@ -16,7 +16,7 @@ std::string FoldTyped(std::string_view text);
 
 // Index of the one entry of `list` whose verb folds to the same text as
 // `text`; -1 when none does or several do.
-int FindFolded(const Wortarray& list, std::string_view text);
+int FindFolded(WortarrayView list, std::string_view text);
 
 struct TypedVerb {
     std::string verb;   // what to conjugate
@@ -31,6 +31,6 @@ struct TypedVerb {
 // infinitive names its verb (itself resolved as an entry, exactly or
 // folded), and any other text the one entry it folds to. Text that names
 // no entry is conjugated as it stands (the infinitive of a pronominal one).
-TypedVerb ResolveTypedVerb(const Wortarray& list, std::string_view text);
+TypedVerb ResolveTypedVerb(WortarrayView list, std::string_view text);
 
 }  // namespace flexin

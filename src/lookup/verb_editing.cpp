@@ -8,12 +8,12 @@
 
 namespace flexin {
 
-int InsertionIndex(const Wortarray& list, std::string_view verb) {
+int InsertionIndex(WortarrayView list, std::string_view verb) {
     if (list.empty() || CompareVerbs(verb, list.verb(list.count() - 1)) > 0) return list.count();
     return FindNearest(list, verb);
 }
 
-int IndexOfVerb(const Wortarray& list, std::string_view verb) {
+int IndexOfVerb(WortarrayView list, std::string_view verb) {
     if (!list.empty()) {
         const int nearest = FindNearest(list, verb);
         if (list.verb(nearest) == verb) return nearest;
@@ -46,49 +46,82 @@ Wort MakeWort(std::uint16_t attributes, std::string_view translation) {
 }
 
 void InsertVerb(VerbListView& view, Lexicon& lexicon, int index, const std::string& verb, const Wort& wort) {
-    Wortarray& shown = view.visibleList();
-    shown.insert(std::clamp(index, 0, shown.count()), verb, wort);
-    if (!view.showsFullList() && IndexOfVerb(lexicon.verbliste, verb) < 0)
-        lexicon.verbliste.insert(InsertionIndex(lexicon.verbliste, verb), verb, wort);
+    Wortarray& full = lexicon.verbliste;
+    const int at = std::clamp(index, 0, view.visibleList().count());
+    if (view.showsFullList()) {
+        full.insert(at, verb, wort);
+    } else if (IndexOfVerb(full, verb) < 0) {
+        const int place = InsertionIndex(full, verb);
+        full.insert(place, verb, wort);
+        view.ShiftPicks(place, +1);
+        view.picks_.insert(view.picks_.begin() + at, EntryPick::Base(place));
+    } else {
+        // The verb list's entry stays as it is; the shown one is a new entry.
+        view.ownEntries_.append(verb, wort);
+        view.picks_.insert(view.picks_.begin() + at, EntryPick::Extra(view.ownEntries_.count() - 1));
+    }
     view.InvalidateIndex();
 }
 
 int RenameVerb(VerbListView& view, Lexicon& lexicon, int index, const std::string& verb) {
+    Wortarray& full = lexicon.verbliste;
     // Binary searches rely on the order: the entry moves to its new place.
-    const auto move = [&verb](Wortarray& list, int from) {
-        Wort wort = list.remove(from);
-        const int to = InsertionIndex(list, verb);
-        list.insert(to, verb, std::move(wort));
+    if (view.showsFullList()) {
+        Wort wort = full.remove(index);
+        const int to = InsertionIndex(full, verb);
+        full.insert(to, verb, std::move(wort));
+        view.InvalidateIndex();
         return to;
-    };
-    Wortarray& shown = view.visibleList();
-    if (!view.showsFullList()) {
-        const int full = IndexOfVerb(lexicon.verbliste, shown.verb(index));
-        if (full >= 0) move(lexicon.verbliste, full);
     }
-    const int at = move(shown, index);
+    const int namesake = IndexOfVerb(full, view.visibleList().verb(index));
+    if (namesake >= 0) view.KeepOthersApart(namesake, index);
+    EntryPick pick = view.picks_[static_cast<std::size_t>(index)];
+    if (namesake >= 0) {
+        Wort wort = full.remove(namesake);
+        view.ShiftPicks(namesake + 1, -1);
+        const int to = InsertionIndex(full, verb);
+        full.insert(to, verb, std::move(wort));
+        view.ShiftPicks(to, +1);
+        if (pick.inBase()) pick = EntryPick::Base(to);
+    }
+    if (!pick.inBase()) view.ownEntries_.setVerb(pick.index(), verb);
+    view.picks_.erase(view.picks_.begin() + index);
+    const int at = InsertionIndex(view.visibleList(), verb);
+    view.picks_.insert(view.picks_.begin() + at, pick);
     view.InvalidateIndex();
     return at;
 }
 
 void StoreWort(VerbListView& view, Lexicon& lexicon, int index, const Wort& wort) {
-    Wortarray& shown = view.visibleList();
-    shown.wort(index) = wort;
-    if (!view.showsFullList()) {
-        const int full = IndexOfVerb(lexicon.verbliste, shown.verb(index));
-        if (full >= 0) lexicon.verbliste.wort(full) = wort;
+    Wortarray& full = lexicon.verbliste;
+    if (view.showsFullList()) {
+        full.wort(index) = wort;
+        return;
     }
+    const int namesake = IndexOfVerb(full, view.visibleList().verb(index));
+    if (namesake >= 0) {
+        view.KeepOthersApart(namesake, index);
+        full.wort(namesake) = wort;
+    }
+    const EntryPick pick = view.picks_[static_cast<std::size_t>(index)];
+    if (!pick.inBase()) view.ownEntries_.wort(pick.index()) = wort;
 }
 
 int DeleteVerb(VerbListView& view, Lexicon& lexicon, int index) {
-    Wortarray& shown = view.visibleList();
-    if (!view.showsFullList()) {
-        const int full = IndexOfVerb(lexicon.verbliste, shown.verb(index));
-        if (full >= 0) lexicon.verbliste.remove(full);
+    Wortarray& full = lexicon.verbliste;
+    if (view.showsFullList()) {
+        full.remove(index);
+    } else {
+        const int namesake = IndexOfVerb(full, view.visibleList().verb(index));
+        if (namesake >= 0) {
+            view.KeepOthersApart(namesake, index);
+            full.remove(namesake);
+            view.ShiftPicks(namesake + 1, -1);
+        }
+        view.picks_.erase(view.picks_.begin() + index);
     }
-    shown.remove(index);
     view.InvalidateIndex();
-    return std::min(index, shown.count() - 1);
+    return std::min(index, view.visibleList().count() - 1);
 }
 
 bool HasUnsavedChanges(const Wortarray::Item& entry, std::string_view verb, std::uint16_t attributes,

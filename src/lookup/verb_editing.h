@@ -21,10 +21,10 @@ inline constexpr std::uint16_t kEditableAttributes =
 
 // Where `verb` goes in a list in CompareVerbs order: its nearest entry, or
 // the end when it sorts after every entry.
-int InsertionIndex(const Wortarray& list, std::string_view verb);
+int InsertionIndex(WortarrayView list, std::string_view verb);
 
 // The index of the entry whose string is exactly `verb`, -1 when none.
-int IndexOfVerb(const Wortarray& list, std::string_view verb);
+int IndexOfVerb(WortarrayView list, std::string_view verb);
 
 // Whether the shown list or the full verb list holds exactly `verb`: the
 // editors allow no second entry of a verb.

@@ -13,21 +13,24 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in) {
 
     if (!in.masks.active() && in.maskText.empty() && !candidates) {
         if (!filtered_) return {};
-        filtered_.reset();
+        ShowFiltered(false);
     } else {
-        const Wortarray& source = candidates ? *candidates : lexicon_->verbliste;
+        // Candidates are copies already: the filtered list keeps them as its own.
+        ownEntries_ = candidates ? std::move(*candidates) : Wortarray();
+        const Wortarray& source = candidates ? ownEntries_ : lexicon_->verbliste;
         const MaskMatcher mask(in.maskText);
-        Wortarray fresh;
+        // Cleared, not replaced: a keystroke at a million verbs reuses the memory.
+        picks_.clear();
         for (int i = 0; i < source.count(); ++i) {
             const Wortarray::Item& item = source.item(i);
             if (!in.maskText.empty() && !mask(item.verb)) continue;
             if (!PassesAttributeTest(item.wort.attributes, in.masks)) continue;
-            fresh.appendShared(source, i);
+            picks_.push_back(candidates ? EntryPick::Extra(i) : EntryPick::Base(i));
         }
-        filtered_ = std::move(fresh);
+        ShowFiltered(true);
     }
 
-    const Wortarray& shown = visibleList();
+    const WortarrayView& shown = visibleList();
     RebuildResult r{true, -1};
     if (candidates) {
         // Candidates keep rule-table order, where a binary search means
@@ -42,6 +45,35 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in) {
         r.selected = FindNearest(shown, in.verbText);
     }
     return r;
+}
+
+void VerbListView::ShowFiltered(bool filtered) {
+    filtered_ = filtered;
+    if (filtered) {
+        shown_ = WortarrayView(lexicon_->verbliste, picks_, ownEntries_);
+    } else {
+        shown_ = WortarrayView(lexicon_->verbliste);
+        picks_.clear();
+        ownEntries_.clear();
+    }
+}
+
+void VerbListView::KeepOthersApart(int full, int shown) {
+    for (int i = 0; i < static_cast<int>(picks_.size()); ++i) {
+        const EntryPick pick = picks_[static_cast<std::size_t>(i)];
+        if (pick.inBase() && (i == shown ? pick.index() != full : pick.index() == full)) TakeOwnCopy(i);
+    }
+}
+
+void VerbListView::TakeOwnCopy(int shown) {
+    const Wortarray::Item& item = shown_.item(shown);
+    ownEntries_.append(item.verb, item.wort);
+    picks_[static_cast<std::size_t>(shown)] = EntryPick::Extra(ownEntries_.count() - 1);
+}
+
+void VerbListView::ShiftPicks(int at, int by) {
+    for (EntryPick& pick : picks_)
+        if (pick.inBase() && pick.index() >= at) pick = EntryPick::Base(pick.index() + by);
 }
 
 namespace {

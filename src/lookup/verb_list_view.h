@@ -4,7 +4,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "lexicon/loader.h"
 #include "lexicon/vgl.h"
@@ -36,28 +38,26 @@ class VerbListView {
 public:
     // Refers to `lexicon` for its whole life (the caller keeps it alive);
     // starts showing the full verb list.
-    explicit VerbListView(Lexicon& lexicon) : lexicon_(&lexicon) {}
+    explicit VerbListView(Lexicon& lexicon) : lexicon_(&lexicon), shown_(lexicon.verbliste) {}
+    // The shown list refers to this view's own members.
+    VerbListView(const VerbListView&) = delete;
+    VerbListView& operator=(const VerbListView&) = delete;
 
     // MaskEditChange: applies the filters and replaces the shown list.
-    // With any filter active the visible list becomes a new filtered list
-    // (the passing entries, shared with their source and in its order: the
-    // verb list, or the reverse-lookup result when the conjugated word has
-    // candidates; sharing costs no copy, and an edit through either list
-    // copies the entry first, so the filtered list acts as a list of copies). Otherwise it goes back to the full list. When changed,
-    // the caller refreshes the list box, selects `selected` and shows the
-    // verb field's text.
+    // With any filter active the visible list becomes a new filtered list:
+    // the passing entries of the verb list, or of the reverse-lookup result
+    // when the conjugated word has candidates, in their order, picked by
+    // index rather than copied. Otherwise it goes back to the full list.
+    // When changed, the caller refreshes the list box, selects `selected`
+    // and shows the verb field's text.
     RebuildResult MaskEditChange(const FilterInputs& inputs);
 
     // The list the list box shows: the lexicon's verb list or the filtered
-    // list. Editors may change the shown entries through the mutable form
-    // (and must change the verb list's own entries alongside).
-    const Wortarray& visibleList() const { return filtered_ ? *filtered_ : lexicon_->verbliste; }
-    Wortarray& visibleList() { return filtered_ ? *filtered_ : lexicon_->verbliste; }
-    bool showsFullList() const { return !filtered_.has_value(); }
-
-    // The filtered list, absent while the full list is shown.
-    std::optional<Wortarray>& filteredList() { return filtered_; }
-    const std::optional<Wortarray>& filteredList() const { return filtered_; }
+    // list. Its address stays the same for the view's life; it changes only
+    // through MaskEditChange and the editors of lookup/verb_editing, which
+    // keep the filtered list's entries acting as copies of their own.
+    const WortarrayView& visibleList() const { return shown_; }
+    bool showsFullList() const { return !filtered_; }
 
     // Call after verbs are added, removed or renamed in the verb list, or
     // after any change of the rule table; the next lookup rebuilds the
@@ -68,8 +68,31 @@ public:
     const LookupIndex& Index();
 
 private:
+    // The editors change the filtered list through the helpers below.
+    friend void InsertVerb(VerbListView&, Lexicon&, int, const std::string&, const Wort&);
+    friend int RenameVerb(VerbListView&, Lexicon&, int, const std::string&);
+    friend void StoreWort(VerbListView&, Lexicon&, int, const Wort&);
+    friend int DeleteVerb(VerbListView&, Lexicon&, int);
+
+    void ShowFiltered(bool filtered);
+    // Before verb list entry `full` changes on behalf of shown entry
+    // `shown`: every other shown entry reading it, and `shown` when it
+    // reads another one, gets a copy of its own, as a list of copies would
+    // leave those unchanged.
+    void KeepOthersApart(int full, int shown);
+    // Shown entry `shown` reads a copy of its own from now on.
+    void TakeOwnCopy(int shown);
+    // Picks of verb list entries from `at` on move by `by`: +1 after an
+    // insert at `at`, -1 after a removal at `at` - 1.
+    void ShiftPicks(int at, int by);
+
     Lexicon* lexicon_;
-    std::optional<Wortarray> filtered_;
+    bool filtered_ = false;
+    // The filtered list: which entries of the verb list (base) or of
+    // ownEntries_ (extra: reverse-lookup candidates, copies) it shows.
+    std::vector<EntryPick> picks_;
+    Wortarray ownEntries_;
+    WortarrayView shown_;
     std::optional<LookupIndex> index_;
 };
 

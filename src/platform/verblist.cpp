@@ -9,7 +9,7 @@
 
 namespace flexin::platform {
 
-void VerbListModel::setList(const Wortarray* list) {
+void VerbListModel::setList(const WortarrayView* list) {
     beginResetModel();
     list_ = list;
     endResetModel();
@@ -40,7 +40,7 @@ void VerbListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     const auto* model = qobject_cast<const VerbListModel*>(index.model());
     if (!model || !model->list()) return;
-    const Wortarray& list = *model->list();
+    const WortarrayView& list = *model->list();
     const int row = index.row();
     const bool selected = option.state & QStyle::State_Selected;
     const QRect r = option.rect;

@@ -1,4 +1,4 @@
-// The verb list box: a list view over a model that reads a Wortarray in
+// The verb list box: a list view over a model that reads the shown list in
 // place, drawn with the attribute letters in fixed columns at the right.
 #pragma once
 
@@ -17,14 +17,14 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // The list stays the caller's; it must outlive its use here.
-    void setList(const Wortarray* list);
-    const Wortarray* list() const { return list_; }
+    void setList(const WortarrayView* list);
+    const WortarrayView* list() const { return list_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    const Wortarray* list_ = nullptr;
+    const WortarrayView* list_ = nullptr;
 };
 
 class VerbListDelegate : public QStyledItemDelegate {

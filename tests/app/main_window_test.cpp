@@ -243,8 +243,9 @@ void MainWindowTest::letterColumns() {
     auto inkPerColumn = [&](std::uint16_t attributes) {
         flexin::Wortarray one;
         one.append("v", flexin::Wort{attributes, std::nullopt});
+        const flexin::WortarrayView shown(one);
         flexin::platform::VerbListModel model;
-        model.setList(&one);
+        model.setList(&shown);
         const int width = 200, height = f.form->lineHeight() + 1;
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "lexicon/attributes.h"
 #include "lexicon/saver.h"
 #include "lookup/mask.h"
+#include "support/french_rules.h"
 #include "support/verb_list_fixture.h"
 
 namespace flexin {
@@ -71,9 +78,8 @@ TEST_F(VerbEditingTest, WhileFilteredChangesReachTheVerbList) {
     EXPECT_EQ(Verbs(view.visibleList()), (V{"chanter", "danser", "parler"}));
 }
 
-// The shown list shares its entries with the full one: an edit through the
-// editors reaches both, any other change of either list only that list.
-TEST_F(VerbEditingTest, SharedEntriesStaySeparateLists) {
+// An edit through the editors reaches both lists alike.
+TEST_F(VerbEditingTest, EditsKeepBothListsAlike) {
     Filter("*er");
     EXPECT_EQ(RenameVerb(view, lex, 0, "zapper"), 4);
     StoreWort(view, lex, 4, {kAttrEtre, "zappen"});
@@ -81,13 +87,109 @@ TEST_F(VerbEditingTest, SharedEntriesStaySeparateLists) {
     EXPECT_EQ(lex.verbliste.wort(4).translation, "zappen");
     EXPECT_EQ(DeleteVerb(view, lex, 1), 1);  // chanter
     EXPECT_EQ(Verbs(view.visibleList()), Verbs(lex.verbliste));
+}
 
-    lex.verbliste.wort(0).translation = "x";
-    lex.verbliste.setVerb(1, "dandiner");
-    view.visibleList().wort(2).attributes = 0;
-    EXPECT_EQ(view.visibleList().wort(0).translation, "ankommen");
-    EXPECT_EQ(view.visibleList().verb(1), "danser");
-    EXPECT_EQ(lex.verbliste.wort(2).attributes, kAttrAvoir);
+// The filtered list reads the verb list's entries by index: every edit that
+// moves entries of the verb list must leave each shown entry reading the
+// same verb, also after further edits.
+TEST_F(VerbEditingTest, ShownEntriesFollowEditsOfTheVerbList) {
+    using Shown = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    const struct {
+        const char* what;
+        FilterInputs filter;
+        std::function<void()> edits;
+        Shown shown;
+        V full;
+    } cases[] = {
+        {"insert before the shown ones", {"*an*", "", {}, ""},
+         [&] { InsertVerb(view, lex, 0, "baisser", {kAttrAvoir, "senken"}); },
+         {{"baisser", "senken"}, {"chanter", "singen"}, {"danser", std::nullopt}},
+         {"aimer", "arriver", "baisser", "chanter", "danser", "parler"}},
+        {"insert between the shown ones", {"*an*", "", {}, ""},
+         [&] { InsertVerb(view, lex, 1, "cuire", {0, "kochen"}); },
+         {{"chanter", "singen"}, {"cuire", "kochen"}, {"danser", std::nullopt}},
+         {"aimer", "arriver", "chanter", "cuire", "danser", "parler"}},
+        {"delete before a shown one", {"*an*", "", {}, ""},
+         [&] { DeleteVerb(view, lex, 0); },
+         {{"danser", std::nullopt}},
+         {"aimer", "arriver", "danser", "parler"}},
+        {"rename past a shown one", {"*an*", "", {}, ""},
+         [&] { RenameVerb(view, lex, 0, "zapper"); },
+         {{"danser", std::nullopt}, {"zapper", "singen"}},
+         {"aimer", "arriver", "danser", "parler", "zapper"}},
+        {"rename to the front", {"*an*", "", {}, ""},
+         [&] { RenameVerb(view, lex, 1, "abandonner"); },
+         {{"abandonner", std::nullopt}, {"chanter", "singen"}},
+         {"abandonner", "aimer", "arriver", "chanter", "parler"}},
+        {"store, then rename", {"*an*", "", {}, ""},
+         [&] {
+             StoreWort(view, lex, 1, {kAttrAvoir, "tanzen"});
+             RenameVerb(view, lex, 1, "bouger");
+         },
+         {{"bouger", "tanzen"}, {"chanter", "singen"}},
+         {"aimer", "arriver", "bouger", "chanter", "parler"}},
+        {"insert, then delete before it", {"*an*", "", {}, ""},
+         [&] {
+             InsertVerb(view, lex, 2, "zoner", {0, "zonen"});
+             DeleteVerb(view, lex, 0);
+             StoreWort(view, lex, 1, {kAttrAvoir, "zonieren"});
+         },
+         {{"danser", std::nullopt}, {"zoner", "zonieren"}},
+         {"aimer", "arriver", "danser", "parler", "zoner"}},
+        {"insert beside a candidate, then delete the candidate", {"", "chantons", {}, ""},
+         [&] {
+             InsertVerb(view, lex, 1, "bouger", {0, "bewegen"});
+             DeleteVerb(view, lex, 0);
+             RenameVerb(view, lex, 0, "zoner");
+         },
+         {{"zoner", "bewegen"}},
+         {"aimer", "arriver", "danser", "parler", "zoner"}},
+    };
+    const Wortarray initial = lex.verbliste;
+    for (const auto& c : cases) {
+        lex.verbliste = initial;
+        view.InvalidateIndex();
+        view.MaskEditChange(c.filter);
+        c.edits();
+        Shown shown;
+        for (int i = 0; i < view.visibleList().count(); ++i)
+            shown.emplace_back(view.visibleList().verb(i), view.visibleList().wort(i).translation);
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_EQ(Verbs(lex.verbliste), c.full) << c.what;
+        for (int i = 0; i < view.visibleList().count(); ++i) {
+            const int full = IndexOfVerb(lex.verbliste, view.visibleList().verb(i));
+            ASSERT_GE(full, 0) << c.what << " " << view.visibleList().verb(i);
+            EXPECT_EQ(lex.verbliste.item(full), view.visibleList().item(i)) << c.what;
+        }
+    }
+}
+
+// A file may hold a verb twice. Each shown entry still acts as a copy of
+// its own: an edit reaches the shown entry and the namesake the search
+// finds, and neither of the other two.
+TEST(VerbEditingOfTwins, TheOtherTwinStaysAsItWas) {
+    Lexicon lex;
+    lex.regelliste = test::FrenchRules();
+    lex.verbliste.append("aimer", {kAttrAvoir, "lieben"});
+    lex.verbliste.append("aimer", {kAttrAvoir, "gern haben"});
+    lex.verbliste.append("arriver", {kAttrEtre, "ankommen"});
+    VerbListView view(lex);
+    view.MaskEditChange({"a*", "", {}, ""});
+    const int namesake = IndexOfVerb(lex.verbliste, "aimer");
+    const int other = 1 - namesake;
+
+    StoreWort(view, lex, other, {kAttrAvoir, "m\xF6gen"});
+    EXPECT_EQ(view.visibleList().wort(other).translation, "m\xF6gen");
+    EXPECT_EQ(view.visibleList().wort(namesake).translation, namesake == 0 ? "lieben" : "gern haben");
+    EXPECT_EQ(lex.verbliste.wort(namesake).translation, "m\xF6gen");
+    EXPECT_EQ(lex.verbliste.wort(other).translation, other == 0 ? "lieben" : "gern haben");
+
+    // Deleting one twin leaves the other shown as it was.
+    EXPECT_EQ(DeleteVerb(view, lex, other), other == 0 ? 0 : 1);
+    EXPECT_EQ(Verbs(view.visibleList()), (V{"aimer", "arriver"}));
+    EXPECT_EQ(view.visibleList().wort(0).translation, namesake == 0 ? "lieben" : "gern haben");
+    EXPECT_EQ(Verbs(lex.verbliste), (V{"aimer", "arriver"}));
+    EXPECT_EQ(lex.verbliste.wort(0).translation, other == 0 ? "lieben" : "gern haben");
 }
 
 TEST_F(VerbEditingTest, AHiddenVerbIsNotAddedTwice) {
@@ -100,10 +202,11 @@ TEST_F(VerbEditingTest, AHiddenVerbIsNotAddedTwice) {
 
 TEST_F(VerbEditingTest, ReverseLookupCandidateOutsideTheVerbList) {
     // A candidate the full list lacks is changed where it is shown only.
-    view.filteredList() = Wortarray();
-    view.filteredList()->append("chanteler", {0x009F, std::nullopt});
+    view.MaskEditChange({"", "finis", {}, ""});
+    ASSERT_EQ(Verbs(view.visibleList()), V{"finir"});
     StoreWort(view, lex, 0, MakeWort(kAttrAvoir, "x"));
-    RenameVerb(view, lex, 0, "chantonner");
+    RenameVerb(view, lex, 0, "finaliser");
+    EXPECT_EQ(view.visibleList().item(0), (Wortarray::Item{"finaliser", MakeWort(kAttrAvoir, "x")}));
     EXPECT_EQ(lex.verbliste.count(), 5);
     EXPECT_EQ(DeleteVerb(view, lex, 0), -1);
     EXPECT_EQ(lex.verbliste.count(), 5);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ TEST_F(VerbListViewTest, FullFilteredFull) {
     r = view.MaskEditChange({"", "", {}, "f"});
     EXPECT_TRUE(r.changed);
     EXPECT_TRUE(view.showsFullList());
-    EXPECT_EQ(&view.visibleList(), &lex.verbliste);
+    EXPECT_EQ(&view.visibleList().item(0), &lex.verbliste.item(0));  // read in place
     EXPECT_EQ(r.selected, 4);  // finir
 
     EXPECT_FALSE(view.MaskEditChange({"", "", {}, "f"}).changed);
@@ -91,17 +92,26 @@ TEST_F(VerbListViewTest, ReverseLookupResult) {
     EXPECT_EQ(r.selected, 0);
 }
 
-TEST_F(VerbListViewTest, FilteredListHoldsCopies) {
-    view.MaskEditChange({"*er", "", {}, ""});
-    view.visibleList().wort(0).translation = "gern haben";
-    EXPECT_EQ(lex.verbliste.wort(0).translation, "lieben");
-    ASSERT_TRUE(view.filteredList());
-    EXPECT_EQ(view.filteredList()->wort(0).translation, "gern haben");
-
-    // The same filter again still builds a new list of fresh copies.
-    const RebuildResult r = view.MaskEditChange({"*er", "", {}, ""});
-    EXPECT_TRUE(r.changed);
-    EXPECT_EQ(view.visibleList().wort(0).translation, "lieben");
+// Every rebuild starts afresh from its source, also after the same filter
+// or after a reverse-lookup result, whose entries the view held itself.
+TEST_F(VerbListViewTest, EachRebuildReadsItsSource) {
+    const struct {
+        FilterInputs in;
+        V verbs;
+        std::optional<std::string> firstTranslation;
+    } steps[] = {
+        {{"*er", "", {}, ""}, {"aimer", "entrer"}, "lieben"},
+        {{"*er", "", {}, ""}, {"aimer", "entrer"}, "lieben"},
+        {{"", "suis", {}, ""}, {"\xEAtre", "suivre", "suir"}, "sein"},
+        {{"*r*", "", {}, ""}, {"aimer", "\xE9" "crire", "entrer", "\xEAtre", "finir", "suivre"}, "lieben"},
+        {{"", "suis", {}, ""}, {"\xEAtre", "suivre", "suir"}, "sein"},
+        {{"", "", {kAttrAfrica, 0, 0}, ""}, {"\xE9" "crire"}, std::nullopt},
+    };
+    for (const auto& s : steps) {
+        EXPECT_TRUE(view.MaskEditChange(s.in).changed) << s.in.maskText << s.in.conjugatedWord;
+        EXPECT_EQ(Verbs(view.visibleList()), s.verbs) << s.in.maskText << s.in.conjugatedWord;
+        EXPECT_EQ(view.visibleList().wort(0).translation, s.firstTranslation) << s.in.maskText;
+    }
 }
 
 TEST_F(VerbListViewTest, IndexFollowsTheLexiconWhenInvalidated) {

@@ -15,9 +15,9 @@
 
 namespace flexin::test {
 
-inline std::vector<std::string> Verbs(const Wortarray& list) {
+inline std::vector<std::string> Verbs(WortarrayView list) {
     std::vector<std::string> out;
-    for (const auto& item : list.items()) out.push_back(item.verb);
+    for (int i = 0; i < list.count(); ++i) out.push_back(list.verb(i));
     return out;
 }
 

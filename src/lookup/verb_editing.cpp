@@ -75,6 +75,7 @@ int RenameVerb(VerbListView& view, Lexicon& lexicon, int index, const std::strin
     }
     const int namesake = IndexOfVerb(full, view.visibleList().verb(index));
     if (namesake >= 0) view.KeepOthersApart(namesake, index);
+    // Read now: the shown entry reads the namesake or an entry of its own.
     EntryPick pick = view.picks_[static_cast<std::size_t>(index)];
     if (namesake >= 0) {
         Wort wort = full.remove(namesake);

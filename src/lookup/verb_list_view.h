@@ -68,7 +68,7 @@ public:
     const LookupIndex& Index();
 
 private:
-    // The editors change the filtered list through the helpers below.
+    // The editors keep the filtered list in step with the verb list.
     friend void InsertVerb(VerbListView&, Lexicon&, int, const std::string&, const Wort&);
     friend int RenameVerb(VerbListView&, Lexicon&, int, const std::string&);
     friend void StoreWort(VerbListView&, Lexicon&, int, const Wort&);

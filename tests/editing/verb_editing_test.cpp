@@ -94,6 +94,8 @@ TEST_F(VerbEditingTest, EditsKeepBothListsAlike) {
 // same verb, also after further edits.
 TEST_F(VerbEditingTest, ShownEntriesFollowEditsOfTheVerbList) {
     using Shown = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    const FilterInputs byMask{"*an*", "", {}, ""};      // chanter, danser
+    const FilterInputs byWord{"", "chantons", {}, ""};  // chanter as a reverse-lookup candidate
     const struct {
         const char* what;
         FilterInputs filter;
@@ -101,34 +103,45 @@ TEST_F(VerbEditingTest, ShownEntriesFollowEditsOfTheVerbList) {
         Shown shown;
         V full;
     } cases[] = {
-        {"insert before the shown ones", {"*an*", "", {}, ""},
-         [&] { InsertVerb(view, lex, 0, "baisser", {kAttrAvoir, "senken"}); },
+        {"insert before the shown ones",
+         byMask,
+         [&] {
+             InsertVerb(view, lex, 0, "baisser", {kAttrAvoir, "senken"});
+         },
          {{"baisser", "senken"}, {"chanter", "singen"}, {"danser", std::nullopt}},
          {"aimer", "arriver", "baisser", "chanter", "danser", "parler"}},
-        {"insert between the shown ones", {"*an*", "", {}, ""},
-         [&] { InsertVerb(view, lex, 1, "cuire", {0, "kochen"}); },
+        {"insert between the shown ones",
+         byMask,
+         [&] {
+             InsertVerb(view, lex, 1, "cuire", {0, "kochen"});
+         },
          {{"chanter", "singen"}, {"cuire", "kochen"}, {"danser", std::nullopt}},
          {"aimer", "arriver", "chanter", "cuire", "danser", "parler"}},
-        {"delete before a shown one", {"*an*", "", {}, ""},
+        {"delete before a shown one",
+         byMask,
          [&] { DeleteVerb(view, lex, 0); },
          {{"danser", std::nullopt}},
          {"aimer", "arriver", "danser", "parler"}},
-        {"rename past a shown one", {"*an*", "", {}, ""},
+        {"rename past a shown one",
+         byMask,
          [&] { RenameVerb(view, lex, 0, "zapper"); },
          {{"danser", std::nullopt}, {"zapper", "singen"}},
          {"aimer", "arriver", "danser", "parler", "zapper"}},
-        {"rename to the front", {"*an*", "", {}, ""},
+        {"rename to the front",
+         byMask,
          [&] { RenameVerb(view, lex, 1, "abandonner"); },
          {{"abandonner", std::nullopt}, {"chanter", "singen"}},
          {"abandonner", "aimer", "arriver", "chanter", "parler"}},
-        {"store, then rename", {"*an*", "", {}, ""},
+        {"store, then rename",
+         byMask,
          [&] {
              StoreWort(view, lex, 1, {kAttrAvoir, "tanzen"});
              RenameVerb(view, lex, 1, "bouger");
          },
          {{"bouger", "tanzen"}, {"chanter", "singen"}},
          {"aimer", "arriver", "bouger", "chanter", "parler"}},
-        {"insert, then delete before it", {"*an*", "", {}, ""},
+        {"insert, then delete before it",
+         byMask,
          [&] {
              InsertVerb(view, lex, 2, "zoner", {0, "zonen"});
              DeleteVerb(view, lex, 0);
@@ -136,13 +149,14 @@ TEST_F(VerbEditingTest, ShownEntriesFollowEditsOfTheVerbList) {
          },
          {{"danser", std::nullopt}, {"zoner", "zonieren"}},
          {"aimer", "arriver", "danser", "parler", "zoner"}},
-        {"insert beside a candidate, then delete the candidate", {"", "chantons", {}, ""},
+        {"insert beside a candidate, then delete the candidate",
+         byWord,
          [&] {
-             InsertVerb(view, lex, 1, "bouger", {0, "bewegen"});
+             InsertVerb(view, lex, 1, "cuire", {0, "kochen"});
              DeleteVerb(view, lex, 0);
              RenameVerb(view, lex, 0, "zoner");
          },
-         {{"zoner", "bewegen"}},
+         {{"zoner", "kochen"}},
          {"aimer", "arriver", "danser", "parler", "zoner"}},
     };
     const Wortarray initial = lex.verbliste;

@@ -69,7 +69,6 @@ public:
     static EntryPick Extra(int index) { return EntryPick(~index); }
     bool inBase() const { return code_ >= 0; }
     int index() const { return code_ >= 0 ? code_ : ~code_; }
-    friend bool operator==(const EntryPick&, const EntryPick&) = default;
 
 private:
     explicit EntryPick(int code) : code_(code) {}

@@ -97,6 +97,22 @@ public:
     const std::string& verb(int i) const { return item(i).verb; }
     const Wort& wort(int i) const { return item(i).wort; }
 
+    // The first entry from `from` on for which `pred(item)` holds, -1 for
+    // none. A whole list gets a loop of its own, free of the test per
+    // entry: a keystroke scans every entry.
+    template <class Pred>
+    int FindIf(int from, Pred pred) const {
+        const int n = count();
+        if (!picks_) {
+            for (int i = from; i < n; ++i)
+                if (pred(base_->item(i))) return i;
+        } else {
+            for (int i = from; i < n; ++i)
+                if (pred(item(i))) return i;
+        }
+        return -1;
+    }
+
 private:
     const Wortarray* base_;
     const std::vector<EntryPick>* picks_ = nullptr;

@@ -47,8 +47,9 @@ void AppendFolded(std::string& out, std::string_view s) {
     }
 }
 
-// Whether `verb` folds to `folded`, without building its folding.
-bool FoldsTo(std::string_view verb, std::string_view folded) {
+// Whether `verb` folds to `folded`, without building its folding. Inline:
+// a keystroke calls it for every entry, from each of FindIf's two loops.
+inline bool FoldsTo(std::string_view verb, std::string_view folded) {
     std::size_t k = 0;
     for (const char c : verb) {
         const Folded& f = kFold[static_cast<unsigned char>(c)];
@@ -85,12 +86,9 @@ std::string FoldTyped(std::string_view text) {
 int FindFolded(WortarrayView list, std::string_view text) {
     const std::string folded = FoldTyped(text);
     if (folded.empty()) return -1;
-    int found = -1;
-    for (int i = 0; i < list.count(); ++i) {
-        if (!FoldsTo(list.verb(i), folded)) continue;
-        if (found >= 0) return -1;
-        found = i;
-    }
+    const auto foldsAlike = [&folded](const Wortarray::Item& item) { return FoldsTo(item.verb, folded); };
+    const int found = list.FindIf(0, foldsAlike);
+    if (found < 0 || list.FindIf(found + 1, foldsAlike) >= 0) return -1;
     return found;
 }
 

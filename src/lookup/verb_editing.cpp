@@ -19,9 +19,7 @@ int IndexOfVerb(WortarrayView list, std::string_view verb) {
         if (list.verb(nearest) == verb) return nearest;
     }
     // A list read from a file out of order still finds its entries.
-    for (int i = 0; i < list.count(); ++i)
-        if (list.verb(i) == verb) return i;
-    return -1;
+    return list.FindIf(0, [verb](const Wortarray::Item& item) { return item.verb == verb; });
 }
 
 bool VerbListed(const VerbListView& view, const Lexicon& lexicon, std::string_view verb) {

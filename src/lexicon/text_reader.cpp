@@ -1,5 +1,7 @@
 // The text form: rule blocks of eleven CR LF lines, the end line "0", then
 // one verb per line.
+#include <array>
+
 #include "lexicon/attributes.h"
 #include "lexicon/lexicon_reader.h"
 
@@ -10,6 +12,17 @@ namespace {
 constexpr int kRuleLines = 11;
 
 bool IsUpperOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// The attribute bits each byte stands for, from the letter table: one look-up
+// a letter rather than a pass over the table, on every line of the list.
+constexpr std::array<std::uint16_t, 256> kVerbBitsByByte = [] {
+    std::array<std::uint16_t, 256> bits{};
+    for (const LetterBit& lb : kVerbLetters) {
+        auto& entry = bits[static_cast<unsigned char>(lb.letter)];
+        entry = static_cast<std::uint16_t>(entry | lb.bit);
+    }
+    return bits;
+}();
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Lines are C strings: a NUL byte ends the line's text.
@@ -94,10 +107,8 @@ int LexiconReader::ReadTextVerb() {
 
     std::uint16_t attributes = 0;
     std::size_t p = 0;
-    for (; p < line.size() && IsUpperOrDigit(line[p]); ++p) {
-        for (const LetterBit& lb : kVerbLetters)
-            if (line[p] == lb.letter) attributes = static_cast<std::uint16_t>(attributes | lb.bit);
-    }
+    for (; p < line.size() && IsUpperOrDigit(line[p]); ++p)
+        attributes = static_cast<std::uint16_t>(attributes | kVerbBitsByByte[static_cast<unsigned char>(line[p])]);
     while (p < line.size() && IsSpace(line[p])) ++p;
     line.remove_prefix(p);
 

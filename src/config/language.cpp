@@ -255,15 +255,18 @@ void ResourceModules::AdoptForm(QWidget* widget) {
             add(TextKind::Tab, tabs->tabText(tabs->indexOf(w)));
         if (!w->isWindow() && !LaidOut(w) && !UserPlaced(w) && !PlacedByQt(w)) form->places.push_back({w, w->geometry()});
     }
-    Apply(*form);
+    Apply(*form, Shown::DesignTexts);
     forms_.push_back(std::move(form));
 }
 
-void ResourceModules::Apply(Form& form) const {
+void ResourceModules::Apply(Form& form, Shown shown) const {
     for (const Form::Text& t : form.texts) {
         QObject* object = t.object.data();
         if (!object) continue;
         const QString text = Translate(form.context, t.source, t.key);
+        // Setting a text costs even where it changes nothing: tool tips and
+        // tab bars are rebuilt, and accessibility is told.
+        if (shown == Shown::DesignTexts && text == t.source) continue;
         switch (t.kind) {
         case TextKind::WindowTitle:
             static_cast<QWidget*>(object)->setWindowTitle(text);
@@ -316,7 +319,7 @@ std::vector<ResourceModules::DesignText> ResourceModules::DesignTexts() const {
 void ResourceModules::ReinitializeForms() {
     std::erase_if(forms_, [](const std::unique_ptr<Form>& f) { return f->widget.isNull(); });
     for (const auto& form : forms_) {
-        Apply(*form);
+        Apply(*form, Shown::AnyTexts);
         for (const Form::Place& p : form->places)
             if (p.widget) p.widget->setGeometry(p.geometry);
     }

@@ -83,7 +83,10 @@ public:
 
 private:
     struct Form;
-    void Apply(Form& form) const;
+    // Puts the active language's texts on the form's objects. A form just
+    // adopted still shows its design texts: those are left as they are.
+    enum class Shown { DesignTexts, AnyTexts };
+    void Apply(Form& form, Shown shown) const;
     void LoadStrings();
     // Qt's own texts follow the interface language.
     void LoadQtTranslation(int localeId);

@@ -39,6 +39,10 @@ private:
 // bits of `like` where that file exists. On failure nothing is left behind.
 bool WriteNewFile(const Path& path, std::string_view contents, const Path& like, std::error_code& error);
 
+// Creates `path` as a new, empty file, failing when the name exists: a
+// probe, so nothing is flushed.
+bool CreateEmptyFile(const Path& path, std::error_code& error);
+
 // Gives the contents of `from` the new name `to`: a hard link, or a copy
 // (flushed) where the folder allows no link. Fails when `to` exists.
 bool LinkOrCopyNew(const Path& from, const Path& to, std::error_code& error);

@@ -113,6 +113,15 @@ bool WriteNewFile(const Path& path, std::string_view contents, const Path& like,
     return ok;
 }
 
+bool CreateEmptyFile(const Path& path, std::error_code& error) {
+    const int fd = CreateExclusive(path, 0666);
+    if (fd < 0) {
+        error = LastError();
+        return false;
+    }
+    return CloseKeeping(fd, true, error);
+}
+
 bool LinkOrCopyNew(const Path& from, const Path& to, std::error_code& error) {
     if (::link(from.c_str(), to.c_str()) == 0) return true;
     // Some file systems have no hard links (or none across folders).

@@ -92,6 +92,15 @@ bool WriteNewFile(const Path& path, std::string_view contents, const Path&, std:
     return ok;
 }
 
+bool CreateEmptyFile(const Path& path, std::error_code& error) {
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        error = LastError();
+        return false;
+    }
+    return CloseKeeping(h, true, error);
+}
+
 bool LinkOrCopyNew(const Path& from, const Path& to, std::error_code& error) {
     if (::CreateHardLinkW(to.c_str(), from.c_str(), nullptr)) return true;
     const DWORD failure = ::GetLastError();

@@ -307,7 +307,7 @@ std::error_code FolderWritable(const fs::path& directory) {
     std::error_code ec;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const fs::path probe = directory / TemporaryFileName(prefix);
-        if (fileops::WriteNewFile(probe, {}, {}, ec)) {
+        if (fileops::CreateEmptyFile(probe, ec)) {
             fs::remove(probe, ec);
             return {};
         }

@@ -67,6 +67,17 @@ void SetFontColour(QWidget* control, TColour colour) {
     control->setPalette(palette);
 }
 
+void SetColours(QWidget* control, TColour colour, TColour fontColour) {
+    control->setProperty(kColourProperty, static_cast<qulonglong>(colour));
+    control->setProperty(kFontColourProperty, static_cast<qulonglong>(fontColour));
+    QPalette palette = control->palette();
+    const bool base = UsesBaseRole(control);
+    palette.setColor(base ? QPalette::Base : QPalette::Window, ToQColor(colour));
+    palette.setColor(base ? QPalette::Text : QPalette::WindowText, ToQColor(fontColour));
+    if (!base) control->setAutoFillBackground(true);
+    control->setPalette(palette);
+}
+
 TColour Colour(const QWidget* control) {
     const QVariant v = control->property(kColourProperty);
     if (v.isValid()) return static_cast<TColour>(v.toULongLong());

@@ -28,6 +28,8 @@ TColour FromQColor(const QColor& colour);
 // exactly, system colours included.
 void SetColour(QWidget* control, TColour colour);
 void SetFontColour(QWidget* control, TColour colour);
+// Both at once: the control and its children take one new palette, not two.
+void SetColours(QWidget* control, TColour colour, TColour fontColour);
 TColour Colour(const QWidget* control);
 TColour FontColour(const QWidget* control);
 

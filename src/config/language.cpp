@@ -14,6 +14,7 @@
 #include <QMetaProperty>
 #include <QTabWidget>
 #include <QWidget>
+#include <unordered_map>
 
 #include "lexicon/cp1252.h"
 #include "platform/components.h"
@@ -65,9 +66,14 @@ QString ContextOf(const QWidget* form) {
     return colons < 0 ? name : name.mid(colons + 2);
 }
 
-bool HasWritableCaption(const QObject* object) {
-    const int index = object->metaObject()->indexOfProperty("caption");
-    return index >= 0 && object->metaObject()->property(index).isWritable();
+bool HasWritableCaption(const QMetaObject* meta) {
+    const int index = meta->indexOfProperty("caption");
+    return index >= 0 && meta->property(index).isWritable();
+}
+
+// Set by the forms as a dynamic property on the texts that stay the same.
+bool LanguageNeutral(const QObject* object) {
+    return object->dynamicPropertyNames().contains("LanguageNeutral") && object->property("LanguageNeutral").toBool();
 }
 
 // Bars the user drags about keep their places, like his other choices.
@@ -228,9 +234,17 @@ void ResourceModules::AdoptForm(QWidget* widget) {
     form->context = ContextOf(widget);
     QList<QObject*> objects = widget->findChildren<QObject*>();
     objects.prepend(widget);
+    // A form has many objects of few classes: each class is asked once.
+    std::unordered_map<const QMetaObject*, bool> captionClasses;
+    const auto hasCaption = [&captionClasses](const QObject* object) {
+        const QMetaObject* meta = object->metaObject();
+        const auto [at, added] = captionClasses.try_emplace(meta, false);
+        if (added) at->second = HasWritableCaption(meta);
+        return at->second;
+    };
     for (QObject* object : objects) {
         // Names and numbers such as the version are the same in every language.
-        if (object->objectName().isEmpty() || object->property("LanguageNeutral").toBool() ||
+        if (object->objectName().isEmpty() || LanguageNeutral(object) ||
             InOtherWindow(object, widget))
             continue;
         auto add = [&](TextKind kind, const QString& source) {
@@ -249,7 +263,7 @@ void ResourceModules::AdoptForm(QWidget* widget) {
         else if (auto* button = qobject_cast<QAbstractButton*>(w)) add(TextKind::Button, button->text());
         else if (auto* label = qobject_cast<QLabel*>(w)) add(TextKind::Label, label->text());
         else if (auto* group = qobject_cast<QGroupBox*>(w)) add(TextKind::GroupTitle, group->title());
-        else if (HasWritableCaption(w)) add(TextKind::Caption, w->property("caption").toString());
+        else if (hasCaption(w)) add(TextKind::Caption, w->property("caption").toString());
         if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
             tabs && tabs->indexOf(w) >= 0)
             add(TextKind::Tab, tabs->tabText(tabs->indexOf(w)));

@@ -32,7 +32,13 @@ void SetHint(QObject* component, const QString& hint) {
     }
 }
 
-QString Hint(const QObject* component) { return component->property("Hint").toString(); }
+QString Hint(const QObject* component) {
+    // SetHint makes it a dynamic property: looked for there first, rather
+    // than among every property the classes declare, which most objects
+    // without a hint would cost.
+    if (!component->dynamicPropertyNames().contains("Hint")) return {};
+    return component->property("Hint").toString();
+}
 
 void SetHelpContext(QObject* component, int context) { component->setProperty("HelpContext", context); }
 

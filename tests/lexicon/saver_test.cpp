@@ -200,6 +200,16 @@ TEST(Save, UnwritableFolder) {
     EXPECT_EQ(SaveLexicon(lexicon, dir.str()).status, SaveResult::Status::NotAFile);
 }
 
+// The probe a start makes of the data folder: no file is left, and a folder
+// that cannot take one gives the system's reason.
+TEST(Save, FolderWritableProbe) {
+    TempDir dir;
+    WriteBytes(dir / "flexin.dat", "0\r\n");
+    EXPECT_FALSE(FolderWritable(dir.str()));
+    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat"}));
+    EXPECT_EQ(FolderWritable((dir / "missing").string()), std::errc::no_such_file_or_directory);
+}
+
 // Records at the reader's limits are saved and come back; one byte more, or
 // a line break inside, and nothing is saved, naming the record.
 TEST(Save, RefusesWhatTheReaderCannotReadBack) {

@@ -96,6 +96,26 @@ void BM_FirstReverseLookup_Million(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstReverseLookup_Million)->Unit(benchmark::kMillisecond);
 
+// The same build alone, and the verb index in it, which is the only part
+// that grows with the verbs.
+void BM_BuildLookupIndex_Million(benchmark::State& state) {
+    const flexin::Lexicon* lexicon = Million();
+    if (!lexicon) {
+        state.SkipWithError("generated file not loaded");
+        return;
+    }
+    for (auto _ : state) {
+        if (state.range(0)) {
+            const flexin::VerbIndex verbs(lexicon->verbliste);
+            benchmark::DoNotOptimize(&verbs);
+        } else {
+            const flexin::LookupIndex index(*lexicon);
+            benchmark::DoNotOptimize(&index);
+        }
+    }
+}
+BENCHMARK(BM_BuildLookupIndex_Million)->Arg(0)->Arg(1)->ArgName("verbsOnly")->Unit(benchmark::kMillisecond);
+
 // Every keystroke of text that is no entry folds the whole list.
 void BM_ResolveTypedVerb(benchmark::State& state) {
     const flexin::Lexicon* lexicon = Pick(state);

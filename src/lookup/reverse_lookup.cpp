@@ -1,8 +1,10 @@
 #include "lookup/reverse_lookup.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
+#include <cstring>
 
 #include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
@@ -15,10 +17,47 @@ namespace {
 
 constexpr std::uint16_t kNotInListAttributes = 0x001F | notInListBit;
 
-void Lower(std::string_view s, std::string& out) {
-    out.resize(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i)
-        out[i] = static_cast<char>(Cp1252Lower(static_cast<unsigned char>(s[i])));
+// Eight or four bytes of `s` from `at`, in the machine's order: the hash
+// below treats each byte alike, wherever it lies.
+std::uint64_t Load8(std::string_view s, std::size_t at) {
+    std::uint64_t v;
+    std::memcpy(&v, s.data() + at, 8);
+    return v;
+}
+std::uint64_t Load4(std::string_view s, std::size_t at) {
+    std::uint32_t v;
+    std::memcpy(&v, s.data() + at, 4);
+    return v;
+}
+
+// A hash under which texts equal but for letter case are equal: each byte
+// has bit 5 set, and bits 4 to 6 when it is 0x80 or above, which makes
+// every Cp1252Lower pair one value (A/a, À/à ... Þ/þ, Š/š, Œ/œ, Ž/ž, Ÿ/ÿ).
+// Other bytes it merges only cost a look at the verb.
+std::uint32_t CaseFoldedHash(std::string_view s) {
+    constexpr std::uint64_t kMultiplier = 0xFF51AFD7ED558CCDull;
+    auto fold = [](std::uint64_t v) {
+        const std::uint64_t high = (v >> 7) & 0x0101010101010101ull;
+        return v | 0x2020202020202020ull | high * 0x70;
+    };
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    auto mix = [&](std::uint64_t v) {
+        h = (h ^ fold(v)) * kMultiplier;
+        h ^= h >> 32;
+    };
+    const std::size_t n = s.size();
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) mix(Load8(s, i));
+        mix(Load8(s, n - 8));  // overlaps the one before unless n is a multiple of 8
+    } else if (n >= 4) {
+        mix(Load4(s, 0) | Load4(s, n - 4) << 32);
+    } else if (n > 0) {
+        mix(std::uint64_t{static_cast<unsigned char>(s[0])} | std::uint64_t{static_cast<unsigned char>(s[n / 2])} << 8 |
+            std::uint64_t{static_cast<unsigned char>(s[n - 1])} << 16);
+    }
+    h *= kMultiplier;
+    h ^= h >> 29;
+    return static_cast<std::uint32_t>(h);
 }
 
 // Whether `target` is one of the alternatives of the form that `affix`
@@ -222,7 +261,7 @@ struct Search {
     void Add() {
         for (const auto& item : result.items())
             if (EqualIgnoringCase(item.verb, candidate)) return;
-        const int at = index.verbs.Find(candidate);
+        const int at = index.verbs.Find(lexicon.verbliste, candidate);
         result.append(candidate, at >= 0 ? lexicon.verbliste.wort(at) : Wort{kNotInListAttributes, std::nullopt});
     }
 
@@ -321,19 +360,50 @@ struct Search {
 }  // namespace
 
 VerbIndex::VerbIndex(const Wortarray& verbliste) {
-    std::string key;
-    first_.reserve(static_cast<std::size_t>(verbliste.count()));
-    for (int i = 0; i < verbliste.count(); ++i) {
-        Lower(verbliste.verb(i), key);
-        first_.try_emplace(key, i);
+    const int count = verbliste.count();
+    if (count == 0) return;
+    slots_.resize(std::bit_ceil(2 * static_cast<std::size_t>(count)));
+    const std::size_t mask = slots_.size() - 1;
+    const auto high = static_cast<std::uint32_t>(~mask);
+    // Hashed a batch ahead, with the batch's slots fetched meanwhile: a
+    // list of a million verbs spreads them over far more than the cache.
+    constexpr int kBatch = 32;
+    std::array<std::uint32_t, kBatch> hashes;
+    for (int first = 0; first < count; first += kBatch) {
+        const int n = std::min(kBatch, count - first);
+        for (int k = 0; k < n; ++k) {
+            if (first + k + kBatch < count) __builtin_prefetch(&verbliste.item(first + k + kBatch));
+            hashes[k] = CaseFoldedHash(verbliste.verb(first + k));
+            __builtin_prefetch(&slots_[hashes[k] & mask]);
+        }
+        for (int k = 0; k < n; ++k) {
+            const int i = first + k;
+            for (std::size_t at = hashes[k] & mask;; at = (at + 1) & mask) {
+                std::uint32_t& slot = slots_[at];
+                if (slot == 0) {
+                    slot = (hashes[k] & high) | static_cast<std::uint32_t>(i + 1);
+                    break;
+                }
+                // An earlier entry of the same spelling keeps the slot.
+                if ((slot & high) == (hashes[k] & high) &&
+                    EqualIgnoringCase(verbliste.verb(static_cast<int>(slot & mask) - 1), verbliste.verb(i)))
+                    break;
+            }
+        }
     }
 }
 
-int VerbIndex::Find(std::string_view verb) const {
-    std::string key;
-    Lower(verb, key);
-    const auto it = first_.find(key);
-    return it == first_.end() ? -1 : it->second;
+int VerbIndex::Find(const Wortarray& verbliste, std::string_view verb) const {
+    if (slots_.empty()) return -1;
+    const std::size_t mask = slots_.size() - 1;
+    const auto high = static_cast<std::uint32_t>(~mask);
+    const std::uint32_t hash = CaseFoldedHash(verb);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const std::uint32_t slot = slots_[at];
+        if (slot == 0) return -1;
+        const int entry = static_cast<int>(slot & mask) - 1;
+        if ((slot & high) == (hash & high) && EqualIgnoringCase(verbliste.verb(entry), verb)) return entry;
+    }
 }
 
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index) {

@@ -2,10 +2,11 @@
 // form of, by running the rules backwards.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "lexicon/vgl.h"
 #include "lexicon/wort.h"
@@ -16,18 +17,24 @@
 namespace flexin {
 
 // Case-insensitive (Windows-1252 pairs) search of the verb list: the first
-// entry in list order. Rebuild whenever verbs are added, removed or renamed.
+// entry in list order. Holds entry numbers of the list it was built from:
+// rebuild it whenever verbs are added, removed or renamed.
 class VerbIndex {
 public:
     VerbIndex() = default;
     explicit VerbIndex(const Wortarray& verbliste);
 
-    // Index of the first entry equal to `verb` without regard to letter
-    // case, or -1.
-    int Find(std::string_view verb) const;
+    // Index of the first entry of `verbliste` equal to `verb` without
+    // regard to letter case, or -1. `verbliste` must be the list this
+    // index was built from.
+    int Find(const Wortarray& verbliste, std::string_view verb) const;
 
 private:
-    std::unordered_map<std::string, int> first_;
+    // Open addressing over a power-of-two table, at most half full, probed
+    // linearly. A slot holds entry + 1 (0: free) in the bits below the
+    // table size and above them the hash's bits there, so that a look at
+    // the verb itself is needed only when those agree.
+    std::vector<std::uint32_t> slots_;
 };
 
 // The indices for one lexicon version.

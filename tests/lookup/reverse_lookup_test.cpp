@@ -8,6 +8,7 @@
 
 #include "support/french_rules.h"
 #include "lexicon/attributes.h"
+#include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
 #include "support/random_text.h"
 
@@ -220,10 +221,50 @@ TEST(VerbIndex, FirstCaseInsensitiveEntry) {
     Wortarray list;
     for (const char* v : {"ABC", "abc", "\xC9" "t\xC9", "\x8C" "uvre"}) list.append(v, {});
     const VerbIndex index(list);
-    EXPECT_EQ(index.Find("aBc"), 0);
-    EXPECT_EQ(index.Find("\xE9t\xE9"), 2);  // été
-    EXPECT_EQ(index.Find("\x9C" "UVRE"), 3);  // œuvre
-    EXPECT_EQ(index.Find("ab"), -1);
+    EXPECT_EQ(index.Find(list, "aBc"), 0);
+    EXPECT_EQ(index.Find(list, "\xE9t\xE9"), 2);  // été
+    EXPECT_EQ(index.Find(list, "\x9C" "UVRE"), 3);  // œuvre
+    EXPECT_EQ(index.Find(list, "ab"), -1);
+}
+
+int PlainFind(const Wortarray& list, std::string_view verb) {
+    for (int i = 0; i < list.count(); ++i)
+        if (EqualIgnoringCase(list.verb(i), verb)) return i;
+    return -1;
+}
+
+// Each byte in verbs of every length the hash reads differently (a few
+// bytes, a half word, whole words with an overlapping last one): its case
+// partner finds the first of the two, and no other byte finds it.
+TEST(VerbIndex, EveryCasePairAndNoOtherByte) {
+    for (const std::size_t length : {1, 2, 3, 5, 7, 8, 12, 16, 21}) {
+        Wortarray list;
+        auto verb = [&](int c) {
+            std::string v(length, 'e');
+            v[(static_cast<std::size_t>(c) * 5) % length] = static_cast<char>(c);
+            return v;
+        };
+        for (int c = 1; c < 256; ++c) list.append(verb(c), {});
+        const VerbIndex index(list);
+        for (int c = 0; c < 256; ++c) {
+            const std::string v = verb(c);
+            ASSERT_EQ(index.Find(list, v), PlainFind(list, v)) << "length " << length << ", byte " << c;
+        }
+    }
+}
+
+// A list full of verbs equal but for case, long probe runs in the table.
+TEST(VerbIndex, AgreesWithThePlainScan) {
+    std::mt19937 rng(7);
+    const std::string_view letters = "aAeE\xE9\xC9\x9C\x8C-";
+    Wortarray list;
+    for (int i = 0; i < 3000; ++i) list.append(test::RandomText(rng, letters, 9), {});
+    const VerbIndex index(list);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string v = test::RandomText(rng, letters, 10);
+        ASSERT_EQ(index.Find(list, v), PlainFind(list, v)) << v;
+    }
+    EXPECT_EQ(VerbIndex(Wortarray()).Find(Wortarray(), "a"), -1);
 }
 
 }  // namespace

@@ -454,22 +454,23 @@ constexpr std::array<std::string_view, 9> kPersonNames = {
 };
 
 // `engine` is given only with --explain.
-void PrintCandidates(std::ostream& out, std::string_view word, const std::optional<Wortarray>& result,
-                     Engine* engine) {
+void AppendCandidates(std::string& out, std::string_view word, const std::optional<Wortarray>& result,
+                      Engine* engine) {
     if (!result) return;
     for (int i = 0; i < result->count(); ++i) {
         // No verb is empty; its line would read as the end of a word's block.
         if (result->verb(i).empty()) continue;
-        out << Cp1252ToUtf8(result->verb(i));
-        if (result->wort(i).attributes & notInListBit) out << "\t??????";
-        out << '\n';
+        AppendCp1252AsUtf8(out, result->verb(i));
+        if (result->wort(i).attributes & notInListBit) out += "\t??????";
+        out += '\n';
         if (!engine) continue;
         engine->ShowVerb(result->verb(i), &result->item(i));
         for (const FormLine& l : LinesShowingForm(*engine, word)) {
-            out << "  " << Cp1252ToUtf8(kTenseWindows[static_cast<std::size_t>(l.window)].title);
+            out += "  ";
+            AppendCp1252AsUtf8(out, kTenseWindows[static_cast<std::size_t>(l.window)].title);
             const std::string_view person = kPersonNames[static_cast<std::size_t>(PersonOf(l.window, l.line))];
-            if (!person.empty()) out << ", " << person;
-            out << '\n';
+            if (!person.empty()) out.append(", ").append(person);
+            out += '\n';
         }
     }
 }
@@ -483,15 +484,26 @@ int Reverse(const Lexicon& lexicon, const StringTable& strings, const Args& args
         engine->PrepareAuxiliaries();
     }
     Engine* explain = engine ? &*engine : nullptr;
+    // The lines go into one buffer, written out in large blocks.
+    constexpr std::size_t kBlock = std::size_t{1} << 16;
+    std::string buffer;
+    buffer.reserve(2 * kBlock);
+    auto write = [&] { out.write(buffer.data(), static_cast<std::streamsize>(buffer.size())); };
     if (!args.positional.empty()) {
         const std::string word = ToCore(args.positional[0], "WORD");
-        PrintCandidates(out, word, ReverseLookup(word, lexicon, index), explain);
+        AppendCandidates(buffer, word, ReverseLookup(word, lexicon, index), explain);
+        write();
         return 0;
     }
     for (const std::string& word : ReadInputLines(in)) {
-        PrintCandidates(out, word, ReverseLookup(word, lexicon, index), explain);
-        out << '\n';
+        AppendCandidates(buffer, word, ReverseLookup(word, lexicon, index), explain);
+        buffer += '\n';
+        if (buffer.size() >= kBlock) {
+            write();
+            buffer.clear();
+        }
     }
+    write();
     return 0;
 }
 

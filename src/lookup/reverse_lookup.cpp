@@ -268,7 +268,7 @@ struct Search {
     // Tests the current candidate, cut at `cut` with class letter `letter`
     // ('\0': none), for entry `e`. Returns false when the entry's test is
     // over (not governed, or accepted).
-    bool TestCandidate(int e, std::size_t cut, char letter, std::size_t classAt) {
+    bool TestCandidate(int e, std::size_t cut, char letter, std::size_t classAt, bool mayBeGoverned) {
         const Vgl& entry = lexicon.regelliste[static_cast<std::size_t>(e)];
         // A simple suffix entry's candidate is built to match its pattern:
         // root up to the cut, class letter where the class was put in. (A
@@ -276,7 +276,8 @@ struct Search {
         const MatchResult m = hits && suffixEntry
                                   ? MatchResult{0, static_cast<int>(cut), letter ? static_cast<int>(classAt) : -1}
                                   : MatchPattern(candidate, entry.pattern);
-        if (!m.matched() || index.rules.FirstMatch(lexicon.regelliste, candidate, e) >= 0) return false;
+        if (!m.matched() || (mayBeGoverned && index.rules.FirstMatch(lexicon.regelliste, candidate, e) >= 0))
+            return false;
         if (hits && !hits->Has(rule, cut, letter)) return true;
         if (!AnyFormIs(candidate, entry.rule.get(), m, word, index.affixes)) return true;
         Add();
@@ -289,13 +290,17 @@ struct Search {
         const std::size_t length = cut + s.beforeClass.size() + (s.classChars.empty() ? 0 : 1) + s.afterClass.size();
         if (length > kMaxCandidate) return false;
         candidate.assign(word.substr(0, cut)).append(s.beforeClass);
-        if (s.classChars.empty()) return TestCandidate(e, cut, '\0', 0);
+        // Without the ending index every entry is asked about.
+        auto mayBeGoverned = [&](std::size_t classNumber) {
+            return !hits || !suffixEntry || !index.ungoverned.Has(static_cast<std::size_t>(e), classNumber);
+        };
+        if (s.classChars.empty()) return TestCandidate(e, cut, '\0', 0, mayBeGoverned(0));
         const std::size_t at = candidate.size();
         candidate.push_back(' ');
         candidate.append(s.afterClass);
-        for (char c : s.classChars) {
-            candidate[at] = c;
-            if (!TestCandidate(e, cut, c, at)) return false;
+        for (std::size_t i = 0; i < s.classChars.size(); ++i) {
+            candidate[at] = s.classChars[i];
+            if (!TestCandidate(e, cut, s.classChars[i], at, mayBeGoverned(i))) return false;
         }
         return true;
     }
@@ -314,7 +319,7 @@ struct Search {
         case PatternShape::kFixed:
             if (pattern.size() > kMaxCandidate || PastLastHit(0)) return;
             candidate.assign(pattern);
-            TestCandidate(e, 0, '\0', 0);
+            TestCandidate(e, 0, '\0', 0, true);
             return;
         case PatternShape::kWhole:
             if (word.substr(0, std::min(word.size(), s.literal.size())) == s.literal && !PastLastHit(s.literal.size()))
@@ -403,6 +408,24 @@ int VerbIndex::Find(const Wortarray& verbliste, std::string_view verb) const {
         if (slot == 0) return -1;
         const int entry = static_cast<int>(slot & mask) - 1;
         if ((slot & high) == (hash & high) && EqualIgnoringCase(verbliste.verb(entry), verb)) return entry;
+    }
+}
+
+UngovernedEndings::UngovernedEndings(const Vglliste& regelliste, const RuleIndex& rules, const EndingIndex& endings) {
+    if (endings.empty()) return;
+    classBits_.assign(regelliste.size(), 0);
+    std::string tail;
+    for (std::size_t e = 0; e < regelliste.size() && e < INT_MAX; ++e) {
+        const PatternShape& s = endings.ShapeOf(e);
+        if (!endings.IsSimpleEntry(e) || s.kind != PatternShape::kSuffix) continue;
+        // A candidate is the word up to a cut after the literal, then E
+        // with one class character.
+        auto check = [&](std::size_t classNumber, std::string_view letter) {
+            tail.assign(s.literal).append(s.beforeClass).append(letter).append(s.afterClass);
+            if (!rules.MayMatchEnding(tail, static_cast<int>(e))) classBits_[e] |= std::uint64_t{1} << classNumber;
+        };
+        if (s.classChars.empty()) check(0, {});
+        for (std::size_t i = 0; i < s.classChars.size() && i < 64; ++i) check(i, s.classChars.substr(i, 1));
     }
 }
 

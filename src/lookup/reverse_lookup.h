@@ -37,6 +37,24 @@ private:
     std::vector<std::uint32_t> slots_;
 };
 
+// Which candidates of the ending index's simple suffix entries no earlier
+// entry can govern, whatever the word: the lookup need not ask the rule
+// index about them, which it would for most candidates.
+class UngovernedEndings {
+public:
+    UngovernedEndings() = default;
+    UngovernedEndings(const Vglliste& regelliste, const RuleIndex& rules, const EndingIndex& endings);
+
+    // The candidates of entry `e` with class character number `classAt`
+    // (0 for an entry without class).
+    bool Has(std::size_t e, std::size_t classAt) const {
+        return e < classBits_.size() && classAt < 64 && (classBits_[e] >> classAt) & 1;
+    }
+
+private:
+    std::vector<std::uint64_t> classBits_;  // per entry: bit i for class character i
+};
+
 // The indices for one lexicon version.
 struct LookupIndex {
     LookupIndex() = default;
@@ -44,11 +62,13 @@ struct LookupIndex {
         : rules(lexicon.regelliste),
           verbs(lexicon.verbliste),
           affixes(lexicon.regelliste),
-          endings(lexicon.regelliste) {}
+          endings(lexicon.regelliste),
+          ungoverned(lexicon.regelliste, rules, endings) {}
     RuleIndex rules;
     VerbIndex verbs;
     AffixIndex affixes;
     EndingIndex endings;  // empty: every word takes the enumeration
+    UngovernedEndings ungoverned;  // used only with `endings`
 };
 
 // The candidate infinitives of `word` in the order found (rule-table

@@ -124,6 +124,16 @@ int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb, int
     return best < limit ? best : -1;
 }
 
+bool RuleIndex::MayMatchEnding(std::string_view tail, int limit) const {
+    if (tail.find_first_of(std::string_view("=]\0", 3)) != std::string_view::npos) return true;
+    if (!unindexed_.empty() && unindexed_.front() < limit) return true;
+    // A key ending the verb either ends the tail or ends with it; buckets
+    // list their entries in ascending order.
+    bool may = false;
+    keys_.ForEachRelated(tail, [&](const Key* keys, std::size_t) { may = may || keys[0].entry < limit; });
+    return may;
+}
+
 int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb) const {
     return FirstMatch(regelliste, verb, static_cast<int>(std::min<std::size_t>(regelliste.size(), INT_MAX)));
 }

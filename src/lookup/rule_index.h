@@ -25,6 +25,11 @@ public:
     int FirstMatch(const Vglliste& regelliste, std::string_view verb, int limit) const;
     int FirstMatch(const Vglliste& regelliste, std::string_view verb) const;
 
+    // Whether some verb ending in `tail` can match one of the first
+    // `limit` entries. False is sure for verbs holding none of "=", "]"
+    // and NUL: FirstMatch gives -1 for each of them.
+    bool MayMatchEnding(std::string_view tail, int limit) const;
+
 private:
     // Whole patterns by their text without "=" (they apply only to a verb
     // that is all of the key); suffix patterns by the spellings they

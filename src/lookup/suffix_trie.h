@@ -85,6 +85,31 @@ public:
         }
     }
 
+    // Calls f(first, count) with the values of every key that `text` ends
+    // with and of every key that ends with `text`.
+    template <class F>
+    void ForEachRelated(std::string_view text, F&& f) const {
+        std::uint32_t node = 0;
+        for (std::size_t n = 0;; ++n) {
+            const Node& at = nodes_[node];
+            if (at.valueCount != 0) f(&values_[at.firstValue], at.valueCount);
+            if (n == text.size()) break;
+            node = Child(at, text[text.size() - 1 - n]);
+            if (node == kNone) return;
+        }
+        std::vector<std::uint32_t> below;
+        auto addChildren = [&](const Node& at) {
+            for (std::uint32_t i = 0; i < EdgeCount(at); ++i) below.push_back(edgeTargets_[at.firstEdge + i]);
+        };
+        addChildren(nodes_[node]);
+        while (!below.empty()) {
+            const Node& at = nodes_[below.back()];
+            below.pop_back();
+            if (at.valueCount != 0) f(&values_[at.firstValue], at.valueCount);
+            addChildren(at);
+        }
+    }
+
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
@@ -104,6 +129,8 @@ private:
         v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
         return static_cast<std::uint32_t>((v * 0x0101010101010101ull) >> 56);
     }
+
+    static std::uint32_t EdgeCount(const Node& at) { return at.edgesBefore.back() + CountBits(at.edges.back()); }
 
     std::uint32_t Child(const Node& at, char c) const {
         const auto u = static_cast<unsigned char>(c);

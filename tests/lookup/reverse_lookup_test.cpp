@@ -207,6 +207,52 @@ TEST(RuleIndex, AgreesWithPlainScan) {
     }
 }
 
+// "No entry before the limit matches a verb ending so" must hold for every
+// head put before the ending; and it is said where it holds.
+TEST(RuleIndex, NoMatchForAnEndingHoldsForEveryHead) {
+    std::mt19937 rng(17);
+    const std::string alphabet("aer=*[]\0", 8);
+    auto text = [&](std::string_view chars, std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
+    for (int round = 0; round < 200; ++round) {
+        Vglliste list = FrenchRules();
+        for (int i = 0; i < 30; ++i) {
+            std::string p = text(alphabet, 6);
+            if (rng() % 2) p.insert(0, "*");
+            list.push_back({p, nullptr});
+        }
+        if (round % 2) SortRegelliste(list);
+        const RuleIndex index(list);
+        for (int i = 0; i < 50; ++i) {
+            const std::string tail = text("aeirs", 4);
+            const int limit = static_cast<int>(rng() % (list.size() + 1));
+            if (index.MayMatchEnding(tail, limit)) continue;
+            for (int h = 0; h < 10; ++h) {
+                const std::string verb = text("aeirs", 5) + tail;
+                ASSERT_EQ(PlainFirstMatch(list, verb, limit), -1) << verb << " before entry " << limit;
+            }
+        }
+    }
+    Vglliste list;
+    for (const char* p : {"*=cer", "*[lt]=er", "aller", "*=er"}) list.push_back({p, nullptr});
+    const RuleIndex index(list);
+    const struct {
+        const char* tail;
+        int limit;
+        bool may;
+    } cases[] = {
+        {"er", 1, true},    // "cer" ends with it
+        {"ger", 1, false},
+        {"ler", 2, true},   // a written-out class
+        {"ger", 2, false},
+        {"r", 1, true},
+        {"ir", 4, false},
+        {"ler", 3, true},   // the whole verb "aller"
+        {"er", 0, false},
+        {"e=r", 0, true},   // "=" in the verb: the index cannot tell
+    };
+    for (const auto& c : cases) EXPECT_EQ(index.MayMatchEnding(c.tail, c.limit), c.may) << c.tail << " " << c.limit;
+}
+
 TEST(RuleIndex, ClassesAgainstBracketsInTheVerb) {
     // Written-out classes key the suffix patterns; a verb holding the
     // brackets themselves can still match them character for character.

@@ -22,13 +22,17 @@ public:
         std::vector<T>& Values(std::string_view key) {
             std::size_t node = 0;
             for (std::size_t i = key.size(); i-- > 0;) {
-                std::size_t next = 0;
-                for (const auto& [c, child] : nodes_[node].children)
-                    if (c == key[i]) next = child;
+                // The root has a child for nearly every letter: a table.
+                std::size_t* rootChild = node == 0 ? &rootChildren_[static_cast<unsigned char>(key[i])] : nullptr;
+                std::size_t next = rootChild ? *rootChild : 0;
+                if (!rootChild)
+                    for (const auto& [c, child] : nodes_[node].children)
+                        if (c == key[i]) next = child;
                 if (next == 0) {
                     next = nodes_.size();
                     nodes_[node].children.emplace_back(key[i], next);
                     nodes_.emplace_back();
+                    if (rootChild) *rootChild = next;
                 }
                 node = next;
             }
@@ -42,6 +46,7 @@ public:
             std::vector<T> values;
         };
         std::vector<Node> nodes_ = std::vector<Node>(1);
+        std::array<std::size_t, 256> rootChildren_{};  // 0: none yet
     };
 
     SuffixTrie() : SuffixTrie(Builder()) {}

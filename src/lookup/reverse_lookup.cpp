@@ -212,6 +212,16 @@ public:
         return -1;
     }
 
+    // Whether the rule has an alternative ending the word at `cut`, for
+    // any class letter.
+    bool HasAt(int rule, std::size_t cut) const {
+        if (cut > kMaxCandidate) return true;  // left to the candidate's length test
+        if ((any_[static_cast<std::size_t>(rule)] >> cut) & 1) return true;
+        for (const Hit& h : lettered_)
+            if (h.rule == rule && h.cut == cut) return true;
+        return false;
+    }
+
     // Whether the rule has an alternative ending the word at `cut` for the
     // class letter (`letter` '\0': no class).
     bool Has(int rule, std::size_t cut, char letter) const {
@@ -325,18 +335,25 @@ struct Search {
             if (word.substr(0, std::min(word.size(), s.literal.size())) == s.literal && !PastLastHit(s.literal.size()))
                 TestCut(e, s.literal.size(), s);
             return;
-        case PatternShape::kSuffix:
+        case PatternShape::kSuffix: {
+            // When no candidate of the entry can be governed, one without a
+            // hit neither ends its test nor adds anything: cuts without a
+            // hit are passed over.
+            const bool onlyHitCuts =
+                hits && index.ungoverned.HasAll(static_cast<std::size_t>(e), s.classChars.size());
+            auto passOver = [&](std::size_t cut) { return onlyHitCuts && !hits->HasAt(rule, cut); };
             if (s.literal.empty()) {
                 for (std::size_t cut = 0; cut <= word.size() && !PastLastHit(cut); ++cut)
-                    if (!TestCut(e, cut, s)) return;
+                    if (!passOver(cut) && !TestCut(e, cut, s)) return;
                 return;
             }
             for (std::size_t from = 0;;) {
                 const std::size_t found = word.find(s.literal, from);
                 if (found == std::string_view::npos) return;
                 from = found + s.literal.size();
-                if (PastLastHit(from) || !TestCut(e, from, s)) return;
+                if (PastLastHit(from) || (!passOver(from) && !TestCut(e, from, s))) return;
             }
+        }
         }
     }
 

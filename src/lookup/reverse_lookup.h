@@ -2,6 +2,7 @@
 // form of, by running the rules backwards.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,11 @@ public:
     // (0 for an entry without class).
     bool Has(std::size_t e, std::size_t classAt) const {
         return e < classBits_.size() && classAt < 64 && (classBits_[e] >> classAt) & 1;
+    }
+    // Those of every class character of an entry with `classCount` of them.
+    bool HasAll(std::size_t e, std::size_t classCount) const {
+        const std::size_t n = std::max<std::size_t>(classCount, 1);
+        return e < classBits_.size() && n < 64 && classBits_[e] == (std::uint64_t{1} << n) - 1;
     }
 
 private:

@@ -67,12 +67,15 @@ const flexin::Lexicon* Million() {
     return lexicon.get();
 }
 
+const flexin::Lexicon* PickMillion(benchmark::State& state) {
+    const flexin::Lexicon* l = Million();
+    if (!l) state.SkipWithError("generated file not loaded");
+    return l;
+}
+
 void BM_MaskEditChange_Million(benchmark::State& state) {
-    const flexin::Lexicon* source = Million();
-    if (!source) {
-        state.SkipWithError("generated file not loaded");
-        return;
-    }
+    const flexin::Lexicon* source = PickMillion(state);
+    if (!source) return;
     flexin::Lexicon lexicon = *source;
     flexin::VerbListView view(lexicon);
     for (auto _ : state) {
@@ -84,11 +87,8 @@ void BM_MaskEditChange_Million(benchmark::State& state) {
 BENCHMARK(BM_MaskEditChange_Million)->Unit(benchmark::kMillisecond);
 
 void BM_FirstReverseLookup_Million(benchmark::State& state) {
-    const flexin::Lexicon* lexicon = Million();
-    if (!lexicon) {
-        state.SkipWithError("generated file not loaded");
-        return;
-    }
+    const flexin::Lexicon* lexicon = PickMillion(state);
+    if (!lexicon) return;
     for (auto _ : state) {
         const flexin::LookupIndex index(*lexicon);
         benchmark::DoNotOptimize(flexin::ReverseLookup("parlassent", *lexicon, index));
@@ -99,11 +99,8 @@ BENCHMARK(BM_FirstReverseLookup_Million)->Unit(benchmark::kMillisecond);
 // The same build alone, and the verb index in it, which is the only part
 // that grows with the verbs.
 void BM_BuildLookupIndex_Million(benchmark::State& state) {
-    const flexin::Lexicon* lexicon = Million();
-    if (!lexicon) {
-        state.SkipWithError("generated file not loaded");
-        return;
-    }
+    const flexin::Lexicon* lexicon = PickMillion(state);
+    if (!lexicon) return;
     for (auto _ : state) {
         if (state.range(0)) {
             const flexin::VerbIndex verbs(lexicon->verbliste);

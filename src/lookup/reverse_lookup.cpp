@@ -379,6 +379,15 @@ struct Search {
     }
 };
 
+// A hint to fetch memory soon needed; compilers without the builtin skip it.
+inline void Prefetch(const void* at) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(at);
+#else
+    static_cast<void>(at);
+#endif
+}
+
 }  // namespace
 
 VerbIndex::VerbIndex(const Wortarray& verbliste) {
@@ -394,9 +403,9 @@ VerbIndex::VerbIndex(const Wortarray& verbliste) {
     for (int first = 0; first < count; first += kBatch) {
         const int n = std::min(kBatch, count - first);
         for (int k = 0; k < n; ++k) {
-            if (first + k + kBatch < count) __builtin_prefetch(&verbliste.item(first + k + kBatch));
+            if (first + k + kBatch < count) Prefetch(&verbliste.item(first + k + kBatch));
             hashes[k] = CaseFoldedHash(verbliste.verb(first + k));
-            __builtin_prefetch(&slots_[hashes[k] & mask]);
+            Prefetch(&slots_[hashes[k] & mask]);
         }
         for (int k = 0; k < n; ++k) {
             const int i = first + k;

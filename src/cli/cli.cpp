@@ -187,13 +187,16 @@ StringTable EnglishMessages() {
     return strings;
 }
 
+[[noreturn]] void RefuseText(std::string_view utf8, std::string_view what) {
+    throw UsageError(std::string(what) + " is not valid UTF-8 or holds a character that Windows-1252 cannot represent: " +
+                     std::string(utf8));
+}
+
 // Converts one input text; a text Windows-1252 cannot hold is a usage error.
 std::string ToCore(std::string_view utf8, std::string_view what) {
     auto text = Utf8ToCp1252(utf8);
-    if (!text)
-        throw UsageError(std::string(what) + " is not valid UTF-8 or holds a character that Windows-1252 cannot represent: " +
-                         std::string(utf8));
-    return *text;
+    if (!text) RefuseText(utf8, what);
+    return std::move(*text);
 }
 
 std::vector<std::string> ReadInputLines(std::istream& in) {
@@ -201,7 +204,11 @@ std::vector<std::string> ReadInputLines(std::istream& in) {
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(ToCore(line, "input line " + std::to_string(n)));
+        // The line's name is only made for the message: most inputs have
+        // hundreds of thousands of lines.
+        auto text = Utf8ToCp1252(line);
+        if (!text) RefuseText(line, "input line " + std::to_string(n));
+        lines.push_back(std::move(*text));
     }
     return lines;
 }

@@ -142,6 +142,9 @@ BENCHMARK(BM_MinimalWindowUntilShown)->UseManualTime()->Unit(benchmark::kMillise
 // minimal window once, untimed, so that "vs_minimal" compares the two
 // under the same load of the machine.
 void BM_StartUntilShown(benchmark::State& state) {
+    // The shared program holds the data folder's instance lock, and a child
+    // would stop at the question whether to open it a second time.
+    shared.reset();
     double program = 0, minimal = 0;
     for (auto _ : state) {
         const ChildStart child = TimeChildUntilShown(kChildFlag);

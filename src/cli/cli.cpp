@@ -502,8 +502,9 @@ int Reverse(const Lexicon& lexicon, const StringTable& strings, const Args& args
         write();
         return 0;
     }
+    ReverseLookupScratch scratch;
     for (const std::string& word : ReadInputLines(in)) {
-        AppendCandidates(buffer, word, ReverseLookup(word, lexicon, index), explain);
+        AppendCandidates(buffer, word, ReverseLookup(word, lexicon, index, scratch), explain);
         buffer += '\n';
         if (buffer.size() >= kBlock) {
             write();

@@ -1,6 +1,8 @@
 #include "lookup/ending_index.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -24,7 +26,8 @@ EndingIndex::EndingIndex(const Vglliste& regelliste) {
     std::vector<const Daten*> rules;
     std::vector<std::string> letters;  // per rule: class letters of its simple entries
     SuffixTrie<int>::Builder literals;
-    SuffixTrie<Target>::Builder forms, participles;
+    // The targets by text, sorted so that the tries are built in a fixed order.
+    std::map<std::string, std::vector<Target>, std::less<>> forms, participles;
     entryRule_.reserve(regelliste.size());
     simple_.reserve(regelliste.size());
     shapes_.reserve(regelliste.size());
@@ -49,7 +52,7 @@ EndingIndex::EndingIndex(const Vglliste& regelliste) {
     }
     ruleCount_ = static_cast<int>(rules.size());
     words_ = (regelliste.size() + 63) / 64;
-    ruleEntries_.assign(rules.size() * words_, 0);
+    std::vector<std::uint64_t> ruleEntries(rules.size() * words_, 0);
     unfiltered_.assign(words_, 0);
     withoutLiteral_.assign(words_, 0);
     for (std::size_t e = 0; e < regelliste.size(); ++e) {
@@ -59,7 +62,7 @@ EndingIndex::EndingIndex(const Vglliste& regelliste) {
             unfiltered_[e / 64] |= bit;
             continue;
         }
-        ruleEntries_[static_cast<std::size_t>(entryRule_[e]) * words_ + e / 64] |= bit;
+        ruleEntries[static_cast<std::size_t>(entryRule_[e]) * words_ + e / 64] |= bit;
         const PatternShape& shape = shapes_[e];
         if (shape.kind != PatternShape::kSuffix || shape.literal.empty()) {
             withoutLiteral_[e / 64] |= bit;
@@ -80,8 +83,8 @@ EndingIndex::EndingIndex(const Vglliste& regelliste) {
             const auto& slot = rule.slots[static_cast<std::size_t>(i)];
             if (!slot || slot->empty()) continue;  // "-" words take the enumeration
             auto add = [&](std::string_view key, char letter) {
-                AddOnce(forms.Values(key), {r, letter});
-                if (i == 1) AddOnce(participles.Values(key), {r, letter});
+                AddOnce(forms[std::string(key)], {r, letter});
+                if (i == 1) AddOnce(participles[std::string(key)], {r, letter});
             };
             AnyAlternative(*slot, [&](std::string_view alt) {
                 if (alt.find('*') == std::string_view::npos) {
@@ -99,8 +102,28 @@ EndingIndex::EndingIndex(const Vglliste& regelliste) {
         }
     }
     literals_ = SuffixTrie<int>(literals);
-    forms_ = SuffixTrie<Target>(forms);
-    participles_ = SuffixTrie<Target>(participles);
+    // Texts share few sets of entries: each set is kept once, so that the
+    // sets a word meets stay in the cache.
+    std::map<std::vector<std::uint64_t>, std::uint32_t> entrySets;
+    std::vector<std::uint64_t> entries(words_);
+    auto trie = [&](const std::map<std::string, std::vector<Target>, std::less<>>& byText) {
+        SuffixTrie<Ending>::Builder builder;
+        for (const auto& [text, targets] : byText) {
+            std::fill(entries.begin(), entries.end(), 0);
+            for (const Target& t : targets)
+                for (std::size_t w = 0; w < words_; ++w)
+                    entries[w] |= ruleEntries[static_cast<std::size_t>(t.rule) * words_ + w];
+            const auto [set, fresh] =
+                entrySets.try_emplace(entries, static_cast<std::uint32_t>(endingEntries_.size() / words_));
+            if (fresh) endingEntries_.insert(endingEntries_.end(), entries.begin(), entries.end());
+            builder.Values(text).push_back({static_cast<std::uint32_t>(targets_.size()),
+                                            static_cast<std::uint32_t>(targets.size()), set->second});
+            targets_.insert(targets_.end(), targets.begin(), targets.end());
+        }
+        return SuffixTrie<Ending>(builder);
+    };
+    forms_ = trie(forms);
+    participles_ = trie(participles);
 }
 
 }  // namespace flexin

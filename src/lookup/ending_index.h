@@ -35,10 +35,9 @@ public:
     // Whether the entry's candidates can be tested through this index.
     bool IsSimpleEntry(std::size_t entry) const { return simple_[entry]; }
     // The entries a plain word may be traced through: bit e%64 of word
-    // e/64 for entry e. Those of one rule, and those tested without this
-    // index (no simple reading, but a rule).
+    // e/64 for entry e. Those tested without this index (no simple
+    // reading, but a rule).
     std::size_t bitmapWords() const { return words_; }
-    const std::uint64_t* EntriesOf(int rule) const { return &ruleEntries_[static_cast<std::size_t>(rule) * words_]; }
     const std::vector<std::uint64_t>& UnfilteredEntries() const { return unfiltered_; }
     // Simple entries that are no suffix pattern with a literal.
     const std::vector<std::uint64_t>& EntriesWithoutLiteral() const { return withoutLiteral_; }
@@ -53,30 +52,37 @@ public:
     // ReadPattern of the entry's pattern.
     const PatternShape& ShapeOf(std::size_t entry) const { return shapes_[entry]; }
 
-    // Calls f(cut, target) for every alternative that equals word[cut:],
-    // and for every participle alternative that equals word[cut:|word|-1]
-    // when the word ends in "s" (its plural).
+    // Calls f(cut, targets, count, entries) for every text that equals
+    // word[cut:] and is an alternative of the `count` targets, and for
+    // every text of participle alternatives that equals word[cut:|word|-1]
+    // when the word ends in "s" (its plural). `entries`: the simple
+    // entries of the targets' rules, as a bitmap.
     template <class F>
-    void ForEachTarget(std::string_view word, F&& f) const {
-        forms_.ForEachEnding(word, [&](std::size_t n, const Target* targets, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i) f(word.size() - n, targets[i]);
-        });
+    void ForEachEnding(std::string_view word, F&& f) const {
+        auto call = [&](std::size_t cut, const Ending& e) {
+            f(cut, &targets_[e.firstTarget], std::size_t{e.targetCount}, &endingEntries_[std::size_t{e.id} * words_]);
+        };
+        forms_.ForEachEnding(word, [&](std::size_t n, const Ending* e, std::size_t) { call(word.size() - n, *e); });
         if (word.empty() || word.back() != 's') return;
         const std::string_view singular = word.substr(0, word.size() - 1);
-        participles_.ForEachEnding(singular, [&](std::size_t n, const Target* targets, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i) f(singular.size() - n, targets[i]);
-        });
+        participles_.ForEachEnding(singular,
+                                   [&](std::size_t n, const Ending* e, std::size_t) { call(singular.size() - n, *e); });
     }
 
 private:
-    SuffixTrie<Target> forms_;
-    SuffixTrie<Target> participles_;  // slot 1, for the plural
+    // The targets of one text, one per key of the tries below.
+    struct Ending {
+        std::uint32_t firstTarget, targetCount, id;
+    };
+    SuffixTrie<Ending> forms_;
+    SuffixTrie<Ending> participles_;  // slot 1, for the plural
+    std::vector<Target> targets_;
+    std::vector<std::uint64_t> endingEntries_;  // per Ending id: the simple entries of its rules
     std::vector<int> entryRule_;
     std::vector<bool> simple_;
     std::vector<PatternShape> shapes_;
     int ruleCount_ = 0;
     std::size_t words_ = 0;
-    std::vector<std::uint64_t> ruleEntries_;
     std::vector<std::uint64_t> unfiltered_;
     std::vector<std::uint64_t> withoutLiteral_;
     SuffixTrie<int> literals_;                  // literal id under the literal

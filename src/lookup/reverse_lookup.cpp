@@ -5,6 +5,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <span>
 
 #include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
@@ -140,31 +141,52 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, const MatchResult&
     return false;
 }
 
+}  // namespace
+
+namespace reverse_lookup_internal {
+
 // The rules and cuts at which the ending index finds the word, for one
 // word: a candidate cut there is the only kind whose forms can hold it.
+// Works in the scratch's buffers, so that a word touches only the rules
+// it hits.
 class EndingHits {
 public:
-    EndingHits(const EndingIndex& index, std::string_view word)
-        : any_(static_cast<std::size_t>(index.ruleCount()), 0), visit_(2 * index.bitmapWords(), 0) {
+    EndingHits(const EndingIndex& index, std::string_view word, ReverseLookupScratch& scratch) {
+        // Only the rules the word before hit are set: they are cleared
+        // here, or the lot when the index has another number of rules.
+        std::vector<std::uint64_t>& any = scratch.ruleCuts_;
+        std::vector<int>& seen = scratch.rulesHit_;
+        if (any.size() != static_cast<std::size_t>(index.ruleCount()))
+            any.assign(static_cast<std::size_t>(index.ruleCount()), 0);
+        else
+            for (const int r : seen) any[static_cast<std::size_t>(r)] = 0;
+        seen.clear();
+        any_ = any.data();
+        std::vector<Hit>& lettered = scratch.lettered_;
+        lettered.clear();
         const std::size_t words = index.bitmapWords();
+        std::vector<std::uint64_t>& visit = scratch.visit_;
+        visit.assign(2 * words, 0);
         std::uint64_t allCuts = 0;
-        index.ForEachTarget(word, [&](std::size_t cut, const EndingIndex::Target& t) {
+        index.ForEachEnding(word, [&](std::size_t cut, const EndingIndex::Target* targets, std::size_t count,
+                                      const std::uint64_t* entries) {
             // Candidates cut later are longer than the lookup takes.
             if (cut > kMaxCandidate) return;
-            const auto r = static_cast<std::size_t>(t.rule);
             allCuts |= std::uint64_t{1} << cut;
-            if (t.letter == '\0')
+            for (std::size_t w = 0; w < words; ++w) visit[w] |= entries[w];
+            for (const EndingIndex::Target& t : std::span(targets, count)) {
+                const auto r = static_cast<std::size_t>(t.rule);
+                if (t.letter != '\0') {
+                    lettered.push_back({t.rule, cut, t.letter});
+                    continue;
+                }
+                if (any_[r] == 0) seen.push_back(t.rule);
                 any_[r] |= std::uint64_t{1} << cut;
-            else
-                lettered_.push_back({t.rule, cut, t.letter});
-            if (any_[r] & kSeen) return;
-            any_[r] |= kSeen;
-            const std::uint64_t* entries = index.EntriesOf(t.rule);
-            for (std::size_t w = 0; w < words; ++w) visit_[w] |= entries[w];
+            }
         });
         // Of those, a suffix entry with a literal needs it to end the word
         // at some cut with a hit.
-        std::uint64_t* fits = visit_.data() + words;
+        std::uint64_t* fits = visit.data() + words;
         std::copy_n(index.EntriesWithoutLiteral().begin(), words, fits);
         for (; allCuts != 0; allCuts &= allCuts - 1)
             index.ForEachLiteralEnding(word.substr(0, static_cast<std::size_t>(std::countr_zero(allCuts))),
@@ -172,8 +194,9 @@ public:
                                            for (std::size_t w = 0; w < words; ++w) fits[w] |= entries[w];
                                        });
         const std::vector<std::uint64_t>& unfiltered = index.UnfilteredEntries();
-        for (std::size_t w = 0; w < words; ++w) visit_[w] = (visit_[w] & fits[w]) | unfiltered[w];
-        visit_.resize(words);
+        for (std::size_t w = 0; w < words; ++w) visit[w] = (visit[w] & fits[w]) | unfiltered[w];
+        lettered_ = lettered;
+        visit_ = std::span<const std::uint64_t>(visit.data(), words);
     }
 
     // Calls f(entry) for the entries that can add a candidate, in table
@@ -189,7 +212,7 @@ public:
     // make in `word` (its literal ends the word there; the hit's letter is
     // one of its class), -1 when none.
     int LastCut(int rule, const PatternShape& s, std::string_view word) const {
-        std::uint64_t cuts = any_[static_cast<std::size_t>(rule)] & ~kSeen;
+        std::uint64_t cuts = any_[static_cast<std::size_t>(rule)];
         for (const Hit& h : lettered_)
             if (h.rule == rule && s.classChars.find(h.letter) != std::string_view::npos)
                 cuts |= std::uint64_t{1} << h.cut;
@@ -240,21 +263,17 @@ private:
         return true;
     }
 
-    struct Hit {
-        int rule;
-        std::size_t cut;
-        char letter;
-    };
-    // Per rule: cuts of star-free hits, bit c for cut c (c <= kMaxCandidate),
-    // and kSeen once the rule has any hit.
-    static constexpr std::uint64_t kSeen = std::uint64_t{1} << 63;
-    std::vector<std::uint64_t> any_;
-    std::vector<Hit> lettered_;       // hits of alternatives with the class letter put in
-    std::vector<std::uint64_t> visit_;
+    using Hit = ReverseLookupScratch::Hit;
+    // The scratch's per rule: cuts of star-free hits, bit c for cut c
+    // (c <= kMaxCandidate).
+    std::uint64_t* any_;
+    std::span<const Hit> lettered_;     // hits of alternatives with the class letter put in
+    std::span<const std::uint64_t> visit_;
 };
 
 struct Search {
-    Search(std::string_view w, const Lexicon& l, const LookupIndex& i) : word(w), lexicon(l), index(i) {}
+    Search(std::string_view w, const Lexicon& l, const LookupIndex& i, ReverseLookupScratch& scratch)
+        : word(w), lexicon(l), index(i), candidate(scratch.candidate_) {}
 
     std::string_view word;
     const Lexicon& lexicon;
@@ -266,7 +285,7 @@ struct Search {
     int lastCut = -1;  // with hits: no later cut can be accepted
     bool suffixEntry = false;  // the entry tested is a suffix pattern
     Wortarray result;
-    std::string candidate;
+    std::string& candidate;
 
     void Add() {
         for (const auto& item : result.items())
@@ -379,6 +398,10 @@ struct Search {
     }
 };
 
+}  // namespace reverse_lookup_internal
+
+namespace {
+
 // A hint to fetch memory soon needed; compilers without the builtin skip it.
 inline void Prefetch(const void* at) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -455,21 +478,33 @@ UngovernedEndings::UngovernedEndings(const Vglliste& regelliste, const RuleIndex
     }
 }
 
-std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index) {
-    if (index.endings.empty() || !IsPlainWord(word)) return ReverseLookupByEnumeration(word, lexicon, index);
-    Search search{word, lexicon, index};
-    const EndingHits hits(index.endings, word);
+std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index,
+                                       ReverseLookupScratch& scratch) {
+    if (index.endings.empty() || !IsPlainWord(word)) return ReverseLookupByEnumeration(word, lexicon, index, scratch);
+    reverse_lookup_internal::Search search{word, lexicon, index, scratch};
+    const reverse_lookup_internal::EndingHits hits(index.endings, word, scratch);
     search.Run(&hits);
+    if (search.result.empty()) return std::nullopt;
+    return std::move(search.result);
+}
+
+std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index) {
+    ReverseLookupScratch scratch;
+    return ReverseLookup(word, lexicon, index, scratch);
+}
+
+std::optional<Wortarray> ReverseLookupByEnumeration(std::string_view word, const Lexicon& lexicon,
+                                                    const LookupIndex& index, ReverseLookupScratch& scratch) {
+    reverse_lookup_internal::Search search{word, lexicon, index, scratch};
+    search.Run(nullptr);
     if (search.result.empty()) return std::nullopt;
     return std::move(search.result);
 }
 
 std::optional<Wortarray> ReverseLookupByEnumeration(std::string_view word, const Lexicon& lexicon,
                                                     const LookupIndex& index) {
-    Search search{word, lexicon, index};
-    search.Run(nullptr);
-    if (search.result.empty()) return std::nullopt;
-    return std::move(search.result);
+    ReverseLookupScratch scratch;
+    return ReverseLookupByEnumeration(word, lexicon, index, scratch);
 }
 
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon) {

@@ -77,6 +77,33 @@ struct LookupIndex {
     UngovernedEndings ungoverned;  // used only with `endings`
 };
 
+namespace reverse_lookup_internal {
+class EndingHits;
+struct Search;
+}  // namespace reverse_lookup_internal
+
+// Working space of ReverseLookup: a caller that looks up many words keeps
+// one, so that each word reuses the buffers of the one before instead of
+// allocating its own. What it holds between calls means nothing to them.
+class ReverseLookupScratch {
+public:
+    ReverseLookupScratch() = default;
+
+private:
+    friend class reverse_lookup_internal::EndingHits;
+    friend struct reverse_lookup_internal::Search;
+    struct Hit {
+        int rule;
+        std::size_t cut;
+        char letter;
+    };
+    std::vector<std::uint64_t> ruleCuts_;  // all zero but for the rules in rulesHit_
+    std::vector<int> rulesHit_;
+    std::vector<Hit> lettered_;
+    std::vector<std::uint64_t> visit_;
+    std::string candidate_;
+};
+
 // The candidate infinitives of `word` in the order found (rule-table
 // order), each with a copy of its verb-list entry's Wort, or for a
 // candidate not in the list attributes 0x009F and no translation. Nothing
@@ -86,12 +113,16 @@ struct LookupIndex {
 // forms over 499 bytes are skipped, never cut short.
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon,
                                        const LookupIndex& index);
+std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index,
+                                       ReverseLookupScratch& scratch);
 
 // The plain enumeration of every entry's candidates, each put to the slot
 // test: the reference for ReverseLookup's results, and its way for words
 // the index of form endings cannot serve. The same results, slower.
 std::optional<Wortarray> ReverseLookupByEnumeration(std::string_view word, const Lexicon& lexicon,
                                                     const LookupIndex& index);
+std::optional<Wortarray> ReverseLookupByEnumeration(std::string_view word, const Lexicon& lexicon,
+                                                    const LookupIndex& index, ReverseLookupScratch& scratch);
 
 // The same as ReverseLookup, building the indices for this one call (slower).
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon);

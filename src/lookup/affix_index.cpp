@@ -16,10 +16,18 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
             classLetters[entry.rule.get()].append(p.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
         }
     }
+    std::unordered_map<const Daten*, int> numbers;
+    ruleOfEntry_.reserve(regelliste.size());
     for (const Vgl& entry : regelliste) {
         const Daten* rule = entry.rule.get();
-        if (!rule || rules_.count(rule)) continue;
-        RuleAffixes& a = rules_[rule];
+        if (!rule) {
+            ruleOfEntry_.push_back(-1);
+            continue;
+        }
+        const auto [number, fresh] = numbers.try_emplace(rule, static_cast<int>(rules_.size()));
+        ruleOfEntry_.push_back(number->second);
+        if (!fresh) continue;
+        RuleAffixes& a = rules_.emplace_back();
         const std::string& letters = classLetters[rule];
         for (int i = 0; i < kSlotCount; ++i) {
             const auto& slot = rule->slots[static_cast<std::size_t>(i)];
@@ -53,11 +61,6 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
             });
         }
     }
-}
-
-const AffixIndex::RuleAffixes* AffixIndex::Find(const Daten* rule) const {
-    const auto it = rules_.find(rule);
-    return it == rules_.end() ? nullptr : &it->second;
 }
 
 }  // namespace flexin

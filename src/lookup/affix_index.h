@@ -15,7 +15,8 @@
 
 namespace flexin {
 
-// Holds views into the rules' texts: rebuild it whenever a rule changes.
+// Holds views into the rules' texts and entry numbers of the table: rebuild
+// it whenever that table or a rule changes.
 class AffixIndex {
 public:
     struct RuleAffixes {
@@ -38,11 +39,17 @@ public:
     AffixIndex() = default;
     explicit AffixIndex(const Vglliste& regelliste);
 
-    // Nothing for a rule the index was not built with.
-    const RuleAffixes* Find(const Daten* rule) const;
+    // Those of the rule of entry `entry` of the table the index was built
+    // from; nothing for an entry without rule or beyond that table.
+    const RuleAffixes* Find(std::size_t entry) const {
+        return entry < ruleOfEntry_.size() && ruleOfEntry_[entry] >= 0
+                   ? &rules_[static_cast<std::size_t>(ruleOfEntry_[entry])]
+                   : nullptr;
+    }
 
 private:
-    std::unordered_map<const Daten*, RuleAffixes> rules_;
+    std::vector<RuleAffixes> rules_;
+    std::vector<int> ruleOfEntry_;  // index into rules_, -1 for none
 };
 
 }  // namespace flexin

@@ -106,9 +106,9 @@ bool AnyFormIsByScan(std::string_view candidate, const Daten* rule, const MatchR
 
 // The same answer from the affix index. Which slot matches first does not
 // change the outcome, so a set lookup stands for the ordered scan.
-bool AnyFormIs(std::string_view candidate, const Daten* rule, const MatchResult& m, std::string_view word,
-               const AffixIndex& affixes) {
-    const AffixIndex::RuleAffixes* a = rule ? affixes.Find(rule) : nullptr;
+bool AnyFormIs(std::string_view candidate, const Daten* rule, std::size_t entry, const MatchResult& m,
+               std::string_view word, const AffixIndex& affixes) {
+    const AffixIndex::RuleAffixes* a = rule ? affixes.Find(entry) : nullptr;
     const MatchCut cut = CutOf(candidate, m);
     const std::string_view root = cut.root;
     const std::size_t rootLen = root.size();
@@ -308,7 +308,7 @@ struct Search {
         if (!m.matched() || (mayBeGoverned && index.rules.FirstMatch(lexicon.regelliste, candidate, e) >= 0))
             return false;
         if (hits && !hits->Has(rule, cut, letter)) return true;
-        if (!AnyFormIs(candidate, entry.rule.get(), m, word, index.affixes)) return true;
+        if (!AnyFormIs(candidate, entry.rule.get(), static_cast<std::size_t>(e), m, word, index.affixes)) return true;
         Add();
         return false;
     }

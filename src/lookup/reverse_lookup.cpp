@@ -291,6 +291,8 @@ struct Search {
         for (const auto& item : result.items())
             if (EqualIgnoringCase(item.verb, candidate)) return;
         const int at = index.verbs.Find(lexicon.verbliste, candidate);
+        // Most words with a candidate have a few: one allocation for them.
+        if (result.empty()) result.reserve(4);
         result.append(candidate, at >= 0 ? lexicon.verbliste.wort(at) : Wort{kNotInListAttributes, std::nullopt});
     }
 

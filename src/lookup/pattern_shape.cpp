@@ -1,10 +1,16 @@
 #include "lookup/pattern_shape.h"
 
+#include <algorithm>
+
 namespace flexin {
 namespace {
 
+// One pass over the text: find_first_of would search the six characters
+// once for every byte, and every looked-up word is asked this.
 bool Plain(std::string_view s) {
-    return s.find_first_of(std::string_view("=*|[]\0", 6)) == std::string_view::npos;
+    return std::none_of(s.begin(), s.end(), [](char c) {
+        return c == '=' || c == '*' || c == '|' || c == '[' || c == ']' || c == '\0';
+    });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "lookup/ending_index.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -26,8 +25,7 @@ EndingIndex::EndingIndex(const Vglliste& regelliste) {
     std::vector<const Daten*> rules;
     std::vector<std::string> letters;  // per rule: class letters of its simple entries
     SuffixTrie<int>::Builder literals;
-    // The targets by text, sorted so that the tries are built in a fixed order.
-    std::map<std::string, std::vector<Target>, std::less<>> forms, participles;
+    std::unordered_map<std::string, std::vector<Target>> forms, participles;  // the targets by text
     entryRule_.reserve(regelliste.size());
     simple_.reserve(regelliste.size());
     shapes_.reserve(regelliste.size());
@@ -106,7 +104,7 @@ EndingIndex::EndingIndex(const Vglliste& regelliste) {
     // sets a word meets stay in the cache.
     std::map<std::vector<std::uint64_t>, std::uint32_t> entrySets;
     std::vector<std::uint64_t> entries(words_);
-    auto trie = [&](const std::map<std::string, std::vector<Target>, std::less<>>& byText) {
+    auto trie = [&](const std::unordered_map<std::string, std::vector<Target>>& byText) {
         SuffixTrie<Ending>::Builder builder;
         for (const auto& [text, targets] : byText) {
             std::fill(entries.begin(), entries.end(), 0);

@@ -63,8 +63,12 @@ TEST(EndingIndex, AgreesWithEnumerationOnTheFrenchRules) {
                              "appeler", "jeter", "PARLER", "er"})
         AddFormsOf(verb, lex.regelliste, rng, words);
     const LookupIndex index(lex), plain = PlainIndex(lex);
-    for (const std::string& w : words)
-        ASSERT_EQ(Items(ReverseLookup(w, lex, index)), Items(ReverseLookupByEnumeration(w, lex, plain))) << w;
+    ReverseLookupScratch kept;  // as a caller looking up many words keeps it
+    for (const std::string& w : words) {
+        const auto expected = Items(ReverseLookupByEnumeration(w, lex, plain));
+        ASSERT_EQ(Items(ReverseLookup(w, lex, index)), expected) << w;
+        ASSERT_EQ(Items(ReverseLookup(w, lex, index, kept)), expected) << w;
+    }
 }
 
 std::string Table(const Vglliste& list) {
@@ -87,6 +91,9 @@ TEST(EndingIndex, AgreesWithEnumerationOnOddRuleTables) {
     auto pick = [&](std::string_view chars, std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
     const std::vector<std::string> oddPatterns = {"=ae", "*=[ae", "*", "*=[ae]i[rs]e", "*a|e=r", "*=", "*a=e=r",
                                                   "a[e", "*=[]e", "[", "*=[a", "a=[es]"};
+    // One scratch for every word of every table: what a word leaves in it,
+    // for an index of the same or another number of rules, must not show.
+    ReverseLookupScratch kept;
     for (int round = 0; round < 1000; ++round) {
         Lexicon lex;
         const int rules = 1 + static_cast<int>(rng() % 5);
@@ -117,7 +124,7 @@ TEST(EndingIndex, AgreesWithEnumerationOnOddRuleTables) {
         for (const char* w : {"", "-", "-s", "a*", "a|e", "a=e", "[a]"}) words.push_back(w);
         const LookupIndex index(lex), plain = PlainIndex(lex);
         for (const std::string& w : words)
-            ASSERT_EQ(Items(ReverseLookup(w, lex, index)), Items(ReverseLookupByEnumeration(w, lex, plain)))
+            ASSERT_EQ(Items(ReverseLookup(w, lex, index, kept)), Items(ReverseLookupByEnumeration(w, lex, plain)))
                 << "round " << round << ", word " << w << Table(lex.regelliste);
     }
 }

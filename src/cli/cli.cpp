@@ -200,15 +200,29 @@ std::string ToCore(std::string_view utf8, std::string_view what) {
 }
 
 std::vector<std::string> ReadInputLines(std::istream& in) {
+    // Read whole, then split: far cheaper than a getline a line.
+    std::string all;
+    constexpr std::size_t kChunk = std::size_t{1} << 16;
+    for (std::size_t got = kChunk; got == kChunk;) {
+        const std::size_t at = all.size();
+        all.resize(at + kChunk);
+        in.read(all.data() + at, static_cast<std::streamsize>(kChunk));
+        got = static_cast<std::size_t>(in.gcount());
+        all.resize(at + got);
+    }
     std::vector<std::string> lines;
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string_view text = all;
+    for (std::size_t start = 0, n = 1; start < text.size(); ++n) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         // The line's name is only made for the message: most inputs have
         // hundreds of thousands of lines.
-        auto text = Utf8ToCp1252(line);
-        if (!text) RefuseText(line, "input line " + std::to_string(n));
-        lines.push_back(std::move(*text));
+        auto converted = Utf8ToCp1252(line);
+        if (!converted) RefuseText(line, "input line " + std::to_string(n));
+        lines.push_back(std::move(*converted));
     }
     return lines;
 }

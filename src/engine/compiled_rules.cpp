@@ -1,6 +1,7 @@
 #include "engine/compiled_rules.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "lexicon/cp1252.h"
 
@@ -66,9 +67,17 @@ KeyBytes WholeKey(std::string_view p) {
     return key;
 }
 
-// Pieces are a few bytes long: copied in place, not through memcpy.
-void CopyPiece(char*& to, std::string_view piece) {
-    for (const char c : piece) *to++ = c;
+// Pieces are a few bytes long: one that fits is copied as a whole block,
+// which is cheaper than a copy of its exact length; the block may read and
+// write past the piece, so every source and target has a block of room past
+// its end.
+void CopyPiece(char*& to, const char* from, std::size_t n) {
+    constexpr std::size_t kBlock = CompiledRules::kBlock;
+    if (n <= kBlock)
+        std::memcpy(to, from, kBlock);
+    else
+        std::memcpy(to, from, n);
+    to += n;
 }
 
 }  // namespace
@@ -113,8 +122,10 @@ CompiledRules::CompiledRules(const Vglliste& regelliste, Encoding encoding) : en
         if (!entry.rule || rules_.count(entry.rule.get())) continue;
         Rule& compiled = rules_[entry.rule.get()];
         auto& slots = compiled.slots;
+        compiled.first = static_cast<std::uint32_t>(pieces_.size());
         for (std::size_t i = 0; i < kSlotCount; ++i) {
             const auto& t = entry.rule->slots[i];
+            pieces_.push_back({Piece::kSeparator});
             slots[i].first = static_cast<std::uint32_t>(pieces_.size());
             if (!t || t->empty()) {
                 pending.push_back('-');
@@ -145,7 +156,9 @@ CompiledRules::CompiledRules(const Vglliste& regelliste, Encoding encoding) : en
                 }
             }
         }
+        compiled.end = static_cast<std::uint32_t>(pieces_.size());
     }
+    text_.append(kBlock, '\0');
 }
 
 const Vgl* CompiledRules::ChooseEntry(const Vglliste& regelliste, std::string_view verb, MatchResult& match) const {
@@ -178,23 +191,34 @@ const Vgl* CompiledRules::ChooseEntry(const Vglliste& regelliste, std::string_vi
     return nullptr;
 }
 
-template <class F>
-void CompiledRules::ForEachPiece(const Slot& slot, std::string_view root, std::string_view letter, F&& f) const {
-    for (std::uint32_t p = slot.first; p < slot.first + slot.count; ++p) {
-        const Piece& piece = pieces_[p];
-        switch (piece.kind) {
-            case Piece::kText: f(std::string_view(text_.data() + piece.offset, piece.length)); break;
-            case Piece::kRoot: f(root); break;
-            case Piece::kLetter: f(letter); break;
-        }
+void CompiledRules::CopyPieces(char*& to, std::uint32_t first, std::uint32_t end, const Cut& cut,
+                               char separator) const {
+    const char separatorBlock[kBlock] = {separator};
+    // Where each kind of piece is read from, and what its length adds.
+    const std::array<const char*, 4> from = {text_.data(), cut.bytes.data(), cut.bytes.data() + cut.rootSize + kBlock,
+                                             separatorBlock};
+    const std::array<std::size_t, 4> extra = {0, cut.rootSize, cut.letterSize, 1};
+    // Locals, which the copies cannot alias.
+    char* at = to;
+    const Piece* const pieces = pieces_.data();
+    for (std::uint32_t p = first; p < end; ++p) {
+        const Piece& piece = pieces[p];
+        CopyPiece(at, from[piece.kind] + piece.offset, piece.length + extra[piece.kind]);
     }
+    to = at;
 }
 
 CompiledRules::Cut CompiledRules::CutIn(std::string_view verb, const MatchResult& match) const {
-    Cut cut{CutOf(verb, match), {}, {}};
-    AppendEncoded(cut.root, cut.plain.root);
+    Cut cut{CutOf(verb, match), {}, 0, 0};
+    // A byte takes up to three in UTF-8.
+    cut.bytes.reserve(3 * (cut.plain.root.size() + 1) + 2 * kBlock);
+    AppendEncoded(cut.bytes, cut.plain.root);
+    cut.rootSize = cut.bytes.size();
+    cut.bytes.append(kBlock, '\0');
     // Without a class the template's "*" stays as it is.
-    AppendEncoded(cut.letter, std::string_view(&cut.plain.letter, 1));
+    AppendEncoded(cut.bytes, std::string_view(&cut.plain.letter, 1));
+    cut.letterSize = cut.bytes.size() - cut.rootSize - kBlock;
+    cut.bytes.append(kBlock, '\0');
     return cut;
 }
 
@@ -213,16 +237,14 @@ void CompiledRules::AppendForms(std::string& out, std::string_view verb, const D
         }
         return;
     }
-    const std::string_view root = cut.root, letter = cut.letter;
     const Rule& compiled = it->second;
     // The exact size is known: grow once, then copy.
     const std::size_t at = out.size();
-    out.resize(at + kSlotCount + compiled.size.Of(root.size(), letter.size()));
+    const std::size_t size = kSlotCount + compiled.size.Of(cut.rootSize, cut.letterSize);
+    out.resize(at + size + kBlock);
     char* to = out.data() + at;
-    for (const Slot& slot : compiled.slots) {
-        *to++ = separator;
-        ForEachPiece(slot, root, letter, [&to](std::string_view piece) { CopyPiece(to, piece); });
-    }
+    CopyPieces(to, compiled.first, compiled.end, cut, separator);
+    out.resize(at + size);
 }
 
 void CompiledRules::AssignForms(Daten& table, std::string_view verb, const Daten& rule,
@@ -236,9 +258,11 @@ void CompiledRules::AssignForms(Daten& table, std::string_view verb, const Daten
         std::string& form = slot ? *slot : slot.emplace();
         if (!plain) {
             const Slot& compiled = it->second.slots[i];
-            form.resize(compiled.size.Of(cut.root.size(), cut.letter.size()));
+            const std::size_t size = compiled.size.Of(cut.rootSize, cut.letterSize);
+            form.resize(size + kBlock);
             char* to = form.data();
-            ForEachPiece(compiled, cut.root, cut.letter, [&to](std::string_view piece) { CopyPiece(to, piece); });
+            CopyPieces(to, compiled.first, compiled.first + compiled.count, cut, '\0');
+            form.resize(size);
             continue;
         }
         // Separators from the verb itself re-cut the form: the plain way.

@@ -41,9 +41,13 @@ public:
     // The same forms as the 48 slots of `table`, which keep their memory.
     void AssignForms(Daten& table, std::string_view verb, const Daten& rule, const MatchResult& match) const;
 
+    // The bytes a piece of a form is copied in at once.
+    static constexpr std::size_t kBlock = 16;
+
 private:
     struct Piece {
-        enum Kind : std::uint8_t { kText, kRoot, kLetter } kind;
+        // kSeparator: the one that precedes each slot in a line of forms.
+        enum Kind : std::uint8_t { kText, kRoot, kLetter, kSeparator } kind;
         std::uint32_t offset = 0, length = 0;  // kText: its bytes in text_
     };
     // What one verb's forms take: text bytes, roots and letters.
@@ -58,6 +62,7 @@ private:
         Size size;
     };
     struct Rule {
+        std::uint32_t first = 0, end = 0;  // its pieces, each slot after a separator
         std::array<Slot, kSlotCount> slots;
         Size size;  // of all slots
     };
@@ -73,17 +78,18 @@ private:
     };
 
     // What a match cuts from the verb, and its root and class letter in
-    // this encoding.
+    // this encoding, each followed in `bytes` by room for a block copy.
     struct Cut {
         MatchCut plain;
-        std::string root, letter;
+        std::string bytes;
+        std::size_t rootSize, letterSize;
     };
 
     void AppendEncoded(std::string& out, std::string_view cp1252) const;
     Cut CutIn(std::string_view verb, const MatchResult& match) const;
-    // Calls `f` with the text of each piece of `slot` in order.
-    template <class F>
-    void ForEachPiece(const Slot& slot, std::string_view root, std::string_view letter, F&& f) const;
+    // Copies pieces [first, end) to `to`, which has a block of room past
+    // their bytes, and moves it past them.
+    void CopyPieces(char*& to, std::uint32_t first, std::uint32_t end, const Cut& cut, char separator) const;
 
     Encoding encoding_ = Encoding::kCp1252;
     std::unordered_map<const Daten*, Rule> rules_;

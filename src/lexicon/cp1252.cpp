@@ -93,10 +93,18 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
     bool afterBase = false;  // the last byte out is a letter a mark may join
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<std::uint8_t>(text[i]);
+        if (b < 0x80) {
+            // ASCII stands for itself: a run of it is copied at once.
+            std::size_t end = i + 1;
+            while (end < text.size() && static_cast<std::uint8_t>(text[end]) < 0x80) ++end;
+            out.append(text.substr(i, end - i));
+            i = end;
+            afterBase = true;
+            continue;
+        }
         std::uint32_t cp = 0;
         std::size_t len = 0;
-        if (b < 0x80) { cp = b; len = 1; }
-        else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; len = 2; }
+        if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; len = 2; }
         else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; len = 3; }
         else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; len = 4; }
         else return std::nullopt;
@@ -120,7 +128,7 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
         const auto byte = ToByte(cp);
         if (!byte) return std::nullopt;
         out.push_back(*byte);
-        afterBase = cp < 0x80;
+        afterBase = false;
     }
     return out;
 }

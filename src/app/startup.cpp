@@ -45,23 +45,34 @@ Application::Application(StringTable& strings)
     QApplication::setApplicationDisplayName(platform::ToQt(strings.Get(kTitleString)));
 
     mainWindow_ = std::make_unique<MainWindow>(strings, startScreen_.stepper());
-    aboutBox_ = std::make_unique<AboutBox>(startScreen_.stepper(), mainWindow_.get());
-    logicalSelection_ = std::make_unique<LogicalSelectionDialog>(strings, startScreen_.stepper(), mainWindow_.get());
-    windowColours_ = std::make_unique<WindowColoursDialog>(mainWindow_->tenseWindows(), mainWindow_->customColours(), startScreen_.stepper(),
-                                        mainWindow_.get());
-    mainWindow_->SetColourDialog(windowColours_.get());
-    verbAttributes_ = std::make_unique<VerbAttributesDialog>(strings, startScreen_.stepper(), mainWindow_.get());
-    ruleEditor_ = std::make_unique<RuleEditorDialog>(strings, startScreen_.stepper(), mainWindow_.get());
-    mainWindow_->SetEditorDialogs(logicalSelection_.get(), verbAttributes_.get(), ruleEditor_.get());
+    // The dialogs are built when first opened: building them all made up a
+    // good part of the start, and most sessions open few of them. The bar
+    // still moves by the steps their building took here: the about box's
+    // one, the logical selection's two, the colour dialog's two and one for
+    // each editor.
+    startScreen_.StepProgress(7);
+    MainWindow* form = mainWindow_.get();
+    mainWindow_->SetColourDialog([this, form] {
+        return Built(windowColours_, [form] {
+            return std::make_unique<WindowColoursDialog>(form->tenseWindows(), form->customColours(), form);
+        });
+    });
+    mainWindow_->SetEditorDialogs(
+        [this, &strings, form] {
+            return Built(logicalSelection_, [&] { return std::make_unique<LogicalSelectionDialog>(strings, form); });
+        },
+        [this, &strings, form] {
+            return Built(verbAttributes_, [&] { return std::make_unique<VerbAttributesDialog>(strings, form); });
+        },
+        [this, &strings, form] {
+            return Built(ruleEditor_, [&] { return std::make_unique<RuleEditorDialog>(strings, form); });
+        });
     mainWindow_->SetResources(&modules_, &help_);
     help_.SetHelpFile(platform::ToQt(strings.Get(kHelpFileString)));
     helpKey_ = std::make_unique<config::HelpKey>([this](const QObject* c) { mainWindow_->ShowHelpFor(c); });
     sessionRestart_ =
         std::make_unique<config::SessionRestart>(QCoreApplication::applicationFilePath(), config::AutostartFolder());
-    // Every form built so far shows the active language.
-    for (QWidget* form : std::initializer_list<QWidget*>{mainWindow_.get(), aboutBox_.get(), logicalSelection_.get(),
-                                                         windowColours_.get(), verbAttributes_.get(), ruleEditor_.get()})
-        modules_.AdoptForm(form);
+    modules_.AdoptForm(mainWindow_.get());
 
     startScreen_.StepProgress(2);
     startScreen_.hide();
@@ -82,6 +93,16 @@ void Application::ApplyStoredLanguage() {
     if (locale) modules_.LoadNewResourceModule(locale);
 }
 
+template <class Dialog, class Build>
+Dialog* Application::Built(std::unique_ptr<Dialog>& dialog, Build build) {
+    if (!dialog) {
+        dialog = build();
+        // It shows the active language, as the forms built at start do.
+        modules_.AdoptForm(dialog.get());
+    }
+    return dialog.get();
+}
+
 Application::~Application() {
     helpKey_.reset();
     sessionRestart_.reset();
@@ -89,7 +110,6 @@ Application::~Application() {
     verbAttributes_.reset();
     windowColours_.reset();
     logicalSelection_.reset();
-    aboutBox_.reset();
     mainWindow_.reset();
 }
 

@@ -1,5 +1,6 @@
-// The start-up sequence up to the message loop: start screen, then the
-// forms in their fixed order, each advancing the start screen's progress.
+// The start-up sequence up to the message loop: start screen, then the main
+// window, advancing the start screen's progress; the dialogs the main window
+// opens are built on first use.
 #pragma once
 
 #include <memory>
@@ -7,7 +8,6 @@
 #include "config/help.h"
 #include "config/language.h"
 #include "config/session_restart.h"
-#include "forms/about_box.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
@@ -33,13 +33,16 @@ public:
 
 private:
     void ApplyStoredLanguage();
+    // `dialog`, built by `build` and adopted by the language modules if it
+    // is not yet.
+    template <class Dialog, class Build>
+    Dialog* Built(std::unique_ptr<Dialog>& dialog, Build build);
 
     config::ResourceModules modules_;
     config::HelpSystem help_;
     StartScreen startScreen_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<LogicalSelectionDialog> logicalSelection_;
-    std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<WindowColoursDialog> windowColours_;
     std::unique_ptr<config::SessionRestart> sessionRestart_;
     std::unique_ptr<config::HelpKey> helpKey_;

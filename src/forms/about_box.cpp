@@ -23,8 +23,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
 }
 }  // namespace
 
-AboutBox::AboutBox(const ProgressStep& progress, QWidget* parent) : QDialog(parent) {
-    if (progress) progress(1);
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
     setWindowTitle(QString::fromUtf8("Konjugation französischer Flexin"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

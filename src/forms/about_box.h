@@ -12,8 +12,7 @@ class AboutBox : public QDialog {
     // The context of this form's texts in the language modules.
     Q_CLASSINFO("TranslationContext", "TAboutBox")
 public:
-    // Every construction advances the start-up progress by one.
-    explicit AboutBox(const ProgressStep& progress, QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 };
 
 }  // namespace flexin

@@ -54,7 +54,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text) {
 
 }  // namespace
 
-LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
+LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, QWidget* parent)
     : QDialog(parent), strings_(strings) {
     setObjectName("LogSelection");
     platform::KeepPlaceWhenReopened(this);
@@ -89,13 +89,11 @@ LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, const
     buttons->addStretch(1);
     for (QPushButton* b : {take, all, cancel}) buttons->addWidget(b);
     grid->addLayout(buttons, 2, 0, 1, 5);
-    if (progress) progress(1);
 
     // Added with their texts: an item's later change of text costs the list
     // a round of updates each time.
     for (QListWidget* list : lists_)
         for (const AttributeType& type : kTypes) list->addItem(TypeName(strings_, type));
-    if (progress) progress(1);
 }
 
 void LogicalSelectionDialog::Retranslate() {

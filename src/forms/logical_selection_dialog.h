@@ -23,7 +23,7 @@ public:
     static constexpr int kCancel = 2;
     static constexpr int kAll = 10;
 
-    LogicalSelectionDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
+    LogicalSelectionDialog(const StringTable& strings, QWidget* parent = nullptr);
 
     // The masks the three lists stand for.
     SelectionMasks Masks() const;

@@ -68,19 +68,22 @@ public:
     MainWindow(const StringTable& strings, ProgressStep progress, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The colour dialog is created after the main window.
-    void SetColourDialog(WindowColoursDialog* dialog) { windowColours_ = dialog; }
+    // Gives a dialog of the main window's, built by its owner when first
+    // asked for; nullptr or an empty source: none.
+    template <class Dialog>
+    using DialogSource = std::function<Dialog*()>;
+
+    void SetColourDialog(DialogSource<WindowColoursDialog> dialog) { windowColours_ = std::move(dialog); }
     // The active language module and the help, set once start-up made them.
     void SetResources(config::ResourceModules* modules, config::HelpSystem* help) {
         modules_ = modules;
         help_ = help;
     }
-    // So are the editors and the logical selection.
-    void SetEditorDialogs(LogicalSelectionDialog* logicalSelection, VerbAttributesDialog* verbAttributes,
-                          RuleEditorDialog* ruleEditor) {
-        logicalSelection_ = logicalSelection;
-        verbAttributes_ = verbAttributes;
-        ruleEditor_ = ruleEditor;
+    void SetEditorDialogs(DialogSource<LogicalSelectionDialog> logicalSelection,
+                          DialogSource<VerbAttributesDialog> verbAttributes, DialogSource<RuleEditorDialog> ruleEditor) {
+        logicalSelection_ = std::move(logicalSelection);
+        verbAttributes_ = std::move(verbAttributes);
+        ruleEditor_ = std::move(ruleEditor);
     }
 
     int charWidth() const { return charWidth_; }
@@ -294,12 +297,16 @@ private:
     VerbListView view_;
     TenseWindowTable tenseWindows_;
     HintController hints_;
-    WindowColoursDialog* windowColours_ = nullptr;
+    DialogSource<WindowColoursDialog> windowColours_;
     config::ResourceModules* modules_ = nullptr;
     config::HelpSystem* help_ = nullptr;
-    LogicalSelectionDialog* logicalSelection_ = nullptr;
-    VerbAttributesDialog* verbAttributes_ = nullptr;
-    RuleEditorDialog* ruleEditor_ = nullptr;
+    template <class Dialog>
+    static Dialog* Opened(const DialogSource<Dialog>& source) {
+        return source ? source() : nullptr;
+    }
+    DialogSource<LogicalSelectionDialog> logicalSelection_;
+    DialogSource<VerbAttributesDialog> verbAttributes_;
+    DialogSource<RuleEditorDialog> ruleEditor_;
 
     config::MainWindowBounds remembered_;
     std::array<platform::TColour, 16> customColours_{};

@@ -39,13 +39,14 @@ QAction* PopupItem(const QMenu* menu, const char* name) {
 // --- logical selection -------------------------------------------------------
 
 void MainWindow::OnLogicalSelection() {
-    if (!logicalSelection_) return;
-    const int result = logicalSelection_->exec();
+    LogicalSelectionDialog* dialog = Opened(logicalSelection_);
+    if (!dialog) return;
+    const int result = dialog->exec();
     if (result == LogicalSelectionDialog::kTake) {
-        selectionMasks_ = logicalSelection_->Masks();
+        selectionMasks_ = dialog->Masks();
     } else if (result == LogicalSelectionDialog::kAll) {
         selectionMasks_ = {};
-        logicalSelection_->ShowMasks(selectionMasks_);
+        dialog->ShowMasks(selectionMasks_);
     } else {
         return;
     }
@@ -164,9 +165,11 @@ void MainWindow::OnAddVerb() {
 }
 
 void MainWindow::OnEditSelectedVerb() {
-    if (!verbAttributes_ || !SelectedItem()) return;
-    verbAttributes_->Open(view_, lexicon_, verbList_, *this);
-    verbAttributes_->exec();
+    if (!SelectedItem()) return;
+    VerbAttributesDialog* dialog = Opened(verbAttributes_);
+    if (!dialog) return;
+    dialog->Open(view_, lexicon_, verbList_, *this);
+    dialog->exec();
 }
 
 void MainWindow::OnVerbAttributes() {
@@ -181,16 +184,18 @@ int MainWindow::ShownRuleIndex() const {
 }
 
 void MainWindow::OnRuleEditor() {
-    if (!ruleEditor_) return;
-    ruleEditor_->Open(lexicon_.regelliste, *this);
-    ruleEditor_->exec();
+    RuleEditorDialog* dialog = Opened(ruleEditor_);
+    if (!dialog) return;
+    dialog->Open(lexicon_.regelliste, *this);
+    dialog->exec();
 }
 
 // The "&Konjugation" items open the rule editor on the rule of the shown verb.
 void MainWindow::OnRuleOfShownVerb() {
-    if (!ruleEditor_) return;
-    ruleEditor_->Open(lexicon_.regelliste, *this, ShownRuleIndex());
-    ruleEditor_->exec();
+    RuleEditorDialog* dialog = Opened(ruleEditor_);
+    if (!dialog) return;
+    dialog->Open(lexicon_.regelliste, *this, ShownRuleIndex());
+    dialog->exec();
 }
 
 void MainWindow::OnRuleOfTypedVerb() { OnRuleOfShownVerb(); }

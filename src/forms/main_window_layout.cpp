@@ -270,10 +270,10 @@ void MainWindow::SizeStatusBar() {
     std::string patterns;
     for (const Vgl& entry : lexicon_.regelliste) (patterns += entry.pattern) += '\n';
     if (!patternWidth_ || patternWidth_->font != statusBar_->font() || patternWidth_->patterns != patterns) {
-        int measured = 0;
-        for (const Vgl& entry : lexicon_.regelliste)
-            measured = std::max(measured, fm.horizontalAdvance(ToQt(entry.pattern)));
-        patternWidth_ = PatternWidth{statusBar_->font(), std::move(patterns), measured};
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(lexicon_.regelliste.size()));
+        for (const Vgl& entry : lexicon_.regelliste) texts.push_back(ToQt(entry.pattern));
+        patternWidth_ = PatternWidth{statusBar_->font(), std::move(patterns), platform::WidestAdvance(statusBar_->font(), texts)};
     }
     const int widest = patternWidth_->widest;
     statusBar_->setPanelWidth(9, widest + 8);

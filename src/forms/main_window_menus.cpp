@@ -368,15 +368,17 @@ void MainWindow::OnSelectAllTenseWindow() {
 }
 
 void MainWindow::OnConfigureColours() {
-    if (!windowColours_) return;
-    windowColours_->PrepareWindowSelection(-1);
-    windowColours_->exec();
+    WindowColoursDialog* dialog = Opened(windowColours_);
+    if (!dialog) return;
+    dialog->PrepareWindowSelection(-1);
+    dialog->exec();
 }
 
 void MainWindow::OnConfigureTenseWindowColours() {
-    if (!windowColours_) return;
-    windowColours_->PrepareWindowSelection(TenseWindowIndex(popupComponent_));
-    windowColours_->exec();
+    WindowColoursDialog* dialog = Opened(windowColours_);
+    if (!dialog) return;
+    dialog->PrepareWindowSelection(TenseWindowIndex(popupComponent_));
+    dialog->exec();
 }
 
 // --- clipboard ---------------------------------------------------------------

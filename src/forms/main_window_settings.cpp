@@ -155,7 +155,7 @@ void MainWindow::ShowHelpFor(const QObject* component) {
 }
 
 void MainWindow::OnAbout() {
-    AboutBox box(progress_, this);
+    AboutBox box(this);
     if (modules_) modules_->AdoptForm(&box);
     box.exec();
 }

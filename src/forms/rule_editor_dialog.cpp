@@ -88,7 +88,7 @@ QString FieldName(const PageDef& page, int position) {
 
 }  // namespace
 
-RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
+RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent)
     : QDialog(parent), strings_(strings) {
     setObjectName("KonjDefinition");
     platform::KeepPlaceWhenReopened(this);
@@ -222,7 +222,6 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, const ProgressSte
 
     for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i] = {kPages[i].count, kPages[i].firstSlot, {}, {}};
     BindPageTable();
-    if (progress) progress(1);
 }
 
 void RuleEditorDialog::BindPageTable() {

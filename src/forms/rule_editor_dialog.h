@@ -25,7 +25,7 @@ class RuleEditorDialog : public QDialog {
     // The context of this form's texts in the language modules.
     Q_CLASSINFO("TranslationContext", "TKonjDefinition")
 public:
-    RuleEditorDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
+    RuleEditorDialog(const StringTable& strings, QWidget* parent = nullptr);
 
     // Works on `rules` from now on and reloads the item list with entry
     // `selected` chosen; the caller then shows the dialog.

@@ -58,7 +58,7 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent)
+VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* parent)
     : QDialog(parent), strings_(strings) {
     setObjectName("Attribute");
     platform::KeepPlaceWhenReopened(this);
@@ -132,7 +132,6 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, const Pro
     row->addLayout(groups);
     row->addLayout(fields, 1);
 
-    if (progress) progress(1);
 }
 
 QString VerbAttributesDialog::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }

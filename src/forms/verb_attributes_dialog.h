@@ -29,7 +29,7 @@ class VerbAttributesDialog : public QDialog {
     // The context of this form's texts in the language modules.
     Q_CLASSINFO("TranslationContext", "TAttribute")
 public:
-    VerbAttributesDialog(const StringTable& strings, const ProgressStep& progress, QWidget* parent = nullptr);
+    VerbAttributesDialog(const StringTable& strings, QWidget* parent = nullptr);
 
     // Remembers the list box and the list it shows and loads its selected
     // entry; the dialog then works on these until it is opened again.

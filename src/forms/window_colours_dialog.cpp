@@ -47,13 +47,12 @@ QWidget* TargetControl(const TenseWindowControls& c, Target target) {
 }  // namespace
 
 WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<platform::TColour, 16>& customColours,
-                 const ProgressStep& progress, QWidget* parent)
+                                         QWidget* parent)
     : QDialog(parent), windows_(windows), customColours_(customColours) {
     setObjectName("Farben");
     platform::KeepPlaceWhenReopened(this);
     setWindowTitle(QString::fromUtf8("Farbeinstellungen"));
     setFont(platform::DefaultFont(14));
-    if (progress) progress(1);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
@@ -100,7 +99,6 @@ WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<p
     colourBackup_.resize(static_cast<std::size_t>(windowCount_));
     for (std::size_t i = 0; i < customColours_.size(); ++i)
         colourChooser_.customColours.push_back(platform::CustomColourLine(static_cast<int>(i), customColours_[i]));
-    if (progress) progress(1);
 }
 
 void WindowColoursDialog::PrepareWindowSelection(int index) {

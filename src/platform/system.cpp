@@ -4,7 +4,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -25,6 +28,39 @@ QFont ResolveFont(const QString& name, int pixelSize, bool bold) {
 }
 
 QFont DefaultFont(int pixelSize) { return ResolveFont(QStringLiteral("MS Sans Serif"), pixelSize); }
+
+int WidestAdvance(const QFont& font, const QStringList& texts) {
+    // Measuring a text shapes it, which is costly, and the rule patterns
+    // are hundreds. Kerning and ligatures make a text narrower than the sum
+    // of its characters' advances, hardly ever wider, and never by a whole
+    // character: taken by that sum, widest first, the texts are measured
+    // only until no text left can come up to the widest measured.
+    const QFontMetrics metrics(font);
+    const QFontMetricsF fine(font);
+    std::array<qreal, 256> advanceOf{};
+    advanceOf.fill(-1);
+    auto advance = [&](QChar c) {
+        if (c.unicode() >= advanceOf.size()) return fine.horizontalAdvance(c);
+        qreal& a = advanceOf[c.unicode()];
+        if (a < 0) a = fine.horizontalAdvance(c);
+        return a;
+    };
+    std::vector<std::pair<qreal, qsizetype>> bySum;
+    bySum.reserve(static_cast<std::size_t>(texts.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        qreal sum = 0;
+        for (const QChar c : texts[i]) sum += advance(c);
+        bySum.emplace_back(sum, i);
+    }
+    std::sort(bySum.begin(), bySum.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const qreal room = metrics.maxWidth();
+    int widest = 0;
+    for (const auto& [sum, i] : bySum) {
+        if (sum + room < widest) break;
+        widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
+    }
+    return widest;
+}
 
 namespace {
 

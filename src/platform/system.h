@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -18,6 +19,9 @@ QFont ResolveFont(const QString& name, int pixelSize, bool bold = false);
 // for kDesignFontPixels.
 inline constexpr int kDesignFontPixels = 11;
 QFont DefaultFont(int pixelSize);
+// The largest horizontal advance of `texts` in `font`, as measuring each
+// with QFontMetrics would give; 0 for none.
+int WidestAdvance(const QFont& font, const QStringList& texts);
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon);

@@ -109,7 +109,7 @@ void AcceleratorTest::unique() {
     QFETCH(int, locale);
     flexin::test::MainWindowFixture f;
     ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
-    AboutBox about({}, f.form.get());
+    AboutBox about(f.form.get());
     const std::initializer_list<QWidget*> forms{f.form.get(), &about, f.windowColours.get(), f.logicalSelection.get(),
                                                 f.verbAttributes.get(), f.ruleEditor.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);

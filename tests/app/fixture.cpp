@@ -35,12 +35,13 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
     if (adjustStrings) adjustStrings(strings);
     auto record = [this](int by) { steps.push_back(by); };
     form = std::make_unique<MainWindow>(strings, record);
-    logicalSelection = std::make_unique<LogicalSelectionDialog>(strings, record, form.get());
-    windowColours = std::make_unique<WindowColoursDialog>(form->tenseWindows(), form->customColours(), record, form.get());
-    form->SetColourDialog(windowColours.get());
-    verbAttributes = std::make_unique<VerbAttributesDialog>(strings, record, form.get());
-    ruleEditor = std::make_unique<RuleEditorDialog>(strings, record, form.get());
-    form->SetEditorDialogs(logicalSelection.get(), verbAttributes.get(), ruleEditor.get());
+    logicalSelection = std::make_unique<LogicalSelectionDialog>(strings, form.get());
+    windowColours = std::make_unique<WindowColoursDialog>(form->tenseWindows(), form->customColours(), form.get());
+    form->SetColourDialog([this] { return windowColours.get(); });
+    verbAttributes = std::make_unique<VerbAttributesDialog>(strings, form.get());
+    ruleEditor = std::make_unique<RuleEditorDialog>(strings, form.get());
+    form->SetEditorDialogs([this] { return logicalSelection.get(); }, [this] { return verbAttributes.get(); },
+                           [this] { return ruleEditor.get(); });
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
 }

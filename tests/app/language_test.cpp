@@ -161,7 +161,7 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     flexin::test::MainWindowFixture f;
     ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     StartScreen start;
-    AboutBox about({}, f.form.get());
+    AboutBox about(f.form.get());
     for (QWidget* form : std::initializer_list<QWidget*>{&start, f.form.get(), &about, f.windowColours.get(),
                                                          f.logicalSelection.get(), f.verbAttributes.get(),
                                                          f.ruleEditor.get()})
@@ -230,7 +230,7 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
     StringTable strings;
     ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     StartScreen start;
-    AboutBox about({}, f.form.get());
+    AboutBox about(f.form.get());
     const std::initializer_list<QWidget*> forms{&start, f.form.get(), &about, f.windowColours.get(),
                                                 f.logicalSelection.get(), f.verbAttributes.get(), f.ruleEditor.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);

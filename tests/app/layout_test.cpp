@@ -21,6 +21,7 @@
 #include "platform/colours.h"
 #include "platform/controlbar.h"
 #include "platform/statusbar.h"
+#include "platform/system.h"
 #include "platform/verblist.h"
 
 using flexin::test::Find;
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void fontChangeSizesRowsFieldsAndStatusBar_data();
     void fontChangeSizesRowsFieldsAndStatusBar();
     void startUpMovesWindowsALongVerbWidens();
+    void widestAdvanceIsThatOfMeasuringEach_data();
+    void widestAdvanceIsThatOfMeasuringEach();
 };
 
 void LayoutTest::toolBarsSizedToTheirControls() {
@@ -441,6 +444,46 @@ void LayoutTest::startUpMovesWindowsALongVerbWidens() {
         QVERIFY(e.left >= defaults[i].left);
         QCOMPARE(table.controls[i].panel->geometry(), QRect(e.left, e.top, e.width, e.height));
     }
+}
+
+void LayoutTest::widestAdvanceIsThatOfMeasuringEach_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("forms' font") << platform::DefaultFont(platform::kDesignFontPixels);
+    QTest::newRow("20 px bold") << platform::ResolveFont(QStringLiteral("MS Sans Serif"), 20, true);
+    QTest::newRow("serif 13 px") << platform::ResolveFont(QStringLiteral("DejaVu Serif"), 13);
+}
+
+// The status bar's pattern panel is as wide as the widest pattern; texts
+// are measured only where the sum of their characters comes near the
+// largest sum, which kerning makes wider than the text measured.
+void LayoutTest::widestAdvanceIsThatOfMeasuringEach() {
+    QFETCH(QFont, font);
+    const QFontMetrics fm(font);
+    auto measuredWidest = [&](const QStringList& texts) {
+        int widest = 0;
+        for (const QString& t : texts) widest = std::max(widest, fm.horizontalAdvance(t));
+        return widest;
+    };
+    auto sumOf = [&](const QString& t) {
+        int sum = 0;
+        for (const QChar c : t) sum += fm.horizontalAdvance(c);
+        return sum;
+    };
+    // A text narrowed by kerning, and a plain one just narrower by the sum
+    // of its characters but wider measured.
+    const QString kerned = QStringLiteral("AVAVAVAVAVAVAVAVAVAVAVAVAVAVAV");
+    QString plain;
+    while (sumOf(plain + 'n') < sumOf(kerned)) plain += 'n';
+    const QList<QStringList> cases = {
+        {},
+        {QStringLiteral("*=er")},
+        {QStringLiteral("*=er"), QStringLiteral("*=[ai]ller"), QStringLiteral("\u00EAtre"), QString()},
+        {QStringLiteral("iiiiiiiiiiii"), QStringLiteral("MMMM"), QStringLiteral("WWW"), QStringLiteral("To ff fi")},
+        {kerned, plain},
+        {plain, kerned, QStringLiteral("*=e[cg]er")},
+    };
+    for (const QStringList& texts : cases)
+        QCOMPARE(platform::WidestAdvance(font, texts), measuredWidest(texts));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -2,17 +2,20 @@
 // and with chosen language modules beside it: the stored language at
 // start, "&Laden" through the menu, and a wrong-typed stored value.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/startup.h"
@@ -44,6 +47,17 @@ const Language& LanguageOf(int localeId) {
     for (const Language& l : kLanguages)
         if (l.localeId == localeId) return l;
     return kLanguages[1];
+}
+
+// The logical selection as its first opening builds it, closed again.
+LogicalSelectionDialog* OpenLogicalSelection(MainWindow& form) {
+    QPointer<LogicalSelectionDialog> opened;
+    QTimer::singleShot(0, [&opened] {
+        opened = qobject_cast<LogicalSelectionDialog*>(QApplication::activeModalWidget());
+        if (opened) opened->reject();
+    });
+    form.Action("Auswahl")->trigger();
+    return opened;
 }
 
 enum class Settings { Fresh, Kept };
@@ -149,8 +163,10 @@ void ProgramStartTest::storedLanguageAtStart() {
     // The mark follows string 65523 of the resources that came up.
     QCOMPARE(start.checked(), QStringList{QLatin1String(language.item)});
     QCOMPARE(start.form().Action("M_ENDE")->text(), QString::fromUtf8(language.ende));
-    // The forms built after the start screen took the same module.
-    auto* selection = start.form().findChild<LogicalSelectionDialog*>();
+    // A dialog is built at its first opening, not at start, and takes the
+    // same module.
+    QVERIFY(!start.form().findChild<LogicalSelectionDialog*>());
+    auto* selection = OpenLogicalSelection(start.form());
     QVERIFY(selection);
     QCOMPARE(Find<QListWidget>(*selection, "SelOr")->item(6)->text(), platform::ToQt(start.strings.Get(65492)));
     if (shown == 1036) {
@@ -177,6 +193,8 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
                   {QStringLiteral("Window 3/Background Color"), 0x00CCDDEE}});
     MainWindow& form = start.form();
     form.show();
+    LogicalSelectionDialog* selection = OpenLogicalSelection(form);
+    QVERIFY(selection);
     form.Action("M_LOAD_CONF")->trigger();
 
     QVERIFY(start.messages.isEmpty());
@@ -193,7 +211,7 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     // The stored language, and every form re-read in it.
     QCOMPARE(start.checked(), QStringList{"M_FRANZOESISCH"});
     QCOMPARE(form.Action("M_ENDE")->text(), QString("&Quitter"));
-    QCOMPARE(Find<QListWidget>(*form.findChild<LogicalSelectionDialog*>(), "SelAndNot")->item(9)->text(), QString("Familier"));
+    QCOMPARE(Find<QListWidget>(*selection, "SelAndNot")->item(9)->text(), QString("Familier"));
     QVERIFY(form.isVisible());
 }
 

@@ -68,9 +68,8 @@ void StartupTest::progressStepsOfTheForms() {
 
     MainWindowFixture f;
     // Loader, then FormCreate's three steps, then one per verb (10 verbs:
-    // s = 0) and a last one, then the logical selection's two, the colour
-    // dialog's two and one each of the two editors.
-    const int expected = loader.steps + 3 + 10 + 1 + 2 + 2 + 1 + 1;
+    // s = 0) and a last one.
+    const int expected = loader.steps + 3 + 10 + 1;
     QCOMPARE(static_cast<int>(f.steps.size()), expected);
     for (int by : f.steps) QCOMPARE(by, 1);
     QCOMPARE(f.rows(), 10);

@@ -127,4 +127,19 @@ void BM_AllForms(benchmark::State& state) {
 }
 BENCHMARK(BM_AllForms)->Arg(0)->Arg(1)->ArgName("compiled")->Unit(benchmark::kMillisecond);
 
+// Compiling the rule table, as the program does at every start (Windows-1252,
+// 0) and flexin-cli forms does (UTF-8, 1).
+void BM_CompileRules(benchmark::State& state) {
+    bool shipped = false;
+    const flexin::Lexicon lexicon = LoadBenchLexicon(shipped);
+    const auto encoding =
+        state.range(0) ? flexin::CompiledRules::Encoding::kUtf8 : flexin::CompiledRules::Encoding::kCp1252;
+    for (auto _ : state) {
+        const flexin::CompiledRules compiled(lexicon.regelliste, encoding);
+        benchmark::DoNotOptimize(&compiled);
+    }
+    state.SetLabel(shipped ? "shipped data" : "generated rules");
+}
+BENCHMARK(BM_CompileRules)->Arg(0)->Arg(1)->ArgName("utf8")->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "lexicon/daten.h"
@@ -45,26 +44,29 @@ public:
     static constexpr std::size_t kBlock = 16;
 
 private:
+    // A run of a template's text and what precedes it: the separator and
+    // the root at the start of a slot (the separator alone before the "-"
+    // of an empty one), the root after each "|", the class letter in place
+    // of each "*". A slot is the piece that starts it and the kRoot and
+    // kLetter pieces up to the next one.
     struct Piece {
-        // kSeparator: the one that precedes each slot in a line of forms.
-        enum Kind : std::uint8_t { kText, kRoot, kLetter, kSeparator } kind;
-        std::uint32_t offset = 0, length = 0;  // kText: its bytes in text_
-    };
-    // What one verb's forms take: text bytes, roots and letters.
-    struct Size {
-        std::size_t textBytes = 0, roots = 0, letters = 0;
-        std::size_t Of(std::size_t root, std::size_t letter) const {
-            return textBytes + roots * root + letters * letter;
-        }
-    };
-    struct Slot {
-        std::uint32_t first = 0, count = 0;  // its pieces in pieces_
-        Size size;
+        enum Lead : std::uint8_t { kSeparator, kSeparatorAndRoot, kRoot, kLetter } lead;
+        std::uint32_t offset = 0, length = 0;  // its text in text_
+        bool StartsSlot() const { return lead == kSeparator || lead == kSeparatorAndRoot; }
     };
     struct Rule {
-        std::uint32_t first = 0, end = 0;  // its pieces, each slot after a separator
-        std::array<Slot, kSlotCount> slots;
-        Size size;  // of all slots
+        const Daten* address = nullptr;
+        std::uint32_t first = 0, end = 0;  // its pieces
+        // What its 48 forms take besides the separators: text bytes, roots
+        // and letters.
+        std::uint32_t textBytes = 0, roots = 0, letters = 0;
+    };
+    // A byte in this encoding: `length` of `bytes`, which are copied whole;
+    // and whether it ends a piece of a template ("*" and "|").
+    struct alignas(8) EncodedByte {
+        std::array<char, 4> bytes{};
+        std::uint8_t length = 0;
+        bool cutsTemplate = false;
     };
     // Up to eight bytes every verb an entry's pattern matches ends with
     // (suffix patterns) or begins with (whole patterns), packed from the
@@ -76,29 +78,54 @@ private:
         bool whole = false;
         bool hasRule = false;
     };
-
-    // What a match cuts from the verb, and its root and class letter in
-    // this encoding, each followed in `bytes` by room for a block copy.
-    struct Cut {
-        MatchCut plain;
-        std::string bytes;
-        std::size_t rootSize, letterSize;
+    // The entries with a rule whose key admits a verb ending (suffix
+    // patterns) or beginning (whole patterns) with byte b, ascending:
+    // entries[start[b], start[b + 1]).
+    struct Buckets {
+        std::array<std::uint32_t, 257> start{};
+        std::vector<std::uint32_t> entries;
     };
 
+    // Where each lead of a piece is read from, and its bytes.
+    struct Leads {
+        std::array<const char*, 4> from;
+        std::array<std::size_t, 4> size;
+    };
+    // The separator, a match's root and its class letter in this encoding,
+    // root and letter each followed by a block of room; in place for roots
+    // of up to kLocalRoot bytes.
+    class Cut {
+    public:
+        Cut(const CompiledRules& rules, const MatchCut& plain, char separator);
+        // With `separators` false the slots' separators take no room.
+        Leads LeadsOfPieces(bool separators) const;
+        std::size_t rootSize = 0, letterSize = 0;
+
+    private:
+        static constexpr std::size_t kLocalRoot = 32;
+        const char* Bytes() const { return heap_.empty() ? local_.data() : heap_.data(); }
+        std::array<char, 1 + 4 * (kLocalRoot + 1) + 2 * kBlock> local_{};
+        std::string heap_;
+    };
+
+    // Writes the encoding of `cp1252` to `to`, which has room for four
+    // bytes a byte, and returns the end.
+    char* Encode(char* to, std::string_view cp1252) const;
     void AppendEncoded(std::string& out, std::string_view cp1252) const;
-    Cut CutIn(std::string_view verb, const MatchResult& match) const;
+    void Compile(Rule& rule);
+    const Rule* Find(const Daten& rule) const;
     // Copies pieces [first, end) to `to`, which has a block of room past
     // their bytes, and moves it past them.
-    void CopyPieces(char*& to, std::uint32_t first, std::uint32_t end, const Cut& cut, char separator) const;
+    void CopyPieces(char*& to, std::uint32_t first, std::uint32_t end, const Leads& leads) const;
 
-    Encoding encoding_ = Encoding::kCp1252;
-    std::unordered_map<const Daten*, Rule> rules_;
+    std::array<EncodedByte, 256> encoded_{};
+    std::vector<Rule> rules_;
+    // rules_ by address, open addressing: index + 1, 0 where free.
+    std::vector<std::uint32_t> ruleTable_;
     std::vector<Piece> pieces_;
     std::string text_;
     std::vector<EntryKey> keys_;  // one per entry of the table
-    // The entries with a rule whose key admits a verb ending (suffix
-    // patterns) or beginning (whole patterns) with a byte, ascending.
-    std::array<std::vector<std::uint32_t>, 256> byLastByte_, byFirstByte_;
+    Buckets byLastByte_, byFirstByte_;
 };
 
 }  // namespace flexin

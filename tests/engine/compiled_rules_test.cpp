@@ -92,28 +92,31 @@ TEST(CompiledRules, EngineTablesAreThoseOfThePlainScanForEveryShippedVerb) {
     }
 }
 
-// Templates with "*", "|", empty alternatives and accented text; verbs
-// with "|" or "*" in the root or as the class letter, accented letters,
-// patterns with and without a class. Every other round has pieces and roots
-// longer than the block pieces are copied in.
+// Templates with "*", "|", empty alternatives and accented text (one
+// letter of two bytes in UTF-8, one of three); verbs with "|" or "*" in the
+// root or as the class letter, accented letters, patterns with and without
+// a class. Every other round has pieces longer than the block pieces are
+// copied in, and roots of up to four blocks.
 TEST(CompiledRules, SameFormsForOddTemplatesAndVerbs) {
     std::mt19937 rng(5);
     auto pick = [&](std::string_view chars, std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
-    const std::string letters("ae\xE9*|=", 6);
+    const std::string letters("ae\xE9\x80*|=", 7);
     for (int round = 0; round < 300; ++round) {
         const bool longPieces = round % 2 == 0;
         const std::size_t longest = longPieces ? 2 * CompiledRules::kBlock : 5;
+        const std::size_t longestVerb = longPieces ? 4 * CompiledRules::kBlock : 6;
         // Long pieces need long runs without "*" and "|", and long roots a
         // verb without "|".
-        const std::string templateChars = longPieces ? std::string("aee\xE8\xE8\xE8" "a*", 8) : std::string("ae\xE8*|", 5);
-        const std::string verbChars = longPieces ? std::string("ae\xE9\xE9=", 5) : letters;
+        const std::string templateChars =
+            longPieces ? std::string("aaee\xE8\xE8\xE8*\x80", 9) : std::string("ae\xE8\x80*|", 6);
+        const std::string verbChars = longPieces ? std::string("ae\xE9\xE9\x80=", 6) : letters;
         auto rule = std::make_shared<Daten>();
         for (auto& slot : rule->slots)
             if (rng() % 5) slot = pick(templateChars, longest);
         Vglliste list = {{"*=[" + pick(letters, 3) + "]e", rule}, {"*=e", rule}, {"*a", rule}, {pick(letters, 3), rule}};
         const CompiledRules cp(list, CompiledRules::Encoding::kCp1252);
         const CompiledRules u8(list, CompiledRules::Encoding::kUtf8);
-        for (int v = 0; v < 10; ++v) ExpectSameForms(list, pick(verbChars, longest + 1) + "e", cp, u8);
+        for (int v = 0; v < 10; ++v) ExpectSameForms(list, pick(verbChars, longestVerb) + "e", cp, u8);
     }
 }
 

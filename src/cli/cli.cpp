@@ -437,7 +437,8 @@ int Forms(const Lexicon& lexicon, bool showPattern, std::istream& in, std::ostre
     buffer.reserve(2 * kBlock);
     Daten table;
     for (const std::string& verb : verbs) {
-        const int e = rules.FirstMatch(lexicon.regelliste, verb);
+        MatchResult match;
+        const int e = rules.FirstMatch(lexicon.regelliste, verb, match);
         const Vgl* entry = e >= 0 ? &lexicon.regelliste[static_cast<std::size_t>(e)] : nullptr;
         AppendCp1252AsUtf8(buffer, verb);
         if (entry && entry->rule) {
@@ -445,7 +446,7 @@ int Forms(const Lexicon& lexicon, bool showPattern, std::istream& in, std::ostre
                 buffer.push_back('\t');
                 AppendCp1252AsUtf8(buffer, entry->pattern);
             }
-            compiled.AppendForms(buffer, verb, *entry->rule, MatchPattern(verb, entry->pattern), '\t');
+            compiled.AppendForms(buffer, verb, *entry->rule, match, '\t');
         } else {
             // No rule found this way: the full scan also skips entries
             // that carry no rule.

@@ -1,7 +1,9 @@
 #include "lookup/rule_index.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -51,6 +53,18 @@ std::vector<std::string> SuffixSpellings(std::string_view rest) {
     return out;
 }
 
+// What the keys make of a verb's bytes. A NUL ends a whole match early,
+// and a "]" in the verb can meet a class's closing bracket as a plain
+// character: both defeat the keys. A "=" is skipped by the matcher.
+constexpr unsigned kDefeatsKeys = 1, kEquals = 2;
+constexpr std::array<std::uint8_t, 256> kVerbByteKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    kinds['\0'] = kDefeatsKeys;
+    kinds[']'] = kDefeatsKeys;
+    kinds['='] = kEquals;
+    return kinds;
+}();
+
 }  // namespace
 
 RuleIndex::RuleIndex(const Vglliste& regelliste) {
@@ -85,27 +99,32 @@ RuleIndex::RuleIndex(const Vglliste& regelliste) {
     keys_ = SuffixTrie<Key>(trie);
 }
 
-int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb, int limit) const {
-    auto matches = [&](int e) { return MatchPattern(verb, regelliste[static_cast<std::size_t>(e)].pattern).matched(); };
-    // A NUL ends a whole match early, and a "]" in the verb can meet a
-    // class's closing bracket as a plain character: both defeat the keys.
-    bool equals = false;
-    for (const char c : verb) {
-        if (c == '\0' || c == ']') {
-            for (int e = 0; e < limit; ++e)
-                if (matches(e)) return e;
-            return -1;
-        }
-        equals = equals || c == '=';
+int RuleIndex::Find(const Vglliste& regelliste, std::string_view verb, int limit, MatchResult& match) const {
+    // Only a match is kept, and a later one is always of an earlier entry.
+    match = MatchResult{};
+    auto matches = [&](int e) {
+        const MatchResult m = MatchPattern(verb, regelliste[static_cast<std::size_t>(e)].pattern);
+        if (m.matched()) match = m;
+        return m.matched();
+    };
+    unsigned kinds = 0;
+    for (const char c : verb) kinds |= kVerbByteKinds[static_cast<unsigned char>(c)];
+    if (kinds & kDefeatsKeys) {
+        for (int e = 0; e < limit; ++e)
+            if (matches(e)) return e;
+        return -1;
     }
     std::string stripped;
     std::string_view v = verb;
-    if (equals) {
+    if (kinds & kEquals) {
         stripped = WithoutEquals(verb);
         v = stripped;
     }
+    // Longer keys mostly belong to earlier entries (the table orders suffix
+    // patterns longest first), so the first match found is mostly the
+    // answer and the shorter keys' entries are passed over unmatched.
     int best = limit;
-    keys_.ForEachEnding(v, [&](std::size_t n, const Key* keys, std::size_t count) {
+    keys_.ForEachEndingLongestFirst(v, [&](std::size_t n, const Key* keys, std::size_t count) {
         for (const Key& k : std::span(keys, count)) {
             if (k.entry >= best) return;
             if ((!k.whole || n == v.size()) && matches(k.entry)) {
@@ -124,6 +143,11 @@ int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb, int
     return best < limit ? best : -1;
 }
 
+int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb, int limit) const {
+    MatchResult match;
+    return Find(regelliste, verb, limit, match);
+}
+
 bool RuleIndex::MayMatchEnding(std::string_view tail, int limit) const {
     if (tail.find_first_of(std::string_view("=]\0", 3)) != std::string_view::npos) return true;
     if (!unindexed_.empty() && unindexed_.front() < limit) return true;
@@ -135,7 +159,12 @@ bool RuleIndex::MayMatchEnding(std::string_view tail, int limit) const {
 }
 
 int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb) const {
-    return FirstMatch(regelliste, verb, static_cast<int>(std::min<std::size_t>(regelliste.size(), INT_MAX)));
+    MatchResult match;
+    return FirstMatch(regelliste, verb, match);
+}
+
+int RuleIndex::FirstMatch(const Vglliste& regelliste, std::string_view verb, MatchResult& match) const {
+    return Find(regelliste, verb, static_cast<int>(std::min<std::size_t>(regelliste.size(), INT_MAX)), match);
 }
 
 }  // namespace flexin

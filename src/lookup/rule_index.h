@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/pattern.h"
 #include "lexicon/vgl.h"
 #include "lookup/suffix_trie.h"
 
@@ -24,6 +25,9 @@ public:
     // `regelliste` must be the table this index was built from.
     int FirstMatch(const Vglliste& regelliste, std::string_view verb, int limit) const;
     int FirstMatch(const Vglliste& regelliste, std::string_view verb) const;
+    // The same over the whole table, with the match of `verb` against that
+    // entry's pattern in `match` (no match with -1).
+    int FirstMatch(const Vglliste& regelliste, std::string_view verb, MatchResult& match) const;
 
     // Whether some verb ending in `tail` can match one of the first
     // `limit` entries. False is sure for verbs holding none of "=", "]"
@@ -31,6 +35,8 @@ public:
     bool MayMatchEnding(std::string_view tail, int limit) const;
 
 private:
+    int Find(const Vglliste& regelliste, std::string_view verb, int limit, MatchResult& match) const;
+
     // Whole patterns by their text without "=" (they apply only to a verb
     // that is all of the key); suffix patterns by the spellings they
     // cover, or the literal ending after their last class (without "=").

@@ -30,7 +30,7 @@ public:
                 if (next == 0) {
                     next = nodes_.size();
                     nodes_[node].children.emplace_back(key[i], next);
-                    nodes_.emplace_back();
+                    nodes_.emplace_back().parent = node;
                     if (rootChild) *rootChild = next;
                 }
                 node = next;
@@ -43,6 +43,7 @@ public:
         struct Node {
             std::vector<std::pair<char, std::size_t>> children;
             std::vector<T> values;
+            std::size_t parent = 0;
         };
         std::vector<Node> nodes_ = std::vector<Node>(1);
         std::array<std::size_t, 256> rootChildren_{};  // 0: none yet
@@ -62,6 +63,7 @@ public:
             values_.insert(values_.end(), n.values.begin(), n.values.end());
             flat.edgeCount = static_cast<std::uint32_t>(n.children.size());
             flat.valueCount = static_cast<std::uint32_t>(n.values.size());
+            flat.parent = static_cast<std::uint32_t>(n.parent);
             nodes_.push_back(flat);
         }
         rootChildren_.fill(kNone);
@@ -80,6 +82,25 @@ public:
             if (n == text.size()) return;
             node = Child(node, text[text.size() - 1 - n]);
             if (node == kNone) return;
+        }
+    }
+
+    // The same, longest first: where the longest keys are the likelier
+    // answers, f can pass over the rest at once.
+    template <class F>
+    void ForEachEndingLongestFirst(std::string_view text, F&& f) const {
+        std::uint32_t node = 0;
+        std::size_t n = 0;
+        for (; n < text.size(); ++n) {
+            const std::uint32_t child = Child(node, text[text.size() - 1 - n]);
+            if (child == kNone) break;
+            node = child;
+        }
+        for (;; --n) {
+            const Node& at = nodes_[node];
+            if (at.valueCount != 0) f(n, &values_[at.firstValue], at.valueCount);
+            if (n == 0) return;
+            node = at.parent;
         }
     }
 
@@ -121,7 +142,7 @@ private:
     }
 
     struct Node {
-        std::uint32_t firstEdge = 0, edgeCount = 0, firstValue = 0, valueCount = 0;
+        std::uint32_t firstEdge = 0, edgeCount = 0, firstValue = 0, valueCount = 0, parent = 0;
     };
     std::vector<Node> nodes_;
     std::vector<char> edgeChars_;

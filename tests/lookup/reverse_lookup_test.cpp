@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/french_rules.h"
@@ -202,7 +203,15 @@ TEST(RuleIndex, AgreesWithPlainScan) {
             const std::string v = text(7);
             const int limit = static_cast<int>(rng() % (list.size() + 1));
             ASSERT_EQ(index.FirstMatch(list, v, limit), PlainFirstMatch(list, v, limit)) << v;
-            ASSERT_EQ(index.FirstMatch(list, v), PlainFirstMatch(list, v, n)) << v;
+            // Over the whole table, with that entry's match.
+            MatchResult match;
+            const int first = index.FirstMatch(list, v, match);
+            ASSERT_EQ(first, PlainFirstMatch(list, v, n)) << v;
+            const MatchResult plain =
+                first < 0 ? MatchResult{} : MatchPattern(v, list[static_cast<std::size_t>(first)].pattern);
+            ASSERT_EQ(std::tie(match.result, match.rootLength, match.classPosition),
+                      std::tie(plain.result, plain.rootLength, plain.classPosition))
+                << v;
         }
     }
 }

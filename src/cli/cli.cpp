@@ -199,8 +199,24 @@ std::string ToCore(std::string_view utf8, std::string_view what) {
     return std::move(*text);
 }
 
-std::vector<std::string> ReadInputLines(std::istream& in) {
-    // Read whole, then split: far cheaper than a getline a line.
+// Calls f with each line of `text` and its number, without its "\n" and a
+// "\r" before it.
+template <class F>
+void ForEachLine(std::string_view text, F&& f) {
+    for (std::size_t start = 0, n = 1; start < text.size(); ++n) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        f(line, n);
+    }
+}
+
+// Standard input in Windows-1252, its lines as they were.
+std::string ReadInput(std::istream& in) {
+    // Read whole, then convert at once: far cheaper than a getline and a
+    // conversion a line.
     std::string all;
     constexpr std::size_t kChunk = std::size_t{1} << 16;
     for (std::size_t got = kChunk; got == kChunk;) {
@@ -210,21 +226,16 @@ std::vector<std::string> ReadInputLines(std::istream& in) {
         got = static_cast<std::size_t>(in.gcount());
         all.resize(at + got);
     }
-    std::vector<std::string> lines;
-    const std::string_view text = all;
-    for (std::size_t start = 0, n = 1; start < text.size(); ++n) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        // The line's name is only made for the message: most inputs have
-        // hundreds of thousands of lines.
-        auto converted = Utf8ToCp1252(line);
-        if (!converted) RefuseText(line, "input line " + std::to_string(n));
-        lines.push_back(std::move(*converted));
-    }
-    return lines;
+    // Converted whole, the lines convert as each on its own: a line break
+    // is a byte of its own on both sides, and no accent joins one.
+    if (auto whole = Utf8ToCp1252(all)) return std::move(*whole);
+    // So the whole fails where a line fails on its own: name that line.
+    // Most inputs have hundreds of thousands of lines, so the name is only
+    // made for the message.
+    ForEachLine(all, [](std::string_view line, std::size_t n) {
+        if (!Utf8ToCp1252(line)) RefuseText(line, "input line " + std::to_string(n));
+    });
+    RefuseText(all, "the input");
 }
 
 // Decimal or 0x hex only: a leading 0 is no octal prefix, and no sign or
@@ -428,7 +439,7 @@ int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::str
 }
 
 int Forms(const Lexicon& lexicon, bool showPattern, std::istream& in, std::ostream& out) {
-    const std::vector<std::string> verbs = ReadInputLines(in);
+    const std::string input = ReadInput(in);
     const RuleIndex rules(lexicon.regelliste);
     const CompiledRules compiled(lexicon.regelliste, CompiledRules::Encoding::kUtf8);
     // All lines go into one buffer, written out in large blocks.
@@ -436,7 +447,7 @@ int Forms(const Lexicon& lexicon, bool showPattern, std::istream& in, std::ostre
     std::string buffer;
     buffer.reserve(2 * kBlock);
     Daten table;
-    for (const std::string& verb : verbs) {
+    ForEachLine(input, [&](std::string_view verb, std::size_t) {
         MatchResult match;
         const int e = rules.FirstMatch(lexicon.regelliste, verb, match);
         const Vgl* entry = e >= 0 ? &lexicon.regelliste[static_cast<std::size_t>(e)] : nullptr;
@@ -465,7 +476,7 @@ int Forms(const Lexicon& lexicon, bool showPattern, std::istream& in, std::ostre
             out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             buffer.clear();
         }
-    }
+    });
     out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     return 0;
 }
@@ -518,14 +529,14 @@ int Reverse(const Lexicon& lexicon, const StringTable& strings, const Args& args
         return 0;
     }
     ReverseLookupScratch scratch;
-    for (const std::string& word : ReadInputLines(in)) {
+    ForEachLine(ReadInput(in), [&](std::string_view word, std::size_t) {
         AppendCandidates(buffer, word, ReverseLookup(word, lexicon, index, scratch), explain);
         buffer += '\n';
         if (buffer.size() >= kBlock) {
             write();
             buffer.clear();
         }
-    }
+    });
     write();
     return 0;
 }

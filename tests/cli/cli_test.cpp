@@ -212,6 +212,14 @@ TEST(Cli, Forms) {
     EXPECT_EQ(fields[1 + 2], "mangée");
     EXPECT_NE(lines[1].find("\tpaie|paye\t"), std::string::npos);
     EXPECT_EQ(lines[2], "zzz" + std::string(48, '\t'));
+
+    // The input is converted whole: a decomposed accent still joins its
+    // letter, and a line that cannot be converted is named by its number.
+    EXPECT_EQ(RunCli({"forms"}, "cre\u0301er\n").out.substr(0, 14), "créer\tcréant");
+    const Outcome bad = RunCli({"forms"}, "aimer\r\n\u0301er\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("input line 2 "), std::string::npos) << bad.err;
 }
 
 TEST(Cli, Reverse) {

@@ -220,6 +220,8 @@ void CompiledRules::Compile(Rule& rule) {
         }
     }
     rule.end = static_cast<std::uint32_t>(pieces_.size());
+    for (std::uint32_t p = rule.first; p < rule.end; ++p)
+        rule.textsFitBlocks = rule.textsFitBlocks && pieces_[p].length <= kBlock;
     rule.textBytes = static_cast<std::uint32_t>(to - base - at);
     rule.roots = roots;
     rule.letters = letters;
@@ -270,6 +272,7 @@ const Vgl* CompiledRules::ChooseEntry(const Vglliste& regelliste, std::string_vi
     return nullptr;
 }
 
+template <bool kWholeBlocks>
 void CompiledRules::CopyPieces(char*& to, std::uint32_t first, std::uint32_t end, const Leads& leads) const {
     // Locals, which the copies cannot alias.
     char* at = to;
@@ -278,10 +281,26 @@ void CompiledRules::CopyPieces(char*& to, std::uint32_t first, std::uint32_t end
     const Leads local = leads;
     for (std::uint32_t p = first; p < end; ++p) {
         const Piece& piece = pieces[p];
-        CopyPiece(at, local.from[piece.lead], local.size[piece.lead]);
-        CopyPiece(at, text + piece.offset, piece.length);
+        if constexpr (kWholeBlocks) {
+            std::memcpy(at, local.from[piece.lead], kBlock);
+            at += local.size[piece.lead];
+            std::memcpy(at, text + piece.offset, kBlock);
+            at += piece.length;
+        } else {
+            CopyPiece(at, local.from[piece.lead], local.size[piece.lead]);
+            CopyPiece(at, text + piece.offset, piece.length);
+        }
     }
     to = at;
+}
+
+void CompiledRules::CopyPieces(char*& to, const Rule& rule, std::uint32_t first, std::uint32_t end,
+                               const Leads& leads) const {
+    // Nearly always so: then no piece needs a look at its length.
+    if (rule.textsFitBlocks && leads.FitBlocks())
+        CopyPieces<true>(to, first, end, leads);
+    else
+        CopyPieces<false>(to, first, end, leads);
 }
 
 CompiledRules::Cut::Cut(const CompiledRules& rules, const MatchCut& plain, char separator) {
@@ -323,7 +342,7 @@ void CompiledRules::AppendForms(std::string& out, std::string_view verb, const D
         kSlotCount + compiled->textBytes + compiled->roots * cut.rootSize + compiled->letters * cut.letterSize;
     out.resize(at + size + kBlock);
     char* to = out.data() + at;
-    CopyPieces(to, compiled->first, compiled->end, cut.LeadsOfPieces(true));
+    CopyPieces(to, *compiled, compiled->first, compiled->end, cut.LeadsOfPieces(true));
     out.resize(at + size);
 }
 
@@ -356,7 +375,7 @@ void CompiledRules::AssignForms(Daten& table, std::string_view verb, const Daten
         std::string& form = slot ? *slot : slot.emplace();
         form.resize(size + kBlock);
         char* to = form.data();
-        CopyPieces(to, first, end, leads);
+        CopyPieces(to, *compiled, first, end, leads);
         form.resize(size);
         first = end;
     }

@@ -4,6 +4,7 @@
 // rule tries only the patterns that can match it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -60,6 +61,7 @@ private:
         // What its 48 forms take besides the separators: text bytes, roots
         // and letters.
         std::uint32_t textBytes = 0, roots = 0, letters = 0;
+        bool textsFitBlocks = true;  // every piece's text
     };
     // A byte in this encoding: `length` of `bytes`, which are copied whole;
     // and whether it ends a piece of a template ("*" and "|").
@@ -90,6 +92,7 @@ private:
     struct Leads {
         std::array<const char*, 4> from;
         std::array<std::size_t, 4> size;
+        bool FitBlocks() const { return *std::max_element(size.begin(), size.end()) <= kBlock; }
     };
     // The separator, a match's root and its class letter in this encoding,
     // root and letter each followed by a block of room; in place for roots
@@ -115,8 +118,11 @@ private:
     void Compile(Rule& rule);
     const Rule* Find(const Daten& rule) const;
     // Copies pieces [first, end) to `to`, which has a block of room past
-    // their bytes, and moves it past them.
+    // their bytes, and moves it past them; with kWholeBlocks every lead and
+    // text fits one block.
+    template <bool kWholeBlocks>
     void CopyPieces(char*& to, std::uint32_t first, std::uint32_t end, const Leads& leads) const;
+    void CopyPieces(char*& to, const Rule& rule, std::uint32_t first, std::uint32_t end, const Leads& leads) const;
 
     std::array<EncodedByte, 256> encoded_{};
     std::vector<Rule> rules_;

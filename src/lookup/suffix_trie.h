@@ -66,9 +66,14 @@ public:
             flat.parent = static_cast<std::uint32_t>(n.parent);
             nodes_.push_back(flat);
         }
-        rootChildren_.fill(kNone);
-        for (std::uint32_t i = 0; i < nodes_[0].edgeCount; ++i)
-            rootChildren_[static_cast<unsigned char>(edgeChars_[i])] = edgeTargets_[i];
+        // The root, and nodes with many children, find a child in one step.
+        for (Node& node : nodes_) {
+            if (&node != &nodes_[0] && node.edgeCount < kDenseChildren) continue;
+            node.dense = static_cast<std::uint32_t>(dense_.size());
+            dense_.resize(dense_.size() + 256, kNone);
+            for (std::uint32_t i = node.firstEdge; i < node.firstEdge + node.edgeCount; ++i)
+                dense_[node.dense + static_cast<unsigned char>(edgeChars_[i])] = edgeTargets_[i];
+        }
     }
 
     // Calls f(n, first, count) for every key that is the last n bytes of
@@ -133,22 +138,24 @@ private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
     std::uint32_t Child(std::uint32_t node, char c) const {
-        // The root has a child for nearly every letter: one step, no search.
-        if (node == 0) return rootChildren_[static_cast<unsigned char>(c)];
         const Node& at = nodes_[node];
+        if (at.dense != kNone) return dense_[at.dense + static_cast<unsigned char>(c)];
         for (std::uint32_t i = at.firstEdge, end = at.firstEdge + at.edgeCount; i < end; ++i)
             if (edgeChars_[i] == c) return edgeTargets_[i];
         return kNone;
     }
 
+    // A node with this many children or more looks its children up in
+    // dense_, 256 places from `dense`.
+    static constexpr std::uint32_t kDenseChildren = 8;
     struct Node {
-        std::uint32_t firstEdge = 0, edgeCount = 0, firstValue = 0, valueCount = 0, parent = 0;
+        std::uint32_t firstEdge = 0, edgeCount = 0, firstValue = 0, valueCount = 0, parent = 0, dense = kNone;
     };
     std::vector<Node> nodes_;
     std::vector<char> edgeChars_;
     std::vector<std::uint32_t> edgeTargets_;
     std::vector<T> values_;
-    std::array<std::uint32_t, 256> rootChildren_{};
+    std::vector<std::uint32_t> dense_;
 };
 
 }  // namespace flexin

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace flexin {
@@ -21,17 +20,21 @@ public:
         std::vector<T>& Values(std::string_view key) {
             std::size_t node = 0;
             for (std::size_t i = key.size(); i-- > 0;) {
+                const char c = key[i];
                 // The root has a child for nearly every letter: a table.
-                std::size_t* rootChild = node == 0 ? &rootChildren_[static_cast<unsigned char>(key[i])] : nullptr;
-                std::size_t next = rootChild ? *rootChild : 0;
-                if (!rootChild)
-                    for (const auto& [c, child] : nodes_[node].children)
-                        if (c == key[i]) next = child;
+                std::size_t next = node == 0 ? rootChildren_[static_cast<unsigned char>(c)] : 0;
+                if (node != 0)
+                    for (std::size_t k = nodes_[node].firstChild; k != 0 && next == 0; k = nodes_[k].nextSibling)
+                        if (nodes_[k].c == c) next = k;
                 if (next == 0) {
                     next = nodes_.size();
-                    nodes_[node].children.emplace_back(key[i], next);
-                    nodes_.emplace_back().parent = node;
-                    if (rootChild) *rootChild = next;
+                    nodes_.emplace_back();
+                    nodes_[next].parent = node;
+                    nodes_[next].c = c;
+                    Node& at = nodes_[node];
+                    (at.lastChild != 0 ? nodes_[at.lastChild].nextSibling : at.firstChild) = next;
+                    at.lastChild = next;
+                    if (node == 0) rootChildren_[static_cast<unsigned char>(c)] = next;
                 }
                 node = next;
             }
@@ -40,10 +43,13 @@ public:
 
     private:
         friend class SuffixTrie;
+        // Children in a list through the nodes, in the order they came: no
+        // memory of their own for each node. 0 ends a list, since the root
+        // is nobody's child.
         struct Node {
-            std::vector<std::pair<char, std::size_t>> children;
             std::vector<T> values;
-            std::size_t parent = 0;
+            std::size_t parent = 0, firstChild = 0, lastChild = 0, nextSibling = 0;
+            char c = 0;  // of the edge from the parent
         };
         std::vector<Node> nodes_ = std::vector<Node>(1);
         std::array<std::size_t, 256> rootChildren_{};  // 0: none yet
@@ -51,17 +57,20 @@ public:
 
     SuffixTrie() : SuffixTrie(Builder()) {}
     explicit SuffixTrie(const Builder& b) {
+        // Every node but the root is one edge's target.
         nodes_.reserve(b.nodes_.size());
+        edgeChars_.reserve(b.nodes_.size() - 1);
+        edgeTargets_.reserve(b.nodes_.size() - 1);
         for (const auto& n : b.nodes_) {
             Node flat;
             flat.firstEdge = static_cast<std::uint32_t>(edgeChars_.size());
             flat.firstValue = static_cast<std::uint32_t>(values_.size());
-            for (const auto& [c, child] : n.children) {
-                edgeChars_.push_back(c);
-                edgeTargets_.push_back(static_cast<std::uint32_t>(child));
+            for (std::size_t k = n.firstChild; k != 0; k = b.nodes_[k].nextSibling) {
+                edgeChars_.push_back(b.nodes_[k].c);
+                edgeTargets_.push_back(static_cast<std::uint32_t>(k));
             }
             values_.insert(values_.end(), n.values.begin(), n.values.end());
-            flat.edgeCount = static_cast<std::uint32_t>(n.children.size());
+            flat.edgeCount = static_cast<std::uint32_t>(edgeChars_.size()) - flat.firstEdge;
             flat.valueCount = static_cast<std::uint32_t>(n.values.size());
             flat.parent = static_cast<std::uint32_t>(n.parent);
             nodes_.push_back(flat);

@@ -184,9 +184,12 @@ void CompiledRules::Compile(Rule& rule) {
     text_.resize(at + 4 * bytes + kSlotCount);
     char* const base = text_.data();
     char* to = base + at;
-    std::uint32_t roots = 0, letters = 0;
+    std::uint32_t empty = 0, letters = 0;
+    std::size_t longest = 0;
     auto add = [&](Piece::Lead lead, const char* start, const char* end) {
-        pieces_.push_back({lead, static_cast<std::uint32_t>(start - base), static_cast<std::uint32_t>(end - start)});
+        const auto length = static_cast<std::size_t>(end - start);
+        pieces_.push_back({lead, static_cast<std::uint32_t>(start - base), static_cast<std::uint32_t>(length)});
+        longest = std::max(longest, length);
     };
     rule.first = static_cast<std::uint32_t>(pieces_.size());
     for (const auto& t : rule.address->slots) {
@@ -194,6 +197,7 @@ void CompiledRules::Compile(Rule& rule) {
             *to = '-';
             add(Piece::kSeparator, to, to + 1);
             ++to;
+            ++empty;
             continue;
         }
         // The root, then the template with each "|" followed by the root
@@ -212,18 +216,17 @@ void CompiledRules::Compile(Rule& rule) {
             const bool bar = from != end && *from == '|';
             if (bar) *to++ = '|';
             add(lead, start, to);
-            roots += lead != Piece::kLetter;
-            letters += lead == Piece::kLetter;
             if (from == end) break;
             lead = bar ? Piece::kRoot : Piece::kLetter;
+            letters += !bar;
             ++from;
         }
     }
     rule.end = static_cast<std::uint32_t>(pieces_.size());
-    for (std::uint32_t p = rule.first; p < rule.end; ++p)
-        rule.textsFitBlocks = rule.textsFitBlocks && pieces_[p].length <= kBlock;
+    rule.textsFitBlocks = longest <= kBlock;
     rule.textBytes = static_cast<std::uint32_t>(to - base - at);
-    rule.roots = roots;
+    // Every other piece begins with the root.
+    rule.roots = rule.end - rule.first - empty - letters;
     rule.letters = letters;
     text_.resize(static_cast<std::size_t>(to - base));
 }

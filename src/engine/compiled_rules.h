@@ -61,7 +61,7 @@ private:
         // What its 48 forms take besides the separators: text bytes, roots
         // and letters.
         std::uint32_t textBytes = 0, roots = 0, letters = 0;
-        bool textsFitBlocks = true;  // every piece's text
+        bool textsFitBlocks = false;  // every piece's text
     };
     // A byte in this encoding: `length` of `bytes`, which are copied whole;
     // and whether it ends a piece of a template ("*" and "|").

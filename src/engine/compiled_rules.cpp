@@ -297,13 +297,8 @@ void CompiledRules::CopyPieces(char*& to, std::uint32_t first, std::uint32_t end
     to = at;
 }
 
-void CompiledRules::CopyPieces(char*& to, const Rule& rule, std::uint32_t first, std::uint32_t end,
-                               const Leads& leads) const {
-    // Nearly always so: then no piece needs a look at its length.
-    if (rule.textsFitBlocks && leads.FitBlocks())
-        CopyPieces<true>(to, first, end, leads);
-    else
-        CopyPieces<false>(to, first, end, leads);
+bool CompiledRules::WholeBlocks(const Rule& rule, const Leads& leads) {
+    return rule.textsFitBlocks && leads.FitBlocks();
 }
 
 CompiledRules::Cut::Cut(const CompiledRules& rules, const MatchCut& plain, char separator) {
@@ -345,7 +340,11 @@ void CompiledRules::AppendForms(std::string& out, std::string_view verb, const D
         kSlotCount + compiled->textBytes + compiled->roots * cut.rootSize + compiled->letters * cut.letterSize;
     out.resize(at + size + kBlock);
     char* to = out.data() + at;
-    CopyPieces(to, *compiled, compiled->first, compiled->end, cut.LeadsOfPieces(true));
+    const Leads leads = cut.LeadsOfPieces(true);
+    if (WholeBlocks(*compiled, leads))
+        CopyPieces<true>(to, compiled->first, compiled->end, leads);
+    else
+        CopyPieces<false>(to, compiled->first, compiled->end, leads);
     out.resize(at + size);
 }
 
@@ -369,6 +368,7 @@ void CompiledRules::AssignForms(Daten& table, std::string_view verb, const Daten
     }
     const Cut cut(*this, plain, '\0');
     const Leads leads = cut.LeadsOfPieces(false);
+    const bool wholeBlocks = WholeBlocks(*compiled, leads);
     std::uint32_t first = compiled->first;
     for (auto& slot : table.slots) {
         std::uint32_t end = first + 1;
@@ -378,7 +378,10 @@ void CompiledRules::AssignForms(Daten& table, std::string_view verb, const Daten
         std::string& form = slot ? *slot : slot.emplace();
         form.resize(size + kBlock);
         char* to = form.data();
-        CopyPieces(to, *compiled, first, end, leads);
+        if (wholeBlocks)
+            CopyPieces<true>(to, first, end, leads);
+        else
+            CopyPieces<false>(to, first, end, leads);
         form.resize(size);
         first = end;
     }

@@ -122,7 +122,8 @@ private:
     // text fits one block.
     template <bool kWholeBlocks>
     void CopyPieces(char*& to, std::uint32_t first, std::uint32_t end, const Leads& leads) const;
-    void CopyPieces(char*& to, const Rule& rule, std::uint32_t first, std::uint32_t end, const Leads& leads) const;
+    // Nearly always so: then no piece needs a look at its length.
+    static bool WholeBlocks(const Rule& rule, const Leads& leads);
 
     std::array<EncodedByte, 256> encoded_{};
     std::vector<Rule> rules_;

@@ -29,7 +29,9 @@ std::string PlainForms(std::string_view verb, const Daten& rule, const MatchResu
     return out;
 }
 
-void ExpectSameForms(const Vglliste& list, std::string_view verb, const CompiledRules& cp, const CompiledRules& u8) {
+// Also as the slots of `table`, which keeps the memory of earlier verbs'.
+void ExpectSameForms(const Vglliste& list, std::string_view verb, const CompiledRules& cp, const CompiledRules& u8,
+                     Daten& table) {
     for (const Vgl& e : list) {
         const MatchResult m = MatchPattern(verb, e.pattern);
         if (!m.matched() || !e.rule) continue;
@@ -38,6 +40,9 @@ void ExpectSameForms(const Vglliste& list, std::string_view verb, const Compiled
         u8.AppendForms(b, verb, *e.rule, m, '\t');
         ASSERT_EQ(a, "x" + PlainForms(verb, *e.rule, m, false)) << verb << " / " << e.pattern;
         ASSERT_EQ(b, "x" + PlainForms(verb, *e.rule, m, true)) << verb << " / " << e.pattern;
+        cp.AssignForms(table, verb, *e.rule, m);
+        for (std::size_t i = 0; i < kSlotCount; ++i)
+            ASSERT_EQ(table.slots[i], ExpandAffix(verb, e.rule->slots[i], m)) << verb << " / " << e.pattern << " " << i;
         return;
     }
 }
@@ -65,8 +70,9 @@ TEST(CompiledRules, SameFormsForEveryShippedVerb) {
     const Lexicon lexicon = ShippedLexicon();
     const CompiledRules cp(lexicon.regelliste, CompiledRules::Encoding::kCp1252);
     const CompiledRules u8(lexicon.regelliste, CompiledRules::Encoding::kUtf8);
+    Daten table;
     for (int i = 0; i < lexicon.verbliste.count(); ++i)
-        ExpectSameForms(lexicon.regelliste, lexicon.verbliste.verb(i), cp, u8);
+        ExpectSameForms(lexicon.regelliste, lexicon.verbliste.verb(i), cp, u8, table);
 }
 
 // Every shipped verb as the engine shows it, selected and typed: its verb
@@ -101,6 +107,7 @@ TEST(CompiledRules, SameFormsForOddTemplatesAndVerbs) {
     std::mt19937 rng(5);
     auto pick = [&](std::string_view chars, std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
     const std::string letters("ae\xE9\x80*|=", 7);
+    Daten table;
     for (int round = 0; round < 300; ++round) {
         const bool longPieces = round % 2 == 0;
         const std::size_t longest = longPieces ? 2 * CompiledRules::kBlock : 5;
@@ -116,7 +123,7 @@ TEST(CompiledRules, SameFormsForOddTemplatesAndVerbs) {
         Vglliste list = {{"*=[" + pick(letters, 3) + "]e", rule}, {"*=e", rule}, {"*a", rule}, {pick(letters, 3), rule}};
         const CompiledRules cp(list, CompiledRules::Encoding::kCp1252);
         const CompiledRules u8(list, CompiledRules::Encoding::kUtf8);
-        for (int v = 0; v < 10; ++v) ExpectSameForms(list, pick(verbChars, longestVerb) + "e", cp, u8);
+        for (int v = 0; v < 10; ++v) ExpectSameForms(list, pick(verbChars, longestVerb) + "e", cp, u8, table);
     }
 }
 

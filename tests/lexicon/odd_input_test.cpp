@@ -174,6 +174,7 @@ TEST(OddInput, TextForm) {
         {"NUL in a verb line ends it, translation and all",
          "0\r\nA ab\0=x\r\ncd=y\0z\r\n"s,
          {0, {"1 ab", "0 cd=y"}, {}, {"step 0 0", "step 0 1", "step 0 2", "step 0 2"}}},
+        {"NUL in the last line, which has no line end", "0\r\nab\0cd=x"s, {0, {"0 ab"}, {}, {"step 0 0", "step 0 1"}}},
         {"1023 bytes and LF",
          "0\r\n" + v1023 + "\nx",
          {0, {"0 " + v1023, "0 x"}, {}, {"step 0 0", "step 0 1", "step 0 2"}}},

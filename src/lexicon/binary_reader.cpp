@@ -27,12 +27,12 @@ char DecodeSymbol(std::uint8_t code) {
 }
 
 int LexiconReader::ReadBinaryRule() {
-    int c = Get();
+    int c = input_.Get();
     if (c == kEof) return 0;
     if (c == 0) return -1;
     std::uint8_t head[6] = {static_cast<std::uint8_t>(c)};
     for (int i = 1; i < 6; ++i) {
-        if ((c = Get()) == kEof) return 0;
+        if ((c = input_.Get()) == kEof) return 0;
         head[i] = static_cast<std::uint8_t>(c);
     }
     const std::uint32_t flags = head[0] | (head[1] << 8) | (head[2] << 16) | (std::uint32_t{head[3]} << 24);
@@ -49,7 +49,7 @@ int LexiconReader::ReadBinaryRule() {
     for (int line = 0; line < kRuleTextLines; ++line) {
         ++lineCounter_;
         for (bool lineEnded = false; !lineEnded;) {
-            if ((c = Get()) == kEof) return 0;
+            if ((c = input_.Get()) == kEof) return 0;
             const auto b = static_cast<std::uint8_t>(c);
             bool ok;
             if (b < 0x50) {
@@ -79,11 +79,11 @@ int LexiconReader::ReadBinaryRule() {
 }
 
 int LexiconReader::ReadBinaryVerb() {
-    const int header = Get();
+    const int header = input_.Get();
     if (header == kEof || !IsVerbHeader(header)) return 0;
-    const int low = Get();
+    const int low = input_.Get();
     if (low == kEof) return 0;
-    const int high = Get();
+    const int high = input_.Get();
     if (high == kEof) return 0;
     const auto attributes = static_cast<std::uint16_t>(low | (high << 8));
 
@@ -95,9 +95,9 @@ int LexiconReader::ReadBinaryVerb() {
 
     std::string verb = previousVerb_.substr(0, keep);
     std::size_t length = keep;
-    for (int c; (c = Get()) != kEof;) {
+    for (int c; (c = input_.Get()) != kEof;) {
         if (IsVerbHeader(c)) {
-            Unget();
+            input_.Unget();
             break;
         }
         if (++length + suffix.size() > kMaxBinaryVerb) return 0;

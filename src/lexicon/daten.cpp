@@ -9,7 +9,7 @@ std::size_t FillFromAffixText(Daten& rule, std::string_view text) {
             if (pos >= text.size()) return pos;
             std::size_t end = pos;
             while (end < text.size() && text[end] != ',' && text[end] != '\n') ++end;
-            if (end > pos) rule.slots[static_cast<std::size_t>(g.first + k)] = std::string(text.substr(pos, end - pos));
+            if (end > pos) rule.slots[static_cast<std::size_t>(g.first + k)].emplace(text.substr(pos, end - pos));
             const bool lineEnded = end >= text.size() || text[end] == '\n';
             pos = end < text.size() ? end + 1 : end;
             if (lineEnded) break;

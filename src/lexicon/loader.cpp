@@ -1,6 +1,5 @@
 #include "lexicon/loader.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -38,25 +37,16 @@ int LoadLexicon(Lexicon& lexicon, std::istream& in, LoadFeedback& feedback, cons
 }
 
 int LexiconReader::Load() {
-    in_.clear();
-    in_.seekg(0, std::ios::end);
-    const long size = static_cast<long>(in_.tellg());
+    const long size = input_.StreamSize();
     step_ = size > 0 ? size / kProgressSteps : 0;
     threshold_ = step_;
-    in_.clear();
-    in_.seekg(0, std::ios::beg);
-    in_.clear();
-    consumed_ = 0;
 
     feedback_.StepProgress();
     lineCounter_ = 0;
 
-    const int first = Get();
+    const int first = input_.Get();
     if (first == 'D') {
-        char magic[3] = {};
-        in_.read(magic, 3);
-        consumed_ += in_.gcount();
-        if (in_.gcount() != 3 || magic[0] != 'V' || magic[1] != 'R' || magic[2] != 'B') {
+        if (input_.Read(3) != "VRB") {
             Warn(kBadRuleString, lineCounter_);
             return 1;
         }
@@ -64,66 +54,28 @@ int LexiconReader::Load() {
         while ((r = ReadBinaryRule()) == 1) ProgressCheck();
         if (r == -1) {
             for (std::string& suffix : suffixes_) {
-                char bytes[2] = {};
-                in_.read(bytes, 2);
-                const auto n = static_cast<std::size_t>(in_.gcount());
-                consumed_ += static_cast<long>(n);
                 // Each entry is a C string of at most two characters.
-                suffix.assign(bytes, n);
-                suffix.resize(std::min(suffix.size(), suffix.find('\0')));
+                const std::string_view bytes = input_.Read(2);
+                suffix = bytes.substr(0, bytes.find('\0'));
                 ProgressCheck();
             }
             while (ReadBinaryVerb() == 1) ProgressCheck();
         }
     } else {
-        if (first != std::char_traits<char>::eof()) Unget();
+        if (first != std::char_traits<char>::eof()) input_.Unget();
         int r;
         while ((r = ReadTextRule()) == 1) ProgressCheck();
-        if (r == -1) {
-            while (ReadTextVerb() == 1) ProgressCheck();
-        }
+        if (r == -1) ReadTextVerbs();
     }
     Finish();
     return 0;
 }
 
-void LexiconReader::ProgressCheck() {
-    const auto pos = Position();
-    if (pos && *pos >= threshold_) {
-        feedback_.StepProgress();
-        threshold_ += step_;
-    }
-}
-
 void LexiconReader::Finish() {
-    const auto pos = Position();
+    const auto pos = input_.Position();
     if (pos && *pos >= threshold_) feedback_.StepProgress();
     feedback_.StepProgress();
     SortRegelliste(lexicon_.regelliste);
-}
-
-std::optional<long> LexiconReader::Position() const {
-    if (!in_.good()) return std::nullopt;
-    return consumed_;
-}
-
-std::optional<std::size_t> LexiconReader::ReadLine(std::size_t offset) {
-    in_.getline(buffer_.data() + offset, static_cast<std::streamsize>(kBufferSize - offset));
-    const auto n = static_cast<std::size_t>(in_.gcount());
-    consumed_ += static_cast<long>(n);
-    if (in_.fail()) return std::nullopt;
-    // Without end of file the LF was taken and not stored.
-    return in_.eof() ? n : n - 1;
-}
-
-int LexiconReader::Get() {
-    const int c = in_.get();
-    if (c != std::char_traits<char>::eof()) ++consumed_;
-    return c;
-}
-
-void LexiconReader::Unget() {
-    if (in_.unget()) --consumed_;
 }
 
 void LexiconReader::Warn(std::uint16_t id, long number) {

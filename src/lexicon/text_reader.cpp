@@ -11,22 +11,49 @@ namespace {
 
 constexpr int kRuleLines = 11;
 
-bool IsUpperOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-// The attribute bits each byte stands for, from the letter table: one look-up
-// a letter rather than a pass over the table, on every line of the list.
-constexpr std::array<std::uint16_t, 256> kVerbBitsByByte = [] {
-    std::array<std::uint16_t, 256> bits{};
-    for (const LetterBit& lb : kVerbLetters) {
-        auto& entry = bits[static_cast<unsigned char>(lb.letter)];
-        entry = static_cast<std::uint16_t>(entry | lb.bit);
-    }
-    return bits;
+// What each byte is to a verb line's attribute prefix: whether it belongs to
+// it (capitals and digits do) and the bits it stands for, from the letter
+// table. One look-up a byte, on every line of the list.
+constexpr std::uint32_t kInPrefix = 0x10000;
+constexpr std::array<std::uint32_t, 256> kPrefixByte = [] {
+    std::array<std::uint32_t, 256> entries{};
+    for (char c = 'A'; c <= 'Z'; ++c) entries[static_cast<unsigned char>(c)] = kInPrefix;
+    for (char c = '0'; c <= '9'; ++c) entries[static_cast<unsigned char>(c)] = kInPrefix;
+    for (const LetterBit& lb : kVerbLetters) entries[static_cast<unsigned char>(lb.letter)] |= lb.bit;
+    return entries;
 }();
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Lines are C strings: a NUL byte ends the line's text.
-std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
+// Fewer bytes than a verb line of the shipped list takes on average (36):
+// its list is reserved once; a list of shorter lines grows from there, and
+// one of longer lines leaves room that is never touched.
+constexpr std::size_t kBytesPerVerbLine = 24;
+
+struct VerbLine {
+    std::uint16_t attributes;
+    std::string_view verb;
+    std::optional<std::string_view> translation;
+};
+
+// Attribute letters, white space, the verb, "=" and the translation; a CR
+// ends the line's text.
+VerbLine ParseVerbLine(std::string_view line) {
+    line = line.substr(0, line.find('\r'));
+    std::uint32_t prefix = 0;
+    std::size_t p = 0;
+    for (; p < line.size(); ++p) {
+        const std::uint32_t entry = kPrefixByte[static_cast<unsigned char>(line[p])];
+        if (!(entry & kInPrefix)) break;
+        prefix |= entry;
+    }
+    while (p < line.size() && IsSpace(line[p])) ++p;
+    line.remove_prefix(p);
+
+    const std::size_t eq = line.find('=');
+    std::optional<std::string_view> translation;
+    if (eq != std::string_view::npos) translation = line.substr(eq + 1);
+    return {static_cast<std::uint16_t>(prefix), line.substr(0, eq), translation};
+}
 
 // The table number as strtol would read it, keeping its low 16 bits; white
 // space is skipped only within the header line.
@@ -52,21 +79,17 @@ int LexiconReader::ReadTextRule() {
     std::size_t used = 0;
     for (int i = 0; i < kRuleLines; ++i) {
         ++lineCounter_;
-        const auto length = ReadLine(used);
-        if (!length) {
+        const auto read = input_.ReadLine(kBufferSize - used);
+        if (!read) {
             // The rest of the file is lost: a damaged load, like a broken line end.
-            if (LineTooLong()) Warn(kLineEndString, lineCounter_ - i);
+            if (input_.LineTooLong()) Warn(kLineEndString, lineCounter_ - i);
             return 0;
         }
-        const std::string_view line = UpToNul(std::string_view(buffer_.data() + used, *length));
+        const std::string_view line = *read;
         if (i == 0 && !line.empty() && line[0] == '0') return -1;
         const std::size_t cr = line.find('\r');
-        if (cr != std::string_view::npos) {
-            buffer_[used + cr] = '\n';
-            used += cr + 1;
-        } else {
-            used += line.size();
-        }
+        used += line.substr(0, cr).copy(buffer_.data() + used, kBufferSize - used);
+        if (cr != std::string_view::npos) buffer_[used++] = '\n';
     }
     const std::string_view text(buffer_.data(), used);
 
@@ -94,32 +117,17 @@ int LexiconReader::ReadTextRule() {
     return 1;
 }
 
-int LexiconReader::ReadTextVerb() {
-    const auto length = ReadLine(0);
-    if (!length) {
-        if (LineTooLong()) Warn(kLineEndString, lineCounter_ + 1);
-        return 0;
+void LexiconReader::ReadTextVerbs() {
+    lexicon_.verbliste.reserve(input_.BytesLeft() / kBytesPerVerbLine);
+    while (const auto line = input_.ReadLine(kBufferSize)) {
+        ++lineCounter_;
+        const VerbLine verbLine = ParseVerbLine(*line);
+        if (static_cast<std::int64_t>(verbLine.verb.size()) > lexicon_.maxVerbLength)
+            lexicon_.maxVerbLength = static_cast<std::int32_t>(verbLine.verb.size());
+        lexicon_.verbliste.append(verbLine.verb, verbLine.attributes, verbLine.translation);
+        ProgressCheck();
     }
-    ++lineCounter_;
-    std::string_view line = UpToNul(std::string_view(buffer_.data(), *length));
-    line = line.substr(0, line.find('\r'));
-    line = line.substr(0, line.find('\n'));
-
-    std::uint16_t attributes = 0;
-    std::size_t p = 0;
-    for (; p < line.size() && IsUpperOrDigit(line[p]); ++p)
-        attributes = static_cast<std::uint16_t>(attributes | kVerbBitsByByte[static_cast<unsigned char>(line[p])]);
-    while (p < line.size() && IsSpace(line[p])) ++p;
-    line.remove_prefix(p);
-
-    Wort wort{attributes, std::nullopt};
-    const std::size_t eq = line.find('=');
-    if (eq != std::string_view::npos) wort.translation = std::string(line.substr(eq + 1));
-    std::string verb(line.substr(0, eq));
-    if (static_cast<std::int64_t>(verb.size()) > lexicon_.maxVerbLength)
-        lexicon_.maxVerbLength = static_cast<std::int32_t>(verb.size());
-    lexicon_.verbliste.append(std::move(verb), std::move(wort));
-    return 1;
+    if (input_.LineTooLong()) Warn(kLineEndString, lineCounter_ + 1);
 }
 
 }  // namespace flexin

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,14 @@ public:
     const Item& item(int i) const { return at(i); }
 
     void append(std::string verb, Wort wort) { items_.push_back(Item{std::move(verb), std::move(wort)}); }
+    // The same, the entry built in place from its texts: the loader appends
+    // thousands.
+    void append(std::string_view verb, std::uint16_t attributes, std::optional<std::string_view> translation) {
+        Item& item = items_.emplace_back();
+        item.verb.assign(verb);
+        item.wort.attributes = attributes;
+        if (translation) item.wort.translation.emplace(*translation);
+    }
     void insert(int i, std::string verb, Wort wort) {
         items_.insert(items_.begin() + i, Item{std::move(verb), std::move(wort)});
     }

@@ -1,11 +1,14 @@
-// LoadLexicon on arbitrary bytes, in either form, from memory and from a
-// file; whatever was read must also format for saving, and what the saver
-// accepts must load back in full.
+// LoadLexicon on arbitrary bytes, in either form, from memory, from a file
+// and from a stream that hands them out a few at a time; whatever was read
+// must also format for saving, and what the saver accepts must load back in
+// full.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "lexicon/loader.h"
@@ -19,6 +22,25 @@ public:
         if (message.size() > 255) __builtin_trap();
     }
     void StepProgress() override {}
+};
+
+// Gives its bytes a few at a time and cannot seek, like a pipe.
+class TrickleBuffer : public std::streambuf {
+public:
+    explicit TrickleBuffer(std::string bytes) : bytes_(std::move(bytes)) {}
+
+protected:
+    int_type underflow() override {
+        if (next_ >= bytes_.size()) return traits_type::eof();
+        char* begin = bytes_.data() + next_;
+        next_ = std::min(next_ + 5, bytes_.size());
+        setg(begin, begin, bytes_.data() + next_);
+        return traits_type::to_int_type(*begin);
+    }
+
+private:
+    std::string bytes_;
+    std::size_t next_ = 0;
 };
 
 const std::string& Directory() {
@@ -67,6 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     flexin::LoadLexicon(fromFile, Directory(), feedback, strings);
     Check(fromFile);
     if (fromFile.verbliste != fromMemory.verbliste || fromFile.regelliste.size() != fromMemory.regelliste.size())
+        __builtin_trap();
+
+    // Only the progress steps may differ for a stream of unknown size.
+    TrickleBuffer trickle(bytes);
+    std::istream trickling(&trickle);
+    flexin::Lexicon fromPipe;
+    flexin::LoadLexicon(fromPipe, trickling, feedback, strings);
+    if (fromPipe.verbliste != fromMemory.verbliste || fromPipe.regelliste.size() != fromMemory.regelliste.size())
         __builtin_trap();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
+#include <optional>
 
 namespace flexin::platform {
 
@@ -46,37 +47,32 @@ TColour FromQColor(const QColor& colour) {
            static_cast<TColour>(colour.blue()) << 16;
 }
 
-void SetColour(QWidget* control, TColour colour) {
-    control->setProperty(kColourProperty, static_cast<qulonglong>(colour));
+namespace {
+
+// Either colour or both in one new palette: each palette change goes to the
+// control and all its children.
+void ApplyColours(QWidget* control, std::optional<TColour> colour, std::optional<TColour> fontColour) {
     QPalette palette = control->palette();
-    const QColor c = ToQColor(colour);
-    if (UsesBaseRole(control)) {
-        palette.setColor(QPalette::Base, c);
-    } else {
-        palette.setColor(QPalette::Window, c);
-        control->setAutoFillBackground(true);
+    const bool base = UsesBaseRole(control);
+    if (colour) {
+        control->setProperty(kColourProperty, static_cast<qulonglong>(*colour));
+        palette.setColor(base ? QPalette::Base : QPalette::Window, ToQColor(*colour));
+        if (!base) control->setAutoFillBackground(true);
+    }
+    if (fontColour) {
+        control->setProperty(kFontColourProperty, static_cast<qulonglong>(*fontColour));
+        palette.setColor(base ? QPalette::Text : QPalette::WindowText, ToQColor(*fontColour));
     }
     control->setPalette(palette);
 }
 
-void SetFontColour(QWidget* control, TColour colour) {
-    control->setProperty(kFontColourProperty, static_cast<qulonglong>(colour));
-    QPalette palette = control->palette();
-    const QColor c = ToQColor(colour);
-    palette.setColor(UsesBaseRole(control) ? QPalette::Text : QPalette::WindowText, c);
-    control->setPalette(palette);
-}
+}  // namespace
 
-void SetColours(QWidget* control, TColour colour, TColour fontColour) {
-    control->setProperty(kColourProperty, static_cast<qulonglong>(colour));
-    control->setProperty(kFontColourProperty, static_cast<qulonglong>(fontColour));
-    QPalette palette = control->palette();
-    const bool base = UsesBaseRole(control);
-    palette.setColor(base ? QPalette::Base : QPalette::Window, ToQColor(colour));
-    palette.setColor(base ? QPalette::Text : QPalette::WindowText, ToQColor(fontColour));
-    if (!base) control->setAutoFillBackground(true);
-    control->setPalette(palette);
-}
+void SetColour(QWidget* control, TColour colour) { ApplyColours(control, colour, std::nullopt); }
+
+void SetFontColour(QWidget* control, TColour colour) { ApplyColours(control, std::nullopt, colour); }
+
+void SetColours(QWidget* control, TColour colour, TColour fontColour) { ApplyColours(control, colour, fontColour); }
 
 TColour Colour(const QWidget* control) {
     const QVariant v = control->property(kColourProperty);

@@ -438,14 +438,34 @@ int Conjugate(const Lexicon& lexicon, const StringTable& strings, const std::str
     return status;
 }
 
+// Output gathered in one buffer and written in large blocks: a stream
+// insert per line costs more than the line.
+class BlockOutput {
+public:
+    explicit BlockOutput(std::ostream& out) : out_(out) { text_.reserve(2 * kBlock); }
+    // Where the lines are appended.
+    std::string& text() { return text_; }
+    // Once a line is complete: writes what is gathered when a block is full.
+    void LineDone() {
+        if (text_.size() >= kBlock) Flush();
+    }
+    void Flush() {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t{1} << 16;
+    std::ostream& out_;
+    std::string text_;
+};
+
 int Forms(const Lexicon& lexicon, bool showPattern, std::istream& in, std::ostream& out) {
     const std::string input = ReadInput(in);
     const RuleIndex rules(lexicon.regelliste);
     const CompiledRules compiled(lexicon.regelliste, CompiledRules::Encoding::kUtf8);
-    // All lines go into one buffer, written out in large blocks.
-    constexpr std::size_t kBlock = std::size_t{1} << 16;
-    std::string buffer;
-    buffer.reserve(2 * kBlock);
+    BlockOutput output(out);
+    std::string& buffer = output.text();
     Daten table;
     ForEachLine(input, [&](std::string_view verb, std::size_t) {
         MatchResult match;
@@ -472,12 +492,9 @@ int Forms(const Lexicon& lexicon, bool showPattern, std::istream& in, std::ostre
             }
         }
         buffer.push_back('\n');
-        if (buffer.size() >= kBlock) {
-            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            buffer.clear();
-        }
+        output.LineDone();
     });
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    output.Flush();
     return 0;
 }
 
@@ -517,27 +534,20 @@ int Reverse(const Lexicon& lexicon, const StringTable& strings, const Args& args
         engine->PrepareAuxiliaries();
     }
     Engine* explain = engine ? &*engine : nullptr;
-    // The lines go into one buffer, written out in large blocks.
-    constexpr std::size_t kBlock = std::size_t{1} << 16;
-    std::string buffer;
-    buffer.reserve(2 * kBlock);
-    auto write = [&] { out.write(buffer.data(), static_cast<std::streamsize>(buffer.size())); };
+    BlockOutput output(out);
     if (!args.positional.empty()) {
         const std::string word = ToCore(args.positional[0], "WORD");
-        AppendCandidates(buffer, word, ReverseLookup(word, lexicon, index), explain);
-        write();
+        AppendCandidates(output.text(), word, ReverseLookup(word, lexicon, index), explain);
+        output.Flush();
         return 0;
     }
     ReverseLookupScratch scratch;
     ForEachLine(ReadInput(in), [&](std::string_view word, std::size_t) {
-        AppendCandidates(buffer, word, ReverseLookup(word, lexicon, index, scratch), explain);
-        buffer += '\n';
-        if (buffer.size() >= kBlock) {
-            write();
-            buffer.clear();
-        }
+        AppendCandidates(output.text(), word, ReverseLookup(word, lexicon, index, scratch), explain);
+        output.text() += '\n';
+        output.LineDone();
     });
-    write();
+    output.Flush();
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "cli/command_table.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 
@@ -46,7 +45,7 @@ constexpr OptionSpec kListOptions[] = {
 constexpr OptionSpec kResaveOptions[] = {{"--force", false}};
 
 // The attribute letters' table goes where the list command's part says %LETTERS%.
-constexpr std::array<Command, 7> kCommands = {{
+constexpr Command kCommands[] = {
     {"conjugate",
      {kConjugateOptions, 1, "a VERB"},
      RunConjugate,
@@ -124,7 +123,7 @@ constexpr std::array<Command, 7> kCommands = {{
       misread, and more. Exit status 1 when there is any finding;
       unreachable rules are notes.
 )"},
-}};
+};
 
 std::string_view AttributeName(std::uint32_t bit) {
     switch (bit) {

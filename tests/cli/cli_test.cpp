@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,9 +194,14 @@ TEST(Cli, ManPageNamesEveryOptionOfTheUsage) {
     const std::size_t commands = man.find(".SH COMMANDS");
     ASSERT_NE(commands, std::string::npos);
     const std::string list = man.substr(commands, man.find("\n.SH ", commands + 1) - commands);
+    const auto hasEntry = [&list](std::string_view name) {
+        for (const char* macro : {".B ", ".BI ", ".BR "})
+            for (const char* after : {" ", "\n"})
+                if (list.find("\n.TP\n" + (macro + std::string(name)) + after) != std::string::npos) return true;
+        return false;
+    };
     for (const Command& command : Commands()) {
-        const std::regex entry("\n\\.TP\n\\.B[IR]? " + std::string(command.name) + "[ \n]");
-        EXPECT_TRUE(std::regex_search(list, entry)) << command.name;
+        EXPECT_TRUE(hasEntry(command.name)) << command.name;
         // And each option the command takes is in its part of the usage.
         for (const OptionSpec& option : command.syntax.options)
             EXPECT_NE(command.usage.find(option.name), std::string::npos) << command.name << " " << option.name;

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "lexicon/loader.h"
+#include "support/files.h"
 #include "support/load_feedback.h"
 #include "support/temp_dir.h"
 
@@ -17,15 +16,6 @@ namespace flexin::test {
 
 inline std::string FixturePath(const std::string& name) {
     return std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/" + name;
-}
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 struct Loaded {

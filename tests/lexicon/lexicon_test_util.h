@@ -43,6 +43,13 @@ inline Loaded LoadFixture(const std::string& name) {
     return LoadDirectory(dir.str());
 }
 
+// A rule block of the text form with every slot empty.
+inline std::string Block(const std::string& header, const std::string& patterns) {
+    std::string out = header + "\r\n" + patterns + "\r\n";
+    for (int i = 0; i < 9; ++i) out += "\r\n";
+    return out;
+}
+
 inline std::vector<std::string> Patterns(const Lexicon& lexicon) {
     std::vector<std::string> out;
     for (const Vgl& v : lexicon.regelliste) out.push_back(v.pattern);

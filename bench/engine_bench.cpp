@@ -12,6 +12,7 @@
 #include "generated_lexicon.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
+#include "support/shipped_data.h"
 
 namespace {
 
@@ -41,12 +42,12 @@ bool Conjugates(const flexin::Lexicon& lexicon, std::string_view verb) {
 // The shipped data file; where it has no rules yet, the rules of a
 // generated lexicon of 150 rules plus the auxiliaries.
 flexin::Lexicon LoadBenchLexicon(bool& shipped) {
-    flexin::bench::NoFeedback feedback;
+    flexin::test::QuietFeedback feedback;
     const flexin::StringTable strings;
     flexin::Lexicon lexicon;
     shipped = std::filesystem::exists(std::string(FLEXIN_DATA_DIR) + "/flexin.dat") &&
-              flexin::LoadLexicon(lexicon, FLEXIN_DATA_DIR, feedback, strings) == 0 &&
-              Conjugates(lexicon, "avoir") && Conjugates(lexicon, "\xEAtre") && Conjugates(lexicon, "aller");
+              flexin::test::LoadShipped(lexicon) == 0 && Conjugates(lexicon, "avoir") &&
+              Conjugates(lexicon, "\xEAtre") && Conjugates(lexicon, "aller");
     if (!shipped) {
         std::string file = flexin::bench::GenerateLexiconFile(150, 10000);
         file.insert(0, kAuxiliaryRules);

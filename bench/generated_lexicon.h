@@ -1,18 +1,10 @@
 // Synthetic data files for benchmarks: realistic text-form lexicons of a
-// chosen size, and the load feedback the benchmarks ignore.
+// chosen size.
 #pragma once
 
 #include <string>
 
-#include "lexicon/loader.h"
-
 namespace flexin::bench {
-
-class NoFeedback : public LoadFeedback {
-public:
-    void ShowWarning(const std::string&) override {}
-    void StepProgress() override {}
-};
 
 // A text-form data file (Windows-1252, CR LF) with `rules` rule blocks and
 // `verbs` distinct verbs in collation order, about a third of them

@@ -4,13 +4,14 @@
 #include "generated_lexicon.h"
 #include "lexicon/loader.h"
 #include "lexicon/saver.h"
+#include "support/load_feedback.h"
 
 namespace {
 
 void BM_LoadLexicon(benchmark::State& state) {
     const flexin::bench::GeneratedLexiconDir dir(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const flexin::StringTable strings;
-    flexin::bench::NoFeedback feedback;
+    flexin::test::QuietFeedback feedback;
     for (auto _ : state) {
         flexin::Lexicon lexicon;
         benchmark::DoNotOptimize(flexin::LoadLexicon(lexicon, dir.path(), feedback, strings));
@@ -21,7 +22,7 @@ BENCHMARK(BM_LoadLexicon)->Args({150, 10000})->Unit(benchmark::kMillisecond);
 
 flexin::Lexicon LoadGenerated(const flexin::bench::GeneratedLexiconDir& dir) {
     flexin::Lexicon lexicon;
-    flexin::bench::NoFeedback feedback;
+    flexin::test::QuietFeedback feedback;
     flexin::LoadLexicon(lexicon, dir.path(), feedback, flexin::StringTable{});
     return lexicon;
 }

@@ -9,12 +9,13 @@
 #include "lookup/reverse_lookup.h"
 #include "lookup/typed_verb.h"
 #include "lookup/verb_list_view.h"
+#include "support/shipped_data.h"
 
 namespace {
 
 std::unique_ptr<flexin::Lexicon> Load(const std::string& dir) {
     auto lexicon = std::make_unique<flexin::Lexicon>();
-    flexin::bench::NoFeedback feedback;
+    flexin::test::QuietFeedback feedback;
     if (flexin::LoadLexicon(*lexicon, dir, feedback, flexin::StringTable{}) != 0) return nullptr;
     return lexicon;
 }
@@ -22,8 +23,8 @@ std::unique_ptr<flexin::Lexicon> Load(const std::string& dir) {
 // Shipped data only when it holds rules; else nothing.
 const flexin::Lexicon* Shipped() {
     static const auto lexicon = [] {
-        auto l = Load(FLEXIN_DATA_DIR);
-        if (l && l->regelliste.empty()) l.reset();
+        auto l = std::make_unique<flexin::Lexicon>();
+        if (flexin::test::LoadShipped(*l) != 0 || l->regelliste.empty()) l.reset();
         return l;
     }();
     return lexicon.get();

@@ -31,10 +31,12 @@
 #include "platform/statusbar.h"
 #include "platform/text.h"
 #include "platform/verblist.h"
+#include "support/dialogs.h"
 #include "support/load_feedback.h"
 
 using flexin::test::Find;
 using flexin::test::MainWindowFixture;
+using flexin::test::WithDialog;
 namespace platform = flexin::platform;
 
 namespace {
@@ -68,18 +70,6 @@ private:
     std::deque<QMessageBox::StandardButton> answers_;
     QTimer timer_;
 };
-
-// Runs `inside` once the next modal dialog is open, then `open` (which
-// opens it); fails when no dialog came up.
-void WithDialog(QDialog* dialog, const std::function<void()>& inside, const std::function<void()>& open) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        ran = QApplication::activeModalWidget() == dialog;
-        if (ran) inside();
-    });
-    open();
-    QVERIFY(ran);
-}
 
 // The fixture data in a folder of its own.
 struct Copied {

@@ -19,38 +19,17 @@
 #include "lexicon/attributes.h"
 #include "platform/controls.h"
 #include "platform/system.h"
+#include "support/dialogs.h"
 
 using flexin::test::Find;
 using flexin::test::MainWindowFixture;
+using flexin::test::RecordedBoxes;
+using flexin::test::WithDialog;
 namespace platform = flexin::platform;
 
 namespace {
 
 constexpr int FIpre = 0, FIMpre = 13;
-
-// Records the message boxes shown while it lives and answers them with OK.
-struct RecordedBoxes {
-    RecordedBoxes()
-        : previous(platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& box) {
-              boxes.push_back(box);
-              return int(QMessageBox::Ok);
-          })) {}
-    ~RecordedBoxes() { platform::SetMessageBoxHook(previous); }
-    std::vector<platform::MessageBoxRequest> boxes;
-    platform::MessageBoxHook previous;
-};
-
-// Runs `inside` once `open` has made `dialog` the modal window, then closes it.
-void WithDialog(QDialog& dialog, const std::function<void()>& inside, const std::function<void()>& open) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        ran = QApplication::activeModalWidget() == &dialog;
-        if (ran) inside();
-        dialog.done(QDialog::Rejected);
-    });
-    open();
-    QVERIFY(ran);
-}
 
 platform::Memo* MemoOf(const MainWindowFixture& f, int tag) {
     return f.form->tenseWindows().controls[static_cast<std::size_t>(tag)].memo;
@@ -154,7 +133,7 @@ void LearnerTest::unstorableTextIsRefused() {
     QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen, reden"));
 
     // The editors refuse them too: a translation, an affix.
-    WithDialog(*f.verbAttributes, [&] {
+    WithDialog(f.verbAttributes.get(), [&] {
         Find<QPlainTextEdit>(*f.verbAttributes, "Translation")->setPlainText(japanese);
         f.verbAttributes->OnStoreChanges();
     }, [&] { f.form->OnEditSelectedVerb(); });
@@ -163,7 +142,7 @@ void LearnerTest::unstorableTextIsRefused() {
     QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen, reden"));
 
     const std::optional<std::string> vais = f.form->lexicon().regelliste[0].rule->slots[3];
-    WithDialog(*f.ruleEditor, [&] {
+    WithDialog(f.ruleEditor.get(), [&] {
         f.ruleEditor->pageTable()[2].fields[0]->setText(japanese);
         f.ruleEditor->OnStoreChanges();
     }, [&] { f.form->OnRuleEditor(); });

@@ -22,27 +22,13 @@
 #include "platform/statusbar.h"
 #include "platform/system.h"
 #include "platform/verblist.h"
+#include "support/dialogs.h"
 #include "support/load_feedback.h"
 
 using flexin::test::Find;
 namespace platform = flexin::platform;
 using flexin::test::MainWindowFixture;
-
-namespace {
-
-// Records the message boxes shown while it lives and answers them with OK.
-struct RecordedBoxes {
-    RecordedBoxes()
-        : previous(flexin::platform::SetMessageBoxHook([this](const flexin::platform::MessageBoxRequest& box) {
-              boxes.push_back(box);
-              return int(QMessageBox::Ok);
-          })) {}
-    ~RecordedBoxes() { flexin::platform::SetMessageBoxHook(previous); }
-    std::vector<flexin::platform::MessageBoxRequest> boxes;
-    flexin::platform::MessageBoxHook previous;
-};
-
-}  // namespace
+using flexin::test::RecordedBoxes;
 
 class StartupTest : public QObject {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #endif
 
 #include "cli/command_table.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace flexin::cli {
@@ -35,18 +36,13 @@ Outcome RunCli(std::vector<std::string> args, const std::string& input = "") {
     return {status, out.str(), err.str()};
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
 // The whole output format of one verb, checked line by line against a
 // conjugation verified by hand.
 TEST(Cli, ConjugateGolden) {
     const Outcome o = RunCli({"conjugate", "aimer"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
-    EXPECT_EQ(o.out, ReadFile(kData + "/conjugate-aimer.txt"));
+    EXPECT_EQ(o.out, test::ReadBytes(kData + "/conjugate-aimer.txt"));
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -177,7 +173,7 @@ TEST(Cli, Version) {
 // The man page keeps up with --help: every command and option of the
 // usage is described there.
 TEST(Cli, ManPageNamesEveryOptionOfTheUsage) {
-    std::string man = ReadFile(FLEXIN_CLI_MAN_PAGE);
+    std::string man = test::ReadBytes(FLEXIN_CLI_MAN_PAGE);
     ASSERT_FALSE(man.empty());
     std::erase(man, '\\');
     const std::string usage = RunCli({"--help"}).out;
@@ -385,29 +381,29 @@ TEST(Cli, ResaveKeepsEverything) {
     const Outcome o = RunCli({"resave", first.string()});
     ASSERT_EQ(o.status, 0) << o.err;
     // The saved rules come out in table order; the verb section is the same.
-    const std::string original = ReadFile(kData + "/flexin.dat");
-    const std::string saved = ReadFile((first / "flexin.dat").string());
+    const std::string original = test::ReadBytes(kData + "/flexin.dat");
+    const std::string saved = test::ReadBytes((first / "flexin.dat").string());
     EXPECT_EQ(saved.substr(saved.find("\r\n0\r\n")), original.substr(original.find("\r\n0\r\n")));
     // Saving what was saved changes nothing.
     std::istringstream in;
     std::ostringstream out, err;
     ASSERT_EQ(cli::Run({"--data", first.string(), "resave", second.string()}, in, out, err), 0);
-    EXPECT_EQ(ReadFile((second / "flexin.dat").string()), saved);
+    EXPECT_EQ(test::ReadBytes((second / "flexin.dat").string()), saved);
 }
 
 // A file that loads with warnings is not resaved without --force, and then
 // the original is kept aside; check counts every warning as a finding.
 TEST(Cli, DamagedDataFiles) {
-    const std::string clean = ReadFile(kData + "/flexin.dat");
+    const std::string clean = test::ReadBytes(kData + "/flexin.dat");
     const std::size_t verbs = clean.find("\r\n0\r\n") + 5;
     const struct {
         const char* what;
         std::string bytes;
         const char* warning;
     } cases[] = {
-        {"LF only", ReadFile(std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/lf_only.dat"),
+        {"LF only", test::ReadBytes(std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/lf_only.dat"),
          "wrong line end in line 1"},
-        {"bad binary header", ReadFile(std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/bad_magic.dat"),
+        {"bad binary header", test::ReadBytes(std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/bad_magic.dat"),
          "error in the conjugation rules at line 0"},
         // Else clean: only the verbs after the line are lost.
         {"overlong verb line", clean.substr(0, verbs) + std::string(1100, 'v') + "\r\n" + clean.substr(verbs),
@@ -433,18 +429,18 @@ TEST(Cli, DamagedDataFiles) {
             EXPECT_NE(o.err.find(c.warning), std::string::npos) << o.err;
             EXPECT_NE(o.err.find("--force"), std::string::npos) << o.err;
         }
-        EXPECT_EQ(ReadFile((dir / "flexin.dat").string()), c.bytes);
+        EXPECT_EQ(test::ReadBytes((dir / "flexin.dat").string()), c.bytes);
         EXPECT_FALSE(std::filesystem::exists(dir / "flexin.sav"));
         o = run({"resave", "--force", dir.str()});
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_NE(o.err.find("flexin.dat.damaged"), std::string::npos) << o.err;
-        EXPECT_EQ(ReadFile((dir / "flexin.dat.damaged").string()), c.bytes);
-        EXPECT_EQ(ReadFile((dir / "flexin.sav").string()), c.bytes);
+        EXPECT_EQ(test::ReadBytes((dir / "flexin.dat.damaged").string()), c.bytes);
+        EXPECT_EQ(test::ReadBytes((dir / "flexin.sav").string()), c.bytes);
         // What was saved loads without warnings; the damaged original stays.
         o = run({"resave", dir.str()});
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_EQ(o.err, "");
-        EXPECT_EQ(ReadFile((dir / "flexin.dat.damaged").string()), c.bytes);
+        EXPECT_EQ(test::ReadBytes((dir / "flexin.dat.damaged").string()), c.bytes);
     }
 }
 

@@ -11,8 +11,7 @@
 
 #include "engine/engine.h"
 #include "lexicon/cp1252.h"
-#include "lexicon/loader.h"
-#include "support/load_feedback.h"
+#include "support/shipped_data.h"
 
 namespace flexin {
 namespace {
@@ -28,8 +27,7 @@ const char* const kFewerPersons[] = {
 class CommonVerbs : public ::testing::Test {
 protected:
     CommonVerbs() : engine_(lexicon_, StringTable()) {
-        test::QuietFeedback quiet;
-        EXPECT_EQ(LoadLexicon(lexicon_, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+        EXPECT_EQ(test::LoadShipped(lexicon_), 0);
         engine_.PrepareAuxiliaries();
     }
 

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "engine/conjugate.h"
-#include "lexicon/loader.h"
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
-#include "support/load_feedback.h"
+#include "support/shipped_data.h"
 
 namespace flexin {
 namespace {
@@ -72,8 +71,7 @@ int Stride() {
 
 TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
     Lexicon lexicon;
-    test::QuietFeedback quiet;
-    ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+    ASSERT_EQ(test::LoadShipped(lexicon), 0);
     ASSERT_GT(lexicon.verbliste.count(), 8000);
     const LookupIndex index(lexicon);
 
@@ -119,8 +117,7 @@ TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
 // enumeration's candidates in the same order with the same entries.
 TEST(ShippedData, IndexedReverseLookupEqualsTheEnumeration) {
     Lexicon lexicon;
-    test::QuietFeedback quiet;
-    ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+    ASSERT_EQ(test::LoadShipped(lexicon), 0);
     const LookupIndex index(lexicon);
     auto items = [](const std::optional<Wortarray>& r) {
         std::vector<Wortarray::Item> out;

@@ -11,9 +11,8 @@
 #include "engine/conjugate.h"
 #include "engine/engine.h"
 #include "lexicon/cp1252.h"
-#include "lexicon/loader.h"
-#include "support/load_feedback.h"
 #include "support/random_text.h"
+#include "support/shipped_data.h"
 
 namespace flexin {
 namespace {
@@ -61,8 +60,7 @@ void ExpectSameTable(const Vglliste& list, std::string_view verb, const Daten& t
 
 Lexicon ShippedLexicon() {
     Lexicon lexicon;
-    test::QuietFeedback quiet;
-    EXPECT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+    EXPECT_EQ(test::LoadShipped(lexicon), 0);
     return lexicon;
 }
 

@@ -12,12 +12,13 @@
 #include "engine/engine.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
+#include "support/french_rules.h"
 #include "support/load_feedback.h"
 
 namespace flexin::test {
 
 // Rule blocks: header, patterns, nine affix lines; then the verb list.
-inline constexpr std::string_view kFixture = R"(a
+inline const std::string kFixture = R"(a
 =avoir
 ayant,eu,eue
 ai,as,a,avons,avez,ont
@@ -52,16 +53,7 @@ va,allons,allez
 irais,irais,irait,irions,iriez,iraient
 6a
 *=er
-ant,é,ée
-e,es,e,ons,ez,ent
-ais,ais,ait,ions,iez,aient
-ai,as,a,âmes,âtes,èrent
-erai,eras,era,erons,erez,eront
-e,es,e,ions,iez,ent
-asse,asses,ât,assions,assiez,assent
-e,ons,ez
-erais,erais,erait,erions,eriez,eraient
-16a
+)" + std::string(kErEndings) + R"(16a
 *e[lt]=er
 ant,é,ée
 *e,*es,*e,ons,ez,*ent
@@ -129,16 +121,7 @@ euvant,u,
 ,,euvrait,,,euvraient
 ae
 mont=er
-ant,é,ée
-e,es,e,ons,ez,ent
-ais,ais,ait,ions,iez,aient
-ai,as,a,âmes,âtes,èrent
-erai,eras,era,erons,erez,eront
-e,es,e,ions,iez,ent
-asse,asses,ât,assions,assiez,assent
-e,ons,ez
-erais,erais,erait,erions,eriez,eraient
-7
+)" + std::string(kErEndings) + R"(7
 ch=oir
 ,u,ue
 ois,ois,oit,,,oient

@@ -4,21 +4,14 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace flexin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void Write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -42,12 +35,12 @@ protected:
 
 TEST_F(DataLocationTest, CurrentFolderThenTheUsersCopy) {
     FirstStart();
-    EXPECT_EQ(Read(user / "flexin.dat"), "shipped 1");
-    EXPECT_EQ(Read(user / kShippedRecordName), FileChecksum(bundled) + "\n");
+    EXPECT_EQ(test::ReadBytes(user / "flexin.dat"), "shipped 1");
+    EXPECT_EQ(test::ReadBytes(user / kShippedRecordName), FileChecksum(bundled) + "\n");
     // An existing copy is kept, a list in the current folder wins.
     Write(user / "flexin.dat", "edited");
     FirstStart();
-    EXPECT_EQ(Read(user / "flexin.dat"), "edited");
+    EXPECT_EQ(test::ReadBytes(user / "flexin.dat"), "edited");
     Write(current / "flexin.dat", "here");
     EXPECT_EQ(ResolveDataDirectory(current, user, bundled), current);
 }
@@ -63,8 +56,8 @@ TEST_F(DataLocationTest, ANewerListReplacesAnUnchangedCopy) {
     EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
     Write(bundled, "shipped 2");
     EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Updated);
-    EXPECT_EQ(Read(user / "flexin.dat"), "shipped 2");
-    EXPECT_EQ(Read(user / "flexin.sav"), "shipped 1");
+    EXPECT_EQ(test::ReadBytes(user / "flexin.dat"), "shipped 2");
+    EXPECT_EQ(test::ReadBytes(user / "flexin.sav"), "shipped 1");
     EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
     for (const auto& e : fs::directory_iterator(user))
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();
@@ -76,7 +69,7 @@ TEST_F(DataLocationTest, AChangedCopyStaysAndANewerListIsReportedOnce) {
     Write(bundled, "shipped 2");
     EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::NewerShips);
     EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
-    EXPECT_EQ(Read(user / "flexin.dat"), "edited");
+    EXPECT_EQ(test::ReadBytes(user / "flexin.dat"), "edited");
     EXPECT_FALSE(fs::exists(user / "flexin.sav"));
     // A list newer still is reported again.
     Write(bundled, "shipped 3");
@@ -113,7 +106,7 @@ TEST_F(DataLocationTest, AListOutsideTheUsersFolderIsNeverFollowed) {
     Write(bundled, "shipped 2");
     for (const fs::path& own : {plain, recorded}) {
         EXPECT_EQ(FollowShippedList(own, user, bundled), ShippedList::Unchanged) << own;
-        EXPECT_EQ(Read(own / "flexin.dat"), "shipped 1") << own;
+        EXPECT_EQ(test::ReadBytes(own / "flexin.dat"), "shipped 1") << own;
         EXPECT_FALSE(fs::exists(own / "flexin.sav")) << own;
     }
     EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Updated);

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "lexicon/loader.h"
+#include "support/files.h"
 #include "support/load_feedback.h"
 #include "support/temp_dir.h"
 
@@ -17,15 +16,6 @@ namespace flexin::test {
 
 inline std::string FixturePath(const std::string& name) {
     return std::string(FLEXIN_TEST_DATA_DIR) + "/lexicon/" + name;
-}
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 struct Loaded {
@@ -51,6 +41,13 @@ inline Loaded LoadFixture(const std::string& name) {
     TempDir dir;
     std::filesystem::copy_file(FixturePath(name), dir / "flexin.dat");
     return LoadDirectory(dir.str());
+}
+
+// A rule block of the text form with every slot empty.
+inline std::string Block(const std::string& header, const std::string& patterns) {
+    std::string out = header + "\r\n" + patterns + "\r\n";
+    for (int i = 0; i < 9; ++i) out += "\r\n";
+    return out;
 }
 
 inline std::vector<std::string> Patterns(const Lexicon& lexicon) {

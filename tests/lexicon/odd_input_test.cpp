@@ -123,12 +123,6 @@ Outcome LoadTrickling(const std::string& bytes, std::size_t failAt = std::string
     });
 }
 
-std::string Block(const std::string& header, const std::string& patterns) {
-    std::string out = header + "\r\n" + patterns + "\r\n";
-    for (int i = 0; i < 9; ++i) out += "\r\n";
-    return out;
-}
-
 std::string LineEndWarning(int line) { return "Zeilenende falsch in Zeile " + std::to_string(line); }
 
 TEST(OddInput, TextForm) {

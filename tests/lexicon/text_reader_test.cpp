@@ -24,12 +24,6 @@ void ExpectSlots(const Daten& rule, const Slots& present) {
     EXPECT_EQ(rule.slots, expected);
 }
 
-std::string Block(const std::string& header, const std::string& patterns) {
-    std::string out = header + "\r\n" + patterns + "\r\n";
-    for (int i = 0; i < 9; ++i) out += "\r\n";
-    return out;
-}
-
 TEST(TextForm, ReadsRulesAndVerbs) {
     const Loaded l = LoadFixture("basic.dat");
     EXPECT_EQ(l.result, 0);

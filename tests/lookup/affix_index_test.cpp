@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/loader.h"
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
-#include "support/load_feedback.h"
+#include "support/shipped_data.h"
 
 namespace flexin {
 namespace {
@@ -24,8 +23,7 @@ std::vector<std::string> Items(const Wortarray* list) {
 
 TEST(AffixIndex, AgreesWithSlotScanOnTheShippedRules) {
     Lexicon lexicon;
-    test::QuietFeedback quiet;
-    ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+    ASSERT_EQ(test::LoadShipped(lexicon), 0);
     ASSERT_FALSE(lexicon.regelliste.empty());
     const LookupIndex indexed(lexicon);
     LookupIndex scanning(lexicon);

@@ -4,8 +4,10 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "lexicon/cp1252.h"
 #include "lexicon/vgl.h"
 
 namespace flexin::test {
@@ -21,16 +23,27 @@ inline std::shared_ptr<Daten> MakeRule(std::initializer_list<const char*> slots)
     return rule;
 }
 
+// The -er endings as the data file writes them, in UTF-8: the 48 slots in
+// order, a line a tense (the first: the participles). The engine tests load
+// them within a data file.
+inline constexpr std::string_view kErEndings =
+    "ant,é,ée\n"
+    "e,es,e,ons,ez,ent\n"
+    "ais,ais,ait,ions,iez,aient\n"
+    "ai,as,a,âmes,âtes,èrent\n"
+    "erai,eras,era,erons,erez,eront\n"
+    "e,es,e,ions,iez,ent\n"
+    "asse,asses,ât,assions,assiez,assent\n"
+    "e,ons,ez\n"
+    "erais,erais,erait,erions,eriez,eraient\n";
+
 inline std::shared_ptr<Daten> ErRule() {
-    return MakeRule({"ant", "\xE9", "\xE9" "e",
-                     "e", "es", "e", "ons", "ez", "ent",
-                     "ais", "ais", "ait", "ions", "iez", "aient",
-                     "ai", "as", "a", "\xE2mes", "\xE2tes", "\xE8rent",
-                     "erai", "eras", "era", "erons", "erez", "eront",
-                     "e", "es", "e", "ions", "iez", "ent",
-                     "asse", "asses", "\xE2t", "assions", "assiez", "assent",
-                     "e", "ons", "ez",
-                     "erais", "erais", "erait", "erions", "eriez", "eraient"});
+    const std::string endings = Utf8ToCp1252(kErEndings).value();
+    auto rule = std::make_shared<Daten>();
+    std::size_t slot = 0;
+    for (std::size_t start = 0, end; (end = endings.find_first_of(",\n", start)) != std::string::npos; start = end + 1)
+        rule->slots[slot++] = endings.substr(start, end - start);
+    return rule;
 }
 
 inline std::shared_ptr<Daten> IrRule() {

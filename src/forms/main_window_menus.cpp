@@ -10,6 +10,7 @@
 #include <span>
 
 #include "config/help.h"
+#include "config/languages.h"
 #include "forms/main_window_parts.h"
 #include "forms/window_colours_dialog.h"
 #include "platform/components.h"
@@ -47,16 +48,15 @@ struct MenuDef {
     std::span<const ItemDef> items;
 };
 
-// Languages come with their switching; the items are here already so the
-// menu is complete.
-const ItemDef kLanguageItems[] = {
-    {"M_FRANZOESISCH", "&Französisch", "Text- und Menüsprache französisch", 0, 0, true,
-     &MainWindow::OnLanguageChosen, {}},
-    {"M_DEUTSCH", "&Deutsch", "Text- und Menüsprache deutsch", 0, 0, true, &MainWindow::OnLanguageChosen, {}},
-    {"M_ENGLISCH", "&Englisch", "Text- und Menüsprache englisch", 0, 0, true, &MainWindow::OnLanguageChosen, {}},
-    {"M_PORTUGIESISCH", "&Portugiesisch", "Text- und Menüsprache portugiesisch", 0, 0, true,
-     &MainWindow::OnLanguageChosen, {}},
-};
+// One item a language, in the order of config/languages.h.
+constexpr auto kLanguageItems = [] {
+    std::array<ItemDef, std::size(config::kInterfaceLanguages)> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const config::InterfaceLanguage& language = config::kInterfaceLanguages[i];
+        items[i] = {language.menuItem, language.caption, language.hint, 0, 0, true, &MainWindow::OnLanguageChosen, {}};
+    }
+    return items;
+}();
 
 const ItemDef kFlexinItems[] = {
     {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, 0, false, nullptr, {}},

@@ -28,6 +28,7 @@
 
 #include "config/help.h"
 #include "config/language.h"
+#include "config/languages.h"
 #include "config/session_restart.h"
 #include "fixture.h"
 #include "forms/about_box.h"
@@ -241,7 +242,8 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
     std::size_t stringCount = 0;
     const ResourceStringDef* builtin = BuiltinStrings(stringCount);
 
-    for (const char* module : {"FRA", "ENU", "PTB", "DEU"}) {
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        const char* module = language.module;
         // Read from the module's source: a text found only under another
         // component's name would pass a look-up in the compiled module.
         const QHash<QString, QString> translations =
@@ -308,8 +310,16 @@ void LanguageTest::missingModuleChangesNothing() {
 }
 
 void LanguageTest::helpOpensAtEveryContext() {
-    for (const char* file : {"flexinde.hlp", "flexinfr.hlp", "flexinen.hlp", "flexinpt.hlp"}) {
-        HelpSystem help({QStringLiteral("/nonexistent"), QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        // The build made each language's module and copied its help file,
+        // and the module names that file.
+        StringTable strings;
+        ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+        QVERIFY2(modules.LoadNewResourceModule(language.localeId), language.module);
+        QCOMPARE(strings.Get(kLcidString), std::to_string(language.localeId));
+        const char* file = language.helpFile;
+        QCOMPARE(strings.Get(kHelpFileString), std::string(file));
+        HelpSystem help({QStringLiteral("/nonexistent"), QStringLiteral(FLEXIN_PROGRAM_DIR)});
         help.SetHelpFile(QLatin1String(file));
         QVERIFY(help.ShowContents(nullptr));
         const QString html = help.browser()->document()->toHtml();

@@ -125,24 +125,6 @@ constexpr Command kCommands[] = {
 )"},
 };
 
-std::string_view AttributeName(std::uint32_t bit) {
-    switch (bit) {
-        case kAttrAvoir: return "avoir";
-        case kAttrEtre: return "\xC3\xAAtre";
-        case kAttrIntransitive: return "intransitive";
-        case kAttrTransitive: return "transitive";
-        case kAttrReflexive: return "pronominal";
-        case kAttrImpersonal: return "impersonal";
-        case kAttrPassive: return "passive";
-        case kAttrHAspire: return "h aspir\xC3\xA9";
-        case kAttrAfrica: return "Africa";
-        case kAttrBelgium: return "Belgium";
-        case kAttrCanada: return "Canada";
-        case kAttrArgot: return "familiar";
-        default: return "";
-    }
-}
-
 // The attribute letters and their bits.
 std::string LetterTable() {
     std::string table;
@@ -150,7 +132,7 @@ std::string LetterTable() {
         char line[64];
         std::snprintf(line, sizeof line, "        %c  0x%04X  ", lb.letter, static_cast<unsigned>(lb.bit));
         table += line;
-        table += AttributeName(lb.bit);
+        table += EnglishAttributeName(lb.bit);
         table += '\n';
     }
     return table;

@@ -1,5 +1,6 @@
 #include "config/configuration.h"
 
+#include "config/languages.h"
 
 namespace flexin::config {
 
@@ -57,8 +58,8 @@ constexpr std::size_t kCustomColourBytes = 16 * 4;
 }  // namespace
 
 int LocaleOfStoredLanguage(std::int32_t stored) {
-    for (const LanguageChoice& c : kLanguageChoices)
-        if (c.stored == stored) return c.localeId;
+    for (const InterfaceLanguage& l : kInterfaceLanguages)
+        if (l.stored == stored) return l.localeId;
     return 0;
 }
 

@@ -28,14 +28,8 @@ struct ToolBarPlace {
     friend bool operator==(const ToolBarPlace&, const ToolBarPlace&) = default;
 };
 
-// Stored language values and the locales they stand for, in menu order.
-struct LanguageChoice {
-    std::int32_t stored;  // "Language"
-    int localeId;
-};
-inline constexpr std::array<LanguageChoice, 4> kLanguageChoices = {
-    {{1, 1036}, {2, 1031}, {3, 1033}, {4, 1046}}};
-// 0 for a value that names no language.
+// The locale of a stored "Language" value (config/languages.h); 0 for a
+// value that names no language.
 int LocaleOfStoredLanguage(std::int32_t stored);
 
 // What the configuration covers. Loading leaves a field alone when its

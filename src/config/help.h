@@ -14,6 +14,32 @@ class QWidget;
 
 namespace flexin::config {
 
+// The help contexts, named by what they explain. The number is the anchor
+// of the section in every help file ("context-1010"), so it never changes;
+// 0 on a component means it has none of its own.
+enum HelpContext : int {
+    kFlexinBarHelp = 10,
+    kFlexinMenuHelp = 20,
+    kConjugationMenuHelp = 30,
+    kConfigurationMenuHelp = 40,
+    kModeBarHelp = 100,
+    kAvoirModeHelp = 300,
+    kEtreModeHelp = 310,
+    kReflexiveModeHelp = 320,
+    kPassiveModeHelp = 330,
+    kVerbFieldHelp = 1000,
+    kVerbListHelp = 1010,
+    kMaskHelp = 1020,
+    kConjugatedWordHelp = 1030,
+    kTranslationHelp = 1040,
+};
+// Every context, in the order of the help files' contents.
+inline constexpr HelpContext kHelpContexts[] = {
+    kFlexinBarHelp, kFlexinMenuHelp, kConjugationMenuHelp, kConfigurationMenuHelp, kModeBarHelp,
+    kAvoirModeHelp, kEtreModeHelp,   kReflexiveModeHelp,   kPassiveModeHelp,       kVerbFieldHelp,
+    kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,
+};
+
 // Anchors of the sections that are not help contexts.
 inline constexpr const char* kContentsAnchor = "contents";
 inline constexpr const char* kHelpOnHelpAnchor = "help-on-help";

@@ -16,26 +16,13 @@
 #include <QWidget>
 #include <unordered_map>
 
+#include "config/languages.h"
 #include "lexicon/cp1252.h"
 #include "platform/components.h"
 
 namespace flexin::config {
 
 namespace {
-
-struct LocaleName {
-    int localeId;
-    const char* abbreviation;
-    QLocale::Language language;
-    const char* qtName;  // of Qt's translation files
-};
-constexpr LocaleName kLocaleNames[] = {{1036, "FRA", QLocale::French, "fr"},
-                                       {1031, "DEU", QLocale::German, "de"},
-                                       {1033, "ENU", QLocale::English, "en"},
-                                       {1046, "PTB", QLocale::Portuguese, "pt_BR"}};
-
-// The built-in resources are German.
-constexpr int kBuiltinLocale = 1031;
 
 enum class TextKind { WindowTitle, Button, Label, GroupTitle, MenuTitle, Action, Hint, Tab, Caption };
 
@@ -105,13 +92,13 @@ bool InOtherWindow(const QObject* object, const QWidget* form) {
 }  // namespace
 
 QString AbbreviatedLanguageName(int localeId) {
-    for (const LocaleName& l : kLocaleNames)
-        if (l.localeId == localeId) return QLatin1String(l.abbreviation);
+    for (const InterfaceLanguage& l : kInterfaceLanguages)
+        if (l.localeId == localeId) return QLatin1String(l.module);
     return {};
 }
 
 int LocaleIdOf(const QLocale& locale) {
-    for (const LocaleName& l : kLocaleNames)
+    for (const InterfaceLanguage& l : kInterfaceLanguages)
         if (l.language == locale.language()) return l.localeId;
     return 0;
 }
@@ -137,7 +124,7 @@ QStringList ModuleFileNames(const QString& programPath, int localeId) {
 }
 
 QString QtTranslationName(int localeId) {
-    for (const LocaleName& l : kLocaleNames)
+    for (const InterfaceLanguage& l : kInterfaceLanguages)
         if (l.localeId == localeId) return QLatin1String("qtbase_") + QLatin1String(l.qtName);
     return {};
 }

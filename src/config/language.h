@@ -20,7 +20,7 @@ class QWidget;
 
 namespace flexin::config {
 
-// "FRA", "DEU", "ENU", "PTB" for 1036, 1031, 1033, 1046; "" otherwise.
+// The module name of a language in kInterfaceLanguages ("FRA" for 1036), else "".
 QString AbbreviatedLanguageName(int localeId);
 
 // The locale id of a language we ship a module for, else 0.

@@ -272,17 +272,6 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
 
 }  // namespace
 
-const std::array<IndicatorDef, 8> kIndicators = {{
-    {kIntransitiveTypeString, kAttrIntransitive},
-    {kTransitiveTypeString, kAttrTransitive},
-    {kReflexiveTypeString, kAttrReflexive},
-    {kImpersonalTypeString, kAttrImpersonal},
-    {kAfricaTypeString, kAttrAfrica},
-    {kBelgiumTypeString, kAttrBelgium},
-    {kCanadaTypeString, kAttrCanada},
-    {kFamiliarTypeString, kAttrArgot},
-}};
-
 bool NoModePossible(std::uint32_t flags) {
     return (flags & (kAttrIntransitive | kAttrTransitive | kAttrReflexive | kAttrPassive)) == 0;
 }

@@ -4,6 +4,7 @@
 // mode commands, status panels, translation field). All texts Windows-1252.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "engine/compiled_rules.h"
 #include "engine/tense_windows.h"
+#include "lexicon/attributes.h"
 #include "lexicon/daten.h"
 #include "lexicon/pronominal.h"
 #include "lexicon/resource_strings.h"
@@ -39,8 +41,16 @@ struct IndicatorDef {
     StringId stringId;
     std::uint32_t mask;
 };
-// Status panels 1 to 8, in panel order.
-extern const std::array<IndicatorDef, 8> kIndicators;
+// Status panels 1 to 8, in panel order: the attributes that have one.
+inline constexpr auto kIndicators = [] {
+    std::array<IndicatorDef, std::ranges::count(kVerbAttributes, true, &VerbAttribute::statusPanel)> indicators{};
+    auto at = indicators.begin();
+    for (const VerbAttribute& a : kVerbAttributes)
+        if (a.statusPanel) *at++ = {*a.name, a.bit};
+    return indicators;
+}();
+// The pattern's and the table number's panels follow them.
+static_assert(kIndicators.size() == 8);
 
 // A composed tense window: its lines joined by CR LF (hidden and empty
 // lines keep their place; empty text when nothing is conjugated) and the

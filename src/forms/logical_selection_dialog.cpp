@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -18,17 +19,19 @@ namespace flexin {
 
 namespace {
 
-
 // The attribute types in list order: the string that names each and its bits.
 struct AttributeType {
     StringId stringId;
     std::uint16_t mask;
 };
-constexpr AttributeType kTypes[] = {
-    {kAvoirTypeString, kAttrAvoir},     {kEtreTypeString, kAttrEtre},         {kIntransitiveTypeString, kAttrIntransitive}, {kTransitiveTypeString, kAttrTransitive},
-    {kReflexiveTypeString, kAttrReflexive}, {kImpersonalTypeString, kAttrImpersonal},  {kAfricaTypeString, kAttrAfrica},       {kBelgiumTypeString, kAttrBelgium},
-    {kCanadaTypeString, kAttrCanada},    {kFamiliarTypeString, kAttrArgot},
-};
+constexpr bool Named(const VerbAttribute& a) { return a.name.has_value(); }
+constexpr auto kTypes = [] {
+    std::array<AttributeType, std::ranges::count_if(kVerbAttributes, Named)> types{};
+    auto at = types.begin();
+    for (const VerbAttribute& a : kVerbAttributes)
+        if (Named(a)) *at++ = {*a.name, a.bit};
+    return types;
+}();
 
 struct ListDef {
     std::uint16_t SelectionMasks::*mask;

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <span>
 
+#include "config/help.h"
+#include "config/languages.h"
 #include "forms/main_window_parts.h"
 #include "forms/window_colours_dialog.h"
 #include "platform/components.h"
@@ -32,7 +34,7 @@ struct ItemDef {
     const char* caption;  // "-": separator
     const char* hint;
     int shortcut;         // a Qt::Key with its modifiers, 0 for none
-    int helpContext;
+    int helpContext;      // a config::HelpContext, 0 for the menu's
     bool enabled;
     Handler handler;      // nullptr: bound elsewhere (the modes) or by another form
     std::span<const ItemDef> submenu;
@@ -46,16 +48,15 @@ struct MenuDef {
     std::span<const ItemDef> items;
 };
 
-// Languages come with their switching; the items are here already so the
-// menu is complete.
-const ItemDef kLanguageItems[] = {
-    {"M_FRANZOESISCH", "&Französisch", "Text- und Menüsprache französisch", 0, 0, true,
-     &MainWindow::OnLanguageChosen, {}},
-    {"M_DEUTSCH", "&Deutsch", "Text- und Menüsprache deutsch", 0, 0, true, &MainWindow::OnLanguageChosen, {}},
-    {"M_ENGLISCH", "&Englisch", "Text- und Menüsprache englisch", 0, 0, true, &MainWindow::OnLanguageChosen, {}},
-    {"M_PORTUGIESISCH", "&Portugiesisch", "Text- und Menüsprache portugiesisch", 0, 0, true,
-     &MainWindow::OnLanguageChosen, {}},
-};
+// One item a language, in the order of config/languages.h.
+constexpr auto kLanguageItems = [] {
+    std::array<ItemDef, std::size(config::kInterfaceLanguages)> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const config::InterfaceLanguage& language = config::kInterfaceLanguages[i];
+        items[i] = {language.menuItem, language.caption, language.hint, 0, 0, true, &MainWindow::OnLanguageChosen, {}};
+    }
+    return items;
+}();
 
 const ItemDef kFlexinItems[] = {
     {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, 0, false, nullptr, {}},
@@ -75,10 +76,10 @@ const ItemDef kFlexinItems[] = {
 };
 
 const ItemDef kKonjugationItems[] = {
-    {"M_AVIND", "&avoir", "Konjugation mit avoir", Qt::Key_F5, 300, true, nullptr, {}},
-    {"M_ETIND", "ê&tre", "Konjugation mit être", Qt::Key_F6, 310, true, nullptr, {}},
-    {"M_REIND", "&reflexiv", "Reflexive Konjugation", Qt::Key_F7, 320, true, nullptr, {}},
-    {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, 330, true, nullptr, {}},
+    {"M_AVIND", "&avoir", "Konjugation mit avoir", Qt::Key_F5, config::kAvoirModeHelp, true, nullptr, {}},
+    {"M_ETIND", "ê&tre", "Konjugation mit être", Qt::Key_F6, config::kEtreModeHelp, true, nullptr, {}},
+    {"M_REIND", "&reflexiv", "Reflexive Konjugation", Qt::Key_F7, config::kReflexiveModeHelp, true, nullptr, {}},
+    {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, config::kPassiveModeHelp, true, nullptr, {}},
 };
 
 const ItemDef kKonfigurationItems[] = {
@@ -107,9 +108,10 @@ const ItemDef kHilfeItems[] = {
 
 // In the order of the menu buttons.
 constexpr std::array<MenuDef, 4> kMainMenu = {{
-    {"Flexin1", "&Flexin", "Logische Auswahl und Ende des Programmes", 20, kFlexinItems},
-    {"Konjugation1", "&Konjugationen", "Auswahl der Konjugation", 30, kKonjugationItems},
-    {"Konfiguration1", "K&onfiguration", "Konfiguration des Flexin-Programmes", 40, kKonfigurationItems},
+    {"Flexin1", "&Flexin", "Logische Auswahl und Ende des Programmes", config::kFlexinMenuHelp, kFlexinItems},
+    {"Konjugation1", "&Konjugationen", "Auswahl der Konjugation", config::kConjugationMenuHelp, kKonjugationItems},
+    {"Konfiguration1", "K&onfiguration", "Konfiguration des Flexin-Programmes", config::kConfigurationMenuHelp,
+     kKonfigurationItems},
     {"Hilfe1", "&Hilfe", "Hilfe und Information", 0, kHilfeItems},
 }};
 
@@ -229,7 +231,7 @@ void MainWindow::CreateToolBars() {
         return button;
     };
 
-    menuBar_ = makeBar("ToolBar5", "Flexin", 10, false);
+    menuBar_ = makeBar("ToolBar5", "Flexin", config::kFlexinBarHelp, false);
     const char* menuButtonNames[] = {"Button1", "Button2", "Button3", "Button4"};
     for (std::size_t i = 0; i < std::size(kMainMenu); ++i) {
         QMenu* menu = menus_[i];
@@ -244,7 +246,7 @@ void MainWindow::CreateToolBars() {
         menuButtons_[i] = button;
     }
 
-    modeBar_ = makeBar("ToolBar1", "Konjugationen", 100, true);
+    modeBar_ = makeBar("ToolBar1", "Konjugationen", config::kModeBarHelp, true);
     for (std::size_t i = 0; i < kModeCommands.size(); ++i) {
         const ModeCommand& def = kModeCommands[i];
         QToolButton* button = makeButton(def.button, U(def.caption));
@@ -281,11 +283,11 @@ void MainWindow::CreateToolBars() {
         bar->addControl(label);
         bar->addControl(edit);
     };
-    maskBar_ = makeBar("ToolBar4", "Mustervorgabe", 1020, true);
+    maskBar_ = makeBar("ToolBar4", "Mustervorgabe", config::kMaskHelp, true);
     makeFilter(maskBar_, maskLabel_, "MaskLabel", "Muster:", maskEdit_, "MaskEdit", U("Auswahlmuster mit '*' und '?'"));
     connect(maskEdit_, &QLineEdit::textChanged, this, &MainWindow::ApplyFilters);
 
-    wordBar_ = makeBar("ToolBar2", "Konjugiertes Wort", 1030, true);
+    wordBar_ = makeBar("ToolBar2", "Konjugiertes Wort", config::kConjugatedWordHelp, true);
     makeFilter(wordBar_, wordLabel_, "RekonText", "Konjugiertes Wort:", wordEdit_, "RekonEdit",
                U("Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt"));
 

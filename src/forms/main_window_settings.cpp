@@ -8,6 +8,7 @@
 #include "config/data_directory.h"
 #include "config/help.h"
 #include "config/language.h"
+#include "config/languages.h"
 #include "forms/about_box.h"
 #include "forms/main_window_parts.h"
 #include "platform/components.h"
@@ -18,18 +19,6 @@
 namespace flexin {
 
 using platform::ToQt;
-
-namespace {
-
-
-struct LanguageTag {
-    const char* item;
-    int localeId;
-};
-constexpr LanguageTag kLanguageTags[] = {
-    {"M_ENGLISCH", 1033}, {"M_DEUTSCH", 1031}, {"M_FRANZOESISCH", 1036}, {"M_PORTUGIESISCH", 1046}};
-
-}  // namespace
 
 // The configuration as the stored settings see it: this window's
 // remembered bounds, its tool bars, the custom colours and the table.
@@ -56,11 +45,12 @@ void MainWindow::LoadConfiguration() {
 
     // At start-up the start screen has applied the language already.
     if (const int locale = c.language ? config::LocaleOfStoredLanguage(*c.language) : 0; locale && modules_) {
-        for (const LanguageTag& tag : kLanguageTags) {
-            QAction* item = Action(tag.item);
-            if (tag.localeId != locale || item->isChecked()) continue;
+        for (const config::InterfaceLanguage& language : config::kInterfaceLanguages) {
+            QAction* item = Action(language.menuItem);
+            if (language.localeId != locale || item->isChecked()) continue;
             if (!modules_->LoadNewResourceModule(locale)) break;
-            for (const LanguageTag& other : kLanguageTags) Action(other.item)->setChecked(other.localeId == locale);
+            for (const config::InterfaceLanguage& other : config::kInterfaceLanguages)
+                Action(other.menuItem)->setChecked(other.localeId == locale);
         }
     }
 
@@ -84,9 +74,8 @@ void MainWindow::OnSaveConfiguration() {
     config::Configuration c = CurrentConfiguration({g.x(), g.y(), g.width(), g.height(), state});
     // The last checked item in menu order wins.
     c.language = 0;
-    for (const config::LanguageChoice& choice : config::kLanguageChoices)
-        for (const LanguageTag& tag : kLanguageTags)
-            if (tag.localeId == choice.localeId && Action(tag.item)->isChecked()) c.language = choice.stored;
+    for (const config::InterfaceLanguage& language : config::kInterfaceLanguages)
+        if (Action(language.menuItem)->isChecked()) c.language = language.stored;
     config::Registry registry;
     config::ConfSave(registry, c);
 }
@@ -119,11 +108,11 @@ void MainWindow::MarkModuleLanguage() {
         platform::MessageBox(this, QStringLiteral("'%1' is not a valid integer value").arg(ToQt(lcidText)),
                              Text(kTitleString), QMessageBox::Ok, QMessageBox::Critical);
     }
-    for (const LanguageTag& tag : kLanguageTags) {
-        QAction* item = Action(tag.item);
-        platform::SetTag(item, tag.localeId);
+    for (const config::InterfaceLanguage& language : config::kInterfaceLanguages) {
+        QAction* item = Action(language.menuItem);
+        platform::SetTag(item, language.localeId);
         item->setCheckable(true);
-        item->setChecked(tag.localeId == lcid);
+        item->setChecked(language.localeId == lcid);
     }
 }
 
@@ -133,7 +122,8 @@ void MainWindow::OnLanguageChosen() {
     // The item toggled itself; only a module that loads changes the marks.
     item->setChecked(!item->isChecked());
     if (!modules_ || !modules_->LoadNewResourceModule(platform::Tag(item))) return;
-    for (const LanguageTag& tag : kLanguageTags) Action(tag.item)->setChecked(Action(tag.item) == item);
+    for (const config::InterfaceLanguage& language : config::kInterfaceLanguages)
+        Action(language.menuItem)->setChecked(Action(language.menuItem) == item);
     ReloadForms();
     ShowVerb();
 }

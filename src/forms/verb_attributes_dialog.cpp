@@ -26,34 +26,6 @@ using platform::ToQt;
 
 namespace {
 
-
-enum class Group { Attributes, Region };
-struct BoxDef {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    std::uint16_t bit;
-    Group group;
-};
-constexpr std::array<BoxDef, 12> kBoxes = {{
-    {"Avoir", "&Avoir", "Konjugation mit avoir", kAttrAvoir, Group::Attributes},
-    {"Etre", "Ê&tre", "Konjugation mit être", kAttrEtre, Group::Attributes},
-    {"Intransitive", "Intransitiv", "Intransitives Verb", kAttrIntransitive,
-     Group::Attributes},
-    {"Transitive", "Transitiv", "Transitives Verb", kAttrTransitive, Group::Attributes},
-    {"Reflexive", "Reflexiv", "Reflexive Konjugation möglich", kAttrReflexive,
-     Group::Attributes},
-    {"Impersonnel", "Unpersönlich", "Unpersönliches Verb", kAttrImpersonal,
-     Group::Attributes},
-    {"Passive", "Passiv", "Konjugation im Passiv möglich", kAttrPassive, Group::Attributes},
-    {"HAspire", "h aspiré", "", kAttrHAspire, Group::Attributes},
-    {"Afrika", "A&frika", "Verb aus dem afrikanischen Sprachraum", kAttrAfrica, Group::Region},
-    {"Belgien", "Belgien", "Verb aus dem belgischen Sprachraum", kAttrBelgium, Group::Region},
-    {"Canada", "Kanada", "Verb aus dem kanadischen Sprachraum", kAttrCanada, Group::Region},
-    {"Argot", "familiäre Benutzung", "Verb wird vorwiegend im familiären Umfeld benutzt",
-     kAttrArgot, Group::Region},
-}};
-
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
@@ -71,11 +43,11 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* 
     regionGroup->setObjectName("RegionGroup");
     auto* attributeColumn = new QVBoxLayout(attributeGroup);
     auto* regionColumn = new QVBoxLayout(regionGroup);
-    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-        const BoxDef& def = kBoxes[i];
-        const bool region = def.group == Group::Region;
+    for (std::size_t i = 0; i < std::size(kVerbAttributes); ++i) {
+        const VerbAttribute& def = kVerbAttributes[i];
+        const bool region = def.group == AttributeGroup::Region;
         auto* box = new QCheckBox(U(def.caption), region ? regionGroup : attributeGroup);
-        box->setObjectName(def.name);
+        box->setObjectName(def.box);
         if (*def.hint) platform::SetHint(box, U(def.hint));
         // A click and the space key both arrive as clicked; setting the box does not.
         connect(box, &QCheckBox::clicked, this, &VerbAttributesDialog::OnBoxClicked);
@@ -152,8 +124,8 @@ void VerbAttributesDialog::Open(VerbListView& view, Lexicon& lexicon, platform::
 
 std::uint16_t VerbAttributesDialog::BoxAttributes() const {
     std::uint16_t attributes = 0;
-    for (std::size_t i = 0; i < kBoxes.size(); ++i)
-        if (boxes_[i]->isChecked()) attributes |= kBoxes[i].bit;
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i]->isChecked()) attributes |= kVerbAttributes[i].bit;
     return attributes;
 }
 
@@ -181,8 +153,8 @@ void VerbAttributesDialog::Load(bool followInMainWindow) {
     loading_ = true;
     verbEdit_->setText(item ? ToQt(item->verb) : QString());
     translationEdit_->setPlainText(item && item->wort.translation ? ToQt(*item->wort.translation) : QString());
-    for (std::size_t i = 0; i < kBoxes.size(); ++i)
-        boxes_[i]->setChecked(item && (item->wort.attributes & kBoxes[i].bit));
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setChecked(item && (item->wort.attributes & kVerbAttributes[i].bit));
     loading_ = false;
     verbEdit_->setModified(false);
     translationEdit_->document()->setModified(false);

@@ -9,6 +9,7 @@
 
 #include "forms/editor_host.h"
 #include "forms/start_screen.h"
+#include "lexicon/attributes.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
 #include "lookup/verb_list_view.h"
@@ -78,7 +79,7 @@ private:
     EditorHost* host_ = nullptr;
     bool loading_ = false;
 
-    std::array<QCheckBox*, 12> boxes_{};  // attributes, then regions
+    std::array<QCheckBox*, std::size(kVerbAttributes)> boxes_{};  // in table order
     QLineEdit* verbEdit_ = nullptr;
     QPlainTextEdit* translationEdit_ = nullptr;
     QPushButton* previousButton_ = nullptr;

@@ -3,6 +3,12 @@
 namespace flexin {
 namespace {
 
+// The sort key of bytes 0x80..0xFF: the order every saved verb list is in,
+// so it stays as it is. Accented letters sort with their base letter; signs
+// and the letters it leaves out (Œ, Š, Ž, Ÿ) sort as a space, before every
+// letter. tools/make-lexicon writes the shipped list with a copy of it,
+// which `flexin-cli check` (ShippedData.PassesCheck) holds to this order.
+// Typed input folds by its own table (lookup/typed_verb.cpp).
 constexpr std::array<std::uint8_t, 128> MakeFoldTable() {
     std::array<std::uint8_t, 128> t{};
     for (auto& c : t) c = ' ';

@@ -10,6 +10,10 @@ namespace {
 // Each byte folded to at most two bytes; index 0 is the length.
 using Folded = std::array<char, 3>;
 
+// How typed text is matched against the verbs: case, accents and the
+// ligatures a learner writes out (oe, ae) forgiven. It decides no order, so
+// it may fold what the sort key (lexicon/collation.cpp) does not and leave
+// what it does; typed_verb_test lists where the two differ.
 constexpr std::array<Folded, 256> kFold = [] {
     std::array<Folded, 256> t{};
     for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = {1, static_cast<char>(c), 0};

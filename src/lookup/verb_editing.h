@@ -13,11 +13,13 @@
 
 namespace flexin {
 
-// The twelve attribute bits the attribute editor has boxes for; storing
-// attributes clears every other bit.
-inline constexpr std::uint16_t kEditableAttributes =
-    kAttrAvoir | kAttrEtre | kAttrIntransitive | kAttrTransitive | kAttrReflexive | kAttrImpersonal |
-    kAttrPassive | kAttrHAspire | kAttrAfrica | kAttrBelgium | kAttrCanada | kAttrArgot;
+// The attribute bits the attribute editor has boxes for, every attribute's;
+// storing attributes clears every other bit.
+inline constexpr std::uint16_t kEditableAttributes = [] {
+    std::uint16_t bits = 0;
+    for (const VerbAttribute& a : kVerbAttributes) bits |= a.bit;
+    return bits;
+}();
 
 // Where `verb` goes in a list in CompareVerbs order: its nearest entry, or
 // the end when it sorts after every entry.

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "config/language.h"
+#include "config/languages.h"
 #include "fixture.h"
 #include "forms/about_box.h"
 
@@ -99,10 +100,7 @@ private Q_SLOTS:
 
 void AcceleratorTest::unique_data() {
     QTest::addColumn<int>("locale");
-    QTest::newRow("German") << 1031;
-    QTest::newRow("French") << 1036;
-    QTest::newRow("English") << 1033;
-    QTest::newRow("Portuguese") << 1046;
+    for (const InterfaceLanguage& language : kInterfaceLanguages) QTest::newRow(language.module) << language.localeId;
 }
 
 void AcceleratorTest::unique() {

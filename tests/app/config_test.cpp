@@ -3,8 +3,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "config/configuration.h"
+#include "config/languages.h"
 #include "config/registry.h"
 
 using namespace flexin;
@@ -49,7 +51,7 @@ private Q_SLOTS:
     void firstStartStoresOnlyTheDirectory();
     void saveThenLoadRestoresEverything();
     void keysAndValuesAsStored();
-    void languageOutsideTheFourIsKeptAsRead();
+    void languageOutsideTheTableIsKeptAsRead();
     void shortCustomColourFillsTheLeadingEntries();
     void windowKeyWithOneValueChangesOnlyThat();
     void wrongTypesAreReportedAndSkipped_data();
@@ -130,8 +132,9 @@ void ConfigTest::keysAndValuesAsStored() {
     QCOMPARE(colours.mid(4, 4), QByteArray("\x33\x22\x11\x00", 4));  // little-endian
 }
 
-void ConfigTest::languageOutsideTheFourIsKeptAsRead() {
-    for (const int stored : {0, 5}) {
+void ConfigTest::languageOutsideTheTableIsKeptAsRead() {
+    const std::int32_t unused = std::ranges::max(kInterfaceLanguages, {}, &InterfaceLanguage::stored).stored + 1;
+    for (const std::int32_t stored : {0, unused}) {
         Store store;
         store.raw().setValue("Language", stored);
         Load load;

@@ -28,6 +28,7 @@
 
 #include "config/help.h"
 #include "config/language.h"
+#include "config/languages.h"
 #include "config/session_restart.h"
 #include "fixture.h"
 #include "forms/about_box.h"
@@ -241,7 +242,8 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
     std::size_t stringCount = 0;
     const ResourceStringDef* builtin = BuiltinStrings(stringCount);
 
-    for (const char* module : {"FRA", "ENU", "PTB", "DEU"}) {
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        const char* module = language.module;
         // Read from the module's source: a text found only under another
         // component's name would pass a look-up in the compiled module.
         const QHash<QString, QString> translations =
@@ -308,12 +310,20 @@ void LanguageTest::missingModuleChangesNothing() {
 }
 
 void LanguageTest::helpOpensAtEveryContext() {
-    for (const char* file : {"flexinde.hlp", "flexinfr.hlp", "flexinen.hlp", "flexinpt.hlp"}) {
-        HelpSystem help({QStringLiteral("/nonexistent"), QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        // The build made each language's module and copied its help file,
+        // and the module names that file.
+        StringTable strings;
+        ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+        QVERIFY2(modules.LoadNewResourceModule(language.localeId), language.module);
+        QCOMPARE(strings.Get(kLcidString), std::to_string(language.localeId));
+        const char* file = language.helpFile;
+        QCOMPARE(strings.Get(kHelpFileString), std::string(file));
+        HelpSystem help({QStringLiteral("/nonexistent"), QStringLiteral(FLEXIN_PROGRAM_DIR)});
         help.SetHelpFile(QLatin1String(file));
         QVERIFY(help.ShowContents(nullptr));
         const QString html = help.browser()->document()->toHtml();
-        for (const int context : {10, 20, 30, 40, 100, 300, 310, 320, 330, 1000, 1010, 1020, 1030, 1040}) {
+        for (const HelpContext context : kHelpContexts) {
             QVERIFY(help.ShowContext(context, nullptr));
             QVERIFY2(html.contains(ContextAnchor(context)), file);
         }
@@ -349,11 +359,21 @@ void LanguageTest::helpContextsOfTheMainWindow() {
         int context;
     };
     const Case cases[] = {
-        {Find<QToolButton>(form, "Button1"), 10},          {form.Action("M_ENDE"), 20},  {form.Action("Auswahl"), 20},
-        {form.Action("M_FARBE"), 40}, {form.Action("M_DEUTSCH"), 40}, {Find<QToolButton>(form, "B_PAIND"), 100},
-        {form.Action("M_AVIND"), 300}, {form.Action("M_ETIND"), 310}, {form.Action("M_REIND"), 320},
-        {form.Action("M_PAIND"), 330}, {Find<QLineEdit>(form, "VerbEdit"), 1000},       {Find<platform::VerbListBox>(form, "AuswahlWindow"), 1010},
-        {Find<QLineEdit>(form, "MaskEdit"), 1020},       {Find<QLineEdit>(form, "RekonEdit"), 1030},       {Find<QLineEdit>(form, "Translation"), 1040},
+        {Find<QToolButton>(form, "Button1"), kFlexinBarHelp},
+        {form.Action("M_ENDE"), kFlexinMenuHelp},
+        {form.Action("Auswahl"), kFlexinMenuHelp},
+        {form.Action("M_FARBE"), kConfigurationMenuHelp},
+        {form.Action("M_DEUTSCH"), kConfigurationMenuHelp},
+        {Find<QToolButton>(form, "B_PAIND"), kModeBarHelp},
+        {form.Action("M_AVIND"), kAvoirModeHelp},
+        {form.Action("M_ETIND"), kEtreModeHelp},
+        {form.Action("M_REIND"), kReflexiveModeHelp},
+        {form.Action("M_PAIND"), kPassiveModeHelp},
+        {Find<QLineEdit>(form, "VerbEdit"), kVerbFieldHelp},
+        {Find<platform::VerbListBox>(form, "AuswahlWindow"), kVerbListHelp},
+        {Find<QLineEdit>(form, "MaskEdit"), kMaskHelp},
+        {Find<QLineEdit>(form, "RekonEdit"), kConjugatedWordHelp},
+        {Find<QLineEdit>(form, "Translation"), kTranslationHelp},
         {form.Action("M_INFO"), 0},  // the help menu has none: F1 shows the contents
     };
     for (const Case& c : cases) {
@@ -366,7 +386,7 @@ void LanguageTest::helpContextsOfTheMainWindow() {
     QVERIFY(help.ShowContents(nullptr));
     QVERIFY(QTest::qWaitForWindowExposed(help.window()));
     const int contents = help.browser()->verticalScrollBar()->value();
-    QVERIFY(help.ShowContext(1040, nullptr));
+    QVERIFY(help.ShowContext(kTranslationHelp, nullptr));
     QVERIFY(help.browser()->verticalScrollBar()->value() > contents);
 }
 
@@ -380,7 +400,7 @@ void LanguageTest::missingHelpFileIsReported() {
             box->close();
         }
     });
-    QVERIFY(!help.ShowContext(10, nullptr));
+    QVERIFY(!help.ShowContext(kFlexinBarHelp, nullptr));
     QVERIFY(shown.contains(QLatin1String("flexinxx.hlp")));
 }
 

@@ -13,9 +13,10 @@
 #include <fstream>
 
 #include "config/data_directory.h"
-#include "lexicon/data_location.h"
+#include "config/help.h"
 #include "config/registry.h"
 #include "fixture.h"
+#include "lexicon/data_location.h"
 #include "lexicon/loader.h"
 #include "platform/components.h"
 #include "platform/controlbar.h"
@@ -26,6 +27,7 @@
 #include "support/load_feedback.h"
 
 using flexin::test::Find;
+namespace config = flexin::config;
 namespace platform = flexin::platform;
 using flexin::test::MainWindowFixture;
 using flexin::test::RecordedBoxes;
@@ -166,10 +168,12 @@ void StartupTest::menuItems_data() {
     row("M_EXPORT_PDF", "Flexin1", "Als &PDF exportieren…", "Die Konjugation als PDF-Datei speichern");
     row("M_EXPORT_HTML", "Flexin1", "Als &HTML exportieren…", "Die Konjugation als HTML-Tabelle speichern");
     row("M_ENDE", "Flexin1", "&Ende", "Beenden des Flexin-Programmes", QKeySequence(Qt::CTRL | Qt::Key_Q));
-    row("M_AVIND", "Konjugation1", "&avoir", "Konjugation mit avoir", QKeySequence(Qt::Key_F5), 300);
-    row("M_ETIND", "Konjugation1", "ê&tre", "Konjugation mit être", QKeySequence(Qt::Key_F6), 310);
-    row("M_REIND", "Konjugation1", "&reflexiv", "Reflexive Konjugation", QKeySequence(Qt::Key_F7), 320);
-    row("M_PAIND", "Konjugation1", "&passiv", "Konjugation im Passiv", QKeySequence(Qt::Key_F8), 330);
+    row("M_AVIND", "Konjugation1", "&avoir", "Konjugation mit avoir", QKeySequence(Qt::Key_F5), config::kAvoirModeHelp);
+    row("M_ETIND", "Konjugation1", "ê&tre", "Konjugation mit être", QKeySequence(Qt::Key_F6), config::kEtreModeHelp);
+    row("M_REIND", "Konjugation1", "&reflexiv", "Reflexive Konjugation", QKeySequence(Qt::Key_F7),
+        config::kReflexiveModeHelp);
+    row("M_PAIND", "Konjugation1", "&passiv", "Konjugation im Passiv", QKeySequence(Qt::Key_F8),
+        config::kPassiveModeHelp);
     row("M_FRANZOESISCH", "Sprache1", "&Französisch", "Text- und Menüsprache französisch");
     row("M_PORTUGIESISCH", "Sprache1", "&Portugiesisch", "Text- und Menüsprache portugiesisch");
     row("M_FARBE", "Konfiguration1", "&Farben", "Konfiguration der Farben");
@@ -226,10 +230,14 @@ void StartupTest::toolBarsAndStatusPanels() {
     QCOMPARE(flexin::platform::Hint(Find<QToolButton>(form, "B_PAIND")), QString("Konjugation im Passiv"));
     QCOMPARE(flexin::platform::Hint(Find<QToolButton>(form, "ToolButton1")), QString("Inhaltsverzeichnis der Hilfe"));
     const std::pair<flexin::platform::ToolBar*, int> helpContexts[] = {
-        {Find<platform::ToolBar>(form, "ToolBar5"), 10}, {Find<platform::ToolBar>(form, "ToolBar1"), 100}, {Find<platform::ToolBar>(form, "ToolBar4"), 1020}, {Find<platform::ToolBar>(form, "ToolBar2"), 1030}};
+        {Find<platform::ToolBar>(form, "ToolBar5"), config::kFlexinBarHelp},
+        {Find<platform::ToolBar>(form, "ToolBar1"), config::kModeBarHelp},
+        {Find<platform::ToolBar>(form, "ToolBar4"), config::kMaskHelp},
+        {Find<platform::ToolBar>(form, "ToolBar2"), config::kConjugatedWordHelp}};
     for (const auto& [bar, context] : helpContexts) QCOMPARE(bar->property("HelpContext").toInt(), context);
-    QCOMPARE(Find<platform::VerbListBox>(form, "AuswahlWindow")->property("HelpContext").toInt(), 1010);
-    QCOMPARE(Find<QLineEdit>(form, "Translation")->property("HelpContext").toInt(), 1040);
+    QCOMPARE(Find<platform::VerbListBox>(form, "AuswahlWindow")->property("HelpContext").toInt(),
+             int(config::kVerbListHelp));
+    QCOMPARE(Find<QLineEdit>(form, "Translation")->property("HelpContext").toInt(), int(config::kTranslationHelp));
     QVERIFY(Find<QLineEdit>(form, "Translation")->isReadOnly());
 
     QCOMPARE(Find<platform::StatusBar>(form, "StatusBar")->panelCount(), 11);

@@ -15,6 +15,7 @@
 #endif
 
 #include "cli/command_table.h"
+#include "lexicon/attributes.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -316,6 +317,13 @@ TEST(Cli, MaskLetters) {
     const std::string usage = RunCli({"--help"}).out;
     for (const char* line : {"A  0x0001  avoir", "V  0x0040  passive", "1  0x0100  Africa", "0  0x8000  familiar"})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
+    // Each by the attribute table's English name.
+    for (const LetterBit& lb : kVerbLetters) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%c  0x%04X  ", lb.letter, static_cast<unsigned>(lb.bit));
+        const std::string named = line + std::string(EnglishAttributeName(lb.bit)) + '\n';
+        EXPECT_NE(usage.find(named), std::string::npos) << named;
+    }
 }
 
 // Without --data the program's data file: the current folder's, else the

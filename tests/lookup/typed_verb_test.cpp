@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "lexicon/collation.h"
 #include "lexicon/cp1252.h"
 
 namespace flexin {
@@ -25,6 +30,44 @@ TEST(FoldTyped, CaseAccentsLigaturesSpaces) {
         {"   ", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FoldTyped(U(c.typed)), c.folded) << c.typed;
+}
+
+// Typing a byte finds the verbs that sort with it, but for these bytes,
+// where the two foldings differ on purpose: the sort key must keep every
+// saved list's order, typing follows what a learner writes.
+TEST(FoldTyped, AgreesWithTheSortKeyButWhereListed) {
+    struct Difference {
+        std::string_view bytes;
+        char sortsAs;
+        const char* typedAs;  // nullptr: kept as typed
+    };
+    const Difference differences[] = {
+        {"\x8A\x9A", ' ', "s"},              // Š š
+        {"\x8C\x9C", ' ', "oe"},             // Œ œ: œuvrer sorts first, oeuvrer finds it
+        {"\x8E\x9E", ' ', "z"},              // Ž ž
+        {"\x9F", ' ', "y"},                  // Ÿ
+        {"\xC6\xE6", 'a', "ae"},             // Æ æ
+        {"\xD0\xF0\xDE\xFE", 'd', nullptr},  // Ð ð Þ þ, no letters of French
+        {"\xD7\xF7", ' ', nullptr},          // × ÷
+        {"\xDF", 's', nullptr},              // ß
+    };
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const std::string typed(1, static_cast<char>(b));
+        const char key = static_cast<char>(Fold(static_cast<std::uint8_t>(b)));
+        const auto listed = std::find_if(std::begin(differences), std::end(differences),
+                                         [&typed](const Difference& d) { return d.bytes.find(typed) != d.bytes.npos; });
+        if (listed != std::end(differences)) {
+            EXPECT_EQ(key, listed->sortsAs);
+            EXPECT_EQ(FoldTyped(typed), listed->typedAs ? listed->typedAs : typed);
+        } else if (b >= 0x80 && b < 0xC0) {
+            // Signs and unassigned bytes: sorted as a space, typed as they are.
+            EXPECT_EQ(key, ' ');
+            EXPECT_EQ(FoldTyped(typed), typed);
+        } else {
+            EXPECT_EQ(FoldTyped(typed), FoldTyped(std::string(1, key)));
+        }
+    }
 }
 
 class TypedVerbTest : public ::testing::Test {

@@ -49,7 +49,16 @@ bool IsAuxiliarySlots(const FormSource& s, int first) {
     return s.kind == FormSource::Kind::Slots && s.table == VerbTableId::Auxiliary && s.firstSlot == first;
 }
 
+// The impératif's first slot (tu): its présent and passé windows read from it.
+constexpr int kImperativeSlot = kSlotGroups[7].first;
+
+bool IsImperative(const TenseWindowDef& w) {
+    return w.first.kind == FormSource::Kind::Slots && w.first.firstSlot == kImperativeSlot;
+}
+
 bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
+    // Nobody is given an order to rain: an impersonal verb has no imperative.
+    if ((flags & kAttrImpersonal) && IsImperative(w)) return false;
     const bool compound = w.active == Composition::Compound || w.active == Composition::SubjunctiveCompound;
     const bool imperativePasse = w.active == Composition::ImperativeCompound;
     if (flags & kRuleNoTC) return !compound && !imperativePasse;
@@ -154,7 +163,8 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
             return;
         case C::ImperativeCompound:
             // tu, nous, vous: the plural lines agree with être (soyons allés).
-            if (!f || noParticiple) return;
+            // No passé where the verb has no présent of that person (pouvoir).
+            if (!f || noParticiple || Dashed(SlotText(engine_.verbTable(), kImperativeSlot + i))) return;
             out_ += *f;
             Tail(i + 2);
             return;

@@ -133,7 +133,18 @@ TEST_F(Composition, ImpersonalVerbShowsOnlyThirdPersonSingular) {
     EXPECT_EQ(Line("FIpasc", 2), "il a plu");
     EXPECT_EQ(Line("FIfutc", 2), "il va pleuvoir");
     EXPECT_EQ(Lines(engine_, Tag("FPpas")), (std::vector<std::string>{"plu", "", "ayant plu"}));
-    EXPECT_EQ(Lines(engine_, Tag("FIMpas")), (std::vector<std::string>{"aie plu", "ayons plu", "ayez plu"}));
+    // No imperative, présent or passé.
+    EXPECT_EQ(engine_.window(Tag("FIMpre")).text, "\r\n\r\n");
+    EXPECT_EQ(engine_.window(Tag("FIMpas")).text, "\r\n\r\n");
+}
+
+// choir has a participle but no impératif présent: no passé either.
+TEST_F(Composition, ImperativePasseOnlyBesideItsPresent) {
+    Show("choir");
+    engine_.RefreshWindows(ModeFlags(Mode::Etre, engine_.conjugationFlags() | kAttrEtre));
+    EXPECT_EQ(Line("FIpasc", 0), "je suis chu");
+    EXPECT_EQ(engine_.window(Tag("FIMpre")).text, "\r\n\r\n");
+    EXPECT_EQ(engine_.window(Tag("FIMpas")).text, "\r\n\r\n");
 }
 
 // gésir has no participe passé: nothing compound, no passive.
@@ -163,6 +174,10 @@ TEST_F(Composition, VisibilityOfRuleFlagsAndImpersonal) {
     noTC.insert("FIMpas");
     Names sp3x = compound;
     sp3x.insert("FIfutc");
+    const Names imperative = {"FIMpre", "FIMpas"};
+    Names noTCImpersonal = noTC;
+    noTCImpersonal.insert("FIMpre");
+    const Names xFoutreImpersonal = {"FIpasa", "FSplus", "FCpas2", "FIMpre", "FIMpas"};
     struct Case {
         const char* name;
         std::uint32_t extra;
@@ -172,13 +187,13 @@ TEST_F(Composition, VisibilityOfRuleFlagsAndImpersonal) {
     };
     const Case cases[] = {
         {"none", 0, {}, {}, false},
-        {"impersonal", kAttrImpersonal, {}, {}, true},
+        {"impersonal", kAttrImpersonal, imperative, {}, true},
         {"NoTC", kRuleNoTC, noTC, {}, false},
-        {"NoTC impersonal", kRuleNoTC | kAttrImpersonal, noTC, {}, false},
+        {"NoTC impersonal", kRuleNoTC | kAttrImpersonal, noTCImpersonal, {}, false},
         {"XFoutre", kRuleXFoutre, {"FIpasa", "FSplus", "FCpas2"}, {}, false},
-        {"XFoutre impersonal", kRuleXFoutre | kAttrImpersonal, {"FIpasa", "FSplus", "FCpas2"}, {}, false},
+        {"XFoutre impersonal", kRuleXFoutre | kAttrImpersonal, xFoutreImpersonal, {}, false},
         {"Sp3x", kRuleSp3x, {"FIMpas"}, sp3x, false},
-        {"Sp3x impersonal", kRuleSp3x | kAttrImpersonal, {"FIMpas"}, sp3x, true},
+        {"Sp3x impersonal", kRuleSp3x | kAttrImpersonal, imperative, sp3x, true},
         {"NoFutur", kRuleNoFutur, {"FIfutc"}, {}, false},
     };
     Show("aimer");

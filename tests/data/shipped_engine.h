@@ -1,0 +1,52 @@
+// An engine over the shipped data file, showing verbs as the program does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "lexicon/cp1252.h"
+#include "lexicon/loader.h"
+#include "support/load_feedback.h"
+
+namespace flexin::test {
+
+class ShippedEngine : public ::testing::Test {
+protected:
+    ShippedEngine() : engine_(lexicon_, StringTable()) {
+        QuietFeedback quiet;
+        EXPECT_EQ(LoadLexicon(lexicon_, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+        engine_.PrepareAuxiliaries();
+    }
+
+    // Shows `verb` (UTF-8) as if selected in the list, in its default mode.
+    void Show(const std::string& verb) {
+        const std::string v = *Utf8ToCp1252(verb);
+        const Wortarray::Item* entry = nullptr;
+        for (const auto& item : lexicon_.verbliste.items())
+            if (item.verb == v) entry = &item;
+        EXPECT_NE(entry, nullptr) << verb << " is not in the verb list";
+        engine_.ShowVerb(v, entry);
+    }
+    // The window's lines, UTF-8, empty ones kept.
+    std::vector<std::string> Lines(const char* window) const {
+        int tag = 0;
+        while (tag < kTenseWindowCount && std::string(kTenseWindows[static_cast<std::size_t>(tag)].name) != window)
+            ++tag;
+        const std::string& text = engine_.window(tag).text;
+        std::vector<std::string> out;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = text.find("\r\n", start);
+            out.push_back(Cp1252ToUtf8(text.substr(start, end - start)));
+            if (end == std::string::npos) return out;
+            start = end + 2;
+        }
+    }
+
+    Lexicon lexicon_;
+    Engine engine_;
+};
+
+}  // namespace flexin::test

@@ -1,0 +1,60 @@
+// Lines of the shipped verbs as the program shows them, where a slip of the
+// composition would show a learner a form French does not have.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lexicon/attributes.h"
+#include "shipped_engine.h"
+
+namespace flexin {
+namespace {
+
+using Strings = std::vector<std::string>;
+using ShownForms = test::ShippedEngine;
+
+// An impersonal verb gives no orders; without an impératif présent of a
+// person there is no passé of it either.
+TEST_F(ShownForms, ImperativeOnlyWhereTheVerbHasOne) {
+    const Strings none = {"", "", ""};
+    const struct {
+        const char* verb;
+        Strings present;
+        Strings passe;
+    } cases[] = {
+        {"aimer", {"aime", "aimons", "aimez"}, {"aie aimé", "ayons aimé", "ayez aimé"}},
+        {"neiger", none, none},
+        {"grêler", none, none},
+        {"falloir", none, none},
+        {"pleuvoir", none, none},
+        {"pouvoir", none, none},
+        {"braire", none, none},
+        {"choir", none, none},
+        {"échoir", none, none},
+        {"faillir", none, none},
+        {"frire", {"fris", "", ""}, {"aie frit", "", ""}},
+        {"clore", {"clos", "", ""}, {"aie clos", "", ""}},
+    };
+    for (const auto& c : cases) {
+        Show(c.verb);
+        EXPECT_EQ(Lines("FIMpre"), c.present) << c.verb;
+        EXPECT_EQ(Lines("FIMpas"), c.passe) << c.verb;
+    }
+}
+
+TEST_F(ShownForms, NoImperativePasseWithoutItsPresentInAnyShippedVerb) {
+    for (const auto& item : lexicon_.verbliste.items()) {
+        engine_.ShowVerb(item.verb, &item);
+        const Strings present = Lines("FIMpre"), passe = Lines("FIMpas");
+        const std::string verb = Cp1252ToUtf8(item.verb);
+        for (std::size_t i = 0; i < passe.size(); ++i)
+            EXPECT_TRUE(passe[i].empty() || !present[i].empty()) << verb << ": " << passe[i];
+        if (item.wort.attributes & kAttrImpersonal) {
+            EXPECT_EQ(present, (Strings{"", "", ""})) << verb;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace flexin

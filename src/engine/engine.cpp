@@ -4,6 +4,7 @@
 
 #include "engine/conjugate.h"
 #include "lexicon/attributes.h"
+#include "lexicon/pattern.h"
 
 namespace flexin {
 
@@ -25,6 +26,7 @@ constexpr std::array<std::string_view, 3> kImperativeReflexive = {"toi", "nous",
 constexpr std::string_view kAvoirText = "avoir";
 constexpr std::string_view kEtreText = "\xEAtre";
 constexpr std::string_view kAllerText = "aller";
+constexpr char kCircumflexU = '\xFB';
 
 // Letters before which je, me, te, se and que lose their vowel; "h" is
 // decided per verb.
@@ -105,8 +107,32 @@ private:
     }
     void Tail(int i) {
         out_ += ' ';
-        out_ += *participle_;
-        if (i >= 3 && auxiliaryIsEtre_ && out_.back() != 's') out_ += 's';
+        if (i >= 3 && auxiliaryIsEtre_)
+            Plural(*participle_);
+        else
+            out_ += *participle_;
+    }
+    // Each alternative in the plural: an s added unless it has one (assis),
+    // a final û losing its circumflex (dû, dus); alternatives that become
+    // one (mû|mu) are shown once.
+    void Plural(std::string_view participle) {
+        const std::size_t first = out_.size();
+        AnyAlternative(participle, [&](std::string_view alt) {
+            const std::size_t before = out_.size();
+            if (before > first) out_ += '|';
+            const std::size_t start = out_.size();
+            if (!alt.empty() && alt.back() == kCircumflexU) {
+                out_ += alt.substr(0, alt.size() - 1);
+                out_ += "us";
+            } else {
+                out_ += alt;
+                if (alt.empty() || alt.back() != 's') out_ += 's';
+            }
+            const std::string_view plural = std::string_view(out_).substr(start);
+            const std::string_view earlier = std::string_view(out_).substr(first, before - first);
+            if (AnyAlternative(earlier, [plural](std::string_view e) { return e == plural; })) out_.resize(before);
+            return false;
+        });
     }
     void Que(int i) { out_ += Elides(kSubject[static_cast<std::size_t>(i)][0]) ? std::string_view("qu'") : "que "; }
     // The reflexive pronoun before `next`, and the particle after it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lexicon/pattern.h"
+#include "lookup/pattern_shape.h"
 
 namespace flexin {
 
@@ -47,7 +48,7 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
                     std::string filled(t);
                     std::replace(filled.begin(), filled.end(), '*', letter);
                     AnyAlternative(filled, [&](std::string_view alt) {
-                        if (i == 1) sub.participle.emplace(alt);
+                        if (i == 1) sub.participle.insert(PluralStem(alt));
                         sub.all.emplace(alt);
                         return false;
                     });
@@ -56,7 +57,7 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
             }
             AnyAlternative(t, [&](std::string_view alt) {
                 a.all.insert(alt);
-                if (i == 1) a.participle.insert(alt);
+                if (i == 1) a.participle.insert(PluralStem(alt));
                 return false;
             });
         }

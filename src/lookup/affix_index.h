@@ -21,13 +21,13 @@ class AffixIndex {
 public:
     struct RuleAffixes {
         std::unordered_set<std::string_view> all;         // every alternative of a star-free slot
-        std::unordered_set<std::string_view> participle;  // those of slot 1, when star-free
+        std::unordered_set<std::string> participle;       // PluralStem of those of slot 1, when star-free
         std::vector<int> starSlots;                       // slots using the class letter
         // Alternatives of the star slots with the class letter put in, for
         // every letter a class of the rule's patterns can match.
         struct Substituted {
             std::unordered_set<std::string> all;
-            std::unordered_set<std::string> participle;
+            std::unordered_set<std::string> participle;  // PluralStem of those of slot 1
         };
         std::unordered_map<char, Substituted> byLetter;
         bool hasMissingSlot = false;                      // a slot whose form is "-"

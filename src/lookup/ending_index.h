@@ -54,8 +54,8 @@ public:
 
     // Calls f(cut, targets, count, entries) for every text that equals
     // word[cut:] and is an alternative of the `count` targets, and for
-    // every text of participle alternatives that equals word[cut:|word|-1]
-    // when the word ends in "s" (its plural). `entries`: the simple
+    // every PluralStem of participle alternatives that equals
+    // word[cut:|word|-1] when the word ends in "s" (its plural). `entries`: the simple
     // entries of the targets' rules, as a bitmap.
     template <class F>
     void ForEachEnding(std::string_view word, F&& f) const {
@@ -75,7 +75,7 @@ private:
         std::uint32_t firstTarget, targetCount, id;
     };
     SuffixTrie<Ending> forms_;
-    SuffixTrie<Ending> participles_;  // slot 1, for the plural
+    SuffixTrie<Ending> participles_;  // PluralStem of slot 1, for the plural
     std::vector<Target> targets_;
     std::vector<std::uint64_t> endingEntries_;  // per Ending id: the simple entries of its rules
     std::vector<int> entryRule_;

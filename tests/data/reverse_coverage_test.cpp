@@ -114,6 +114,27 @@ TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
     RecordProperty("excused", excused);
 }
 
+// Plural participles lead back to their verb; one in û loses the circumflex
+// there (dus, not dûs).
+TEST(ShippedData, ReverseLookupOfPluralParticiples) {
+    Lexicon lexicon;
+    test::QuietFeedback quiet;
+    ASSERT_EQ(LoadLexicon(lexicon, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+    const LookupIndex index(lexicon);
+    const struct {
+        const char* word;  // Windows-1252
+        const char* verb;
+        bool found;
+    } cases[] = {
+        {"dus", "devoir", true},         {"d\xFBs", "devoir", false},      {"redus", "redevoir", true},
+        {"red\xFBs", "redevoir", false}, {"mus", "mouvoir", true},         {"m\xFBs", "mouvoir", false},
+        {"crus", "cro\xEEtre", true},    {"recrus", "recro\xEEtre", true}, {"parl\xE9s", "parler", true},
+        {"assis", "asseoir", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Contains(ReverseLookup(c.word, lexicon, index), c.verb), c.found) << c.word << " " << c.verb;
+}
+
 // The index of form endings only skips work: on every form of the swept
 // verbs, their alternatives and plural participles it must give the plain
 // enumeration's candidates in the same order with the same entries.

@@ -56,5 +56,36 @@ TEST_F(ShownForms, NoImperativePasseWithoutItsPresentInAnyShippedVerb) {
     }
 }
 
+// A participle agrees in each of its alternatives; one in û loses the
+// circumflex in the feminine and the plural (dû, due, dus).
+TEST_F(ShownForms, ParticiplesInTheFeminineAndThePlural) {
+    const struct {
+        const char* verb;
+        Mode mode;
+        const char* window;
+        int line;
+        const char* expected;
+    } cases[] = {
+        {"devoir", Mode::Avoir, "FPpas", 1, "due"},
+        {"devoir", Mode::Passive, "FIpre", 3, "nous sommes dus"},
+        {"devoir", Mode::Reflexive, "FIpasc", 5, "ils se sont dus"},
+        {"redevoir", Mode::Passive, "FIpre", 4, "vous êtes redus"},
+        {"mouvoir", Mode::Avoir, "FPpas", 1, "mue"},
+        {"mouvoir", Mode::Reflexive, "FIpasc", 0, "je me suis mû|mu"},
+        {"mouvoir", Mode::Reflexive, "FIpasc", 3, "nous nous sommes mus"},
+        {"mouvoir", Mode::Passive, "FSpre", 5, "qu'ils soient mus"},
+        {"croître", Mode::Avoir, "FPpas", 1, "crue"},
+        {"recroître", Mode::Avoir, "FPpas", 1, "recrue"},
+        {"absoudre", Mode::Reflexive, "FIpasc", 3, "nous nous sommes absous|absouts"},
+        {"asseoir", Mode::Reflexive, "FIpasc", 4, "vous vous êtes assis"},
+    };
+    for (const auto& c : cases) {
+        Show(c.verb);
+        engine_.SetMode(c.mode);
+        ASSERT_EQ(engine_.currentMode(), c.mode) << c.verb;
+        EXPECT_EQ(Lines(c.window)[static_cast<std::size_t>(c.line)], c.expected) << c.verb << " " << c.window;
+    }
+}
+
 }  // namespace
 }  // namespace flexin

@@ -284,6 +284,46 @@ TEST_F(Composition, AlternativesAreKeptAndElisionLooksAtTheFirstLetter) {
     EXPECT_EQ(Line("FIpasc", 0), "j'ai payé");
 }
 
+// The plural agreement of each alternative of a participle: the s is added
+// unless it ends in one, a final û loses its circumflex (dû, dus), and
+// alternatives that become one are shown once (mû|mu, mus).
+TEST(CompositionOfPluralParticiples, EachAlternativeInItsPlural) {
+    const std::string fixture(kFixture);
+    const std::string rules = fixture.substr(0, fixture.find("\n0\n") + 1);
+    const std::string rest(9, '\n');  // ends the participles, eight lines without forms
+    Lexicon lexicon = LoadFixtureLexicon(rules + "a\nabs=oudre\nolvant,ous|out,oute" + rest +  //
+                                         "a\n*d=evoir\nevant,û,ue" + rest +                   //
+                                         "a\nm=ouvoir\nouvant,û|u,ue" + rest +                //
+                                         "0\nATP absoudre\nATP devoir\nATP mouvoir\n");
+    ASSERT_EQ(lexicon.verbliste.count(), 3);
+    Engine engine(lexicon, StringTable{});
+    engine.PrepareAuxiliaries();
+    const struct {
+        int verb;
+        Mode mode;
+        const char* window;
+        int line;
+        const char* expected;
+    } cases[] = {
+        {0, Mode::Reflexive, "FIpasc", 3, "nous nous sommes absous|absouts"},
+        {1, Mode::Reflexive, "FIpasc", 0, "je me suis dû"},
+        {1, Mode::Reflexive, "FIpasc", 3, "nous nous sommes dus"},
+        {1, Mode::Passive, "FIpre", 5, "ils sont dus"},
+        {1, Mode::Passive, "FIMpre", 1, "soyons dus"},
+        {1, Mode::Avoir, "FIpasc", 3, "nous avons dû"},
+        {1, Mode::Avoir, "FPpas", 1, "due"},
+        {2, Mode::Reflexive, "FIpasc", 0, "je me suis mû|mu"},
+        {2, Mode::Reflexive, "FSpas", 4, "que vous vous soyez mus"},
+    };
+    for (const auto& c : cases) {
+        const auto& item = lexicon.verbliste.item(c.verb);
+        engine.ShowVerb(item.verb, &item);
+        engine.SetMode(c.mode);
+        EXPECT_EQ(Lines(engine, Tag(c.window))[static_cast<std::size_t>(c.line)], c.expected)
+            << item.verb << " " << c.window << " " << c.line;
+    }
+}
+
 // Without rules for avoir, être and aller the lines that need them stay
 // empty; the simple tenses are still shown.
 TEST(CompositionWithoutAuxiliaries, LinesNeedingThemStayEmpty) {

@@ -87,5 +87,25 @@ TEST_F(ShownForms, ParticiplesInTheFeminineAndThePlural) {
     }
 }
 
+// Where a verb has several forms, the dated one comes last.
+TEST_F(ShownForms, DatedAlternativesLast) {
+    const struct {
+        const char* verb;
+        const char* window;
+        int line;
+        const char* expected;
+    } cases[] = {
+        {"asseoir", "FIfut", 0, "j'assiérai|assoirai|asseyerai"},
+        {"asseoir", "FIfut", 5, "ils assiéront|assoiront|asseyeront"},
+        {"asseoir", "FCpre", 3, "nous assiérions|assoirions|asseyerions"},
+        {"rasseoir", "FCpre", 0, "je rassiérais|rassoirais|rasseyerais"},
+        {"assoir", "FIfut", 1, "tu assiéras|assoiras|asseyeras"},
+    };
+    for (const auto& c : cases) {
+        Show(c.verb);
+        EXPECT_EQ(Lines(c.window)[static_cast<std::size_t>(c.line)], c.expected) << c.verb << " " << c.window;
+    }
+}
+
 }  // namespace
 }  // namespace flexin

@@ -238,11 +238,19 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
             ReflexivePronoun(2, *f);
             Words({*f, " ", *participle_});
             return;
-        case C::ReflexiveImperative:
+        case C::ReflexiveImperative: {
             if (Dashed(f)) return;
-            Words({*f, "-", particle_ ? particle_->imperative[static_cast<std::size_t>(i)]
-                                      : kImperativeReflexive[static_cast<std::size_t>(i)]});
+            const std::string_view pronoun = particle_ ? particle_->imperative[static_cast<std::size_t>(i)]
+                                                       : kImperativeReflexive[static_cast<std::size_t>(i)];
+            // Every alternative is a whole form of its own: paie-toi|paye-toi.
+            const std::size_t start = out_.size();
+            AnyAlternative(*f, [&](std::string_view alt) {
+                if (out_.size() > start) out_ += '|';
+                Words({alt, "-", pronoun});
+                return false;
+            });
             return;
+        }
         case C::ReflexiveSubjunctive:
             if (Dashed(f)) return;
             Que(i);

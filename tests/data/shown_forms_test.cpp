@@ -107,5 +107,23 @@ TEST_F(ShownForms, DatedAlternativesLast) {
     }
 }
 
+// The imperative's hyphenated pronoun goes with each alternative.
+TEST_F(ShownForms, ReflexiveImperativeOfEveryAlternative) {
+    const struct {
+        const char* verb;
+        Strings lines;
+    } cases[] = {
+        {"payer", {"paie-toi|paye-toi", "payons-nous", "payez-vous"}},
+        {"asseoir", {"assieds-toi|assois-toi", "asseyons-nous|assoyons-nous", "asseyez-vous|assoyez-vous"}},
+        {"renouveler", {"renouvelle-toi|renouvèle-toi", "renouvelons-nous", "renouvelez-vous"}},
+        {"laver", {"lave-toi", "lavons-nous", "lavez-vous"}},
+    };
+    for (const auto& c : cases) {
+        Show(c.verb);
+        engine_.SetMode(Mode::Reflexive);
+        EXPECT_EQ(Lines("FIMpre"), c.lines) << c.verb;
+    }
+}
+
 }  // namespace
 }  // namespace flexin

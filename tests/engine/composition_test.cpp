@@ -282,6 +282,12 @@ TEST_F(Composition, AlternativesAreKeptAndElisionLooksAtTheFirstLetter) {
     engine_.ShowVerb("payer", nullptr);
     EXPECT_EQ(Line("FIpre", 0), "je paie|paye");
     EXPECT_EQ(Line("FIpasc", 0), "j'ai payé");
+    // A hyphenated pronoun goes with every alternative.
+    engine_.SetMode(Mode::Reflexive);
+    EXPECT_EQ(Line("FIMpre", 0), "paie-toi|paye-toi");
+    EXPECT_EQ(Line("FIMpre", 1), "payons-nous");
+    engine_.ShowPronominal("payer", nullptr, &kPronominalParticles[0]);
+    EXPECT_EQ(Line("FIMpre", 0), "paie-t'en|paye-t'en");
 }
 
 // The plural agreement of each alternative of a participle: the s is added

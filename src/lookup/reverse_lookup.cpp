@@ -97,7 +97,8 @@ bool FormHas(std::string_view verb, const std::optional<std::string>& affix, con
 }
 
 // Whether one of the rule's forms of `candidate` is `word`, in the order
-// participles, plural participle, then the personal forms.
+// participles, plural participles (masculine, feminine), then the personal
+// forms.
 bool AnyFormIsByScan(std::string_view candidate, const Daten* rule, const MatchResult& m,
                      std::string_view word) {
     static const std::optional<std::string> kAbsent;
@@ -106,9 +107,9 @@ bool AnyFormIsByScan(std::string_view candidate, const Daten* rule, const MatchR
     };
     for (int i = 0; i < 3; ++i)
         if (FormHas(candidate, slot(i), m, word)) return true;
-    if (!word.empty() && word.back() == 's' && word.size() - 1 <= kMaxSingular &&
-        FormHas(candidate, slot(1), m, word.substr(0, word.size() - 1), true))
-        return true;
+    if (!word.empty() && word.back() == 's' && word.size() - 1 <= kMaxSingular)
+        for (int i = 1; i < 3; ++i)
+            if (FormHas(candidate, slot(i), m, word.substr(0, word.size() - 1), true)) return true;
     for (int i = 3; i < kSlotCount; ++i)
         if (FormHas(candidate, slot(i), m, word)) return true;
     return false;
@@ -146,7 +147,8 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, std::size_t entry,
     for (int i : a->starSlots) {
         const auto& slot = rule->slots[static_cast<std::size_t>(i)];
         if (FormHas(candidate, slot, m, word)) return true;
-        if (i == 1 && plural && FormHas(candidate, slot, m, word.substr(0, word.size() - 1), true)) return true;
+        if ((i == 1 || i == 2) && plural && FormHas(candidate, slot, m, word.substr(0, word.size() - 1), true))
+            return true;
     }
     return false;
 }

@@ -33,8 +33,8 @@ LookupIndex PlainIndex(const Lexicon& lexicon) {
 }
 
 // The words to trace for one verb: every alternative of every form its
-// rule gives, the plural of the participle (also with a final û as u), and
-// each with a letter changed.
+// rule gives, the plurals of the participles (also with a final û as u),
+// and each with a letter changed.
 void AddFormsOf(std::string_view verb, const Vglliste& list, std::mt19937& rng, std::vector<std::string>& words) {
     const auto e = FirstMatchingEntry(list, verb);
     if (!e || !list[*e].rule) return;
@@ -43,7 +43,7 @@ void AddFormsOf(std::string_view verb, const Vglliste& list, std::mt19937& rng, 
         const std::string form = ExpandAffix(verb, list[*e].rule->slots[s], m);
         AnyAlternative(form, [&](std::string_view alt) {
             words.emplace_back(alt);
-            if (s == 1) {
+            if (s == 1 || s == 2) {
                 words.push_back(std::string(alt) + "s");
                 if (!alt.empty() && alt.back() == '\xFB') words.push_back(std::string(alt.substr(0, alt.size() - 1)) + "us");
             }

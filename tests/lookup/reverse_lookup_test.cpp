@@ -85,8 +85,8 @@ TEST(ReverseLookupSlots, PluralOfAParticipleInCircumflexU) {
         const char* word;
         V verbs;
     } cases[] = {
-        {"dus", {"devoir"}},   {"d\xFBs", {}},      {"redus", {"redevoir"}}, {"d\xFB", {"devoir"}},
-        {"mus", {"mouvoir"}},  {"m\xFBs", {}},      {"mu", {"mouvoir"}},
+        {"dus", {"devoir"}},  {"d\xFBs", {}}, {"redus", {"redevoir"}}, {"d\xFB", {"devoir"}},
+        {"mus", {"mouvoir"}}, {"m\xFBs", {}}, {"mu", {"mouvoir"}},     {"dues", {"devoir", "duer"}},
     };
     const LookupIndex index(lex);
     LookupIndex plain(lex);
@@ -98,9 +98,21 @@ TEST(ReverseLookupSlots, PluralOfAParticipleInCircumflexU) {
     }
 }
 
-TEST_F(ReverseLookupTest, FemininePluralParticipleIsNotTheParticiple) {
-    // Found only as "parléer" (root parlé + es), never as parler.
-    EXPECT_EQ(Verbs(Lookup("parl\xE9" "es")), V{"parl\xE9" "er"});
+// The feminine plural leads back to the verb as the masculine plural does,
+// from a template with the class letter too (peintes).
+TEST_F(ReverseLookupTest, FemininePluralParticiple) {
+    const struct {
+        const char* word;
+        V verbs;
+    } cases[] = {
+        {"parl\351es", {"parler"}},  // *=er stops at the first candidate it accepts
+        {"finies", {"finyer", "finier", "finir"}},
+        {"suivies", {"suivre", "suivyer", "suivier", "suivir"}},
+        {"peintes", {"peindre", "peinter"}},
+        {"craintes", {"craindre", "crainter"}},
+        {"parl\351e", {"parler"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Verbs(Lookup(c.word)), c.verbs) << c.word;
 }
 
 TEST_F(ReverseLookupTest, WordsOfTheListCarryTheirEntry) {

@@ -48,28 +48,12 @@ TEST_F(CommonVerbs, ShowAllSixPersonsOfThePresent) {
 }
 
 TEST_F(CommonVerbs, CompositionsWithTheShippedAuxiliaries) {
-    struct Case {
-        const char* verb;
-        Mode mode;
-        const char* window;
-        int line;
-        const char* expected;
+    const test::ShownLine cases[] = {
+        {"aimer", Mode::Passive, "FPpas", 2, "ayant été aimé"}, {"finir", Mode::Passive, "FPpas", 2, "ayant été fini"},
+        {"aller", Mode::Etre, "FIMpas", 1, "soyons allés"},     {"venir", Mode::Etre, "FIMpas", 2, "soyez venus"},
+        {"finir", Mode::Avoir, "FIMpas", 1, "ayons fini"},      {"rester", Mode::Etre, "FIpre", 0, "je reste"},
     };
-    const Case cases[] = {
-        {"aimer", Mode::Passive, "FPpas", 2, "ayant été aimé"},
-        {"finir", Mode::Passive, "FPpas", 2, "ayant été fini"},
-        {"aller", Mode::Etre, "FIMpas", 1, "soyons allés"},
-        {"venir", Mode::Etre, "FIMpas", 2, "soyez venus"},
-        {"finir", Mode::Avoir, "FIMpas", 1, "ayons fini"},
-        {"rester", Mode::Etre, "FIpre", 0, "je reste"},
-    };
-    for (const Case& c : cases) {
-        Show(c.verb);
-        engine_.SetMode(c.mode);
-        const std::vector<std::string> lines = Lines(c.window);
-        ASSERT_GT(lines.size(), static_cast<std::size_t>(c.line)) << c.verb;
-        EXPECT_EQ(lines[static_cast<std::size_t>(c.line)], c.expected) << c.verb << " " << c.window;
-    }
+    Check(cases);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "support/load_feedback.h"
 
 namespace flexin::test {
+
+// One line as the program shows it, all texts UTF-8.
+struct ShownLine {
+    const char* verb;
+    Mode mode;
+    const char* window;
+    int line;
+    const char* expected;
+};
 
 class ShippedEngine : public ::testing::Test {
 protected:
@@ -42,6 +52,18 @@ protected:
             out.push_back(Cp1252ToUtf8(text.substr(start, end - start)));
             if (end == std::string::npos) return out;
             start = end + 2;
+        }
+    }
+
+    // Each verb shown, then its mode chosen, as a click on the mode would.
+    void Check(std::span<const ShownLine> cases) {
+        for (const ShownLine& c : cases) {
+            Show(c.verb);
+            engine_.SetMode(c.mode);
+            EXPECT_EQ(engine_.currentMode(), c.mode) << c.verb;
+            const std::vector<std::string> lines = Lines(c.window);
+            ASSERT_GT(lines.size(), static_cast<std::size_t>(c.line)) << c.verb;
+            EXPECT_EQ(lines[static_cast<std::size_t>(c.line)], c.expected) << c.verb << " " << c.window;
         }
     }
 

@@ -59,13 +59,7 @@ TEST_F(ShownForms, NoImperativePasseWithoutItsPresentInAnyShippedVerb) {
 // A participle agrees in each of its alternatives; one in û loses the
 // circumflex in the feminine and the plural (dû, due, dus).
 TEST_F(ShownForms, ParticiplesInTheFeminineAndThePlural) {
-    const struct {
-        const char* verb;
-        Mode mode;
-        const char* window;
-        int line;
-        const char* expected;
-    } cases[] = {
+    const test::ShownLine cases[] = {
         {"devoir", Mode::Avoir, "FPpas", 1, "due"},
         {"devoir", Mode::Passive, "FIpre", 3, "nous sommes dus"},
         {"devoir", Mode::Reflexive, "FIpasc", 5, "ils se sont dus"},
@@ -79,32 +73,19 @@ TEST_F(ShownForms, ParticiplesInTheFeminineAndThePlural) {
         {"absoudre", Mode::Reflexive, "FIpasc", 3, "nous nous sommes absous|absouts"},
         {"asseoir", Mode::Reflexive, "FIpasc", 4, "vous vous êtes assis"},
     };
-    for (const auto& c : cases) {
-        Show(c.verb);
-        engine_.SetMode(c.mode);
-        ASSERT_EQ(engine_.currentMode(), c.mode) << c.verb;
-        EXPECT_EQ(Lines(c.window)[static_cast<std::size_t>(c.line)], c.expected) << c.verb << " " << c.window;
-    }
+    Check(cases);
 }
 
 // Where a verb has several forms, the dated one comes last.
 TEST_F(ShownForms, DatedAlternativesLast) {
-    const struct {
-        const char* verb;
-        const char* window;
-        int line;
-        const char* expected;
-    } cases[] = {
-        {"asseoir", "FIfut", 0, "j'assiérai|assoirai|asseyerai"},
-        {"asseoir", "FIfut", 5, "ils assiéront|assoiront|asseyeront"},
-        {"asseoir", "FCpre", 3, "nous assiérions|assoirions|asseyerions"},
-        {"rasseoir", "FCpre", 0, "je rassiérais|rassoirais|rasseyerais"},
-        {"assoir", "FIfut", 1, "tu assiéras|assoiras|asseyeras"},
+    const test::ShownLine cases[] = {
+        {"asseoir", Mode::Avoir, "FIfut", 0, "j'assiérai|assoirai|asseyerai"},
+        {"asseoir", Mode::Avoir, "FIfut", 5, "ils assiéront|assoiront|asseyeront"},
+        {"asseoir", Mode::Avoir, "FCpre", 3, "nous assiérions|assoirions|asseyerions"},
+        {"rasseoir", Mode::Avoir, "FCpre", 0, "je rassiérais|rassoirais|rasseyerais"},
+        {"assoir", Mode::Reflexive, "FIfut", 1, "tu t'assiéras|assoiras|asseyeras"},
     };
-    for (const auto& c : cases) {
-        Show(c.verb);
-        EXPECT_EQ(Lines(c.window)[static_cast<std::size_t>(c.line)], c.expected) << c.verb << " " << c.window;
-    }
+    Check(cases);
 }
 
 // The imperative's hyphenated pronoun goes with each alternative.

@@ -4,6 +4,7 @@
 
 #include "engine/conjugate.h"
 #include "lexicon/attributes.h"
+#include "lexicon/pattern.h"
 
 namespace flexin {
 
@@ -25,6 +26,7 @@ constexpr std::array<std::string_view, 3> kImperativeReflexive = {"toi", "nous",
 constexpr std::string_view kAvoirText = "avoir";
 constexpr std::string_view kEtreText = "\xEAtre";
 constexpr std::string_view kAllerText = "aller";
+constexpr char kCircumflexU = '\xFB';
 
 // Letters before which je, me, te, se and que lose their vowel; "h" is
 // decided per verb.
@@ -49,7 +51,16 @@ bool IsAuxiliarySlots(const FormSource& s, int first) {
     return s.kind == FormSource::Kind::Slots && s.table == VerbTableId::Auxiliary && s.firstSlot == first;
 }
 
+// The impératif's first slot (tu): its présent and passé windows read from it.
+constexpr int kImperativeSlot = kSlotGroups[7].first;
+
+bool IsImperative(const TenseWindowDef& w) {
+    return w.first.kind == FormSource::Kind::Slots && w.first.firstSlot == kImperativeSlot;
+}
+
 bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
+    // Nobody is given an order to rain: an impersonal verb has no imperative.
+    if ((flags & kAttrImpersonal) && IsImperative(w)) return false;
     const bool compound = w.active == Composition::Compound || w.active == Composition::SubjunctiveCompound;
     const bool imperativePasse = w.active == Composition::ImperativeCompound;
     if (flags & kRuleNoTC) return !compound && !imperativePasse;
@@ -96,8 +107,32 @@ private:
     }
     void Tail(int i) {
         out_ += ' ';
-        out_ += *participle_;
-        if (i >= 3 && auxiliaryIsEtre_ && out_.back() != 's') out_ += 's';
+        if (i >= 3 && auxiliaryIsEtre_)
+            Plural(*participle_);
+        else
+            out_ += *participle_;
+    }
+    // Each alternative in the plural: an s added unless it has one (assis),
+    // a final û losing its circumflex (dû, dus); alternatives that become
+    // one (mû|mu) are shown once.
+    void Plural(std::string_view participle) {
+        const std::size_t first = out_.size();
+        AnyAlternative(participle, [&](std::string_view alt) {
+            const std::size_t before = out_.size();
+            if (before > first) out_ += '|';
+            const std::size_t start = out_.size();
+            if (!alt.empty() && alt.back() == kCircumflexU) {
+                out_ += alt.substr(0, alt.size() - 1);
+                out_ += "us";
+            } else {
+                out_ += alt;
+                if (alt.empty() || alt.back() != 's') out_ += 's';
+            }
+            const std::string_view plural = std::string_view(out_).substr(start);
+            const std::string_view earlier = std::string_view(out_).substr(first, before - first);
+            if (AnyAlternative(earlier, [plural](std::string_view e) { return e == plural; })) out_.resize(before);
+            return false;
+        });
     }
     void Que(int i) { out_ += Elides(kSubject[static_cast<std::size_t>(i)][0]) ? std::string_view("qu'") : "que "; }
     // The reflexive pronoun before `next`, and the particle after it.
@@ -154,7 +189,8 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
             return;
         case C::ImperativeCompound:
             // tu, nous, vous: the plural lines agree with être (soyons allés).
-            if (!f || noParticiple) return;
+            // No passé where the verb has no présent of that person (pouvoir).
+            if (!f || noParticiple || Dashed(SlotText(engine_.verbTable(), kImperativeSlot + i))) return;
             out_ += *f;
             Tail(i + 2);
             return;
@@ -202,11 +238,19 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
             ReflexivePronoun(2, *f);
             Words({*f, " ", *participle_});
             return;
-        case C::ReflexiveImperative:
+        case C::ReflexiveImperative: {
             if (Dashed(f)) return;
-            Words({*f, "-", particle_ ? particle_->imperative[static_cast<std::size_t>(i)]
-                                      : kImperativeReflexive[static_cast<std::size_t>(i)]});
+            const std::string_view pronoun = particle_ ? particle_->imperative[static_cast<std::size_t>(i)]
+                                                       : kImperativeReflexive[static_cast<std::size_t>(i)];
+            // Every alternative is a whole form of its own: paie-toi|paye-toi.
+            const std::size_t start = out_.size();
+            AnyAlternative(*f, [&](std::string_view alt) {
+                if (out_.size() > start) out_ += '|';
+                Words({alt, "-", pronoun});
+                return false;
+            });
             return;
+        }
         case C::ReflexiveSubjunctive:
             if (Dashed(f)) return;
             Que(i);

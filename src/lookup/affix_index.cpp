@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lexicon/pattern.h"
+#include "lookup/pattern_shape.h"
 
 namespace flexin {
 
@@ -33,7 +34,7 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
             const auto& slot = rule->slots[static_cast<std::size_t>(i)];
             if (!slot || slot->empty()) {
                 a.hasMissingSlot = true;
-                if (i == 1) a.participleMissing = true;
+                if (i == 1 || i == 2) a.participleMissing = true;
                 continue;
             }
             const std::string_view t = *slot;
@@ -47,7 +48,7 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
                     std::string filled(t);
                     std::replace(filled.begin(), filled.end(), '*', letter);
                     AnyAlternative(filled, [&](std::string_view alt) {
-                        if (i == 1) sub.participle.emplace(alt);
+                        if (i == 1 || i == 2) sub.participle.insert(PluralStem(alt));
                         sub.all.emplace(alt);
                         return false;
                     });
@@ -56,7 +57,7 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
             }
             AnyAlternative(t, [&](std::string_view alt) {
                 a.all.insert(alt);
-                if (i == 1) a.participle.insert(alt);
+                if (i == 1 || i == 2) a.participle.insert(PluralStem(alt));
                 return false;
             });
         }

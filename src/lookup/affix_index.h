@@ -21,17 +21,17 @@ class AffixIndex {
 public:
     struct RuleAffixes {
         std::unordered_set<std::string_view> all;         // every alternative of a star-free slot
-        std::unordered_set<std::string_view> participle;  // those of slot 1, when star-free
+        std::unordered_set<std::string> participle;       // PluralStem of those of slots 1 and 2, when star-free
         std::vector<int> starSlots;                       // slots using the class letter
         // Alternatives of the star slots with the class letter put in, for
         // every letter a class of the rule's patterns can match.
         struct Substituted {
             std::unordered_set<std::string> all;
-            std::unordered_set<std::string> participle;
+            std::unordered_set<std::string> participle;  // PluralStem of those of slots 1 and 2
         };
         std::unordered_map<char, Substituted> byLetter;
         bool hasMissingSlot = false;                      // a slot whose form is "-"
-        bool participleMissing = false;                   // slot 1 is such a slot
+        bool participleMissing = false;                   // slot 1 or 2 is such a slot
         std::size_t maxAlternatives = 1;
         std::size_t maxTemplate = 0;
     };

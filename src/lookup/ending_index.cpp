@@ -82,7 +82,7 @@ EndingIndex::EndingIndex(const Vglliste& regelliste) {
             if (!slot || slot->empty()) continue;  // "-" words take the enumeration
             auto add = [&](std::string_view key, char letter) {
                 AddOnce(forms[std::string(key)], {r, letter});
-                if (i == 1) AddOnce(participles[std::string(key)], {r, letter});
+                if (i == 1 || i == 2) AddOnce(participles[PluralStem(key)], {r, letter});
             };
             AnyAlternative(*slot, [&](std::string_view alt) {
                 if (alt.find('*') == std::string_view::npos) {

@@ -54,9 +54,10 @@ public:
 
     // Calls f(cut, targets, count, entries) for every text that equals
     // word[cut:] and is an alternative of the `count` targets, and for
-    // every text of participle alternatives that equals word[cut:|word|-1]
-    // when the word ends in "s" (its plural). `entries`: the simple
-    // entries of the targets' rules, as a bitmap.
+    // every PluralStem of masculine or feminine participle alternatives
+    // that equals word[cut:|word|-1] when the word ends in "s" (their
+    // plurals). `entries`: the simple entries of the targets' rules, as a
+    // bitmap.
     template <class F>
     void ForEachEnding(std::string_view word, F&& f) const {
         auto call = [&](std::size_t cut, const Ending& e) {
@@ -75,7 +76,7 @@ private:
         std::uint32_t firstTarget, targetCount, id;
     };
     SuffixTrie<Ending> forms_;
-    SuffixTrie<Ending> participles_;  // slot 1, for the plural
+    SuffixTrie<Ending> participles_;  // PluralStem of slots 1 and 2, for the plurals
     std::vector<Target> targets_;
     std::vector<std::uint64_t> endingEntries_;  // per Ending id: the simple entries of its rules
     std::vector<int> entryRule_;

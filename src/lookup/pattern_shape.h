@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace flexin {
@@ -12,6 +13,16 @@ inline constexpr std::size_t kMaxCandidate = 46;
 inline constexpr std::size_t kMaxLiteral = 29;
 inline constexpr std::size_t kMaxSingular = 31;
 inline constexpr std::size_t kMaxForm = 499;
+
+// A participle's final û is written u before the plural s (dû, dus, mû,
+// mus): what the word less its s must equal, for one alternative of a
+// participle template with its "*" filled in.
+inline constexpr char kCircumflexU = '\xFB';
+inline std::string PluralStem(std::string_view alternative) {
+    std::string stem(alternative);
+    if (!stem.empty() && stem.back() == kCircumflexU) stem.back() = 'u';
+    return stem;
+}
 
 // How the lookup reads a pattern.
 //

@@ -62,15 +62,23 @@ std::uint32_t CaseFoldedHash(std::string_view s) {
 }
 
 // Whether `target` is one of the alternatives of the form that `affix`
-// gives for `verb` after the match `m`.
+// gives for `verb` after the match `m`; with `plural`, one of them as it is
+// before a plural s (PluralStem of each template alternative).
 bool FormHas(std::string_view verb, const std::optional<std::string>& affix, const MatchResult& m,
-             std::string_view target) {
+             std::string_view target, bool plural = false) {
     if (!affix || affix->empty()) return target == "-";
     const std::string_view a = *affix;
     const MatchCut cut = CutOf(verb, m);
     if (cut.verbHasBar()) {
         const std::string form = ExpandAffix(verb, a, m);
-        return form.size() <= kMaxForm && AnyAlternative(form, [&](std::string_view alt) { return alt == target; });
+        if (form.size() > kMaxForm) return false;
+        if (!plural) return AnyAlternative(form, [&](std::string_view alt) { return alt == target; });
+        // The verb's bars split a template alternative: its end is the last piece's.
+        return AnyAlternative(a, [&](std::string_view t) {
+            std::string piece = ExpandAffix(verb, t, m);
+            if (!t.empty()) piece = PluralStem(piece);
+            return AnyAlternative(piece, [&](std::string_view alt) { return alt == target; });
+        });
     }
 
     const std::string_view root = cut.root;
@@ -80,14 +88,17 @@ bool FormHas(std::string_view verb, const std::optional<std::string>& affix, con
     const std::string_view rest = target.substr(root.size());
     return AnyAlternative(a, [&](std::string_view alt) {
         if (alt.size() != rest.size()) return false;
-        for (std::size_t i = 0; i < rest.size(); ++i)
-            if ((alt[i] == '*' ? cut.letter : alt[i]) != rest[i]) return false;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const char c = alt[i] == '*' ? cut.letter : alt[i];
+            if ((plural && i + 1 == rest.size() && c == kCircumflexU ? 'u' : c) != rest[i]) return false;
+        }
         return true;
     });
 }
 
 // Whether one of the rule's forms of `candidate` is `word`, in the order
-// participles, plural participle, then the personal forms.
+// participles, plural participles (masculine, feminine), then the personal
+// forms.
 bool AnyFormIsByScan(std::string_view candidate, const Daten* rule, const MatchResult& m,
                      std::string_view word) {
     static const std::optional<std::string> kAbsent;
@@ -96,9 +107,9 @@ bool AnyFormIsByScan(std::string_view candidate, const Daten* rule, const MatchR
     };
     for (int i = 0; i < 3; ++i)
         if (FormHas(candidate, slot(i), m, word)) return true;
-    if (!word.empty() && word.back() == 's' && word.size() - 1 <= kMaxSingular &&
-        FormHas(candidate, slot(1), m, word.substr(0, word.size() - 1)))
-        return true;
+    if (!word.empty() && word.back() == 's' && word.size() - 1 <= kMaxSingular)
+        for (int i = 1; i < 3; ++i)
+            if (FormHas(candidate, slot(i), m, word.substr(0, word.size() - 1), true)) return true;
     for (int i = 3; i < kSlotCount; ++i)
         if (FormHas(candidate, slot(i), m, word)) return true;
     return false;
@@ -120,7 +131,7 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, std::size_t entry,
     if (word.size() >= rootLen && word.substr(0, rootLen) == root && a->all.count(word.substr(rootLen))) return true;
     const bool plural = !word.empty() && word.back() == 's' && word.size() - 1 <= kMaxSingular;
     if (plural && word.size() - 1 >= rootLen && word.substr(0, rootLen) == root &&
-        a->participle.count(word.substr(rootLen, word.size() - 1 - rootLen)))
+        a->participle.count(std::string(word.substr(rootLen, word.size() - 1 - rootLen))))
         return true;
     if (a->starSlots.empty()) return false;
     if (haveClass) {
@@ -136,7 +147,8 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, std::size_t entry,
     for (int i : a->starSlots) {
         const auto& slot = rule->slots[static_cast<std::size_t>(i)];
         if (FormHas(candidate, slot, m, word)) return true;
-        if (i == 1 && plural && FormHas(candidate, slot, m, word.substr(0, word.size() - 1))) return true;
+        if ((i == 1 || i == 2) && plural && FormHas(candidate, slot, m, word.substr(0, word.size() - 1), true))
+            return true;
     }
     return false;
 }

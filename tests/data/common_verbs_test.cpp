@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
-#include "lexicon/cp1252.h"
-#include "support/shipped_data.h"
+#include "shipped_engine.h"
 
 namespace flexin {
 namespace {
@@ -24,37 +22,7 @@ const char* const kFewerPersons[] = {
     "frire",     // defective: je fris, tu fris, il frit
 };
 
-class CommonVerbs : public ::testing::Test {
-protected:
-    CommonVerbs() : engine_(lexicon_, StringTable()) {
-        EXPECT_EQ(test::LoadShipped(lexicon_), 0);
-        engine_.PrepareAuxiliaries();
-    }
-
-    // Shows `verb` (UTF-8) as if selected in the list, in its default mode.
-    void Show(const std::string& verb) {
-        const std::string v = *Utf8ToCp1252(verb);
-        const Wortarray::Item* entry = nullptr;
-        for (const auto& item : lexicon_.verbliste.items())
-            if (item.verb == v) entry = &item;
-        EXPECT_NE(entry, nullptr) << verb << " is not in the verb list";
-        engine_.ShowVerb(v, entry);
-    }
-    std::vector<std::string> Lines(const char* window) const {
-        int tag = 0;
-        while (tag < kTenseWindowCount && std::string(kTenseWindows[static_cast<std::size_t>(tag)].name) != window) ++tag;
-        std::vector<std::string> out;
-        std::istringstream text(engine_.window(tag).text);
-        for (std::string line; std::getline(text, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            out.push_back(Cp1252ToUtf8(line));
-        }
-        return out;
-    }
-
-    Lexicon lexicon_;
-    Engine engine_;
-};
+using CommonVerbs = test::ShippedEngine;
 
 std::vector<std::string> CommonVerbList() {
     std::ifstream in(std::string(FLEXIN_DATA_DIR) + "/common-verbs.txt");
@@ -80,28 +48,12 @@ TEST_F(CommonVerbs, ShowAllSixPersonsOfThePresent) {
 }
 
 TEST_F(CommonVerbs, CompositionsWithTheShippedAuxiliaries) {
-    struct Case {
-        const char* verb;
-        Mode mode;
-        const char* window;
-        int line;
-        const char* expected;
+    const test::ShownLine cases[] = {
+        {"aimer", Mode::Passive, "FPpas", 2, "ayant été aimé"}, {"finir", Mode::Passive, "FPpas", 2, "ayant été fini"},
+        {"aller", Mode::Etre, "FIMpas", 1, "soyons allés"},     {"venir", Mode::Etre, "FIMpas", 2, "soyez venus"},
+        {"finir", Mode::Avoir, "FIMpas", 1, "ayons fini"},      {"rester", Mode::Etre, "FIpre", 0, "je reste"},
     };
-    const Case cases[] = {
-        {"aimer", Mode::Passive, "FPpas", 2, "ayant été aimé"},
-        {"finir", Mode::Passive, "FPpas", 2, "ayant été fini"},
-        {"aller", Mode::Etre, "FIMpas", 1, "soyons allés"},
-        {"venir", Mode::Etre, "FIMpas", 2, "soyez venus"},
-        {"finir", Mode::Avoir, "FIMpas", 1, "ayons fini"},
-        {"rester", Mode::Etre, "FIpre", 0, "je reste"},
-    };
-    for (const Case& c : cases) {
-        Show(c.verb);
-        engine_.SetMode(c.mode);
-        const std::vector<std::string> lines = Lines(c.window);
-        ASSERT_GT(lines.size(), static_cast<std::size_t>(c.line)) << c.verb;
-        EXPECT_EQ(lines[static_cast<std::size_t>(c.line)], c.expected) << c.verb << " " << c.window;
-    }
+    Check(cases);
 }
 
 }  // namespace

@@ -49,6 +49,16 @@ std::vector<std::string> Alternatives(const std::string& form) {
     return out;
 }
 
+// The words a learner meets for a form: the form, and for a participle
+// (masculine or feminine) its plural as French writes it: a final û
+// becomes u (dus), a final s stays alone (assis).
+std::vector<std::string> WordsOf(std::size_t slot, const std::string& form) {
+    std::vector<std::string> out = {form};
+    if ((slot == 1 || slot == 2) && form.back() != 's')
+        out.push_back(form.back() == '\xFB' ? form.substr(0, form.size() - 1) + "us" : form + "s");
+    return out;
+}
+
 bool Contains(const std::optional<Wortarray>& list, const std::string& verb) {
     if (!list) return false;
     for (int i = 0; i < list->count(); ++i)
@@ -89,15 +99,17 @@ TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
         ASSERT_TRUE(table.verb) << verb << ": no rule";
         for (std::size_t s = 0; s < table.slots.size(); ++s) {
             for (const std::string& form : Alternatives(*table.slots[s])) {
-                ++pairs;
-                if (Contains(ReverseLookup(form, lexicon, index), verb)) continue;
-                if (gap) {
-                    ++excused;
-                    gapSeen[static_cast<std::size_t>(gap - kKnownGaps)] = true;
-                } else if (failures.size() < 40) {
-                    failures.push_back(verb + " slot " + std::to_string(s) + ": " + form);
-                } else {
-                    failures.back() = "... and more";
+                for (const std::string& word : WordsOf(s, form)) {
+                    ++pairs;
+                    if (Contains(ReverseLookup(word, lexicon, index), verb)) continue;
+                    if (gap) {
+                        ++excused;
+                        gapSeen[static_cast<std::size_t>(gap - kKnownGaps)] = true;
+                    } else if (failures.size() < 40) {
+                        failures.push_back(verb + " slot " + std::to_string(s) + ": " + word);
+                    } else {
+                        failures.back() = "... and more";
+                    }
                 }
             }
         }
@@ -112,9 +124,47 @@ TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
     RecordProperty("excused", excused);
 }
 
+// Plural participles, masculine and feminine, lead back to their verb; one
+// in û loses the circumflex there (dus, not dûs).
+TEST(ShippedData, ReverseLookupOfPluralParticiples) {
+    Lexicon lexicon;
+    ASSERT_EQ(test::LoadShipped(lexicon), 0);
+    const LookupIndex index(lexicon);
+    const struct {
+        const char* word;  // Windows-1252
+        const char* verb;
+        bool found;
+    } cases[] = {
+        {"dus", "devoir", true},
+        {"d\xFBs", "devoir", false},
+        {"redus", "redevoir", true},
+        {"red\xFBs", "redevoir", false},
+        {"mus", "mouvoir", true},
+        {"m\xFBs", "mouvoir", false},
+        {"crus", "cro\xEEtre", true},
+        {"recrus", "recro\xEEtre", true},
+        {"parl\xE9s", "parler", true},
+        {"assis", "asseoir", true},
+        // The feminine plural.
+        {"parl\351es", "parler", true},
+        {"connues", "conna\xEEtre", true},
+        {"vendues", "vendre", true},
+        {"sorties", "sortir", true},
+        {"dues", "devoir", true},
+        {"organis\351es", "organiser", true},
+        {"mues", "mouvoir", true},
+        {"crues", "cro\xEEtre", true},
+        {"assises", "asseoir", true},
+        {"dissoutes", "dissoudre", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Contains(ReverseLookup(c.word, lexicon, index), c.verb), c.found) << c.word << " " << c.verb;
+}
+
 // The index of form endings only skips work: on every form of the swept
-// verbs, their alternatives and plural participles it must give the plain
-// enumeration's candidates in the same order with the same entries.
+// verbs, their alternatives and plural participles (masculine and
+// feminine, also with a plain s after a final û or s) it must give the
+// plain enumeration's candidates in the same order with the same entries.
 TEST(ShippedData, IndexedReverseLookupEqualsTheEnumeration) {
     Lexicon lexicon;
     ASSERT_EQ(test::LoadShipped(lexicon), 0);
@@ -133,8 +183,9 @@ TEST(ShippedData, IndexedReverseLookupEqualsTheEnumeration) {
         Conjugate(table, lexicon.verbliste.verb(i), lexicon.regelliste);
         for (std::size_t s = 0; s < table.slots.size(); ++s) {
             for (const std::string& form : Alternatives(*table.slots[s])) {
-                for (const std::string& w : {form, s == 1 ? form + "s" : std::string()}) {
-                    if (w.empty()) continue;
+                std::vector<std::string> traced = WordsOf(s, form);
+                if ((s == 1 || s == 2) && traced.back() != form + "s") traced.push_back(form + "s");
+                for (const std::string& w : traced) {
                     ++words;
                     ASSERT_EQ(items(ReverseLookup(w, lexicon, index)),
                               items(ReverseLookupByEnumeration(w, lexicon, index)))

@@ -133,7 +133,18 @@ TEST_F(Composition, ImpersonalVerbShowsOnlyThirdPersonSingular) {
     EXPECT_EQ(Line("FIpasc", 2), "il a plu");
     EXPECT_EQ(Line("FIfutc", 2), "il va pleuvoir");
     EXPECT_EQ(Lines(engine_, Tag("FPpas")), (std::vector<std::string>{"plu", "", "ayant plu"}));
-    EXPECT_EQ(Lines(engine_, Tag("FIMpas")), (std::vector<std::string>{"aie plu", "ayons plu", "ayez plu"}));
+    // No imperative, présent or passé.
+    EXPECT_EQ(engine_.window(Tag("FIMpre")).text, "\r\n\r\n");
+    EXPECT_EQ(engine_.window(Tag("FIMpas")).text, "\r\n\r\n");
+}
+
+// choir has a participle but no impératif présent: no passé either.
+TEST_F(Composition, ImperativePasseOnlyBesideItsPresent) {
+    Show("choir");
+    engine_.RefreshWindows(ModeFlags(Mode::Etre, engine_.conjugationFlags() | kAttrEtre));
+    EXPECT_EQ(Line("FIpasc", 0), "je suis chu");
+    EXPECT_EQ(engine_.window(Tag("FIMpre")).text, "\r\n\r\n");
+    EXPECT_EQ(engine_.window(Tag("FIMpas")).text, "\r\n\r\n");
 }
 
 // gésir has no participe passé: nothing compound, no passive.
@@ -163,6 +174,10 @@ TEST_F(Composition, VisibilityOfRuleFlagsAndImpersonal) {
     noTC.insert("FIMpas");
     Names sp3x = compound;
     sp3x.insert("FIfutc");
+    const Names imperative = {"FIMpre", "FIMpas"};
+    Names noTCImpersonal = noTC;
+    noTCImpersonal.insert("FIMpre");
+    const Names xFoutreImpersonal = {"FIpasa", "FSplus", "FCpas2", "FIMpre", "FIMpas"};
     struct Case {
         const char* name;
         std::uint32_t extra;
@@ -172,13 +187,13 @@ TEST_F(Composition, VisibilityOfRuleFlagsAndImpersonal) {
     };
     const Case cases[] = {
         {"none", 0, {}, {}, false},
-        {"impersonal", kAttrImpersonal, {}, {}, true},
+        {"impersonal", kAttrImpersonal, imperative, {}, true},
         {"NoTC", kRuleNoTC, noTC, {}, false},
-        {"NoTC impersonal", kRuleNoTC | kAttrImpersonal, noTC, {}, false},
+        {"NoTC impersonal", kRuleNoTC | kAttrImpersonal, noTCImpersonal, {}, false},
         {"XFoutre", kRuleXFoutre, {"FIpasa", "FSplus", "FCpas2"}, {}, false},
-        {"XFoutre impersonal", kRuleXFoutre | kAttrImpersonal, {"FIpasa", "FSplus", "FCpas2"}, {}, false},
+        {"XFoutre impersonal", kRuleXFoutre | kAttrImpersonal, xFoutreImpersonal, {}, false},
         {"Sp3x", kRuleSp3x, {"FIMpas"}, sp3x, false},
-        {"Sp3x impersonal", kRuleSp3x | kAttrImpersonal, {"FIMpas"}, sp3x, true},
+        {"Sp3x impersonal", kRuleSp3x | kAttrImpersonal, imperative, sp3x, true},
         {"NoFutur", kRuleNoFutur, {"FIfutc"}, {}, false},
     };
     Show("aimer");
@@ -267,6 +282,52 @@ TEST_F(Composition, AlternativesAreKeptAndElisionLooksAtTheFirstLetter) {
     engine_.ShowVerb("payer", nullptr);
     EXPECT_EQ(Line("FIpre", 0), "je paie|paye");
     EXPECT_EQ(Line("FIpasc", 0), "j'ai payé");
+    // A hyphenated pronoun goes with every alternative.
+    engine_.SetMode(Mode::Reflexive);
+    EXPECT_EQ(Line("FIMpre", 0), "paie-toi|paye-toi");
+    EXPECT_EQ(Line("FIMpre", 1), "payons-nous");
+    engine_.ShowPronominal("payer", nullptr, &kPronominalParticles[0]);
+    EXPECT_EQ(Line("FIMpre", 0), "paie-t'en|paye-t'en");
+}
+
+// The plural agreement of each alternative of a participle: the s is added
+// unless it ends in one, a final û loses its circumflex (dû, dus), and
+// alternatives that become one are shown once (mû|mu, mus).
+TEST(CompositionOfPluralParticiples, EachAlternativeInItsPlural) {
+    const std::string fixture(kFixture);
+    const std::string rules = fixture.substr(0, fixture.find("\n0\n") + 1);
+    const std::string rest(9, '\n');  // ends the participles, eight lines without forms
+    Lexicon lexicon = LoadFixtureLexicon(rules + "a\nabs=oudre\nolvant,ous|out,oute" + rest +  //
+                                         "a\n*d=evoir\nevant,û,ue" + rest +                   //
+                                         "a\nm=ouvoir\nouvant,û|u,ue" + rest +                //
+                                         "0\nATP absoudre\nATP devoir\nATP mouvoir\n");
+    ASSERT_EQ(lexicon.verbliste.count(), 3);
+    Engine engine(lexicon, StringTable{});
+    engine.PrepareAuxiliaries();
+    const struct {
+        int verb;
+        Mode mode;
+        const char* window;
+        int line;
+        const char* expected;
+    } cases[] = {
+        {0, Mode::Reflexive, "FIpasc", 3, "nous nous sommes absous|absouts"},
+        {1, Mode::Reflexive, "FIpasc", 0, "je me suis dû"},
+        {1, Mode::Reflexive, "FIpasc", 3, "nous nous sommes dus"},
+        {1, Mode::Passive, "FIpre", 5, "ils sont dus"},
+        {1, Mode::Passive, "FIMpre", 1, "soyons dus"},
+        {1, Mode::Avoir, "FIpasc", 3, "nous avons dû"},
+        {1, Mode::Avoir, "FPpas", 1, "due"},
+        {2, Mode::Reflexive, "FIpasc", 0, "je me suis mû|mu"},
+        {2, Mode::Reflexive, "FSpas", 4, "que vous vous soyez mus"},
+    };
+    for (const auto& c : cases) {
+        const auto& item = lexicon.verbliste.item(c.verb);
+        engine.ShowVerb(item.verb, &item);
+        engine.SetMode(c.mode);
+        EXPECT_EQ(Lines(engine, Tag(c.window))[static_cast<std::size_t>(c.line)], c.expected)
+            << item.verb << " " << c.window << " " << c.line;
+    }
 }
 
 // Without rules for avoir, être and aller the lines that need them stay

@@ -29,8 +29,8 @@ TEST(AffixIndex, AgreesWithSlotScanOnTheShippedRules) {
     LookupIndex scanning(lexicon);
     scanning.affixes = AffixIndex();  // every rule falls back to the scan
 
-    // Words: the forms of one verb for every fourth rule, a plural of its
-    // participle, and forms with one letter changed.
+    // Words: the forms of one verb for every fourth rule, plurals of its
+    // participles, and forms with one letter changed.
     std::mt19937 rng(7);
     std::vector<std::string> words;
     std::vector<const Daten*> seen;
@@ -46,7 +46,7 @@ TEST(AffixIndex, AgreesWithSlotScanOnTheShippedRules) {
                 std::string form = ExpandAffix(verb, e.rule->slots[s], m);
                 form = form.substr(0, form.find('|'));
                 words.push_back(form);
-                if (s == 1) words.push_back(form + "s");
+                if (s == 1 || s == 2) words.push_back(form + "s");
                 if (s % 4 == 0 && !form.empty()) {
                     form[rng() % form.size()] = static_cast<char>('a' + rng() % 26);
                     words.push_back(form);

@@ -33,7 +33,8 @@ LookupIndex PlainIndex(const Lexicon& lexicon) {
 }
 
 // The words to trace for one verb: every alternative of every form its
-// rule gives, the plural of the participle, and each with a letter changed.
+// rule gives, the plurals of the participles (also with a final û as u),
+// and each with a letter changed.
 void AddFormsOf(std::string_view verb, const Vglliste& list, std::mt19937& rng, std::vector<std::string>& words) {
     const auto e = FirstMatchingEntry(list, verb);
     if (!e || !list[*e].rule) return;
@@ -42,7 +43,10 @@ void AddFormsOf(std::string_view verb, const Vglliste& list, std::mt19937& rng, 
         const std::string form = ExpandAffix(verb, list[*e].rule->slots[s], m);
         AnyAlternative(form, [&](std::string_view alt) {
             words.emplace_back(alt);
-            if (s == 1) words.push_back(std::string(alt) + "s");
+            if (s == 1 || s == 2) {
+                words.push_back(std::string(alt) + "s");
+                if (!alt.empty() && alt.back() == '\xFB') words.push_back(std::string(alt.substr(0, alt.size() - 1)) + "us");
+            }
             if (!alt.empty() && rng() % 3 == 0) {
                 std::string changed(alt);
                 changed[rng() % changed.size()] = "aes"[rng() % 3];
@@ -125,6 +129,31 @@ TEST(EndingIndex, AgreesWithEnumerationOnOddRuleTables) {
         const LookupIndex index(lex), plain = PlainIndex(lex);
         for (const std::string& w : words)
             ASSERT_EQ(Items(ReverseLookup(w, lex, index, kept)), Items(ReverseLookupByEnumeration(w, lex, plain)))
+                << "round " << round << ", word " << w << Table(lex.regelliste);
+    }
+}
+
+// Participles whose alternatives end in û, from the template, from the
+// class letter put in for "*", or from the root before an empty alternative.
+TEST(EndingIndex, AgreesWithEnumerationOnParticiplesInCircumflexU) {
+    std::mt19937 rng(31);
+    auto pick = [&](std::string_view chars, std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
+    const std::vector<std::string> patterns = {"*=[u\xFB]r", "*=r", "*\xFB=r", "d\xFB=", "d\xFBr", "*u=[\xFBu]"};
+    for (int round = 0; round < 300; ++round) {
+        Lexicon lex;
+        for (int r = 0; r < 3; ++r) {
+            auto rule = std::make_shared<Daten>();
+            for (std::size_t s = 0; s < 4; ++s)
+                if (rng() % 4) rule->slots[s] = pick("u\xFB*|s", 3);
+            lex.regelliste.push_back({patterns[rng() % patterns.size()], rule});
+        }
+        SortRegelliste(lex.regelliste);
+        std::vector<std::string> words;
+        for (int v = 0; v < 4; ++v) AddFormsOf(pick("du\xFB", 4) + "r", lex.regelliste, rng, words);
+        for (int w = 0; w < 6; ++w) words.push_back(pick("du\xFBs", 5));
+        const LookupIndex index(lex), plain = PlainIndex(lex);
+        for (const std::string& w : words)
+            ASSERT_EQ(Items(ReverseLookup(w, lex, index)), Items(ReverseLookupByEnumeration(w, lex, plain)))
                 << "round " << round << ", word " << w << Table(lex.regelliste);
     }
 }

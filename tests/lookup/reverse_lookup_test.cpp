@@ -74,9 +74,45 @@ TEST(ReverseLookupSlots, AbsentSlotMatchesOnlyTheDash) {
     EXPECT_EQ(Verbs(ReverseLookup("", lex)), V{});
 }
 
-TEST_F(ReverseLookupTest, FemininePluralParticipleIsNotTheParticiple) {
-    // Found only as "parléer" (root parlé + es), never as parler.
-    EXPECT_EQ(Verbs(Lookup("parl\xE9" "es")), V{"parl\xE9" "er"});
+// A participle in û loses its circumflex in the plural (dû, dus): "dûs" is
+// no form of devoir, through any route of the lookup.
+TEST(ReverseLookupSlots, PluralOfAParticipleInCircumflexU) {
+    Lexicon lex;
+    lex.regelliste = {{"m=ouvoir", test::MakeRule({"ouvant", "\xFB|u", "ue"})},
+                      {"*d=evoir", test::MakeRule({"evant", "\xFB", "ue"})},
+                      {"*=er", test::ErRule()}};
+    const struct {
+        const char* word;
+        V verbs;
+    } cases[] = {
+        {"dus", {"devoir"}},  {"d\xFBs", {}}, {"redus", {"redevoir"}}, {"d\xFB", {"devoir"}},
+        {"mus", {"mouvoir"}}, {"m\xFBs", {}}, {"mu", {"mouvoir"}},     {"dues", {"devoir", "duer"}},
+    };
+    const LookupIndex index(lex);
+    LookupIndex plain(lex);
+    plain.affixes = AffixIndex();
+    plain.endings = EndingIndex();
+    for (const auto& c : cases) {
+        EXPECT_EQ(Verbs(ReverseLookup(c.word, lex, index)), c.verbs) << c.word;
+        EXPECT_EQ(Verbs(ReverseLookupByEnumeration(c.word, lex, plain)), c.verbs) << c.word;
+    }
+}
+
+// The feminine plural leads back to the verb as the masculine plural does,
+// from a template with the class letter too (peintes).
+TEST_F(ReverseLookupTest, FemininePluralParticiple) {
+    const struct {
+        const char* word;
+        V verbs;
+    } cases[] = {
+        {"parl\351es", {"parler"}},  // *=er stops at the first candidate it accepts
+        {"finies", {"finyer", "finier", "finir"}},
+        {"suivies", {"suivre", "suivyer", "suivier", "suivir"}},
+        {"peintes", {"peindre", "peinter"}},
+        {"craintes", {"craindre", "crainter"}},
+        {"parl\351e", {"parler"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Verbs(Lookup(c.word)), c.verbs) << c.word;
 }
 
 TEST_F(ReverseLookupTest, WordsOfTheListCarryTheirEntry) {

@@ -27,7 +27,7 @@ struct DrillScope {
     std::vector<int> windows = DefaultDrillWindows();
     // nullopt: each verb in the mode it is first shown in (avoir for
     // «appeler», être for «venir»).
-    std::optional<Mode> mode;
+    std::optional<Mode> mode = std::nullopt;
     // Lines for no person (participles, infinitives) are asked whatever this holds.
     std::vector<Person> persons = {Person::FirstSingular, Person::SecondSingular, Person::ThirdSingular,
                                    Person::FirstPlural,   Person::SecondPlural,   Person::ThirdPlural};

@@ -87,13 +87,16 @@ public:
 
     // Whether the shown or the full list holds exactly `verb`.
     bool Listed(std::string_view verb) const;
-    // The verb editors of lookup/verb_editing, on entry `index` of the shown list.
+    // The verb editors of lookup/verb_editing, on entry `index` of the shown
+    // list: RenameVerb returns the entry's new index, DeleteVerb the one to
+    // select then (-1 when none is left).
     void InsertVerb(int index, const std::string& verb, const Wort& wort);
     int RenameVerb(int index, const std::string& verb);
     void StoreWort(int index, const Wort& wort);
     int DeleteVerb(int index);
     // The rule editors of lexicon/rule_editing on entry `index` of the rule
-    // table; both return the entry's index in the table sorted anew.
+    // table; StoreRule and AddRule return the entry's index in the table
+    // sorted anew.
     std::size_t StoreRule(std::size_t index, Daten rule, std::string pattern);
     std::size_t AddRule(std::string pattern, Daten rule);
     void DeleteRule(std::size_t index);

@@ -58,6 +58,7 @@ public:
     // left to ask.
     const DrillQuestion* question() const { return question_ ? &*question_ : nullptr; }
 
+    // Both only while question() is not nullptr, each for its kind.
     // Grades an answer to a question to produce a form. A first answer one
     // slip off (anotherTry) leaves the question open for one more. Nullopt
     // when an edit of the list has since taken the form away: the run

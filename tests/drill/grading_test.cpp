@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -142,6 +144,12 @@ TEST(DrillSchedule, MovesItemsThroughTheBoxes) {
         EXPECT_EQ(NextProgress(c.before, c.outcome, today), c.after)
             << (c.before ? c.before->box : 0) << " " << static_cast<int>(c.outcome);
     }
+}
+
+TEST(DrillSchedule, TodayIsTheCalendarDay) {
+    // Local time is at most a day off UTC.
+    const auto utcDay = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    EXPECT_LE(std::abs(LocalDay() - utcDay.time_since_epoch().count()), 1);
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ std::string Cp(const char* utf8) { return *Utf8ToCp1252(utf8); }
 
 FormLine Line(const char* window, int line) { return {WindowTag(window), line}; }
 
+// An item as a test names it; no mode: the verb's first.
+struct Asked {
+    const char* verb;
+    std::optional<Mode> mode;
+    const char* window;
+    int line;
+};
+
 class DrillQuestions : public ::testing::Test {
 protected:
     DrillQuestions() {
@@ -27,10 +35,10 @@ protected:
         EXPECT_EQ(LoadLexicon(lexicon_, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
     }
 
-    DrillItem Item(const char* verb, std::optional<Mode> mode, const char* window, int line) const {
+    DrillItem Item(const Asked& asked) const {
         DrillConjugation conjugation(lexicon_);
-        EXPECT_TRUE(conjugation.Show(Cp(verb), mode)) << verb;
-        return {Cp(verb), conjugation.mode(), WindowTag(window), line};
+        EXPECT_TRUE(conjugation.Show(Cp(asked.verb), asked.mode)) << asked.verb;
+        return {Cp(asked.verb), conjugation.mode(), WindowTag(asked.window), asked.line};
     }
 
     Lexicon lexicon_;
@@ -40,10 +48,7 @@ protected:
 TEST_F(DrillQuestions, GradesAnswersAsTheEngineConjugates) {
     using enum Verdict;
     const struct {
-        const char* verb;
-        std::optional<Mode> mode;
-        const char* window;
-        int line;
+        Asked asked;
         const char* typed;
         bool strict;
         Verdict verdict;
@@ -51,35 +56,35 @@ TEST_F(DrillQuestions, GradesAnswersAsTheEngineConjugates) {
         const char* expected;
         std::vector<FormLine> foundAs;
     } cases[] = {
-        {"appeler", {}, "FIpre", 3, "nous appelons", false, Right, true, "appelons", {}},
-        {"appeler", {}, "FIpre", 3, "appelons", false, Right, true, "appelons", {}},
-        {"appeler", {}, "FIpre", 5, "ils appellent", false, Right, true, "appellent", {}},
-        {"appeler", {}, "FIpre", 3, "appellons", false, Wrong, false, "appelons", {}},
-        {"être", {}, "FIpre", 4, "etes", false, Accent, true, "êtes", {}},
-        {"être", {}, "FIpre", 4, "etes", true, Accent, false, "êtes", {}},
-        {"venir", {}, "FIpas", 2, "venait", false, Wrong, false, "vint", {Line("FIimp", 2)}},
-        {"venir", {}, "FIpas", 2, "il vient", false, Wrong, false, "vint", {Line("FIpre", 2)}},
+        {{"appeler", {}, "FIpre", 3}, "nous appelons", false, Right, true, "appelons", {}},
+        {{"appeler", {}, "FIpre", 3}, "appelons", false, Right, true, "appelons", {}},
+        {{"appeler", {}, "FIpre", 5}, "ils appellent", false, Right, true, "appellent", {}},
+        {{"appeler", {}, "FIpre", 3}, "appellons", false, Wrong, false, "appelons", {}},
+        {{"être", {}, "FIpre", 4}, "etes", false, Accent, true, "êtes", {}},
+        {{"être", {}, "FIpre", 4}, "etes", true, Accent, false, "êtes", {}},
+        {{"venir", {}, "FIpas", 2}, "venait", false, Wrong, false, "vint", {Line("FIimp", 2)}},
+        {{"venir", {}, "FIpas", 2}, "il vient", false, Wrong, false, "vint", {Line("FIpre", 2)}},
         // Without a pronoun a form may be several persons': all are named.
-        {"venir", {}, "FIpas", 0, "venais", false, Wrong, false, "vins", {Line("FIimp", 0), Line("FIimp", 1)}},
-        {"venir", {}, "FIpasc", 3, "nous sommes venus", false, Right, true, "sommes venus", {}},
-        {"venir", {}, "FIpasc", 0, "ai venu", false, Wrong, false, "suis venu", {}},
-        {"parler", {}, "FIpasc", 0, "j'ai parlé", false, Right, true, "ai parlé", {}},
-        {"parler", {}, "FIpasc", 0, "ai parle", false, Accent, true, "ai parlé", {}},
-        {"parler", {}, "FIMpre", 1, "parlons", false, Right, true, "parlons", {}},
-        {"payer", {}, "FIpre", 0, "je paye", false, Right, true, "paye", {}},
-        {"payer", {}, "FIpre", 0, "paie", false, Right, true, "paie", {}},
-        {"falloir", {}, "FIpre", 2, "il faut", false, Right, true, "faut", {}},
-        {"laver", Mode::Reflexive, "FIpre", 0, "je me lave", false, Right, true, "me lave", {}},
-        {"laver", Mode::Reflexive, "FIpre", 0, "lave", false, Wrong, false, "me lave", {}},
-        {"aimer", Mode::Passive, "FIpre", 3, "sommes aimés", false, Right, true, "sommes aimés", {}},
+        {{"venir", {}, "FIpas", 0}, "venais", false, Wrong, false, "vins", {Line("FIimp", 0), Line("FIimp", 1)}},
+        {{"venir", {}, "FIpasc", 3}, "nous sommes venus", false, Right, true, "sommes venus", {}},
+        {{"venir", {}, "FIpasc", 0}, "ai venu", false, Wrong, false, "suis venu", {}},
+        {{"parler", {}, "FIpasc", 0}, "j'ai parlé", false, Right, true, "ai parlé", {}},
+        {{"parler", {}, "FIpasc", 0}, "ai parle", false, Accent, true, "ai parlé", {}},
+        {{"parler", {}, "FIMpre", 1}, "parlons", false, Right, true, "parlons", {}},
+        {{"payer", {}, "FIpre", 0}, "je paye", false, Right, true, "paye", {}},
+        {{"payer", {}, "FIpre", 0}, "paie", false, Right, true, "paie", {}},
+        {{"falloir", {}, "FIpre", 2}, "il faut", false, Right, true, "faut", {}},
+        {{"laver", Mode::Reflexive, "FIpre", 0}, "je me lave", false, Right, true, "me lave", {}},
+        {{"laver", Mode::Reflexive, "FIpre", 0}, "lave", false, Wrong, false, "me lave", {}},
+        {{"aimer", Mode::Passive, "FIpre", 3}, "sommes aimés", false, Right, true, "sommes aimés", {}},
     };
     for (const auto& c : cases) {
-        const auto grade = GradeDrillAnswer(lexicon_, Item(c.verb, c.mode, c.window, c.line), Cp(c.typed), c.strict);
-        ASSERT_TRUE(grade) << c.verb << " / " << c.typed;
-        EXPECT_EQ(grade->verdict, c.verdict) << c.verb << " / " << c.typed;
-        EXPECT_EQ(grade->countsAsRight, c.counts) << c.verb << " / " << c.typed;
-        EXPECT_EQ(grade->expected, Cp(c.expected)) << c.verb << " / " << c.typed;
-        EXPECT_EQ(grade->foundAs, c.foundAs) << c.verb << " / " << c.typed;
+        const auto grade = GradeDrillAnswer(lexicon_, Item(c.asked), Cp(c.typed), c.strict);
+        ASSERT_TRUE(grade) << c.asked.verb << " / " << c.typed;
+        EXPECT_EQ(grade->verdict, c.verdict) << c.asked.verb << " / " << c.typed;
+        EXPECT_EQ(grade->countsAsRight, c.counts) << c.asked.verb << " / " << c.typed;
+        EXPECT_EQ(grade->expected, Cp(c.expected)) << c.asked.verb << " / " << c.typed;
+        EXPECT_EQ(grade->foundAs, c.foundAs) << c.asked.verb << " / " << c.typed;
     }
 }
 
@@ -113,32 +118,29 @@ TEST_F(DrillQuestions, AskOnlyFormsTheVerbHas) {
 
 TEST_F(DrillQuestions, PromptsNameWhatIsAsked) {
     const struct {
-        const char* verb;
-        std::optional<Mode> mode;
-        const char* window;
-        int line;
+        Asked asked;
         const char* text;
     } cases[] = {
-        {"appeler", {}, "FIpre", 3, "nous · appeler (rufen) · INDICATIF Présent"},
-        {"falloir", {}, "FIimp", 2, "il · falloir (nötig sein) · INDICATIF Imparfait"},
+        {{"appeler", {}, "FIpre", 3}, "nous · appeler (rufen) · INDICATIF Présent"},
+        {{"falloir", {}, "FIimp", 2}, "il · falloir (nötig sein) · INDICATIF Imparfait"},
         // Both auxiliaries: the compound tenses say which.
-        {"passer", Mode::Etre, "FIpasc", 0, "je · passer (vorbeigehen) · INDICATIF Passé composé · mit être"},
-        {"passer", Mode::Avoir, "FIpasc", 0, "je · passer (vorbeigehen) · INDICATIF Passé composé · mit avoir"},
-        {"passer", Mode::Etre, "FIpre", 0, "je · passer (vorbeigehen) · INDICATIF Présent"},
-        {"venir", {}, "FIpasc", 0, "je · venir (kommen) · INDICATIF Passé composé"},
-        {"laver", Mode::Reflexive, "FIpre", 1, "tu · se laver (waschen) · INDICATIF Présent"},
-        {"aimer", Mode::Passive, "FIfut", 5, "ils · être aimé (lieben) · INDICATIF Futur simple"},
-        {"parler", {}, "FIMpre", 2, "vous · parler (sprechen) · IMPÉRATIF Présent"},
+        {{"passer", Mode::Etre, "FIpasc", 0}, "je · passer (vorbeigehen) · INDICATIF Passé composé · mit être"},
+        {{"passer", Mode::Avoir, "FIpasc", 0}, "je · passer (vorbeigehen) · INDICATIF Passé composé · mit avoir"},
+        {{"passer", Mode::Etre, "FIpre", 0}, "je · passer (vorbeigehen) · INDICATIF Présent"},
+        {{"venir", {}, "FIpasc", 0}, "je · venir (kommen) · INDICATIF Passé composé"},
+        {{"laver", Mode::Reflexive, "FIpre", 1}, "tu · se laver (waschen) · INDICATIF Présent"},
+        {{"aimer", Mode::Passive, "FIfut", 5}, "ils · être aimé (lieben) · INDICATIF Futur simple"},
+        {{"parler", {}, "FIMpre", 2}, "vous · parler (sprechen) · IMPÉRATIF Présent"},
     };
     for (const auto& c : cases) {
-        const auto question = MakeQuestion(lexicon_, Item(c.verb, c.mode, c.window, c.line), QuestionKind::Produce);
-        ASSERT_TRUE(question) << c.verb;
+        const auto question = MakeQuestion(lexicon_, Item(c.asked), QuestionKind::Produce);
+        ASSERT_TRUE(question) << c.asked.verb;
         EXPECT_EQ(Cp1252ToUtf8(question->prompt.Text()), c.text);
     }
 }
 
 TEST_F(DrillQuestions, RecognitionTakesAnyReading) {
-    const auto vint = MakeQuestion(lexicon_, Item("venir", {}, "FIpas", 2), QuestionKind::Recognise);
+    const auto vint = MakeQuestion(lexicon_, Item({"venir", {}, "FIpas", 2}), QuestionKind::Recognise);
     ASSERT_TRUE(vint);
     EXPECT_EQ(Cp1252ToUtf8(vint->prompt.Text()), "vint · venir (kommen)");
     EXPECT_EQ(GradeReading(*vint, Line("FIpas", 2)), Verdict::Right);
@@ -146,7 +148,7 @@ TEST_F(DrillQuestions, RecognitionTakesAnyReading) {
     EXPECT_EQ(GradeReading(*vint, Line("FIpas", 0)), Verdict::Wrong);
 
     // «parle»: je and il of the présent and the subjonctif, tu of the imperative.
-    const auto parle = MakeQuestion(lexicon_, Item("parler", {}, "FIpre", 0), QuestionKind::Recognise);
+    const auto parle = MakeQuestion(lexicon_, Item({"parler", {}, "FIpre", 0}), QuestionKind::Recognise);
     ASSERT_TRUE(parle);
     for (const FormLine reading :
          {Line("FIpre", 0), Line("FIpre", 2), Line("FSpre", 0), Line("FSpre", 2), Line("FIMpre", 0)})
@@ -154,7 +156,7 @@ TEST_F(DrillQuestions, RecognitionTakesAnyReading) {
     EXPECT_EQ(GradeReading(*parle, Line("FIpre", 1)), Verdict::Wrong);
 
     // Composed forms are produced, not recognised.
-    EXPECT_FALSE(MakeQuestion(lexicon_, Item("parler", {}, "FIpasc", 0), QuestionKind::Recognise));
+    EXPECT_FALSE(MakeQuestion(lexicon_, Item({"parler", {}, "FIpasc", 0}), QuestionKind::Recognise));
     std::set<int> windows;
     for (const DrillItem& item : ScopeItems(lexicon_, {.verbs = {Cp("parler")}, .kind = QuestionKind::Recognise}))
         windows.insert(item.window);
@@ -163,7 +165,7 @@ TEST_F(DrillQuestions, RecognitionTakesAnyReading) {
 
 TEST_F(DrillQuestions, AChangedListChangesTheQuestions) {
     // The answer key is read when asked: a verb gone asks nothing.
-    const DrillItem item = Item("appeler", {}, "FIpre", 3);
+    const DrillItem item = Item({"appeler", {}, "FIpre", 3});
     auto& items = lexicon_.verbliste;
     for (int i = 0; i < items.count(); ++i)
         if (items.verb(i) == item.verb) items.remove(i);

@@ -70,7 +70,7 @@ public:
     bool roundOver() const { return roundAsked_ >= options_.roundLength; }
     // The round so far, and when the scope's items are due.
     DrillSummary Summary() const;
-    // Starts the next round («Weiter»).
+    // Starts the next round: the learner asked for more.
     void NextRound();
 
 private:

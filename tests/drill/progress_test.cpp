@@ -277,6 +277,19 @@ TEST_F(DrillRunTest, StrictAccentsDoNotPromoteAnAccentSlip) {
     }
 }
 
+TEST_F(DrillRunTest, AChangedRuleCountsFromTheNextAnswer) {
+    DrillRun run = Run({.verbs = {"appeler"}, .windows = {WindowTag("FIpre")}, .persons = {Person::FirstPlural}});
+    ASSERT_EQ(run.question()->item, Present("appeler", 3));
+    // An edit makes the rule double the «l» for nous too, while the question is shown.
+    Vgl& entry = lexicon_.regelliste[*FirstMatchingEntry(lexicon_.regelliste, "appeler")];
+    entry.rule = std::make_shared<Daten>(*entry.rule);
+    constexpr std::size_t kPresentNous = 6;  // the indicatif présent is slots 3 to 8
+    entry.rule->slots[kPresentNous] = "e**ons";
+    const auto grade = run.Answer("nous appelons");
+    EXPECT_EQ(grade->verdict, Verdict::Wrong);
+    EXPECT_EQ(grade->expected, "appellons");
+}
+
 TEST_F(DrillRunTest, RoundsOfTenThenASummary) {
     DrillRun run = Run({.verbs = {"parler"}, .windows = {WindowTag("FIpre"), WindowTag("FIimp")}});
     for (int i = 0; i < 10; ++i) AnswerRight(run);

@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kDefaultWindowNames = {"FIpre", "FIpasc", "FIimp", "FIfut"};
 
-// Indexed by Person.
-constexpr std::array<std::string_view, 9> kPersonLabels = {"",     "je",  "tu",       "il",     "nous",
-                                                           "vous", "ils", "maskulin", "feminin"};
+// Indexed by Person; the participles' words as the program's own texts say them.
+constexpr std::array<std::string_view, 9> kPersonLabels = {"",     "je",  "tu",          "il",      "nous",
+                                                           "vous", "ils", "m\xE4nnlich", "weiblich"};
 
 constexpr std::string_view kInfinitiveWindow = "FINpre";
 constexpr std::string_view kSeparator = " \xB7 ";

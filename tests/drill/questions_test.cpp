@@ -131,6 +131,8 @@ TEST_F(DrillQuestions, PromptsNameWhatIsAsked) {
         {{"laver", Mode::Reflexive, "FIpre", 1}, "tu · se laver (waschen) · INDICATIF Présent"},
         {{"aimer", Mode::Passive, "FIfut", 5}, "ils · être aimé (lieben) · INDICATIF Futur simple"},
         {{"parler", {}, "FIMpre", 2}, "vous · parler (sprechen) · IMPÉRATIF Présent"},
+        {{"venir", {}, "FPpas", 1}, "weiblich · venir (kommen) · PARTICIPE Passé"},
+        {{"passer", Mode::Etre, "FPpas", 2}, "passer (vorbeigehen) · PARTICIPE Passé · mit être"},
     };
     for (const auto& c : cases) {
         const auto question = MakeQuestion(lexicon_, Item(c.asked), QuestionKind::Produce);

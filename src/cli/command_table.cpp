@@ -43,6 +43,7 @@ constexpr OptionSpec kListOptions[] = {
     {"--verb", true}, {"--or-letters", true}, {"--and-letters", true}, {"--not-letters", true},
 };
 constexpr OptionSpec kResaveOptions[] = {{"--force", false}};
+constexpr OptionSpec kDrillOptions[] = {{"--mode", true}, {"--strict-accents", false}, {"--format", true}};
 
 // The attribute letters' table goes where the list command's part says %LETTERS%.
 constexpr Command kCommands[] = {
@@ -113,6 +114,24 @@ constexpr Command kCommands[] = {
      RunWhere,
      R"(  where
       Prints the path of the data file the other commands read.
+)"},
+    {"drill",
+     {kDrillOptions, 5, "grade VERB WINDOW PERSON ANSWER"},
+     RunDrill,
+     R"(  drill grade VERB WINDOW PERSON ANSWER [--mode avoir|etre|être|reflexive|passive]
+              [--strict-accents] [--format text|json]
+      Grades ANSWER as the conjugation drill does, without touching any
+      progress: the form of VERB in WINDOW (its title, "INDICATIF Présent")
+      for PERSON (1 to 6; 1 to 3 tu, nous, vous in the imperative), in the
+      mode given or the verb's first. The person's pronoun may be typed with
+      the form; either spelling of an alternative counts. Prints the verdict
+      (right; accent: right but for accents, which --strict-accents does not
+      count as right; wrong, with "another try" for a slip of one letter),
+      the form expected and, for another form of the verb, where that is
+      found. --format json writes {"verdict", "counts_as_right",
+      "another_try", "expected", "answer", "expected_marks", "answer_marks",
+      "found_as": [{"window", "person"}]}; marks are [start, end) letter
+      ranges where expected and answer differ.
 )"},
     {"check",
      {{}, 0, ""},

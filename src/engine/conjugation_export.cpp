@@ -25,6 +25,20 @@ bool Conjugated(const Engine& engine) {
 
 std::string_view Title(int tag) { return kTenseWindows[static_cast<std::size_t>(tag)].title; }
 
+void AppendHtml(std::string& out, std::string_view s) {
+    for (const char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+}
+
+}  // namespace
+
 void AppendJsonString(std::string& out, std::string_view s) {
     out += '"';
     for (const char c : s) {
@@ -42,20 +56,6 @@ void AppendJsonString(std::string& out, std::string_view s) {
     }
     out += '"';
 }
-
-void AppendHtml(std::string& out, std::string_view s) {
-    for (const char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-}
-
-}  // namespace
 
 std::string ConjugationAsText(const Engine& engine) {
     std::string out;

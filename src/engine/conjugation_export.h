@@ -23,6 +23,9 @@ std::string ConjugationAsTsv(const Engine& engine);
 // conjugates it (then every line is empty).
 std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::string_view mode);
 
+// `s` as a JSON string, quoted; bytes from 0x80 on as they are.
+void AppendJsonString(std::string& out, std::string_view s);
+
 // A complete HTML page (declared UTF-8, for the caller converts it) with
 // `heading` and a two-column table: title, then the non-empty lines.
 std::string ConjugationAsHtml(const Engine& engine, std::string_view heading);

@@ -164,6 +164,79 @@ TEST(Cli, ReverseExplain) {
               "aimer\n  PARTICIPE Pass\xC3\xA9, feminine\n\n\n");
 }
 
+// One answer graded as the drill grades it, on the fixture's verbs.
+TEST(Cli, DrillGrade) {
+    const struct {
+        std::vector<std::string> args;
+        std::string json;
+    } cases[] = {
+        {{"appeler", "INDICATIF Pr\xC3\xA9sent", "4", "nous appelons"},
+         R"({"verdict": "right", "counts_as_right": true, "another_try": false, "expected": "appelons", )"
+         R"("answer": "appelons", "expected_marks": [], "answer_marks": [], "found_as": []})"},
+        {{"appeler", "indicatif pr\xC3\xA9sent", "4", "appellons"},
+         R"({"verdict": "wrong", "counts_as_right": false, "another_try": true, "expected": "appelons", )"
+         R"("answer": "appellons", "expected_marks": [], "answer_marks": [[4, 5]], "found_as": []})"},
+        {{"\xC3\xAAtre", "INDICATIF Pr\xC3\xA9sent", "5", "vous etes"},
+         R"({"verdict": "accent", "counts_as_right": true, "another_try": false, "expected": "êtes", )"
+         R"("answer": "etes", "expected_marks": [[0, 1]], "answer_marks": [[0, 1]], "found_as": []})"},
+        {{"\xC3\xAAtre", "INDICATIF Pr\xC3\xA9sent", "5", "etes", "--strict-accents"},
+         R"({"verdict": "accent", "counts_as_right": false, "another_try": false, "expected": "êtes", )"
+         R"("answer": "etes", "expected_marks": [[0, 1]], "answer_marks": [[0, 1]], "found_as": []})"},
+        {{"parler", "INDICATIF Pass\xC3\xA9 simple", "3", "parlait"},
+         R"({"verdict": "wrong", "counts_as_right": false, "another_try": false, "expected": "parla", )"
+         R"("answer": "parlait", "expected_marks": [], "answer_marks": [[5, 7]], )"
+         R"("found_as": [{"window": "INDICATIF Imparfait", "person": 3}]})"},
+        {{"payer", "INDICATIF Pr\xC3\xA9sent", "1", "je paye"},
+         R"({"verdict": "right", "counts_as_right": true, "another_try": false, "expected": "paye", )"
+         R"("answer": "paye", "expected_marks": [], "answer_marks": [], "found_as": []})"},
+        {{"parler", "IMP\xC3\x89RATIF Pr\xC3\xA9sent", "2", "parlons"},
+         R"({"verdict": "right", "counts_as_right": true, "another_try": false, "expected": "parlons", )"
+         R"("answer": "parlons", "expected_marks": [], "answer_marks": [], "found_as": []})"},
+        {{"se laver", "INDICATIF Pass\xC3\xA9 compos\xC3\xA9", "1", "je me suis lav\xC3\xA9"},
+         R"({"verdict": "right", "counts_as_right": true, "another_try": false, )"
+         R"("expected": "me suis lavé", "answer": "me suis lavé", "expected_marks": [], )"
+         R"("answer_marks": [], "found_as": []})"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"drill", "grade"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"--format", "json"});
+        const Outcome o = RunCli(args);
+        EXPECT_EQ(o.status, 0) << c.args[0] << " " << c.args[3];
+        EXPECT_EQ(o.err, "");
+        EXPECT_EQ(o.out, c.json + "\n");
+    }
+
+    const Outcome text = RunCli({"drill", "grade", "parler", "INDICATIF Pass\xC3\xA9 simple", "3", "parlait"});
+    EXPECT_EQ(text.out, "wrong\nexpected: parla\nfound as: INDICATIF Imparfait, 3rd singular\n");
+
+    // pleuvoir has «il» alone: the other persons ask nothing.
+    EXPECT_EQ(
+        RunCli({"drill", "grade", "pleuvoir", "INDICATIF Pr\xC3\xA9sent", "3", "il pleut"}).out.rfind("right\n", 0),
+        0u);
+    const Outcome none = RunCli({"drill", "grade", "pleuvoir", "INDICATIF Pr\xC3\xA9sent", "1", "pleus"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+
+    const std::vector<std::string> usage[] = {
+        {"drill"},
+        {"drill", "grade", "parler", "INDICATIF Pr\xC3\xA9sent", "1"},
+        {"drill", "rate", "parler", "INDICATIF Pr\xC3\xA9sent", "1", "parle"},
+        {"drill", "grade", "parler", "INDICATIF Futur", "1", "parlerai"},
+        {"drill", "grade", "parler", "INDICATIF Pr\xC3\xA9sent", "7", "parle"},
+        {"drill", "grade", "parler", "IMP\xC3\x89RATIF Pr\xC3\xA9sent", "4", "parlez"},
+        {"drill", "grade", "parler", "INDICATIF Pr\xC3\xA9sent", "1x", "parle"},
+        {"drill", "grade", "parler", "INDICATIF Pr\xC3\xA9sent", "1", "parle", "--format", "tsv"},
+        {"drill", "grade", "parler", "INDICATIF Pr\xC3\xA9sent", "1", "parle", "--mode", "futur"},
+    };
+    for (const auto& args : usage) {
+        const Outcome o = RunCli(args);
+        EXPECT_EQ(o.status, 2) << args.size();
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err.rfind("flexin-cli: ", 0), 0u) << o.err;
+    }
+}
+
 TEST(Cli, Version) {
     const Outcome o = RunCli({"--version"});
     EXPECT_EQ(o.status, 0);

@@ -25,25 +25,6 @@ Format ParseFormat(const std::string& text) {
     throw UsageError("unknown format: " + text + " (text, json, tsv)");
 }
 
-Mode ParseMode(const std::string& text) {
-    if (text == "avoir") return Mode::Avoir;
-    if (text == "etre" || text == "\xC3\xAAtre") return Mode::Etre;
-    if (text == "reflexive") return Mode::Reflexive;
-    if (text == "passive") return Mode::Passive;
-    throw UsageError("unknown mode: " + text + " (avoir, etre, être, reflexive, passive)");
-}
-
-std::string_view ModeName(Mode m) {
-    switch (m) {
-        case Mode::Avoir: return "avoir";
-        case Mode::Etre: return "\xC3\xAAtre";
-        case Mode::Reflexive: return "reflexive";
-        case Mode::Passive: return "passive";
-        case Mode::None: break;
-    }
-    return "none";
-}
-
 void PrintLines(std::ostream& out, std::string_view text, int lines) {
     std::size_t pos = 0;
     for (int i = 0; i < lines; ++i) {
@@ -81,6 +62,25 @@ void PrintText(const Engine& engine, std::ostream& out) {
 }
 
 }  // namespace
+
+Mode ParseMode(const std::string& text) {
+    if (text == "avoir") return Mode::Avoir;
+    if (text == "etre" || text == "\xC3\xAAtre") return Mode::Etre;
+    if (text == "reflexive") return Mode::Reflexive;
+    if (text == "passive") return Mode::Passive;
+    throw UsageError("unknown mode: " + text + " (avoir, etre, être, reflexive, passive)");
+}
+
+std::string_view ModeName(Mode m) {
+    switch (m) {
+        case Mode::Avoir: return "avoir";
+        case Mode::Etre: return "\xC3\xAAtre";
+        case Mode::Reflexive: return "reflexive";
+        case Mode::Passive: return "passive";
+        case Mode::None: break;
+    }
+    return "none";
+}
 
 int RunConjugate(Invocation& call) {
     const Args& args = call.args();

@@ -14,11 +14,6 @@
 namespace flexin::cli {
 namespace {
 
-constexpr std::array<std::string_view, 9> kPersonNames = {
-    "",           "1st singular", "2nd singular", "3rd singular", "1st plural",
-    "2nd plural", "3rd plural",   "masculine",    "feminine",
-};
-
 // With `explain` each candidate's windows showing `word` follow it.
 void AppendCandidates(std::string& out, std::string_view word, const std::optional<Wortarray>& result, Session& session,
                       bool explain) {
@@ -33,7 +28,7 @@ void AppendCandidates(std::string& out, std::string_view word, const std::option
         for (const FormLine& l : session.Explain(result->item(i), word)) {
             out += "  ";
             AppendCp1252AsUtf8(out, kTenseWindows[static_cast<std::size_t>(l.window)].title);
-            const std::string_view person = kPersonNames[static_cast<std::size_t>(PersonOf(l.window, l.line))];
+            const std::string_view person = PersonName(PersonOf(l.window, l.line));
             if (!person.empty()) out.append(", ").append(person);
             out += '\n';
         }
@@ -41,6 +36,14 @@ void AppendCandidates(std::string& out, std::string_view word, const std::option
 }
 
 }  // namespace
+
+std::string_view PersonName(Person person) {
+    constexpr std::array<std::string_view, 9> kPersonNames = {
+        "",           "1st singular", "2nd singular", "3rd singular", "1st plural",
+        "2nd plural", "3rd plural",   "masculine",    "feminine",
+    };
+    return kPersonNames[static_cast<std::size_t>(person)];
+}
 
 int RunReverse(Invocation& call) {
     const Args& args = call.args();

@@ -17,7 +17,7 @@
 #include "drill/progress_store.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
-#include "support/load_feedback.h"
+#include "support/shipped_data.h"
 #include "support/temp_dir.h"
 
 namespace flexin {
@@ -149,8 +149,7 @@ TEST(ProgressStore, StaysWholeWhenTheWriterIsKilled) {
 class DrillRunTest : public ::testing::Test {
 protected:
     DrillRunTest() {
-        test::QuietFeedback quiet;
-        EXPECT_EQ(LoadLexicon(lexicon_, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+        EXPECT_EQ(test::LoadShipped(lexicon_), 0);
     }
 
     DrillRun Run(DrillScope scope, DrillOptions options = {}) {

@@ -11,7 +11,7 @@
 #include "drill/drill_conjugation.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
-#include "support/load_feedback.h"
+#include "support/shipped_data.h"
 
 namespace flexin {
 namespace {
@@ -31,8 +31,7 @@ struct Asked {
 class DrillQuestions : public ::testing::Test {
 protected:
     DrillQuestions() {
-        test::QuietFeedback quiet;
-        EXPECT_EQ(LoadLexicon(lexicon_, FLEXIN_DATA_DIR, quiet, StringTable()), 0);
+        EXPECT_EQ(test::LoadShipped(lexicon_), 0);
     }
 
     DrillItem Item(const Asked& asked) const {

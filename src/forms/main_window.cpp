@@ -13,8 +13,8 @@
 #include <stdexcept>
 
 #include "config/data_directory.h"
+#include "config/tense_window_layout.h"
 #include "engine/explain.h"
-#include "engine/window_layout.h"
 #include "forms/main_window_parts.h"
 #include "lexicon/loader.h"
 #include "lookup/mask.h"
@@ -70,7 +70,6 @@ MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, QWidge
       progress_(std::move(progress)),
       engine_(lexicon_, strings),
       view_(lexicon_),
-      tenseWindows_{engine_.layout(), {}},
       hints_(this, [this](const QPoint& screenPos) { return ShowsHints(screenPos); }) {
     setObjectName("MainForm");
     customColours_[0] = 0x010101;
@@ -209,7 +208,7 @@ void MainWindow::FormCreate() {
     SizeTenseWindows();
     // The default places suit short verbs and a narrow font; a long verb
     // widens the windows past their neighbours, which would hide forms.
-    ResolveOverlaps(tenseWindows_.layout);
+    config::ResolveOverlaps(tenseWindows_.layout);
 
     attributeLetters_ = Text(kLettersString);
     if (progress_) progress_(1);

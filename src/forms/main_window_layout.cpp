@@ -14,7 +14,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "engine/window_layout.h"
+#include "config/tense_window_layout.h"
 #include "forms/main_window_parts.h"
 #include "platform/components.h"
 #include "platform/controlbar.h"
@@ -85,7 +85,7 @@ void MainWindow::SizeTenseWindows() {
     const platform::Label* title0 = tenseWindows_.controls[0].label;
     const int titleHeight = title0 ? title0->sizeHint().height() : 0;
     for (int i = 0; i < kTenseWindowCount; ++i) {
-        TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
+        config::TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
         const int lines = kTenseWindows[static_cast<std::size_t>(i)].lines;
         // The title in full, should the font's capitals be wide.
         const platform::Label* title = tenseWindows_.controls[static_cast<std::size_t>(i)].label;
@@ -199,7 +199,7 @@ QRect MainWindow::FirstStartBounds() {
     SizeListAndVerbField();
     SizeStatusBar();
     int right = 0, bottom = 0;
-    for (const TenseWindowLayout& e : tenseWindows_.layout) {
+    for (const config::TenseWindowLayout& e : tenseWindows_.layout) {
         right = std::max(right, e.left + e.width);
         bottom = std::max(bottom, e.top + e.height);
     }
@@ -238,7 +238,7 @@ void MainWindow::ArrangeMainWindow() {
 
     bool endedResize = false;
     for (int i = 0; i < kTenseWindowCount; ++i) {
-        const TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
+        const config::TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
         platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(i)].panel;
         if (!panel) continue;
         endedResize = endedResize || panel->hasSizingFrame();
@@ -318,7 +318,7 @@ void MainWindow::StoreWindowPlace(int index) {
     // The table holds the window without its sizing frame.
     if (panel->hasSizingFrame())
         g.adjust(platform::kFrameX - 1, platform::kFrameY - 1, -(platform::kFrameX - 1), -(platform::kFrameY - 1));
-    TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(index)];
+    config::TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(index)];
     entry.left = static_cast<std::int16_t>(g.left());
     entry.top = static_cast<std::int16_t>(g.top());
     entry.width = static_cast<std::int16_t>(g.width());
@@ -390,7 +390,7 @@ void MainWindow::ApplyFont(const QFont& chosen) {
     SizeListAndVerbField();
     for (std::size_t i = 0; i < tenseWindows_.controls.size(); ++i) {
         const TenseWindowControls& c = tenseWindows_.controls[i];
-        const TenseWindowColours& colours = tenseWindows_.layout[i].colours;
+        const config::TenseWindowColours& colours = tenseWindows_.layout[i].colours;
         if (c.panel) {
             c.panel->setFont(chosen);
             platform::SetFontColour(c.panel, colours.titleText);
@@ -403,10 +403,10 @@ void MainWindow::ApplyFont(const QFont& chosen) {
     SizeTenseWindows();
     // The arrangement grows with the windows, so no window covers another
     // and the whole stays as wide, relative to the font, as it was.
-    ScalePlaces(before, tenseWindows_.layout);
-    ResolveOverlaps(tenseWindows_.layout);
+    config::ScalePlaces(before, tenseWindows_.layout);
+    config::ResolveOverlaps(tenseWindows_.layout);
     for (std::size_t i = 0; i < tenseWindows_.controls.size(); ++i) {
-        const TenseWindowLayout& entry = tenseWindows_.layout[i];
+        const config::TenseWindowLayout& entry = tenseWindows_.layout[i];
         if (platform::Panel* panel = tenseWindows_.controls[i].panel)
             panel->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }

@@ -69,7 +69,7 @@ void MainWindow::LoadConfiguration() {
     std::copy(c.customColours.begin(), c.customColours.end(), customColours_.begin());
     tenseWindows_.layout = c.windows;
     for (int i = 0; i < kTenseWindowCount; ++i) {
-        const TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
+        const config::TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
         if (platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(i)].panel)
             panel->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }

@@ -25,7 +25,7 @@
 #include "platform/verblist.h"
 
 using flexin::test::Find;
-using flexin::TenseWindowLayout;
+using flexin::config::TenseWindowLayout;
 using flexin::test::MainWindowFixture;
 namespace platform = flexin::platform;
 
@@ -54,7 +54,7 @@ void Select(flexin::WindowColoursDialog& colours, std::initializer_list<int> row
     for (int row : rows) Find<QListWidget>(colours, "WindowList")->item(row)->setSelected(true);
 }
 
-using Layout = std::array<TenseWindowLayout, flexin::kTenseWindowCount>;
+using Layout = flexin::config::TenseWindowPlaces;
 
 // The windows whose top-left corner lies inside another (edges inclusive)
 // and those whose areas overlap at all, as "covered<coverer".
@@ -131,14 +131,15 @@ void LayoutTest::tenseWindowsPlacedAndSized() {
     const int maxVerb = f.form->lexicon().maxVerbLength;
     QCOMPARE(maxVerb, 7);  // arriver, chanter, écouter
     const int title = table.controls[0].label->sizeHint().height();
+    const Layout defaults = flexin::config::DefaultTenseWindowLayout();
     for (int i = 0; i < flexin::kTenseWindowCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const TenseWindowLayout& e = table.layout[index];
-        const auto& def = flexin::kTenseWindows[index];
+        const TenseWindowLayout& def = defaults[index];
         // Wide enough for the forms and for the whole title.
         QCOMPARE(int(e.width), std::max((def.widthChars + maxVerb) * f.form->charWidth(),
                                         table.controls[index].label->sizeHint().width() + 4));
-        QCOMPARE(int(e.height), def.lines * f.form->lineHeight() + title + 8);
+        QCOMPARE(int(e.height), flexin::kTenseWindows[index].lines * f.form->lineHeight() + title + 8);
         QCOMPARE(table.controls[index].panel->geometry(), QRect(def.left, def.top, e.width, e.height));
         QCOMPARE(platform::Colour(table.controls[index].memo), def.colours.windowBackground);
         QCOMPARE(platform::FontColour(table.controls[index].panel), def.colours.titleText);
@@ -429,7 +430,7 @@ void LayoutTest::startUpMovesWindowsALongVerbWidens() {
     const auto& table = f.form->tenseWindows();
     QCOMPARE(f.form->lexicon().maxVerbLength, 21);
     // At their default places windows this wide would cover each other.
-    Layout defaults = flexin::DefaultTenseWindowLayout();
+    Layout defaults = flexin::config::DefaultTenseWindowLayout();
     for (std::size_t i = 0; i < defaults.size(); ++i) {
         defaults[i].width = table.layout[i].width;
         defaults[i].height = table.layout[i].height;

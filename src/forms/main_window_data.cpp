@@ -121,7 +121,7 @@ void MainWindow::ShowSaveFailure(const SaveResult& result) {
 bool MainWindow::SaveVerbList() {
     // The menu or a shortcut leaves the focus in the translation field: what
     // is typed there belongs to what is saved.
-    if (!StoreTranslation()) return false;
+    if (!verbField_->StoreTranslation()) return false;
     SaveOptions options;
     options.keepDamaged = damagedLoad_;
     SaveResult result;

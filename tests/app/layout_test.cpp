@@ -177,13 +177,14 @@ void LayoutTest::resizeMode() {
     const QRect normal = panel->geometry();
     const int dx = platform::kFrameX - 1, dy = platform::kFrameY - 1;
 
-    f.form->SetPopupComponent(table.controls[4].memo);
-    f.form->OnResizeTenseWindow();
+    flexin::TenseWindowArea& area = f.form->tenseWindowArea();
+    area.SetPopupComponent(table.controls[4].memo);
+    area.OnResizeTenseWindow();
     QVERIFY(panel->hasSizingFrame());
     QCOMPARE(panel->geometry(), normal.adjusted(-dx, -dy, dx, dy));
     QCOMPARE(f.panelText(0), QString::fromUtf8("Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken"));
     // Once more: the frame is added again.
-    f.form->OnResizeTenseWindow();
+    area.OnResizeTenseWindow();
     QCOMPARE(panel->geometry(), normal.adjusted(-2 * dx, -2 * dy, 2 * dx, 2 * dy));
 
     // Dragging the right edge of the frame widens the panel.
@@ -207,7 +208,7 @@ void LayoutTest::resizeMode() {
              panel->geometry());
 
     // A layout pass also ends the mode, and takes its prompt away.
-    f.form->OnResizeTenseWindow();
+    area.OnResizeTenseWindow();
     f.form->ArrangeMainWindow();
     QVERIFY(!panel->hasSizingFrame());
     QCOMPARE(f.panelText(0), QString());
@@ -233,8 +234,8 @@ void LayoutTest::pressInMemoSelectsText() {
     QVERIFY(memo->hasSelection());
 
     // Nor does a press in the memo end resize mode.
-    f.form->SetPopupComponent(memo);
-    f.form->OnResizeTenseWindow();
+    f.form->tenseWindowArea().SetPopupComponent(memo);
+    f.form->tenseWindowArea().OnResizeTenseWindow();
     QTest::mousePress(memo, Qt::RightButton, {}, QPoint(4, 4));
     QVERIFY(panel->hasSizingFrame());
 }

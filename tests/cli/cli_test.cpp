@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "cli/command_table.h"
 #include "support/temp_dir.h"
 
 namespace flexin::cli {
@@ -189,8 +191,17 @@ TEST(Cli, ManPageNamesEveryOptionOfTheUsage) {
         EXPECT_NE(man.find(option), std::string::npos) << option;
     }
     EXPECT_GT(checked, 0u);
-    for (const char* command : {"conjugate", "forms", "reverse", "list", "resave", "check"})
-        EXPECT_NE(man.find(command), std::string::npos) << command;
+    // Every command has an entry of its own in the man page's list of them.
+    const std::size_t commands = man.find(".SH COMMANDS");
+    ASSERT_NE(commands, std::string::npos);
+    const std::string list = man.substr(commands, man.find("\n.SH ", commands + 1) - commands);
+    for (const Command& command : Commands()) {
+        const std::regex entry("\n\\.TP\n\\.B[IR]? " + std::string(command.name) + "[ \n]");
+        EXPECT_TRUE(std::regex_search(list, entry)) << command.name;
+        // And each option the command takes is in its part of the usage.
+        for (const OptionSpec& option : command.syntax.options)
+            EXPECT_NE(command.usage.find(option.name), std::string::npos) << command.name << " " << option.name;
+    }
 }
 
 TEST(Cli, EveryWindowHasItsLineCount) {

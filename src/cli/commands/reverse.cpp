@@ -1,0 +1,68 @@
+// reverse [WORD]: the infinitives a word can be a form of.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/commands/commands.h"
+#include "cli/text_io.h"
+#include "engine/explain.h"
+#include "engine/tense_windows.h"
+#include "lexicon/attributes.h"
+#include "lexicon/cp1252.h"
+
+namespace flexin::cli {
+namespace {
+
+constexpr std::array<std::string_view, 9> kPersonNames = {
+    "",           "1st singular", "2nd singular", "3rd singular", "1st plural",
+    "2nd plural", "3rd plural",   "masculine",    "feminine",
+};
+
+// With `explain` each candidate's windows showing `word` follow it.
+void AppendCandidates(std::string& out, std::string_view word, const std::optional<Wortarray>& result, Session& session,
+                      bool explain) {
+    if (!result) return;
+    for (int i = 0; i < result->count(); ++i) {
+        // No verb is empty; its line would read as the end of a word's block.
+        if (result->verb(i).empty()) continue;
+        AppendCp1252AsUtf8(out, result->verb(i));
+        if (result->wort(i).attributes & notInListBit) out += "\t??????";
+        out += '\n';
+        if (!explain) continue;
+        for (const FormLine& l : session.Explain(result->item(i), word)) {
+            out += "  ";
+            AppendCp1252AsUtf8(out, kTenseWindows[static_cast<std::size_t>(l.window)].title);
+            const std::string_view person = kPersonNames[static_cast<std::size_t>(PersonOf(l.window, l.line))];
+            if (!person.empty()) out.append(", ").append(person);
+            out += '\n';
+        }
+    }
+}
+
+}  // namespace
+
+int RunReverse(Invocation& call) {
+    const Args& args = call.args();
+    const bool explain = args.Flag("--explain");
+    std::optional<std::string> word;
+    if (!args.positional.empty()) word = ToCore(args.positional[0], "WORD");
+    Session* session = call.Load();
+    if (!session) return 1;
+    BlockOutput output(call.out());
+    if (word) {
+        AppendCandidates(output.text(), *word, session->Reverse(*word), *session, explain);
+        output.Flush();
+        return 0;
+    }
+    ReverseLookupScratch scratch;
+    ForEachLine(ReadInput(call.in()), [&](std::string_view each, std::size_t) {
+        AppendCandidates(output.text(), each, session->Reverse(each, scratch), *session, explain);
+        output.text() += '\n';
+        output.LineDone();
+    });
+    output.Flush();
+    return 0;
+}
+
+}  // namespace flexin::cli

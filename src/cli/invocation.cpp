@@ -1,0 +1,76 @@
+#include "cli/invocation.h"
+
+#include <ostream>
+#include <system_error>
+
+#include "cli/console.h"
+#include "cli/text_io.h"
+#include "lexicon/cp1252.h"
+#include "lexicon/data_location.h"
+#include "lexicon/loader.h"
+
+namespace flexin::cli {
+namespace {
+
+class StderrFeedback : public LoadFeedback {
+public:
+    explicit StderrFeedback(std::ostream& err) : err_(err) {}
+    void ShowWarning(const std::string& message) override { err_ << "flexin-cli: " << Cp1252ToUtf8(message) << '\n'; }
+    void StepProgress() override {}
+
+private:
+    std::ostream& err_;
+};
+
+// The folder the desktop program takes at its first start.
+std::filesystem::path DefaultDataDir() {
+    const std::filesystem::path bundled =
+        BundledDataFile(ProgramFile(), PathFromUtf8(FLEXIN_BUNDLED_DATA_DIR) / "flexin.dat");
+    const std::filesystem::path user = UserDataDirectory();
+    std::error_code ec;
+    const std::filesystem::path current = std::filesystem::current_path(ec);
+    // Without a home there is no per-user copy: the bundled list itself.
+    if (user.empty())
+        return std::filesystem::is_regular_file(current / "flexin.dat", ec) ? current : bundled.parent_path();
+    return ResolveDataDirectory(current, user, bundled);
+}
+
+// The loader's messages in English, as every message of this program is.
+StringTable EnglishMessages() {
+    StringTable strings;
+    strings.Override(kLineEndString, "wrong line end in line %ld");
+    strings.Override(kNoFileString, "cannot open the verb list \"%s\"");
+    strings.Override(kBadRuleString, "error in the conjugation rules at line %ld");
+    return strings;
+}
+
+}  // namespace
+
+Invocation::Invocation(Args args, std::optional<std::string> dataOption, std::istream& in, std::ostream& out,
+                       std::ostream& err)
+    : args_(std::move(args)),
+      dataOption_(std::move(dataOption)),
+      in_(in),
+      out_(out),
+      err_(err),
+      strings_(EnglishMessages()) {}
+
+const std::filesystem::path& Invocation::DataDir() {
+    if (!dataDir_) dataDir_ = dataOption_ ? PathFromUtf8(*dataOption_) : DefaultDataDir();
+    return *dataDir_;
+}
+
+Session* Invocation::Load() {
+    const std::filesystem::path& dir = DataDir();
+    session_.emplace(strings_);
+    StderrFeedback feedback(err_);
+    loaded_ = session_->Load(dir, feedback, strings_);
+    if (loaded_.status != 0) {
+        // A wrong binary magic leaves an empty list to work on; no file, none.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(dir / "flexin.dat", ec)) return nullptr;
+    }
+    return &*session_;
+}
+
+}  // namespace flexin::cli

@@ -1,0 +1,112 @@
+#include "session/session.h"
+
+#include <utility>
+
+#include "lexicon/rule_editing.h"
+#include "lookup/verb_editing.h"
+
+namespace flexin {
+
+Session::Session(const StringTable& strings) : engine_(lexicon_, strings), view_(lexicon_) {}
+
+LoadResult Session::Load(const std::filesystem::path& directory, LoadFeedback& feedback, const StringTable& strings) {
+    WarningRecorder recorder(feedback);
+    LoadResult result;
+    result.status = LoadLexicon(lexicon_, directory, recorder, strings);
+    result.warnings = recorder.warnings();
+    // A filter shown before reads entries of the list just replaced.
+    view_.MaskEditChange({});
+    LexiconChanged();
+    auxiliariesPending_ = true;
+    return result;
+}
+
+TypedVerb Session::Resolve(std::string_view typed) const { return ResolveTypedVerb(view_.visibleList(), typed); }
+
+void Session::Show(const TypedVerb& verb, int selected) {
+    Engine& engine = PreparedEngine();
+    const WortarrayView& list = view_.visibleList();
+    const Wortarray::Item* item = selected >= 0 && selected < list.count() ? &list.item(selected) : nullptr;
+    if (verb.pronominal)
+        engine.ShowPronominal(verb.verb, item, verb.particle);
+    else
+        engine.ShowVerb(verb.verb, item);
+}
+
+void Session::SetMode(Mode mode) { engine_.SetMode(mode); }
+
+RebuildResult Session::Filter(const FilterInputs& inputs) { return view_.MaskEditChange(inputs); }
+
+std::optional<Wortarray> Session::Reverse(std::string_view word) {
+    return ReverseLookup(word, lexicon_, view_.Index());
+}
+
+std::optional<Wortarray> Session::Reverse(std::string_view word, ReverseLookupScratch& scratch) {
+    return ReverseLookup(word, lexicon_, view_.Index(), scratch);
+}
+
+std::vector<FormLine> Session::Explain(const Wortarray::Item& candidate, std::string_view word) {
+    Engine& engine = PreparedEngine();
+    engine.ShowVerb(candidate.verb, &candidate);
+    return LinesShowingForm(engine, word);
+}
+
+bool Session::Listed(std::string_view verb) const { return VerbListed(view_, lexicon_, verb); }
+
+void Session::InsertVerb(int index, const std::string& verb, const Wort& wort) {
+    flexin::InsertVerb(view_, lexicon_, index, verb, wort);
+    LexiconChanged();
+}
+
+int Session::RenameVerb(int index, const std::string& verb) {
+    const int at = flexin::RenameVerb(view_, lexicon_, index, verb);
+    LexiconChanged();
+    return at;
+}
+
+void Session::StoreWort(int index, const Wort& wort) {
+    flexin::StoreWort(view_, lexicon_, index, wort);
+    LexiconChanged();
+}
+
+int Session::DeleteVerb(int index) {
+    const int next = flexin::DeleteVerb(view_, lexicon_, index);
+    LexiconChanged();
+    return next;
+}
+
+std::size_t Session::StoreRule(std::size_t index, Daten rule, std::string pattern) {
+    const std::size_t at = StoreIntoEntry(lexicon_.regelliste, index, std::move(rule), std::move(pattern));
+    LexiconChanged();
+    return at;
+}
+
+std::size_t Session::AddRule(std::string pattern, Daten rule) {
+    const std::size_t at = AddEntry(lexicon_.regelliste, std::move(pattern), std::move(rule));
+    LexiconChanged();
+    return at;
+}
+
+void Session::DeleteRule(std::size_t index) {
+    lexicon_.regelliste.erase(lexicon_.regelliste.begin() + static_cast<std::ptrdiff_t>(index));
+    LexiconChanged();
+}
+
+SaveResult Session::Save(const std::filesystem::path& directory, const SaveOptions& options) const {
+    return SaveLexicon(lexicon_, directory, options);
+}
+
+Engine& Session::PreparedEngine() {
+    if (auxiliariesPending_) {
+        engine_.PrepareAuxiliaries();
+        auxiliariesPending_ = false;
+    }
+    return engine_;
+}
+
+void Session::LexiconChanged() {
+    view_.InvalidateIndex();
+    engine_.LexiconChanged();
+}
+
+}  // namespace flexin

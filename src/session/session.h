@@ -1,0 +1,115 @@
+// One open verb list and everything derived from it: the lexicon, the
+// engine that conjugates from it, the shown (filtered) verb list and the
+// reverse lookup's indices. Both front ends work through it, so that an
+// edit can never leave a cache reading the lexicon as it was before.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/explain.h"
+#include "lexicon/daten.h"
+#include "lexicon/loader.h"
+#include "lexicon/resource_strings.h"
+#include "lexicon/saver.h"
+#include "lexicon/vgl.h"
+#include "lexicon/wort.h"
+#include "lookup/reverse_lookup.h"
+#include "lookup/typed_verb.h"
+#include "lookup/verb_list_view.h"
+
+namespace flexin {
+
+struct LoadResult {
+    int status = 0;  // LoadLexicon's: 0 when the file was read
+    // The warnings the load gave (Windows-1252); any of them means the file
+    // is damaged, and the first save should keep it (SaveOptions::keepDamaged).
+    std::vector<std::string> warnings;
+};
+
+class Session {
+public:
+    // The engine reads its indicator texts from `strings`; the session
+    // starts with an empty lexicon and the full (empty) list shown.
+    explicit Session(const StringTable& strings);
+    // The engine and the view refer to this object's own lexicon.
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Replaces the lexicon by directory/flexin.dat, telling `feedback` each
+    // warning, and shows the full list. `strings` words the loader's messages.
+    LoadResult Load(const std::filesystem::path& directory, LoadFeedback& feedback, const StringTable& strings);
+
+    // Read only: every change goes through the editing methods below.
+    const Lexicon& lexicon() const { return lexicon_; }
+    const VerbListView& view() const { return view_; }
+    const WortarrayView& visibleList() const { return view_.visibleList(); }
+    const Engine& engine() const { return engine_; }
+
+    // --- the verb shown ---
+
+    // What the verb field's text stands for, in the shown list.
+    TypedVerb Resolve(std::string_view typed) const;
+    // Conjugates `verb` (reflexively when typed as pronominal) with entry
+    // `selected` of the shown list as the selection (-1: none). The
+    // auxiliaries are conjugated at the first show after a load.
+    void Show(const TypedVerb& verb, int selected);
+    // Chooses a mode as its command does; the engine keeps another one
+    // when the verb does not allow it.
+    void SetMode(Mode mode);
+    void LoadIndicatorTexts(const StringTable& strings) { engine_.LoadIndicatorTexts(strings); }
+
+    // --- filtering and reverse lookup ---
+
+    // Applies the mask, the conjugated word and the attribute masks to the
+    // list shown (VerbListView::MaskEditChange).
+    RebuildResult Filter(const FilterInputs& inputs);
+    // The candidate infinitives of `word` (ReverseLookup); the indices are
+    // built at the first lookup after a change. `scratch` serves a caller
+    // that looks up many words.
+    std::optional<Wortarray> Reverse(std::string_view word);
+    std::optional<Wortarray> Reverse(std::string_view word, ReverseLookupScratch& scratch);
+    // Shows `candidate` (a reverse-lookup result) and returns the lines of
+    // its windows that show `word`.
+    std::vector<FormLine> Explain(const Wortarray::Item& candidate, std::string_view word);
+
+    // --- editing; each keeps the view, the indices and the engine right ---
+
+    // Whether the shown or the full list holds exactly `verb`.
+    bool Listed(std::string_view verb) const;
+    // The verb editors of lookup/verb_editing, on entry `index` of the shown
+    // list: RenameVerb returns the entry's new index, DeleteVerb the one to
+    // select then (-1 when none is left).
+    void InsertVerb(int index, const std::string& verb, const Wort& wort);
+    int RenameVerb(int index, const std::string& verb);
+    void StoreWort(int index, const Wort& wort);
+    int DeleteVerb(int index);
+    // The rule editors of lexicon/rule_editing on entry `index` of the rule
+    // table; StoreRule and AddRule return the entry's index in the table
+    // sorted anew.
+    std::size_t StoreRule(std::size_t index, Daten rule, std::string pattern);
+    std::size_t AddRule(std::string pattern, Daten rule);
+    void DeleteRule(std::size_t index);
+
+    // Writes the lexicon into directory/flexin.dat (SaveLexicon).
+    SaveResult Save(const std::filesystem::path& directory, const SaveOptions& options) const;
+
+private:
+    // After any change of verbs or rules: the indices and the compiled
+    // rules hold views into the old lists.
+    void LexiconChanged();
+    // The engine with the auxiliaries conjugated since the last load.
+    Engine& PreparedEngine();
+
+    Lexicon lexicon_;
+    Engine engine_;
+    VerbListView view_;
+    bool auxiliariesPending_ = true;
+};
+
+}  // namespace flexin

@@ -1,0 +1,204 @@
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lexicon/attributes.h"
+#include "lexicon/saver.h"
+#include "lexicon/vgl.h"
+#include "lookup/verb_editing.h"
+#include "support/french_rules.h"
+#include "support/load_feedback.h"
+#include "support/temp_dir.h"
+#include "support/verb_list_fixture.h"
+
+namespace flexin {
+namespace {
+
+using V = std::vector<std::string>;
+using test::Verbs;
+
+// How a reverse lookup (or the list it filtered) has `verb`: as a list
+// entry, as a candidate the list does not hold, or not at all.
+std::string Found(WortarrayView found, std::string_view verb) {
+    const int i = IndexOfVerb(found, verb);
+    if (i < 0) return "absent";
+    return found.wort(i).attributes & notInListBit ? "unlisted" : "listed";
+}
+
+std::string Found(const std::optional<Wortarray>& found, std::string_view verb) {
+    return found ? Found(WortarrayView(*found), verb) : "absent";
+}
+
+// A session loaded from a saved file, with every cache built before the
+// test edits: a missing invalidation then shows as a stale answer.
+class SessionTest : public ::testing::Test {
+protected:
+    SessionTest() {
+        Lexicon lexicon;
+        lexicon.regelliste = test::FrenchRules();
+        lexicon.verbliste.append("aimer", {kAttrAvoir | kAttrTransitive, "lieben"});
+        lexicon.verbliste.append("finir", {kAttrAvoir | kAttrTransitive, "beenden"});
+        lexicon.verbliste.append("suivre", {kAttrAvoir | kAttrTransitive, "folgen"});
+        EXPECT_TRUE(SaveLexicon(lexicon, dir / "").ok());
+        const LoadResult loaded = session.Load(dir / "", feedback, strings);
+        EXPECT_EQ(loaded.status, 0);
+        EXPECT_TRUE(loaded.warnings.empty());
+        Prime();
+    }
+
+    void Prime() {
+        session.Reverse("aime");
+        ShowTyped("aimer");
+        session.Filter({"*er", "", {}, ""});
+        session.Filter({"", "", {}, ""});
+    }
+
+    void ShowTyped(std::string_view typed) {
+        const TypedVerb verb = session.Resolve(typed);
+        session.Show(verb, verb.entry);
+    }
+
+    // The simple form of `slot` the engine built for the verb shown.
+    std::string Form(std::size_t slot) const { return session.engine().verbTable().slots[slot].value_or(""); }
+
+    std::size_t RuleOf(std::string_view verb) const {
+        return FirstMatchingEntry(session.lexicon().regelliste, verb).value();
+    }
+
+    test::TempDir dir;
+    test::QuietFeedback feedback;
+    StringTable strings;
+    Session session{strings};
+};
+
+TEST_F(SessionTest, VerbEditsAreSeenByFilterLookupAndConjugation) {
+    // parler: not in the list yet, but the rules make it.
+    EXPECT_EQ(Found(session.Reverse("parle"), "parler"), "unlisted");
+
+    session.InsertVerb(InsertionIndex(session.visibleList(), "parler"), "parler", {kAttrAvoir, "sprechen"});
+    EXPECT_EQ(Found(session.Reverse("parle"), "parler"), "listed");
+    session.Filter({"p*", "", {}, ""});
+    EXPECT_EQ(Verbs(session.visibleList()), V{"parler"});
+    ShowTyped("parler");
+    EXPECT_EQ(session.engine().translation(), "sprechen");
+
+    // Renamed while the filter is shown: the old name is no entry any more.
+    EXPECT_EQ(session.RenameVerb(0, "porter"), 0);
+    EXPECT_EQ(Found(session.Reverse("parle"), "parler"), "unlisted");
+    EXPECT_EQ(Found(session.Reverse("porte"), "porter"), "listed");
+    EXPECT_TRUE(session.Listed("porter"));
+    EXPECT_FALSE(session.Listed("parler"));
+    session.Filter({"", "porte", {}, ""});
+    EXPECT_EQ(Found(session.visibleList(), "porter"), "listed");
+    EXPECT_EQ(session.visibleList().wort(IndexOfVerb(session.visibleList(), "porter")).translation, "sprechen");
+
+    session.Filter({"", "", {}, ""});
+    session.StoreWort(IndexOfVerb(session.visibleList(), "porter"), {kAttrAvoir, "tragen"});
+    ShowTyped("porter");
+    EXPECT_EQ(session.engine().translation(), "tragen");
+
+    // The entry after it is selected then.
+    EXPECT_EQ(session.DeleteVerb(IndexOfVerb(session.visibleList(), "porter")), 2);
+    EXPECT_EQ(Found(session.Reverse("porte"), "porter"), "unlisted");
+    EXPECT_EQ(Verbs(session.visibleList()), (V{"aimer", "finir", "suivre"}));
+    EXPECT_EQ(session.Resolve("porter").entry, -1);
+}
+
+// The passé simple's first plural: no other slot of the rule ends so.
+constexpr std::size_t kFirstPluralPast = 18;
+
+TEST_F(SessionTest, RuleEditsAreSeenByConjugationAndLookup) {
+    // A changed form: the verb shown before conjugates anew, and the lookup
+    // traces the new form, not the old one.
+    Daten er = *session.lexicon().regelliste[RuleOf("aimer")].rule;
+    er.slots[kFirstPluralPast] = "imes";
+    session.StoreRule(RuleOf("aimer"), er, "*=er");
+    ShowTyped("aimer");
+    EXPECT_EQ(Form(kFirstPluralPast), "aimimes");
+    EXPECT_EQ(Found(session.Reverse("aimimes"), "aimer"), "listed");
+    EXPECT_EQ(Found(session.Reverse("aim\xE2mes"), "aimer"), "absent");
+
+    // A rule of the whole word sorts before the suffix rule: it takes over.
+    Daten aimer = er;
+    aimer.slots[kFirstPluralPast] = "ames";
+    const std::size_t added = session.AddRule("aim=er", aimer);
+    EXPECT_EQ(session.lexicon().regelliste[added].pattern, "aim=er");
+    ShowTyped("aimer");
+    EXPECT_EQ(Form(kFirstPluralPast), "aimames");
+    EXPECT_EQ(session.engine().statusPanel(9), "aim=er");
+    session.Filter({"", "aimames", {}, ""});
+    EXPECT_EQ(Found(session.visibleList(), "aimer"), "listed");
+    session.Filter({"", "", {}, ""});
+
+    // Deleted again, the suffix rule conjugates it once more.
+    session.DeleteRule(added);
+    ShowTyped("aimer");
+    EXPECT_EQ(Form(kFirstPluralPast), "aimimes");
+    EXPECT_EQ(Found(session.Reverse("aimames"), "aimer"), "absent");
+}
+
+TEST_F(SessionTest, RuleDeletedLeavesVerbsWithoutRule) {
+    session.DeleteRule(RuleOf("finir"));
+    ShowTyped("finir");
+    EXPECT_EQ(session.engine().statusPanel(9), "");
+    EXPECT_EQ(Form(3), "");
+    EXPECT_EQ(Found(session.Reverse("finis"), "finir"), "absent");
+}
+
+TEST_F(SessionTest, SavedEditsLoadBack) {
+    session.InsertVerb(InsertionIndex(session.visibleList(), "parler"), "parler", {kAttrAvoir, "sprechen"});
+    Daten er = *session.lexicon().regelliste[RuleOf("aimer")].rule;
+    er.slots[kFirstPluralPast] = "imes";
+    session.StoreRule(RuleOf("aimer"), er, "*=er");
+    test::TempDir out;
+    ASSERT_TRUE(session.Save(out / "", {}).ok());
+
+    Session reloaded{strings};
+    ASSERT_EQ(reloaded.Load(out / "", feedback, strings).status, 0);
+    EXPECT_EQ(Verbs(reloaded.visibleList()), (V{"aimer", "finir", "parler", "suivre"}));
+    EXPECT_EQ(Found(reloaded.Reverse("parlimes"), "parler"), "listed");
+}
+
+TEST_F(SessionTest, LoadReplacesWhatWasShownAndIndexed) {
+    session.Filter({"s*", "", {}, ""});
+    ASSERT_EQ(Verbs(session.visibleList()), V{"suivre"});
+
+    Lexicon other;
+    other.regelliste = test::FrenchRules();
+    other.verbliste.append("parler", {kAttrAvoir, "sprechen"});
+    test::TempDir otherDir;
+    ASSERT_TRUE(SaveLexicon(other, otherDir / "").ok());
+    ASSERT_EQ(session.Load(otherDir / "", feedback, strings).status, 0);
+
+    EXPECT_TRUE(session.view().showsFullList());
+    EXPECT_EQ(Verbs(session.visibleList()), V{"parler"});
+    EXPECT_EQ(Found(session.Reverse("aime"), "aimer"), "unlisted");
+    EXPECT_EQ(Found(session.Reverse("parle"), "parler"), "listed");
+}
+
+TEST_F(SessionTest, LoadWarningsAreReportedAndPassedOn) {
+    test::TempDir empty;
+    test::RecordingFeedback recording;
+    const LoadResult missing = session.Load(empty / "", recording, strings);
+    EXPECT_NE(missing.status, 0);
+    EXPECT_EQ(missing.warnings, recording.warnings);
+    EXPECT_EQ(missing.warnings.size(), 1u);
+    EXPECT_TRUE(session.visibleList().empty());
+}
+
+TEST_F(SessionTest, ExplainNamesTheWindowsOfTheForm) {
+    const std::optional<Wortarray> found = session.Reverse("finissons");
+    ASSERT_EQ(Found(found, "finir"), "listed");
+    const std::vector<FormLine> lines = session.Explain(found->item(IndexOfVerb(*found, "finir")), "finissons");
+    ASSERT_FALSE(lines.empty());
+    for (const FormLine& line : lines) EXPECT_EQ(PersonOf(line.window, line.line), Person::FirstPlural);
+    EXPECT_EQ(session.engine().translation(), "beenden");
+}
+
+}  // namespace
+}  // namespace flexin

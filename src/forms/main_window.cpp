@@ -54,8 +54,7 @@ MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, QWidge
     : QMainWindow(parent),
       strings_(strings),
       progress_(std::move(progress)),
-      engine_(lexicon_, strings),
-      view_(lexicon_),
+      session_(strings),
       hints_(this, [this](const QPoint& screenPos) { return ShowsHints(screenPos); }) {
     setObjectName("MainForm");
     customColours_[0] = 0x010101;
@@ -111,7 +110,7 @@ void MainWindow::CreateComponents() {
     fieldRow_->installEventFilter(this);
     middle->addWidget(fieldRow_);
 
-    verbField_ = new VerbFieldController(fieldRow_, view_, lexicon_, strings_);
+    verbField_ = new VerbFieldController(fieldRow_, session_, strings_);
     connect(verbField_, &VerbFieldController::verbChosen, this, &MainWindow::ShowTypedVerb);
     connect(verbField_, &VerbFieldController::lexiconModified, this, &MainWindow::LexiconModified);
 
@@ -160,10 +159,8 @@ void MainWindow::FormCreate() {
     LoadConfiguration();
     StartupFeedback feedback(progress_);
     quitRequested_ = !OpenVerbList(feedback);
-    view_.InvalidateIndex();
     if (progress_) progress_(1);
 
-    engine_.PrepareAuxiliaries();
     const QString dataFolder = config::PathToQt(dataDirectory_);
     openDialog_.setDirectory(dataFolder);
     saveDialog_.setDirectory(dataFolder);
@@ -187,8 +184,8 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::FillVerbList() {
-    verbList_->verbModel()->setList(&view_.visibleList());
-    StepListFill(view_.visibleList().count(), progress_);
+    verbList_->verbModel()->setList(&session_.visibleList());
+    StepListFill(session_.visibleList().count(), progress_);
 }
 
 void MainWindow::OnShown() {
@@ -237,10 +234,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::ShowVerb() { ShowTypedVerb(verbField_->Typed()); }
 
 void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
-    if (typed.pronominal)
-        engine_.ShowPronominal(typed.verb, verbField_->SelectedItem(), typed.particle);
-    else
-        engine_.ShowVerb(typed.verb, verbField_->SelectedItem());
+    session_.Show(typed, verbList_->itemIndex());
     ApplyEngineState();
     SetStatusNote(typed.folded ? QStringLiteral("\u00AB%1\u00BB").arg(ToQt(typed.verb)) : QString());
     MarkLookedUpForms();
@@ -259,27 +253,28 @@ void MainWindow::ShowHintOrStartNote(const QString& hint) { statusBar_->setPanel
 
 void MainWindow::MarkLookedUpForms() {
     const std::string& word = verbField_->lookedUpWord();
-    const bool lookedUp = !word.empty() && !view_.showsFullList() && verbField_->SelectedItem();
-    const QStringList found = tenseWindowArea_->MarkForms(engine_, lookedUp ? word : std::string());
+    const bool lookedUp = !word.empty() && !session_.view().showsFullList() && verbField_->SelectedItem();
+    const QStringList found = tenseWindowArea_->MarkForms(session_.engine(), lookedUp ? word : std::string());
     if (!found.isEmpty()) SetStatusNote(ToQt(word) + QLatin1String(": ") + found.join(QLatin1String("; ")));
 }
 
 void MainWindow::OnModeCommand(Mode mode) {
-    engine_.SetMode(mode);
+    session_.SetMode(mode);
     ApplyEngineState();
 }
 
 void MainWindow::ApplyEngineState() {
-    tenseWindowArea_->ShowTexts(engine_);
-    for (int panel = 1; panel <= 10; ++panel) statusBar_->setPanelText(panel, ToQt(engine_.statusPanel(panel)));
+    const Engine& engine = session_.engine();
+    tenseWindowArea_->ShowTexts(engine);
+    for (int panel = 1; panel <= 10; ++panel) statusBar_->setPanelText(panel, ToQt(engine.statusPanel(panel)));
     for (std::size_t i = 0; i < kModeCommands.size(); ++i) {
         const Mode mode = kModeCommands[i].mode;
-        const bool enabled = engine_.commandEnabled(mode);
+        const bool enabled = engine.commandEnabled(mode);
         modeItems_[i]->setEnabled(enabled);
         modeButtons_[i]->setEnabled(enabled);
-        if (engine_.pressedButton() != Mode::None) modeButtons_[i]->setChecked(engine_.pressedButton() == mode);
+        if (engine.pressedButton() != Mode::None) modeButtons_[i]->setChecked(engine.pressedButton() == mode);
     }
-    verbField_->ShowTranslation(ToQt(engine_.translation()));
+    verbField_->ShowTranslation(ToQt(engine.translation()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -299,7 +294,7 @@ void MainWindow::OnVerbListHover(const QPoint& viewportPos) {
     const int index = verbList_->itemAt(viewportPos);
     std::optional<QString> translation;
     if (index >= 0)
-        if (const Wort& wort = view_.visibleList().wort(index); wort.translation) translation = ToQt(*wort.translation);
+        if (const Wort& wort = session_.visibleList().wort(index); wort.translation) translation = ToQt(*wort.translation);
     hints_.Hover(index, index >= 0, verbList_->viewport()->mapToGlobal(viewportPos), translation);
 }
 

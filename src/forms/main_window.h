@@ -33,6 +33,7 @@
 #include "lookup/typed_verb.h"
 #include "lookup/verb_list_view.h"
 #include "platform/colours.h"
+#include "session/session.h"
 
 class QAction;
 class QLockFile;
@@ -96,9 +97,9 @@ public:
     // The colour dialog's custom colours, saved with the configuration.
     std::array<platform::TColour, 16>& customColours() { return customColours_; }
 
-    const Lexicon& lexicon() const { return lexicon_; }
-    Engine& engine() { return engine_; }
-    VerbListView& verbListView() { return view_; }
+    const Lexicon& lexicon() const { return session_.lexicon(); }
+    const Engine& engine() const { return session_.engine(); }
+    const VerbListView& verbListView() const { return session_.view(); }
     TenseWindowTable& tenseWindows() { return tenseWindowArea_->table(); }
     TenseWindowArea& tenseWindowArea() { return *tenseWindowArea_; }
     VerbFieldController& verbField() { return *verbField_; }
@@ -261,9 +262,9 @@ private:
     // Edits since the last save, also where saving is not possible.
     bool unsavedEdits_ = false;
     bool quitRequested_ = false;
-    Lexicon lexicon_;
-    Engine engine_;
-    VerbListView view_;
+    // The verb list with the engine and the shown list; every edit goes
+    // through it.
+    Session session_;
     HintController hints_;
     DialogSource<WindowColoursDialog> windowColours_;
     config::ResourceModules* modules_ = nullptr;

@@ -41,8 +41,8 @@ void MainWindow::OnLogicalSelection() {
 
 void MainWindow::OnDeleteSelectedVerb() {
     const int index = verbList_->itemIndex();
-    if (index < 0 || index >= view_.visibleList().count()) return;
-    verbField_->ShowListSelection(DeleteVerb(view_, lexicon_, index));
+    if (index < 0 || index >= session_.visibleList().count()) return;
+    verbField_->ShowListSelection(session_.DeleteVerb(index));
     LexiconModified();
     ShowVerb();
 }
@@ -61,7 +61,7 @@ void MainWindow::OnAddVerb() {
     // «日本» would be stored as «??».
     if (!verbField_->Storable(verbField_->verbText())) return;
     const std::string verb = FromQt(verbField_->verbText());
-    if (VerbListed(view_, lexicon_, verb)) {
+    if (session_.Listed(verb)) {
         platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString),
                              QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
         return;
@@ -72,8 +72,8 @@ void MainWindow::OnAddVerb() {
     }
     // Typing put the selection at the verb's sorted place; a selection moved
     // since must not put the verb out of order, so the place is searched.
-    const int at = InsertionIndex(view_.visibleList(), verb);
-    InsertVerb(view_, lexicon_, at, verb, Wort{});
+    const int at = InsertionIndex(session_.visibleList(), verb);
+    session_.InsertVerb(at, verb, Wort{});
     verbField_->ShowListSelection(at);
     LexiconModified();
     ShowVerb();
@@ -84,7 +84,7 @@ void MainWindow::OnEditSelectedVerb() {
     if (!verbField_->SelectedItem()) return;
     VerbAttributesDialog* dialog = Opened(verbAttributes_);
     if (!dialog) return;
-    dialog->Open(view_, lexicon_, verbList_, *this);
+    dialog->Open(session_, verbList_, *this);
     dialog->exec();
 }
 
@@ -96,13 +96,13 @@ void MainWindow::OnVerbAttributes() {
 // --- the rule editor ---------------------------------------------------------
 
 int MainWindow::ShownRuleIndex() const {
-    return static_cast<int>(FirstMatchingEntry(lexicon_.regelliste, FromQt(verbField_->verbText())).value_or(0));
+    return static_cast<int>(FirstMatchingEntry(session_.lexicon().regelliste, FromQt(verbField_->verbText())).value_or(0));
 }
 
 void MainWindow::OnRuleEditor() {
     RuleEditorDialog* dialog = Opened(ruleEditor_);
     if (!dialog) return;
-    dialog->Open(lexicon_.regelliste, *this);
+    dialog->Open(session_, *this);
     dialog->exec();
 }
 
@@ -110,7 +110,7 @@ void MainWindow::OnRuleEditor() {
 void MainWindow::OnRuleOfShownVerb() {
     RuleEditorDialog* dialog = Opened(ruleEditor_);
     if (!dialog) return;
-    dialog->Open(lexicon_.regelliste, *this, ShownRuleIndex());
+    dialog->Open(session_, *this, ShownRuleIndex());
     dialog->exec();
 }
 
@@ -123,8 +123,6 @@ void MainWindow::OnSaveVerbList() { SaveVerbList(); }
 // --- what the editors ask of the main window ---------------------------------
 
 void MainWindow::LexiconModified() {
-    view_.InvalidateIndex();
-    engine_.LexiconChanged();
     unsavedEdits_ = true;
     saveVerbListItem_->setEnabled(readOnlyNote_.isEmpty());
 }

@@ -40,7 +40,7 @@ void MainWindow::MeasureText() {
     lineHeight_ = fm.height();
 }
 
-int MainWindow::VerbColumns() const { return std::max<int>(lexicon_.maxVerbLength, kMinimumVerbColumns); }
+int MainWindow::VerbColumns() const { return std::max<int>(session_.lexicon().maxVerbLength, kMinimumVerbColumns); }
 
 void MainWindow::GiveFont(QWidget* control) {
     // A button with a style sheet (the menu buttons) keeps the font it was
@@ -195,13 +195,14 @@ void MainWindow::SizeStatusBar() {
         statusBar_->setPanelWidth(next++, w);
         statusPanelsWidth_ += w;
     }
-    engine_.LoadIndicatorTexts(strings_);
+    session_.LoadIndicatorTexts(strings_);
+    const Vglliste& rules = session_.lexicon().regelliste;
     std::string patterns;
-    for (const Vgl& entry : lexicon_.regelliste) (patterns += entry.pattern) += '\n';
+    for (const Vgl& entry : rules) (patterns += entry.pattern) += '\n';
     if (!patternWidth_ || patternWidth_->font != statusBar_->font() || patternWidth_->patterns != patterns) {
         QStringList texts;
-        texts.reserve(static_cast<qsizetype>(lexicon_.regelliste.size()));
-        for (const Vgl& entry : lexicon_.regelliste) texts.push_back(ToQt(entry.pattern));
+        texts.reserve(static_cast<qsizetype>(rules.size()));
+        for (const Vgl& entry : rules) texts.push_back(ToQt(entry.pattern));
         patternWidth_ = PatternWidth{statusBar_->font(), std::move(patterns), platform::WidestAdvance(statusBar_->font(), texts)};
     }
     const int widest = patternWidth_->widest;

@@ -35,9 +35,8 @@ bool LeavesField(const QEvent* event) {
 
 }  // namespace
 
-VerbFieldController::VerbFieldController(QWidget* fieldRow, VerbListView& view, Lexicon& lexicon,
-                                         const StringTable& strings)
-    : QObject(fieldRow), view_(view), lexicon_(lexicon), strings_(strings) {
+VerbFieldController::VerbFieldController(QWidget* fieldRow, Session& session, const StringTable& strings)
+    : QObject(fieldRow), session_(session), strings_(strings) {
     verbEdit_ = new QLineEdit(fieldRow);
     verbEdit_->setObjectName("VerbEdit");
     platform::SetHint(verbEdit_, U("zu konjugierendes Verb"));
@@ -86,12 +85,12 @@ QWidget* VerbFieldController::Form() const { return verbEdit_->window(); }
 QString VerbFieldController::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
 
 TypedVerb VerbFieldController::Typed() const {
-    return ResolveTypedVerb(view_.visibleList(), FromQt(verbEdit_->text()));
+    return session_.Resolve(FromQt(verbEdit_->text()));
 }
 
 const Wortarray::Item* VerbFieldController::SelectedItem() const {
     const int index = verbList_->itemIndex();
-    const WortarrayView& list = view_.visibleList();
+    const WortarrayView& list = session_.visibleList();
     if (index < 0 || index >= list.count()) return nullptr;
     return &list.item(index);
 }
@@ -107,7 +106,7 @@ void VerbFieldController::ShowTranslation(const QString& translation) {
 }
 
 void VerbFieldController::ShowListSelection(int index) {
-    verbList_->verbModel()->setList(&view_.visibleList());
+    verbList_->verbModel()->setList(&session_.visibleList());
     verbList_->setItemIndex(index);
 }
 
@@ -128,9 +127,9 @@ void VerbFieldController::OnVerbTyped() {
         return;
     }
     const std::string text = FromQt(verbEdit_->text());
-    const WortarrayView& list = view_.visibleList();
+    const WortarrayView& list = session_.visibleList();
     // Forgiving input: «etre», «Parler », «se laver» select the entry meant.
-    const TypedVerb typed = ResolveTypedVerb(list, text);
+    const TypedVerb typed = session_.Resolve(text);
     verbList_->setItemIndex(typed.entry >= 0 ? typed.entry : list.empty() ? -1 : FindNearest(list, typed.verb));
     Q_EMIT verbChosen(typed);
 }
@@ -140,7 +139,7 @@ void VerbFieldController::ApplyFilters() {
     const std::string mask = FromQt(maskEdit_->text());
     const std::string word = FromQt(wordEdit_->text());
     const std::string verb = FromQt(verbEdit_->text());
-    const RebuildResult result = view_.MaskEditChange({mask, word, selectionMasks_, verb});
+    const RebuildResult result = session_.Filter({mask, word, selectionMasks_, verb});
     if (!result.changed) return;
     lookedUpWord_ = word;
     ShowListSelection(result.selected);
@@ -253,12 +252,12 @@ bool VerbFieldController::Storable(const QString& text) {
 
 bool VerbFieldController::StoreTranslation() {
     const int index = verbList_->itemIndex();
-    if (translationEdit_->isReadOnly() || index < 0 || index >= view_.visibleList().count()) return true;
+    if (translationEdit_->isReadOnly() || index < 0 || index >= session_.visibleList().count()) return true;
     if (!Storable(translationEdit_->text())) return false;
-    const Wort& old = view_.visibleList().wort(index);
+    const Wort& old = session_.visibleList().wort(index);
     const Wort wort = MakeWort(old.attributes, FromQt(translationEdit_->text()));
     if (wort == old) return true;
-    StoreWort(view_, lexicon_, index, wort);
+    session_.StoreWort(index, wort);
     Q_EMIT lexiconModified();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "lexicon/vgl.h"
 #include "lookup/typed_verb.h"
 #include "lookup/verb_list_view.h"
+#include "session/session.h"
 
 class QAction;
 class QLineEdit;
@@ -29,7 +30,7 @@ class VerbFieldController : public QObject {
 public:
     // The verb field and the translation go into `fieldRow`, a part of the
     // main window whose translation context their texts keep.
-    VerbFieldController(QWidget* fieldRow, VerbListView& view, Lexicon& lexicon, const StringTable& strings);
+    VerbFieldController(QWidget* fieldRow, Session& session, const StringTable& strings);
 
     // The verb list the fields select in; a click there fills the field.
     void BindList(platform::VerbListBox* list);
@@ -92,8 +93,7 @@ private:
     QString Text(std::uint16_t id) const;
     QWidget* Form() const;
 
-    VerbListView& view_;
-    Lexicon& lexicon_;
+    Session& session_;
     const StringTable& strings_;
     platform::VerbListBox* verbList_ = nullptr;
     SelectionMasks selectionMasks_;

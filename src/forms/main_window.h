@@ -1,14 +1,15 @@
 // The main window: tool bars with the menus, verb field and translation,
-// the verb list, the 22 tense windows and the status bar. The core computes
-// what is shown; this form builds the parts, wires them together and puts
-// the engine's state on them. The parts: VerbFieldController (typing, the
-// filters, key forwarding, translation editing) and TenseWindowArea (the
-// tense windows, their places and popup). Its files: main_window.cpp
-// (construction, the verb shown, hints), main_window_menus.cpp (menus,
-// popups, the commands without an editor), main_window_layout.cpp (sizes,
-// places, fonts), main_window_settings.cpp (configuration, language, help),
-// main_window_editing.cpp (verbs, the editors), main_window_data.cpp (the
-// data folder, saving) and main_window_export.cpp (the conjugation out).
+// the verb list, the 22 tense windows and the status bar. The core (one
+// Session) computes what is shown; this form builds the parts, wires them
+// together and puts the engine's state on them. The parts:
+// VerbFieldController (typing, the filters, key forwarding, translation
+// editing) and TenseWindowArea (the tense windows, their places and popup).
+// Its files: main_window.cpp (construction, the verb shown, hints),
+// main_window_menus.cpp (menus, popups, the commands without an editor),
+// main_window_layout.cpp (sizes, places, fonts), main_window_settings.cpp
+// (configuration, language, help), main_window_editing.cpp (verbs, the
+// editors), main_window_data.cpp (the data folder, saving) and
+// main_window_export.cpp (the conjugation out).
 #pragma once
 
 #include <QFont>

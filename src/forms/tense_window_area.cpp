@@ -272,27 +272,29 @@ void TenseWindowArea::OnResizeTenseWindow() {
 
 // --- copy, select --------------------------------------------------------------
 
-void TenseWindowArea::OnTenseWindowMenuShown() {
+platform::Memo* TenseWindowArea::PopupMemo() const {
     const int index = popupWindow();
-    const platform::Memo* memo = index < 0 ? nullptr : table_.controls[static_cast<std::size_t>(index)].memo;
+    return index < 0 ? nullptr : table_.controls[static_cast<std::size_t>(index)].memo;
+}
+
+void TenseWindowArea::OnTenseWindowMenuShown() {
+    const platform::Memo* memo = PopupMemo();
     copyItem_->setEnabled(memo && memo->hasSelection());
     selectAllItem_->setEnabled(memo && !memo->text().isEmpty());
 }
 
 void TenseWindowArea::OnCopyTenseWindow() {
-    const int index = popupWindow();
-    if (index < 0) return;
-    platform::Memo* memo = table_.controls[static_cast<std::size_t>(index)].memo;
-    memo->setFocus();
-    memo->copy();
+    if (platform::Memo* memo = PopupMemo()) {
+        memo->setFocus();
+        memo->copy();
+    }
 }
 
 void TenseWindowArea::OnSelectAllTenseWindow() {
-    const int index = popupWindow();
-    if (index < 0) return;
-    platform::Memo* memo = table_.controls[static_cast<std::size_t>(index)].memo;
-    memo->setFocus();
-    memo->selectAll();
+    if (platform::Memo* memo = PopupMemo()) {
+        memo->setFocus();
+        memo->selectAll();
+    }
 }
 
 }  // namespace flexin

@@ -87,6 +87,8 @@ private:
     // Takes a window's place and size, as the user left them, into the table.
     void StoreWindowPlace(int index);
     void EndResizeMode(platform::Panel* panel);
+    // The memo of the window the popup was opened on, nullptr for none.
+    platform::Memo* PopupMemo() const;
     QString Text(std::uint16_t id) const;
 
     const StringTable& strings_;

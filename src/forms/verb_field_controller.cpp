@@ -84,9 +84,7 @@ QString VerbFieldController::verbText() const { return verbEdit_->text(); }
 QWidget* VerbFieldController::Form() const { return verbEdit_->window(); }
 QString VerbFieldController::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
 
-TypedVerb VerbFieldController::Typed() const {
-    return session_.Resolve(FromQt(verbEdit_->text()));
-}
+TypedVerb VerbFieldController::Typed() const { return session_.Resolve(FromQt(verbEdit_->text())); }
 
 const Wortarray::Item* VerbFieldController::SelectedItem() const {
     const int index = verbList_->itemIndex();

@@ -112,7 +112,7 @@ void LoadWindowSettings(Registry& registry, Configuration& config, const ReportE
                 (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[static_cast<qsizetype>(i)])) << shift);
         }
     });
-    for (int n = 0; n < kTenseWindowCount; ++n) {
+    for (int n = 0; n < kPlacedWindowCount; ++n) {
         if (!registry.OpenKey(WindowKey(n), false)) continue;
         ReadWindowValues(registry, config.windows[static_cast<std::size_t>(n)], report);
     }
@@ -153,7 +153,7 @@ void SaveWindowSettings(Registry& registry, const Configuration& config) {
         for (std::size_t b = 0; b < 4; ++b)
             bytes[static_cast<qsizetype>(4 * i + b)] = static_cast<char>((config.customColours[i] >> (8 * b)) & 0xFF);
     registry.WriteBinaryData(QStringLiteral("CustomColor"), bytes);
-    for (int n = 0; n < kTenseWindowCount; ++n) {
+    for (int n = 0; n < kPlacedWindowCount; ++n) {
         if (!registry.OpenKey(WindowKey(n), true)) continue;
         WriteWindowValues(registry, config.windows[static_cast<std::size_t>(n)]);
     }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "config/registry.h"
-#include "engine/tense_windows.h"
+#include "config/tense_window_layout.h"
 
 namespace flexin::config {
 
@@ -40,7 +40,7 @@ struct Configuration {
     std::optional<std::int32_t> language;   // absent: the active language stays; saved as 0 when absent
     std::vector<ToolBarPlace> toolBars;     // the names decide which keys are read
     std::array<std::uint32_t, 16> customColours{};
-    std::array<TenseWindowLayout, kTenseWindowCount> windows{};
+    TenseWindowPlaces windows{};
 };
 
 // Shown for a stored value of the wrong type; the value is then ignored

@@ -354,9 +354,8 @@ std::uint32_t ModeFlags(Mode mode, std::uint32_t flags) {
 }
 
 Engine::Engine(const Lexicon& lexicon, const StringTable& strings)
-    : lexicon_(lexicon), layout_(DefaultTenseWindowLayout()) {
+    : lexicon_(lexicon) {
     LoadIndicatorTexts(strings);
-    for (std::size_t w = 0; w < windows_.size(); ++w) windows_[w].colours = layout_[w].colours;
 }
 
 void Engine::PrepareAuxiliaries() {
@@ -474,7 +473,6 @@ void Engine::RefreshWindows(std::uint32_t flags) {
     auxiliaryIsEtre_ = (flags & kAttrAvoir) == 0;
     for (std::size_t w = 0; w < windows_.size(); ++w) {
         ComposedWindow& out = windows_[w];
-        out.colours = layout_[w].colours;
         out.text.clear();
         if (flags != 0) ComposeWindow(out.text, static_cast<int>(w), flags);
     }

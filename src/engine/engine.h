@@ -1,6 +1,6 @@
 // The conjugation engine: the current verb and its conjugation flags, the
 // four conjugation modes, and the display state the UI applies after each
-// operation (tense-window texts and colours, pressed mode button, enabled
+// operation (tense-window texts, pressed mode button, enabled
 // mode commands, status panels, translation field). All texts Windows-1252.
 #pragma once
 
@@ -53,11 +53,9 @@ inline constexpr auto kIndicators = [] {
 static_assert(kIndicators.size() == 8);
 
 // A composed tense window: its lines joined by CR LF (hidden and empty
-// lines keep their place; empty text when nothing is conjugated) and the
-// colours to apply.
+// lines keep their place; empty text when nothing is conjugated).
 struct ComposedWindow {
     std::string text;
-    TenseWindowColours colours;
 };
 
 class Engine {
@@ -102,7 +100,7 @@ public:
     // Status panels 1..10 and the enabled mode commands for `flags`.
     void UpdateIndicators(std::uint32_t flags);
 
-    // Recolours and recomposes all windows for these flags (0: all empty).
+    // Recomposes all windows for these flags (0: all empty).
     void RefreshWindows(std::uint32_t flags);
 
     // --- state for the UI ---
@@ -118,10 +116,6 @@ public:
     std::uint32_t conjugationFlags() const { return flags_; }
     // Grows by one with every window refresh, so the UI can skip repaints.
     std::uint64_t windowsVersion() const { return windowsVersion_; }
-
-    // Geometry and colours edited by the UI; colours apply at the next refresh.
-    std::array<TenseWindowLayout, kTenseWindowCount>& layout() { return layout_; }
-    const std::array<TenseWindowLayout, kTenseWindowCount>& layout() const { return layout_; }
 
     // The verb tables.
     const Daten& verbTable() const { return verb_; }
@@ -152,7 +146,6 @@ private:
     std::array<std::string, 8> indicatorTexts_;
     std::array<std::string, 10> panels_;
     std::string translation_;
-    std::array<TenseWindowLayout, kTenseWindowCount> layout_;
     std::array<ComposedWindow, kTenseWindowCount> windows_;
     std::uint64_t windowsVersion_ = 0;
 };

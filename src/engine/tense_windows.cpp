@@ -13,71 +13,54 @@ constexpr FormSource kVerbInfinitive{K::VerbInfinitive, T::Verb, 0};
 constexpr FormSource kAuxInfinitive{K::AuxiliaryInfinitive, T::Auxiliary, 0};
 constexpr FormSource kUnused{};
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr TenseWindowColours kTeal{0x808000, kWhite, kBlack, 0xFFFF00};
-constexpr TenseWindowColours kOlive{0x008080, kWhite, kBlack, 0x00FFFF};
-constexpr TenseWindowColours kGreen{0x008000, kWhite, kBlack, 0x00FF00};
-constexpr TenseWindowColours kNavy{0x800000, kWhite, kBlack, 0xFF0000};
-constexpr TenseWindowColours kMaroon{0x000080, kWhite, kBlack, 0x0000FF};
-
 }  // namespace
 
 const std::array<TenseWindowDef, kTenseWindowCount> kTenseWindows = {{
-    {"FIpre", "INDICATIF Pr\xE9sent", 6, 1, 40, 8, kTeal, Slots(T::Verb, 3), Slots(T::Etre, 3),
+    {"FIpre", "INDICATIF Pr\xE9sent", 6, Slots(T::Verb, 3), Slots(T::Etre, 3),
      C::Personal, C::ReflexivePersonal, C::PassivePersonal},
-    {"FIimp", "INDICATIF Imparfait", 6, 1, 145, 8, kOlive, Slots(T::Verb, 9), Slots(T::Etre, 9),
+    {"FIimp", "INDICATIF Imparfait", 6, Slots(T::Verb, 9), Slots(T::Etre, 9),
      C::Personal, C::ReflexivePersonal, C::PassivePersonal},
-    {"FIplus", "INDICATIF Plus-que-parfait", 6, 170, 40, 12, kOlive, Slots(T::Auxiliary, 9), Slots(T::Avoir, 9),
+    {"FIplus", "INDICATIF Plus-que-parfait", 6, Slots(T::Auxiliary, 9), Slots(T::Avoir, 9),
      C::Compound, C::ReflexiveCompound, C::PassiveCompound},
-    {"FIpas", "INDICATIF Pass\xE9 simple", 6, 170, 145, 8, kOlive, Slots(T::Verb, 15), Slots(T::Etre, 15),
+    {"FIpas", "INDICATIF Pass\xE9 simple", 6, Slots(T::Verb, 15), Slots(T::Etre, 15),
      C::Personal, C::ReflexivePersonal, C::PassivePersonal},
-    {"FIpasa", "INDICATIF Pass\xE9 ant\xE9rieur", 6, 340, 145, 12, kOlive, Slots(T::Auxiliary, 15),
+    {"FIpasa", "INDICATIF Pass\xE9 ant\xE9rieur", 6, Slots(T::Auxiliary, 15),
      Slots(T::Avoir, 15), C::Compound, C::ReflexiveCompound, C::PassiveCompound},
-    {"FIpasc", "INDICATIF Pass\xE9 compos\xE9", 6, 535, 145, 12, kOlive, Slots(T::Auxiliary, 3), Slots(T::Avoir, 3),
+    {"FIpasc", "INDICATIF Pass\xE9 compos\xE9", 6, Slots(T::Auxiliary, 3), Slots(T::Avoir, 3),
      C::Compound, C::ReflexiveCompound, C::PassiveCompound},
-    {"FIfut", "INDICATIF Futur simple", 6, 170, 250, 8, kGreen, Slots(T::Verb, 21), Slots(T::Etre, 21),
+    {"FIfut", "INDICATIF Futur simple", 6, Slots(T::Verb, 21), Slots(T::Etre, 21),
      C::Personal, C::ReflexivePersonal, C::PassivePersonal},
-    {"FIfuta", "INDICATIF Futur ant\xE9rieur", 6, 340, 250, 12, kGreen, Slots(T::Auxiliary, 21),
+    {"FIfuta", "INDICATIF Futur ant\xE9rieur", 6, Slots(T::Auxiliary, 21),
      Slots(T::Avoir, 21), C::Compound, C::ReflexiveCompound, C::PassiveCompound},
-    {"FIfutc", "INDICATIF Futur compos\xE9", 6, 535, 250, 12, kGreen, Slots(T::Aller, 3), Slots(T::Aller, 3),
+    {"FIfutc", "INDICATIF Futur compos\xE9", 6, Slots(T::Aller, 3), Slots(T::Aller, 3),
      C::FuturCompose, C::ReflexiveFuturCompose, C::PassiveFuturCompose},
-    {"FSpre", "SUBJONCTIF Pr\xE9sent", 6, 210, 355, 14, kTeal, Slots(T::Verb, 27), Slots(T::Etre, 27),
+    {"FSpre", "SUBJONCTIF Pr\xE9sent", 6, Slots(T::Verb, 27), Slots(T::Etre, 27),
      C::Subjunctive, C::ReflexiveSubjunctive, C::PassiveSubjunctive},
-    {"FSimp", "SUBJONCTIF Imparfait", 6, 210, 460, 14, kOlive, Slots(T::Verb, 33), Slots(T::Etre, 33),
+    {"FSimp", "SUBJONCTIF Imparfait", 6, Slots(T::Verb, 33), Slots(T::Etre, 33),
      C::Subjunctive, C::ReflexiveSubjunctive, C::PassiveSubjunctive},
-    {"FPpre", "PARTICIPE Pr\xE9sent", 1, 380, 1, 3, kTeal, Slots(T::Verb, 0), Slots(T::Etre, 0),
+    {"FPpre", "PARTICIPE Pr\xE9sent", 1, Slots(T::Verb, 0), Slots(T::Etre, 0),
      C::FormOnly, C::ReflexiveForm, C::PassiveForm},
-    {"FPpas", "PARTICIPE Pass\xE9", 3, 535, 1, 6, kOlive, Slots(T::Verb, 1), Slots(T::Etre, 0),
+    {"FPpas", "PARTICIPE Pass\xE9", 3, Slots(T::Verb, 1), Slots(T::Etre, 0),
      C::Participles, C::ReflexiveParticiples, C::PassiveParticiples},
-    {"FIMpre", "IMP\xC9RATIF Pr\xE9sent", 3, 375, 80, 6, kNavy, Slots(T::Verb, 39), Slots(T::Etre, 39),
+    {"FIMpre", "IMP\xC9RATIF Pr\xE9sent", 3, Slots(T::Verb, 39), Slots(T::Etre, 39),
      C::FormOnly, C::ReflexiveImperative, C::PassiveImperative},
-    {"FIMpas", "IMP\xC9RATIF Pass\xE9", 3, 535, 80, 6, kMaroon, Slots(T::Auxiliary, 39), kUnused,
+    {"FIMpas", "IMP\xC9RATIF Pass\xE9", 3, Slots(T::Auxiliary, 39), kUnused,
      C::ImperativeCompound, C::None, C::None},
-    {"FSpas", "SUBJONCTIF Pass\xE9", 6, 420, 460, 18, kOlive, Slots(T::Auxiliary, 27), Slots(T::Avoir, 27),
+    {"FSpas", "SUBJONCTIF Pass\xE9", 6, Slots(T::Auxiliary, 27), Slots(T::Avoir, 27),
      C::SubjunctiveCompound, C::ReflexiveSubjunctiveCompound, C::PassiveSubjunctiveCompound},
-    {"FSplus", "SUBJONCTIF Plus-que-parfait", 6, 420, 355, 18, kOlive, Slots(T::Auxiliary, 33),
+    {"FSplus", "SUBJONCTIF Plus-que-parfait", 6, Slots(T::Auxiliary, 33),
      Slots(T::Avoir, 33), C::SubjunctiveCompound, C::ReflexiveSubjunctiveCompound,
      C::PassiveSubjunctiveCompound},
-    {"FCpre", "CONDITIONNEL Pr\xE9sent", 6, 1, 250, 8, kTeal, Slots(T::Verb, 42), Slots(T::Etre, 42),
+    {"FCpre", "CONDITIONNEL Pr\xE9sent", 6, Slots(T::Verb, 42), Slots(T::Etre, 42),
      C::Personal, C::ReflexivePersonal, C::PassivePersonal},
-    {"FCpas1", "CONDITIONNEL Pass\xE9 1re forme", 6, 1, 355, 14, kOlive, Slots(T::Auxiliary, 42),
+    {"FCpas1", "CONDITIONNEL Pass\xE9 1re forme", 6, Slots(T::Auxiliary, 42),
      Slots(T::Avoir, 42), C::Compound, C::ReflexiveCompound, C::PassiveCompound},
-    {"FCpas2", "CONDITIONNEL Pass\xE9 2e forme", 6, 1, 460, 14, kOlive, Slots(T::Auxiliary, 33),
+    {"FCpas2", "CONDITIONNEL Pass\xE9 2e forme", 6, Slots(T::Auxiliary, 33),
      Slots(T::Avoir, 33), C::Compound, C::ReflexiveCompound, C::PassiveCompound},
-    {"FINpre", "INFINITIF Pr\xE9sent", 1, 30, 1, 3, kTeal, kVerbInfinitive, kAuxInfinitive,
+    {"FINpre", "INFINITIF Pr\xE9sent", 1, kVerbInfinitive, kAuxInfinitive,
      C::FormOnly, C::ReflexiveForm, C::PassiveForm},
-    {"FINpas", "INFINITIF Pass\xE9", 1, 170, 1, 6, kOlive, kAuxInfinitive, kAuxInfinitive,
+    {"FINpas", "INFINITIF Pass\xE9", 1, kAuxInfinitive, kAuxInfinitive,
      C::AuxiliaryParticiple, C::ReflexiveInfinitivePasse, C::PassiveInfinitivePasse},
 }};
-
-std::array<TenseWindowLayout, kTenseWindowCount> DefaultTenseWindowLayout() {
-    std::array<TenseWindowLayout, kTenseWindowCount> out{};
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const TenseWindowDef& w = kTenseWindows[i];
-        out[i] = {w.left, w.top, w.widthChars, w.colours, 0, 0};
-    }
-    return out;
-}
 
 }  // namespace flexin

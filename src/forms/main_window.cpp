@@ -3,18 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QLockFile>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
 
 #include "config/data_directory.h"
-#include "engine/explain.h"
-#include "engine/window_layout.h"
+#include "config/help.h"
+#include "config/tense_window_layout.h"
 #include "forms/main_window_parts.h"
 #include "lexicon/loader.h"
 #include "lookup/mask.h"
@@ -30,8 +26,6 @@ namespace flexin {
 using main_window::kFontPixels;
 using main_window::kModeCommands;
 using main_window::kStatusFontPixels;
-using main_window::kVerbEditMinimumWidth;
-using main_window::U;
 using platform::ToQt;
 
 namespace {
@@ -55,22 +49,13 @@ private:
     const ProgressStep& progress_;
 };
 
-// A menu or another window taking the focus is not leaving the field.
-bool LeavesField(const QEvent* event) {
-    if (event->type() != QEvent::FocusOut) return false;
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, QWidget* parent)
     : QMainWindow(parent),
       strings_(strings),
       progress_(std::move(progress)),
-      engine_(lexicon_, strings),
-      view_(lexicon_),
-      tenseWindows_{engine_.layout(), {}},
+      session_(strings),
       hints_(this, [this](const QPoint& screenPos) { return ShowsHints(screenPos); }) {
     setObjectName("MainForm");
     customColours_[0] = 0x010101;
@@ -122,26 +107,13 @@ void MainWindow::CreateComponents() {
 
     fieldRow_ = new QWidget(workArea_);
     fieldRow_->setObjectName("Panel3");
-    platform::SetHelpContext(fieldRow_, 1000);
+    platform::SetHelpContext(fieldRow_, config::kVerbFieldHelp);
     fieldRow_->installEventFilter(this);
     middle->addWidget(fieldRow_);
 
-    verbEdit_ = new QLineEdit(fieldRow_);
-    verbEdit_->setObjectName("VerbEdit");
-    platform::SetHint(verbEdit_, U("zu konjugierendes Verb"));
-    platform::SetHelpContext(verbEdit_, 1000);
-    verbEdit_->setMinimumWidth(kVerbEditMinimumWidth);
-    verbEdit_->setAccessibleName(U("Verb"));
-    verbEdit_->installEventFilter(this);
-    connect(verbEdit_, &QLineEdit::textChanged, this, &MainWindow::OnVerbTyped);
-
-    translationEdit_ = new QLineEdit(fieldRow_);
-    translationEdit_->setObjectName("Translation");
-    platform::SetHint(translationEdit_, U("Übersetzung des Verbes, falls vorhanden"));
-    platform::SetHelpContext(translationEdit_, 1040);
-    translationEdit_->setReadOnly(true);
-    translationEdit_->setAccessibleName(U("Übersetzung"));
-    platform::SetColour(translationEdit_, platform::clActiveBorder);
+    verbField_ = new VerbFieldController(fieldRow_, session_, strings_);
+    connect(verbField_, &VerbFieldController::verbChosen, this, &MainWindow::ShowTypedVerb);
+    connect(verbField_, &VerbFieldController::lexiconModified, this, &MainWindow::LexiconModified);
 
     listRow_ = new QWidget(workArea_);
     listRow_->setObjectName("Panel4");
@@ -152,20 +124,16 @@ void MainWindow::CreateComponents() {
 
     verbList_ = new platform::VerbListBox(listRow_);
     verbList_->setObjectName("AuswahlWindow");
-    platform::SetHelpContext(verbList_, 1010);
+    platform::SetHelpContext(verbList_, config::kVerbListHelp);
     row->addWidget(verbList_);
-    connect(verbList_, &platform::VerbListBox::userSelected, this, &MainWindow::OnVerbListClicked);
+    verbField_->BindList(verbList_);
     connect(verbList_, &platform::VerbListBox::mouseDown, this, [this] { hints_.Hide(); });
     connect(verbList_, &platform::VerbListBox::mouseMoved, this, &MainWindow::OnVerbListHover);
 
-    tenseScroll_ = new QScrollArea(listRow_);
-    tenseScroll_->setObjectName("KonjugationsBox");
-    tenseScroll_->setWidgetResizable(false);
-    tenseArea_ = new QWidget;
-    tenseArea_->setObjectName("KonjugationsArea");
-    tenseScroll_->setWidget(tenseArea_);
-    tenseScroll_->installEventFilter(this);
-    row->addWidget(tenseScroll_, 1);
+    tenseWindowArea_ = new TenseWindowArea(listRow_, strings_);
+    connect(tenseWindowArea_, &TenseWindowArea::statusHint, this, &MainWindow::ShowHintOrStartNote);
+    connect(tenseWindowArea_, &TenseWindowArea::moved, this, &MainWindow::PlaceTranslation);
+    row->addWidget(tenseWindowArea_->widget(), 1);
 
     statusBar_ = new platform::StatusBar(kStatusPanelCount, central);
     statusBar_->setObjectName("StatusBar");
@@ -179,9 +147,7 @@ void MainWindow::CreateComponents() {
     CreateMenus();
     CreateToolBars();
     CreatePopups();
-    CreateTenseWindows();
-
-    for (QLineEdit* edit : {maskEdit_, wordEdit_}) edit->installEventFilter(this);
+    tenseWindowArea_->CreateWindows();
 }
 
 void MainWindow::FormCreate() {
@@ -194,22 +160,19 @@ void MainWindow::FormCreate() {
     LoadConfiguration();
     StartupFeedback feedback(progress_);
     quitRequested_ = !OpenVerbList(feedback);
-    view_.InvalidateIndex();
     if (progress_) progress_(1);
 
-    engine_.PrepareAuxiliaries();
     const QString dataFolder = config::PathToQt(dataDirectory_);
     openDialog_.setDirectory(dataFolder);
     saveDialog_.setDirectory(dataFolder);
 
-    BindTenseWindows();
     if (progress_) progress_(1);
 
     MeasureText();
-    SizeTenseWindows();
+    tenseWindowArea_->SizeWindows(charWidth_, lineHeight_, VerbColumns());
     // The default places suit short verbs and a narrow font; a long verb
     // widens the windows past their neighbours, which would hide forms.
-    ResolveOverlaps(tenseWindows_.layout);
+    tenseWindowArea_->ClearOverlaps();
 
     attributeLetters_ = Text(kLettersString);
     if (progress_) progress_(1);
@@ -221,31 +184,14 @@ void MainWindow::FormCreate() {
     }
 }
 
-void MainWindow::BindTenseWindows() {
-    for (QObject* component : findChildren<QObject*>()) {
-        const QString name = component->objectName();
-        if (name.size() <= 1 || !name.startsWith(u'F')) continue;
-        const int tag = platform::Tag(component);
-        if (tag < 0 || tag >= kTenseWindowCount) continue;
-        TenseWindowControls& c = tenseWindows_.controls[static_cast<std::size_t>(tag)];
-        const QMetaObject* meta = component->metaObject();
-        if (meta == &platform::Panel::staticMetaObject)
-            c.panel = static_cast<platform::Panel*>(component);
-        else if (meta == &platform::Memo::staticMetaObject)
-            c.memo = static_cast<platform::Memo*>(component);
-        else if (meta == &platform::Label::staticMetaObject)
-            c.label = static_cast<platform::Label*>(component);
-    }
-}
-
 void MainWindow::FillVerbList() {
-    verbList_->verbModel()->setList(&view_.visibleList());
-    StepListFill(view_.visibleList().count(), progress_);
+    verbList_->verbModel()->setList(&session_.visibleList());
+    StepListFill(session_.visibleList().count(), progress_);
 }
 
 void MainWindow::OnShown() {
     ArrangeMainWindow();
-    verbEdit_->setFocus();
+    verbField_->verbField()->setFocus();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -258,7 +204,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A translation still being typed counts as an edit: closing does not
     // take the focus from its field, so it would never be stored. One the
     // list cannot store keeps the program open to be corrected.
-    if (!StoreTranslation()) {
+    if (!verbField_->StoreTranslation()) {
         event->ignore();
         return;
     }
@@ -286,22 +232,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // --- verb shown, modes -------------------------------------------------------
 
-const Wortarray::Item* MainWindow::SelectedItem() const {
-    const int index = verbList_->itemIndex();
-    const WortarrayView& list = view_.visibleList();
-    if (index < 0 || index >= list.count()) return nullptr;
-    return &list.item(index);
-}
-
-void MainWindow::ShowVerb() {
-    ShowTypedVerb(ResolveTypedVerb(view_.visibleList(), platform::FromQt(verbEdit_->text())));
-}
+void MainWindow::ShowVerb() { ShowTypedVerb(verbField_->Typed()); }
 
 void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
-    if (typed.pronominal)
-        engine_.ShowPronominal(typed.verb, SelectedItem(), typed.particle);
-    else
-        engine_.ShowVerb(typed.verb, SelectedItem());
+    session_.Show(typed, verbList_->itemIndex());
     ApplyEngineState();
     SetStatusNote(typed.folded ? QStringLiteral("\u00AB%1\u00BB").arg(ToQt(typed.verb)) : QString());
     MarkLookedUpForms();
@@ -319,153 +253,33 @@ void MainWindow::SetStatusNote(const QString& note) {
 void MainWindow::ShowHintOrStartNote(const QString& hint) { statusBar_->setPanelText(0, hint.isEmpty() ? startNote_ : hint); }
 
 void MainWindow::MarkLookedUpForms() {
-    std::array<QList<int>, kTenseWindowCount> marks;
-    QStringList found;
-    if (!lookedUpWord_.empty() && !view_.showsFullList() && SelectedItem()) {
-        static constexpr std::uint16_t kPersonStrings[] = {0, kPerson1SString, kPerson2SString, kPerson3SString, kPerson1PString, kPerson2PString, kPerson3PString, kMasculineString, kFeminineString};
-        for (const FormLine& l : LinesShowingForm(engine_, lookedUpWord_)) {
-            marks[static_cast<std::size_t>(l.window)].append(l.line);
-            QString where = ToQt(kTenseWindows[static_cast<std::size_t>(l.window)].title);
-            if (const std::uint16_t id = kPersonStrings[static_cast<std::size_t>(PersonOf(l.window, l.line))])
-                where += QLatin1String(", ") + Text(id);
-            found << where;
-        }
-    }
-    for (int i = 0; i < kTenseWindowCount; ++i)
-        if (platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(i)].memo)
-            memo->setMarkedLines(marks[static_cast<std::size_t>(i)]);
-    if (!found.isEmpty()) SetStatusNote(ToQt(lookedUpWord_) + QLatin1String(": ") + found.join(QLatin1String("; ")));
+    const std::string& word = verbField_->lookedUpWord();
+    const bool lookedUp = !word.empty() && !session_.view().showsFullList() && verbField_->SelectedItem();
+    const QStringList found = tenseWindowArea_->MarkForms(session_.engine(), lookedUp ? word : std::string());
+    if (!found.isEmpty()) SetStatusNote(ToQt(word) + QLatin1String(": ") + found.join(QLatin1String("; ")));
 }
 
 void MainWindow::OnModeCommand(Mode mode) {
-    engine_.SetMode(mode);
+    session_.SetMode(mode);
     ApplyEngineState();
 }
 
 void MainWindow::ApplyEngineState() {
-    if (engine_.windowsVersion() != shownWindowsVersion_) {
-        shownWindowsVersion_ = engine_.windowsVersion();
-        for (int i = 0; i < kTenseWindowCount; ++i) {
-            if (platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(i)].memo)
-                memo->setText(ToQt(engine_.window(i).text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        }
-    }
-    for (int panel = 1; panel <= 10; ++panel) statusBar_->setPanelText(panel, ToQt(engine_.statusPanel(panel)));
+    const Engine& engine = session_.engine();
+    tenseWindowArea_->ShowTexts(engine);
+    for (int panel = 1; panel <= 10; ++panel) statusBar_->setPanelText(panel, ToQt(engine.statusPanel(panel)));
     for (std::size_t i = 0; i < kModeCommands.size(); ++i) {
         const Mode mode = kModeCommands[i].mode;
-        const bool enabled = engine_.commandEnabled(mode);
+        const bool enabled = engine.commandEnabled(mode);
         modeItems_[i]->setEnabled(enabled);
         modeButtons_[i]->setEnabled(enabled);
-        if (engine_.pressedButton() != Mode::None) modeButtons_[i]->setChecked(engine_.pressedButton() == mode);
+        if (engine.pressedButton() != Mode::None) modeButtons_[i]->setChecked(engine.pressedButton() == mode);
     }
-    const QString translation = ToQt(engine_.translation());
-    if (translationEdit_->text() != translation) translationEdit_->setText(translation);
-}
-
-// --- verb field, filters, list -----------------------------------------------
-
-void MainWindow::ShowListSelection(int index) {
-    verbList_->verbModel()->setList(&view_.visibleList());
-    verbList_->setItemIndex(index);
-}
-
-void MainWindow::OnVerbTyped() {
-    if (suppressVerbSearch_) {
-        suppressVerbSearch_ = false;
-        return;
-    }
-    const std::string text = platform::FromQt(verbEdit_->text());
-    const WortarrayView& list = view_.visibleList();
-    // Forgiving input: «etre», «Parler », «se laver» select the entry meant.
-    const TypedVerb typed = ResolveTypedVerb(list, text);
-    verbList_->setItemIndex(typed.entry >= 0 ? typed.entry : list.empty() ? -1 : FindNearest(list, typed.verb));
-    ShowTypedVerb(typed);
-}
-
-void MainWindow::ApplyFilters() {
-    platform::WaitCursor wait;
-    const std::string mask = platform::FromQt(maskEdit_->text());
-    const std::string word = platform::FromQt(wordEdit_->text());
-    const std::string verb = platform::FromQt(verbEdit_->text());
-    const RebuildResult result = view_.MaskEditChange({mask, word, selectionMasks_, verb});
-    if (!result.changed) return;
-    lookedUpWord_ = word;
-    ShowListSelection(result.selected);
-    ShowVerb();
-}
-
-void MainWindow::OnVerbListClicked() {
-    const Wortarray::Item* item = SelectedItem();
-    if (!item) return;
-    suppressVerbSearch_ = true;
-    const QString text = ToQt(item->verb);
-    if (verbEdit_->text() == text)
-        suppressVerbSearch_ = false;
-    else
-        verbEdit_->setText(text);
-    ShowVerb();
+    verbField_->ShowTranslation(ToQt(engine.translation()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool edit = watched == verbEdit_ || watched == maskEdit_ || watched == wordEdit_;
-    if (edit && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Up:
-        case Qt::Key_Down: {
-            // Paging and arrow keys in a field move the list's selection as if pressed there.
-            QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
-            QCoreApplication::sendEvent(verbList_, &copy);
-            return true;
-        }
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (watched == verbEdit_) {
-                // Enter takes the selected entry into the field.
-                if (const Wortarray::Item* item = SelectedItem()) {
-                    verbEdit_->setText(ToQt(item->verb));
-                    const Wortarray::Item* again = SelectedItem();
-                    translationEdit_->setText(again && again->wort.translation ? ToQt(*again->wort.translation)
-                                                                          : QString());
-                }
-                return true;
-            }
-            if (watched == wordEdit_) {
-                ApplyFilters();
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    if (watched == translationEdit_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_Down) {
-            // Store what is typed, then walk the list as from the verb field.
-            StoreTranslation();
-            QKeyEvent copy(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
-            QCoreApplication::sendEvent(verbList_, &copy);
-            return true;
-        }
-        // Enter confirms: stored as when leaving the field, so switching
-        // editing off afterwards drops nothing.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            StoreTranslation();
-            return true;
-        }
-    }
-    if (watched == translationEdit_ && LeavesField(event)) StoreTranslation();
-    if (watched == wordEdit_ && LeavesField(event)) ApplyFilters();
-    if ((watched == fieldRow_ && event->type() == QEvent::Resize) ||
-        (watched == tenseScroll_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))) {
-        PlaceTranslation();
-    }
-    if (qobject_cast<platform::Panel*>(watched) && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        UpdateScrollRange();
-    }
+    if (watched == fieldRow_ && event->type() == QEvent::Resize) PlaceTranslation();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -481,7 +295,7 @@ void MainWindow::OnVerbListHover(const QPoint& viewportPos) {
     const int index = verbList_->itemAt(viewportPos);
     std::optional<QString> translation;
     if (index >= 0)
-        if (const Wort& wort = view_.visibleList().wort(index); wort.translation) translation = ToQt(*wort.translation);
+        if (const Wort& wort = session_.visibleList().wort(index); wort.translation) translation = ToQt(*wort.translation);
     hints_.Hover(index, index >= 0, verbList_->viewport()->mapToGlobal(viewportPos), translation);
 }
 

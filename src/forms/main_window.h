@@ -1,11 +1,15 @@
 // The main window: tool bars with the menus, verb field and translation,
-// the verb list, the 22 tense windows and the status bar. The core computes
-// what is shown; this form binds the widgets and forwards their events.
-// Its parts: main_window.cpp (construction, the verb shown, filters, keys),
+// the verb list, the 22 tense windows and the status bar. The core (one
+// Session) computes what is shown; this form builds the parts, wires them
+// together and puts the engine's state on them. The parts:
+// VerbFieldController (typing, the filters, key forwarding, translation
+// editing) and TenseWindowArea (the tense windows, their places and popup).
+// Its files: main_window.cpp (construction, the verb shown, hints),
 // main_window_menus.cpp (menus, popups, the commands without an editor),
-// main_window_layout.cpp (sizes, places, fonts, the tense windows),
-// main_window_settings.cpp (configuration, language, help) and
-// main_window_editing.cpp (translations, verbs, the editors, saving).
+// main_window_layout.cpp (sizes, places, fonts), main_window_settings.cpp
+// (configuration, language, help), main_window_editing.cpp (verbs, the
+// editors), main_window_data.cpp (the data folder, saving) and
+// main_window_export.cpp (the conjugation out).
 #pragma once
 
 #include <QFont>
@@ -23,19 +27,18 @@
 #include "forms/editor_host.h"
 #include "forms/hint_controller.h"
 #include "forms/start_screen.h"
-#include "forms/tense_window_table.h"
+#include "forms/tense_window_area.h"
+#include "forms/verb_field_controller.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
 #include "lookup/typed_verb.h"
 #include "lookup/verb_list_view.h"
 #include "platform/colours.h"
+#include "session/session.h"
 
 class QAction;
-class QLabel;
-class QLineEdit;
 class QLockFile;
 class QMenu;
-class QScrollArea;
 class QToolButton;
 
 namespace flexin {
@@ -43,7 +46,6 @@ namespace flexin {
 namespace platform {
 class ControlBar;
 class HintHandler;
-class Panel;
 class StatusBar;
 class ToolBar;
 class VerbListBox;
@@ -95,12 +97,13 @@ public:
     const config::MainWindowBounds& rememberedBounds() const { return remembered_; }
     // The colour dialog's custom colours, saved with the configuration.
     std::array<platform::TColour, 16>& customColours() { return customColours_; }
-    const SelectionMasks& selectionMasks() const { return selectionMasks_; }
 
-    const Lexicon& lexicon() const { return lexicon_; }
-    Engine& engine() { return engine_; }
-    VerbListView& verbListView() { return view_; }
-    TenseWindowTable& tenseWindows() { return tenseWindows_; }
+    const Lexicon& lexicon() const { return session_.lexicon(); }
+    const Engine& engine() const { return session_.engine(); }
+    const VerbListView& verbListView() const { return session_.view(); }
+    TenseWindowTable& tenseWindows() { return tenseWindowArea_->table(); }
+    TenseWindowArea& tenseWindowArea() { return *tenseWindowArea_; }
+    VerbFieldController& verbField() { return *verbField_; }
     HintController& hints() { return hints_; }
     // The dialogs for opening and saving the verb list, built on first use.
     QFileDialog& openDialog() { return openDialog_.dialog(); }
@@ -110,10 +113,6 @@ public:
 
     // --- operations the start-up and the other forms call ---
     void ArrangeMainWindow();
-    void SizeTenseWindows();
-    // Rebuilds the shown list from the mask, the conjugated word and the
-    // logical selection.
-    void ApplyFilters();
     void ShowVerb();
     // Applies the font to the window and the tense windows, sizes them and
     // the tool bars from its metrics and scales the arrangement with them.
@@ -139,17 +138,9 @@ public:
     // --- commands, bound to menu items, buttons and the widgets' events ---
     void OnQuit();
     void OnModeCommand(Mode mode);
-    void OnVerbTyped();
-    void OnVerbListClicked();
     void OnVerbListHover(const QPoint& viewportPos);
     void OnStatusBarHover(const QPoint& pos);
     void OnStatusBarResized();
-    void OnTenseWindowPressed(QObject* sender, Qt::MouseButton button, const QPoint& globalPos);
-    void OnTenseTitlePressed(QObject* sender, Qt::MouseButton button, const QPoint& globalPos);
-    void OnResizeTenseWindow();
-    void OnTenseWindowMenuShown();
-    void OnCopyTenseWindow();
-    void OnSelectAllTenseWindow();
     void OnConfigureColours();
     void OnConfigureTenseWindowColours();
     void OnChooseFont();
@@ -166,10 +157,7 @@ public:
     void OnPaste();
     void OnClear();
     void OnSelectAll();
-    void OnEditMenuShown();
     void OnLogicalSelection();
-    void OnEditTranslation();
-    void OnEditTranslationFromPopup();
     void OnDeleteSelectedVerb();
     void OnDeleteTypedVerb();
     void OnAddVerb();
@@ -204,7 +192,6 @@ private:
     void CreateTenseWindows();
     void CreatePopups();
     void FormCreate();
-    void BindTenseWindows();
     void MeasureText();
     void ComputeLetterColumns();
     void GiveFont(QWidget* control);
@@ -230,7 +217,6 @@ private:
     QRect FitOnScreen(const QRect& bounds) const;
     // Client bounds at a first start: every tense window shows.
     QRect FirstStartBounds();
-    void UpdateScrollRange();
     void FillVerbList();
     // Checks the language item of the active module's locale.
     void MarkModuleLanguage();
@@ -251,24 +237,9 @@ private:
     QString ConjugationHeading() const;
     // A save dialog for an export; empty when cancelled.
     QString ExportFileName(const QString& filter, const QString& suffix);
-    // False, after telling the user, when `text` holds characters the verb
-    // list cannot store.
-    bool Storable(const QString& text);
-    // The list box after the shown list changed: entries, selection.
-    void ShowListSelection(int index);
-    const Wortarray::Item* SelectedItem() const;
-    int TenseWindowIndex(const QObject* component) const;
-    void EndResizeMode(platform::Panel* panel);
-    // Takes a window's place and size, as the user left them, into the table.
-    void StoreWindowPlace(int index);
     // Whether a hint may stay with the cursor at this screen point.
     bool ShowsHints(const QPoint& screenPos) const;
     QString Text(std::uint16_t id) const;
-    // Translation editing: the field's state and colour follow its menu item.
-    void SetTranslationEditing(bool on);
-    // A translation being typed goes into the verb list; false when it holds
-    // characters the list cannot store (the user has been told).
-    bool StoreTranslation();
     // The rule-table entry that conjugates the shown verb, 0 when none does.
     int ShownRuleIndex() const;
     QString Format(std::uint16_t id, const std::string& cp1252Argument) const;
@@ -292,10 +263,9 @@ private:
     // Edits since the last save, also where saving is not possible.
     bool unsavedEdits_ = false;
     bool quitRequested_ = false;
-    Lexicon lexicon_;
-    Engine engine_;
-    VerbListView view_;
-    TenseWindowTable tenseWindows_;
+    // The verb list with the engine and the shown list; every edit goes
+    // through it.
+    Session session_;
     HintController hints_;
     DialogSource<WindowColoursDialog> windowColours_;
     config::ResourceModules* modules_ = nullptr;
@@ -310,7 +280,6 @@ private:
 
     config::MainWindowBounds remembered_;
     std::array<platform::TColour, 16> customColours_{};
-    SelectionMasks selectionMasks_;
     int charWidth_ = 0;
     int lineHeight_ = 0;
     std::array<int, 6> letterColumns_{};
@@ -326,21 +295,21 @@ private:
     };
     std::optional<PatternWidth> patternWidth_;
     std::array<QString, 11> statusHintTexts_;
-    bool suppressVerbSearch_ = false;
-    std::string lookedUpWord_;  // the conjugated word of the shown reverse-lookup result
     QString statusNote_;
     // Said at start (read-only list, a newer list ships); hints cover it
     // only while they are shown, or it would never be seen.
     QString startNote_;
-    std::uint64_t shownWindowsVersion_ = 0;
     QWidget* popupComponent_ = nullptr;
     platform::HintHandler* hintHandler_ = nullptr;
 
-    // The widgets; their objectNames key the translations and the settings.
+    // The parts and the widgets; their objectNames key the translations and
+    // the settings.
     QWidget* barArea_ = nullptr;   // above: the control bar with the tool bars
     QWidget* workArea_ = nullptr;  // below it: the field row and the list row
     QWidget* fieldRow_ = nullptr;  // verb field and translation
     QWidget* listRow_ = nullptr;   // verb list and tense windows
+    VerbFieldController* verbField_ = nullptr;
+    TenseWindowArea* tenseWindowArea_ = nullptr;
     platform::ControlBar* controlBar_ = nullptr;
     platform::ToolBar* menuBar_ = nullptr;
     platform::ToolBar* modeBar_ = nullptr;
@@ -351,28 +320,14 @@ private:
     std::array<QToolButton*, 4> modeButtons_{};  // in the order of the modes
     std::array<QAction*, 4> modeItems_{};
     QToolButton* helpButton_ = nullptr;
-    QLabel* maskLabel_ = nullptr;
-    QLineEdit* maskEdit_ = nullptr;
-    QLabel* wordLabel_ = nullptr;
-    QLineEdit* wordEdit_ = nullptr;
-    QLineEdit* verbEdit_ = nullptr;
-    QLineEdit* translationEdit_ = nullptr;
     platform::VerbListBox* verbList_ = nullptr;
-    QScrollArea* tenseScroll_ = nullptr;
-    QWidget* tenseArea_ = nullptr;
     platform::StatusBar* statusBar_ = nullptr;
     std::array<QMenu*, 4> menus_{};  // Flexin, modes, configuration, help
-    QMenu* tenseWindowPopup_ = nullptr;
-    QMenu* translationPopup_ = nullptr;
     QMenu* verbFieldPopup_ = nullptr;
     QMenu* verbListPopup_ = nullptr;
     DeferredFileDialog openDialog_{this, "OpenDialog1", QFileDialog::AcceptOpen};
     DeferredFileDialog saveDialog_{this, "SaveDialog1", QFileDialog::AcceptSave};
-    QAction* copyTenseItem_ = nullptr;
-    QAction* selectAllTenseItem_ = nullptr;
-    QAction* translateItem_ = nullptr;
     QAction* saveVerbListItem_ = nullptr;
-    QAction* translatePopupItem_ = nullptr;
 };
 
 }  // namespace flexin

@@ -94,9 +94,8 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
         }
     }
 
-    WarningRecorder recorder(feedback);
-    LoadLexicon(lexicon_, source, recorder, strings_);
-    damagedLoad_ = source == dataDirectory_ && !recorder.warnings().empty();
+    const LoadResult loaded = session_.Load(source, feedback, strings_);
+    damagedLoad_ = source == dataDirectory_ && !loaded.warnings.empty();
 
     if (readOnlyNote_.isEmpty()) {
         if (const std::error_code ec = FolderWritable(dataDirectory_)) readOnlyNote_ = Format(kReadOnlyString, ec.message());
@@ -121,13 +120,13 @@ void MainWindow::ShowSaveFailure(const SaveResult& result) {
 bool MainWindow::SaveVerbList() {
     // The menu or a shortcut leaves the focus in the translation field: what
     // is typed there belongs to what is saved.
-    if (!StoreTranslation()) return false;
+    if (!verbField_->StoreTranslation()) return false;
     SaveOptions options;
     options.keepDamaged = damagedLoad_;
     SaveResult result;
     {
         platform::WaitCursor wait;
-        result = SaveLexicon(lexicon_, dataDirectory_, options);
+        result = session_.Save(dataDirectory_, options);
     }
     if (!result.ok()) {
         ShowSaveFailure(result);

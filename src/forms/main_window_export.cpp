@@ -27,15 +27,15 @@ constexpr std::array<StringId, 4> kModeStrings = {kAvoirModeString, kEtreModeStr
 }  // namespace
 
 QString MainWindow::ConjugationHeading() const {
-    const auto& verb = engine_.verbTable().verb;
+    const auto& verb = session_.engine().verbTable().verb;
     QString heading = verb ? ToQt(*verb) : QString();
     for (std::size_t k = 0; k < kModes.size(); ++k)
-        if (kModes[k] == engine_.currentMode()) heading += QStringLiteral(" \u2013 ") + Text(kModeStrings[k]);
+        if (kModes[k] == session_.engine().currentMode()) heading += QStringLiteral(" \u2013 ") + Text(kModeStrings[k]);
     return heading;
 }
 
 void MainWindow::OnCopyConjugation() {
-    QGuiApplication::clipboard()->setText(ToQt(ConjugationAsText(engine_)));
+    QGuiApplication::clipboard()->setText(ToQt(ConjugationAsText(session_.engine())));
 }
 
 QString MainWindow::ExportFileName(const QString& filter, const QString& suffix) {
@@ -44,7 +44,7 @@ QString MainWindow::ExportFileName(const QString& filter, const QString& suffix)
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(saveDialog_.dialog().directory());
-    if (const auto& verb = engine_.verbTable().verb) dialog.selectFile(ToQt(*verb) + u'.' + suffix);
+    if (const auto& verb = session_.engine().verbTable().verb) dialog.selectFile(ToQt(*verb) + u'.' + suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -54,7 +54,7 @@ void MainWindow::OnPrintConjugation() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     QTextDocument document;
-    document.setHtml(ToQt(ConjugationAsHtml(engine_, platform::FromQt(ConjugationHeading()))));
+    document.setHtml(ToQt(ConjugationAsHtml(session_.engine(), platform::FromQt(ConjugationHeading()))));
     document.print(&printer);
 }
 
@@ -63,7 +63,7 @@ bool MainWindow::ExportPdfTo(const QString& path) {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setTitle(ConjugationHeading());
     QTextDocument document;
-    document.setHtml(ToQt(ConjugationAsHtml(engine_, platform::FromQt(ConjugationHeading()))));
+    document.setHtml(ToQt(ConjugationAsHtml(session_.engine(), platform::FromQt(ConjugationHeading()))));
     document.print(&writer);
     // QPdfWriter tells of no failure; the file tells.
     if (QFile(path).size() > 0) return true;
@@ -74,7 +74,7 @@ bool MainWindow::ExportPdfTo(const QString& path) {
 
 bool MainWindow::ExportHtmlTo(const QString& path) {
     QFile file(path);
-    const QByteArray html = ToQt(ConjugationAsHtml(engine_, platform::FromQt(ConjugationHeading()))).toUtf8();
+    const QByteArray html = ToQt(ConjugationAsHtml(session_.engine(), platform::FromQt(ConjugationHeading()))).toUtf8();
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(html) == html.size() && file.flush())
         return true;
     platform::MessageBox(this, Text(kExportFailedString).replace(QLatin1String("%s"), path), Text(kTitleString),

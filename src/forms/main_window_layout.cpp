@@ -1,5 +1,5 @@
 // The main window's sizes and places: tool bars, list and fields, the
-// status bar, the tense windows (built, moved, resized) and the font.
+// status bar, the window's bounds on screen and the font.
 #include "forms/main_window.h"
 
 #include <QFontDialog>
@@ -11,10 +11,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "engine/window_layout.h"
 #include "forms/main_window_parts.h"
 #include "platform/components.h"
 #include "platform/controlbar.h"
@@ -36,65 +34,13 @@ constexpr int kGuessedBorder = 4;
 
 }  // namespace
 
-void MainWindow::CreateTenseWindows() {
-    for (int i = 0; i < kTenseWindowCount; ++i) {
-        const TenseWindowDef& def = kTenseWindows[static_cast<std::size_t>(i)];
-        const QString name = QLatin1String(def.name);
-        auto* panel = new platform::Panel(tenseArea_);
-        panel->setObjectName(name + QLatin1String("Panel"));
-        auto* label = new platform::Label(panel);
-        label->setObjectName(name + QLatin1String("Label"));
-        label->setText(ToQt(def.title));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        auto* memo = new platform::Memo(panel);
-        memo->setObjectName(name);
-        // What a screen reader calls the window.
-        memo->setAccessibleName(ToQt(def.title));
-        auto* layout = new QVBoxLayout(panel);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        layout->addWidget(label);
-        layout->addWidget(memo, 1);
-        for (QWidget* w : std::initializer_list<QWidget*>{panel, label, memo}) {
-            platform::SetTag(w, i);
-            w->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) {
-                popupComponent_ = w;
-                tenseWindowPopup_->popup(w->mapToGlobal(pos));
-            });
-        }
-        connect(panel, &platform::Panel::mouseDown, this,
-                [this, panel](Qt::MouseButton b, const QPoint& p) { OnTenseWindowPressed(panel, b, p); });
-        connect(label, &platform::Label::mouseDown, this,
-                [this, label](Qt::MouseButton b, const QPoint& p) { OnTenseTitlePressed(label, b, p); });
-        // What the user arranged is what the table, and so saving, holds.
-        connect(panel, &platform::Panel::placedByUser, this, [this, i] { StoreWindowPlace(i); });
-        panel->installEventFilter(this);
-    }
-}
-
 void MainWindow::MeasureText() {
     const QFontMetrics fm(font());
     charWidth_ = fm.horizontalAdvance(u'n');
     lineHeight_ = fm.height();
 }
 
-int MainWindow::VerbColumns() const { return std::max<int>(lexicon_.maxVerbLength, kMinimumVerbColumns); }
-
-void MainWindow::SizeTenseWindows() {
-    const platform::Label* title0 = tenseWindows_.controls[0].label;
-    const int titleHeight = title0 ? title0->sizeHint().height() : 0;
-    for (int i = 0; i < kTenseWindowCount; ++i) {
-        TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
-        const int lines = kTenseWindows[static_cast<std::size_t>(i)].lines;
-        // The title in full, should the font's capitals be wide.
-        const platform::Label* title = tenseWindows_.controls[static_cast<std::size_t>(i)].label;
-        const int titleWidth = title ? title->sizeHint().width() + 4 : 0;
-        entry.width = static_cast<std::int16_t>(
-            std::max((entry.widthChars + VerbColumns()) * charWidth_, titleWidth));
-        entry.height = static_cast<std::int16_t>(lines * lineHeight_ + titleHeight + 8);
-    }
-}
+int MainWindow::VerbColumns() const { return std::max<int>(session_.lexicon().maxVerbLength, kMinimumVerbColumns); }
 
 void MainWindow::GiveFont(QWidget* control) {
     // A button with a style sheet (the menu buttons) keeps the font it was
@@ -157,13 +103,14 @@ void MainWindow::ComputeLetterColumns() {
 
 void MainWindow::SizeListAndVerbField() {
     verbList_->setFixedWidth(charWidth_ * VerbColumns() + letterColumns_[0]);
-    verbEdit_->setGeometry(0, 0, std::max(kVerbEditMinimumWidth, charWidth_ * VerbColumns()),
-                          lineHeight_ + lineHeight_ / 2);
-    fieldRow_->setFixedHeight(verbEdit_->height());
+    verbField_->SizeVerbField(std::max(kVerbEditMinimumWidth, charWidth_ * VerbColumns()),
+                              lineHeight_ + lineHeight_ / 2);
+    fieldRow_->setFixedHeight(verbField_->verbField()->height());
 }
 
 void MainWindow::PlaceTranslation() {
-    translationEdit_->setGeometry(tenseScroll_->x(), 0, tenseScroll_->width(), lineHeight_ + lineHeight_ / 2);
+    const QRect tenseWindows = tenseWindowArea_->widget()->geometry();
+    verbField_->PlaceTranslation(tenseWindows.x(), tenseWindows.width(), lineHeight_ + lineHeight_ / 2);
 }
 
 QMargins MainWindow::FrameMargins() const {
@@ -198,14 +145,9 @@ QRect MainWindow::FirstStartBounds() {
     ComputeLetterColumns();
     SizeListAndVerbField();
     SizeStatusBar();
-    int right = 0, bottom = 0;
-    for (const TenseWindowLayout& e : tenseWindows_.layout) {
-        right = std::max(right, e.left + e.width);
-        bottom = std::max(bottom, e.top + e.height);
-    }
-    const int frame = 2 * tenseScroll_->frameWidth() + 2;
-    const int width = std::max(verbList_->width() + right + frame, StatusBarNeeds());
-    const int height = controlBar_->height() + fieldRow_->height() + bottom + frame + statusBar_->height();
+    const QSize tenseWindows = tenseWindowArea_->NeededSize();
+    const int width = std::max(verbList_->width() + tenseWindows.width(), StatusBarNeeds());
+    const int height = controlBar_->height() + fieldRow_->height() + tenseWindows.height() + statusBar_->height();
     const QRect area = AvailableClientArea(geometry().center());
     QRect bounds(0, 0, width, height);
     if (area.isValid()) {
@@ -236,20 +178,7 @@ void MainWindow::ArrangeMainWindow() {
     ComputeLetterColumns();
     SizeListAndVerbField();
 
-    bool endedResize = false;
-    for (int i = 0; i < kTenseWindowCount; ++i) {
-        const TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
-        platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(i)].panel;
-        if (!panel) continue;
-        endedResize = endedResize || panel->hasSizingFrame();
-        panel->setSizingFrame(false);
-        panel->move(entry.left, entry.top);
-        tenseWindows_.ApplyColours(i);
-        panel->resize(entry.width, entry.height);
-    }
-    UpdateScrollRange();
-    // The resize prompt would otherwise outlive the mode it describes.
-    if (endedResize) ShowHintOrStartNote(QString());
+    tenseWindowArea_->PlaceWindows();
 
     workArea_->layout()->activate();
     centralWidget()->layout()->activate();
@@ -266,13 +195,14 @@ void MainWindow::SizeStatusBar() {
         statusBar_->setPanelWidth(next++, w);
         statusPanelsWidth_ += w;
     }
-    engine_.LoadIndicatorTexts(strings_);
+    session_.LoadIndicatorTexts(strings_);
+    const Vglliste& rules = session_.lexicon().regelliste;
     std::string patterns;
-    for (const Vgl& entry : lexicon_.regelliste) (patterns += entry.pattern) += '\n';
+    for (const Vgl& entry : rules) (patterns += entry.pattern) += '\n';
     if (!patternWidth_ || patternWidth_->font != statusBar_->font() || patternWidth_->patterns != patterns) {
         QStringList texts;
-        texts.reserve(static_cast<qsizetype>(lexicon_.regelliste.size()));
-        for (const Vgl& entry : lexicon_.regelliste) texts.push_back(ToQt(entry.pattern));
+        texts.reserve(static_cast<qsizetype>(rules.size()));
+        for (const Vgl& entry : rules) texts.push_back(ToQt(entry.pattern));
         patternWidth_ = PatternWidth{statusBar_->font(), std::move(patterns), platform::WidestAdvance(statusBar_->font(), texts)};
     }
     const int widest = patternWidth_->widest;
@@ -296,71 +226,10 @@ void MainWindow::OnStatusBarResized() {
         0, std::max(HintPanelWidth() / 2, statusBar_->width() - statusPanelsWidth_ - statusBar_->height()));
 }
 
-void MainWindow::UpdateScrollRange() {
-    QRect bounds;
-    for (const TenseWindowControls& c : tenseWindows_.controls) {
-        if (c.panel) bounds |= c.panel->geometry();
-    }
-    tenseArea_->resize(bounds.right() + 1, bounds.bottom() + 1);
-}
-
-// --- tense windows: moving and resizing -------------------------------------
-
-int MainWindow::TenseWindowIndex(const QObject* component) const {
-    if (!component) return -1;
-    const int tag = platform::Tag(component);
-    return tag >= 0 && tag < kTenseWindowCount ? tag : -1;
-}
-
-void MainWindow::StoreWindowPlace(int index) {
-    const platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(index)].panel;
-    QRect g = panel->geometry();
-    // The table holds the window without its sizing frame.
-    if (panel->hasSizingFrame())
-        g.adjust(platform::kFrameX - 1, platform::kFrameY - 1, -(platform::kFrameX - 1), -(platform::kFrameY - 1));
-    TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(index)];
-    entry.left = static_cast<std::int16_t>(g.left());
-    entry.top = static_cast<std::int16_t>(g.top());
-    entry.width = static_cast<std::int16_t>(g.width());
-    entry.height = static_cast<std::int16_t>(g.height());
-}
-
-void MainWindow::EndResizeMode(platform::Panel* panel) {
-    const QRect g = panel->geometry();
-    panel->setSizingFrame(false);
-    panel->setGeometry(g.left() + platform::kFrameX - 1, g.top() + platform::kFrameY - 1,
-                       g.width() - (2 * platform::kFrameX - 2), g.height() - (2 * platform::kFrameY - 2));
-    ShowHintOrStartNote(QString());
-}
-
-void MainWindow::OnTenseWindowPressed(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
-    auto* panel = qobject_cast<platform::Panel*>(sender);
-    if (!panel) return;
-    if (panel->hasSizingFrame()) EndResizeMode(panel);
-    if (button == Qt::LeftButton) panel->beginMove(globalPos);
-}
-
-void MainWindow::OnTenseTitlePressed(QObject* sender, Qt::MouseButton button, const QPoint& globalPos) {
-    auto* label = qobject_cast<QWidget*>(sender);
-    if (label) OnTenseWindowPressed(label->parentWidget(), button, globalPos);
-}
-
-void MainWindow::OnResizeTenseWindow() {
-    const int index = TenseWindowIndex(popupComponent_);
-    if (index < 0) return;
-    platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(index)].panel;
-    if (!panel) return;
-    const QRect g = panel->geometry();
-    panel->setSizingFrame(true);
-    panel->setGeometry(g.left() - (platform::kFrameX - 1), g.top() - (platform::kFrameY - 1),
-                       g.width() + 2 * platform::kFrameX - 2, g.height() + 2 * platform::kFrameY - 2);
-    statusBar_->setPanelText(0, Text(kResizeHintString));
-}
-
 // --- font --------------------------------------------------------------------
 
 void MainWindow::OnChooseFont() {
-    const platform::Panel* panel0 = tenseWindows_.controls[0].panel;
+    const platform::Panel* panel0 = tenseWindowArea_->table().controls[0].panel;
     // The dialog finds a font by style name and point size: without them it
     // preselects another style (Oblique for DejaVu Sans) and size.
     QFont current = panel0 ? panel0->font() : font();
@@ -375,7 +244,6 @@ void MainWindow::OnChooseFont() {
 }
 
 void MainWindow::ApplyFont(const QFont& chosen) {
-    const auto before = tenseWindows_.layout;
     setFont(chosen);
     // The status bar's font stays as much larger than the rest as it is
     // at the start, so OK without a change keeps it as it was.
@@ -386,33 +254,11 @@ void MainWindow::ApplyFont(const QFont& chosen) {
     statusBar_->setFixedHeight(statusBar_->sizeHint().height());
     MeasureText();
     ComputeLetterColumns();
-    tenseScroll_->hide();
+    tenseWindowArea_->SetVisible(false);
     SizeListAndVerbField();
-    for (std::size_t i = 0; i < tenseWindows_.controls.size(); ++i) {
-        const TenseWindowControls& c = tenseWindows_.controls[i];
-        const TenseWindowColours& colours = tenseWindows_.layout[i].colours;
-        if (c.panel) {
-            c.panel->setFont(chosen);
-            platform::SetFontColour(c.panel, colours.titleText);
-        }
-        if (c.memo) {
-            c.memo->setFont(chosen);
-            platform::SetFontColour(c.memo, colours.windowText);
-        }
-    }
-    SizeTenseWindows();
-    // The arrangement grows with the windows, so no window covers another
-    // and the whole stays as wide, relative to the font, as it was.
-    ScalePlaces(before, tenseWindows_.layout);
-    ResolveOverlaps(tenseWindows_.layout);
-    for (std::size_t i = 0; i < tenseWindows_.controls.size(); ++i) {
-        const TenseWindowLayout& entry = tenseWindows_.layout[i];
-        if (platform::Panel* panel = tenseWindows_.controls[i].panel)
-            panel->setGeometry(entry.left, entry.top, entry.width, entry.height);
-    }
-    UpdateScrollRange();
+    tenseWindowArea_->ApplyFont(chosen, charWidth_, lineHeight_, VerbColumns());
     SizeToolBars();
-    tenseScroll_->show();
+    tenseWindowArea_->SetVisible(true);
     PlaceTranslation();
     SizeStatusBar();
 }

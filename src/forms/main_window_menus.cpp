@@ -1,5 +1,5 @@
 // The main window's menus, tool bars and popups, and the commands that
-// need no editor: quitting, the clipboard, the tense windows' popup.
+// need no editor: quitting, the clipboard, the colours.
 #include "forms/main_window.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ struct ItemDef {
     int shortcut;         // a Qt::Key with its modifiers, 0 for none
     int helpContext;      // a config::HelpContext, 0 for the menu's
     bool enabled;
-    Handler handler;      // nullptr: bound elsewhere (the modes) or by another form
+    Handler handler;      // nullptr: bound elsewhere (the modes, the parts' commands) or by another form
     std::span<const ItemDef> submenu;
 };
 
@@ -91,8 +91,7 @@ const ItemDef kKonfigurationItems[] = {
     {"N7", "-", "", 0, 0, true, nullptr, {}},
     {"M_ATTRIBUTES", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten", 0, 0, true,
      &MainWindow::OnVerbAttributes, {}},
-    {"M_TRANSLATE", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern", 0, 0, true,
-     &MainWindow::OnEditTranslation, {}},
+    {"M_TRANSLATE", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern", 0, 0, true, nullptr, {}},
     {"M_KONJUGATION", "&Konjugationen", "", 0, 0, true, &MainWindow::OnRuleEditor, {}},
     {"M_SAVE_VERB", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern",
      (Qt::CTRL | Qt::Key_S).toCombined(), 0, false, &MainWindow::OnSaveVerbList, {}},
@@ -129,11 +128,10 @@ const ItemDef kEditPopupItems[] = {
 const ItemDef kKonfigurationsPopupItems[] = {
     {"ColorConfKonjPopup", "&Farbe konfigurieren", "Konfiguration der Farben", 0, 0, true,
      &MainWindow::OnConfigureTenseWindowColours, {}},
-    {"ResizeKonjPopup", "&Größe ändern", "Fenstergröße verändern", 0, 0, true, &MainWindow::OnResizeTenseWindow, {}},
+    {"ResizeKonjPopup", "&Größe ändern", "Fenstergröße verändern", 0, 0, true, nullptr, {}},
     {"N2", "-", "", 0, 0, true, nullptr, {}},
-    {"CopyKonjPopup", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, &MainWindow::OnCopyTenseWindow, {}},
-    {"SelectAllKonjPopup", "Alles &markieren", "Gesamten Fensterinhalt markieren", 0, 0, true,
-     &MainWindow::OnSelectAllTenseWindow, {}},
+    {"CopyKonjPopup", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, nullptr, {}},
+    {"SelectAllKonjPopup", "Alles &markieren", "Gesamten Fensterinhalt markieren", 0, 0, true, nullptr, {}},
 };
 
 // Opened on the verb list.
@@ -153,7 +151,7 @@ const ItemDef kVerbPopupItems[] = {
 };
 const ItemDef kTranslationPopupItems[] = {
     {"N6", "-", "", 0, 0, true, nullptr, {}},
-    {"TranslateTransPopup", "&Übersetzung eingeben", "", 0, 0, true, &MainWindow::OnEditTranslationFromPopup, {}},
+    {"TranslateTransPopup", "&Übersetzung eingeben", "", 0, 0, true, nullptr, {}},
 };
 
 // Where the tool bars start out in the control bar: row and order within it.
@@ -267,14 +265,14 @@ void MainWindow::CreateToolBars() {
     platform::SetHint(helpButton_, U("Inhaltsverzeichnis der Hilfe"));
     helpBar_->addControl(helpButton_);
 
-    auto makeFilter = [](platform::ToolBar* bar, QLabel*& label, const char* labelName, const char* text,
-                             QLineEdit*& edit, const char* editName, const QString& hint) {
-        label = new QLabel(U(text));
+    auto makeFilter = [](platform::ToolBar* bar, const char* labelName, const char* text, const char* editName,
+                         const QString& hint) {
+        auto* label = new QLabel(U(text));
         label->setObjectName(labelName);
         label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
         label->resize(label->sizeHint().width() + 4, label->sizeHint().height());
         platform::SetHint(label, hint);
-        edit = new QLineEdit;
+        auto* edit = new QLineEdit;
         edit->setObjectName(editName);
         edit->resize(main_window::kFilterEditWidth, edit->sizeHint().height());
         platform::SetHint(edit, hint);
@@ -282,14 +280,16 @@ void MainWindow::CreateToolBars() {
         label->setBuddy(edit);
         bar->addControl(label);
         bar->addControl(edit);
+        return edit;
     };
     maskBar_ = makeBar("ToolBar4", "Mustervorgabe", config::kMaskHelp, true);
-    makeFilter(maskBar_, maskLabel_, "MaskLabel", "Muster:", maskEdit_, "MaskEdit", U("Auswahlmuster mit '*' und '?'"));
-    connect(maskEdit_, &QLineEdit::textChanged, this, &MainWindow::ApplyFilters);
+    QLineEdit* mask = makeFilter(maskBar_, "MaskLabel", "Muster:", "MaskEdit", U("Auswahlmuster mit '*' und '?'"));
 
     wordBar_ = makeBar("ToolBar2", "Konjugiertes Wort", config::kConjugatedWordHelp, true);
-    makeFilter(wordBar_, wordLabel_, "RekonText", "Konjugiertes Wort:", wordEdit_, "RekonEdit",
-               U("Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt"));
+    QLineEdit* word = makeFilter(
+        wordBar_, "RekonText", "Konjugiertes Wort:", "RekonEdit",
+        U("Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt"));
+    verbField_->BindFilters(mask, word);
 
     const int h = menuButtons_[0]->height();
     controlBar_->setRowSize(h + 4);
@@ -311,22 +311,17 @@ void MainWindow::CreatePopups() {
         return menu;
     };
     verbFieldPopup_ = makePopup("VerbPopup", kEditPopupItems);
-    translationPopup_ = makePopup("TranslationPopup", kEditPopupItems);
-    tenseWindowPopup_ = makePopup("KonfigurationsPopup", kKonfigurationsPopupItems);
+    QMenu* translationPopup = makePopup("TranslationPopup", kEditPopupItems);
+    QMenu* tenseWindowPopup = makePopup("KonfigurationsPopup", kKonfigurationsPopupItems);
     verbListPopup_ = makePopup("AttributesPopup", kAttributesPopupItems);
-    copyTenseItem_ = Action("CopyKonjPopup");
-    selectAllTenseItem_ = Action("SelectAllKonjPopup");
+    tenseWindowArea_->BindPopup(tenseWindowPopup);
     BuildMenu(this, verbFieldPopup_, kVerbPopupItems);
-    BuildMenu(this, translationPopup_, kTranslationPopupItems);
-    translateItem_ = Action("M_TRANSLATE");
-    translateItem_->setCheckable(true);
+    BuildMenu(this, translationPopup, kTranslationPopupItems);
     saveVerbListItem_ = Action("M_SAVE_VERB");
-    translatePopupItem_ = Action("TranslateTransPopup");
-    translatePopupItem_->setCheckable(true);
-    connect(translationPopup_, &QMenu::aboutToShow, this, &MainWindow::OnEditMenuShown);
-    connect(verbFieldPopup_, &QMenu::aboutToShow, this, &MainWindow::OnEditMenuShown);
+    verbField_->BindTranslationItems(Action("M_TRANSLATE"), Action("TranslateTransPopup"), translationPopup);
+    connect(translationPopup, &QMenu::aboutToShow, verbField_, &VerbFieldController::OnEditMenuShown);
+    connect(verbFieldPopup_, &QMenu::aboutToShow, verbField_, &VerbFieldController::OnEditMenuShown);
     connect(verbList_, &QAbstractItemView::doubleClicked, this, &MainWindow::OnEditSelectedVerb);
-    translationEdit_->installEventFilter(this);
 
     auto attach = [this](QWidget* component, QMenu* popup) {
         component->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -335,39 +330,15 @@ void MainWindow::CreatePopups() {
             popup->popup(component->mapToGlobal(pos));
         });
     };
-    attach(verbEdit_, verbFieldPopup_);
-    attach(translationEdit_, translationPopup_);
+    attach(verbField_->verbField(), verbFieldPopup_);
+    attach(verbField_->translationField(), translationPopup);
     attach(verbList_, verbListPopup_);
     // Tense windows attach theirs when they are built.
-    connect(tenseWindowPopup_, &QMenu::aboutToShow, this, &MainWindow::OnTenseWindowMenuShown);
 }
 
 void MainWindow::OnQuit() { close(); }
 
-// --- tense windows: copy, select, colours -----------------------------------
-
-void MainWindow::OnTenseWindowMenuShown() {
-    const int index = TenseWindowIndex(popupComponent_);
-    const platform::Memo* memo = index < 0 ? nullptr : tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
-    copyTenseItem_->setEnabled(memo && memo->hasSelection());
-    selectAllTenseItem_->setEnabled(memo && !memo->text().isEmpty());
-}
-
-void MainWindow::OnCopyTenseWindow() {
-    const int index = TenseWindowIndex(popupComponent_);
-    if (index < 0) return;
-    platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
-    memo->setFocus();
-    memo->copy();
-}
-
-void MainWindow::OnSelectAllTenseWindow() {
-    const int index = TenseWindowIndex(popupComponent_);
-    if (index < 0) return;
-    platform::Memo* memo = tenseWindows_.controls[static_cast<std::size_t>(index)].memo;
-    memo->setFocus();
-    memo->selectAll();
-}
+// --- colours -----------------------------------------------------------------
 
 void MainWindow::OnConfigureColours() {
     WindowColoursDialog* dialog = Opened(windowColours_);
@@ -379,7 +350,7 @@ void MainWindow::OnConfigureColours() {
 void MainWindow::OnConfigureTenseWindowColours() {
     WindowColoursDialog* dialog = Opened(windowColours_);
     if (!dialog) return;
-    dialog->PrepareWindowSelection(TenseWindowIndex(popupComponent_));
+    dialog->PrepareWindowSelection(tenseWindowArea_->popupWindow());
     dialog->exec();
 }
 

@@ -1,7 +1,9 @@
-// What the parts of the main window share: the mode commands and the
-// sizes more than one part uses.
+// What the parts of the main window share: the mode commands, the sizes
+// more than one part uses, finding a popup's items.
 #pragma once
 
+#include <QAction>
+#include <QMenu>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,6 +14,13 @@
 namespace flexin::main_window {
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// An item of a popup menu by its name; both edit popups use the same names.
+inline QAction* PopupItem(const QMenu* menu, const char* name) {
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String(name)) return action;
+    return nullptr;
+}
 
 constexpr int kFontPixels = platform::kDesignFontPixels;
 constexpr int kStatusFontPixels = 12;  // the status bar's at the start

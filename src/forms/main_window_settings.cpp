@@ -29,7 +29,7 @@ config::Configuration MainWindow::CurrentConfiguration(const config::MainWindowB
     for (platform::ToolBar* bar : findChildren<platform::ToolBar*>())
         c.toolBars.push_back({bar->objectName(), bar->x(), bar->y()});
     std::copy(customColours_.begin(), customColours_.end(), c.customColours.begin());
-    c.windows = tenseWindows_.layout;
+    c.windows = tenseWindowArea_->table().layout;
     return c;
 }
 
@@ -57,12 +57,7 @@ void MainWindow::LoadConfiguration() {
     for (const config::ToolBarPlace& place : c.toolBars)
         if (auto* bar = findChild<platform::ToolBar*>(place.name)) controlBar_->placeBar(bar, place.left, place.top);
     std::copy(c.customColours.begin(), c.customColours.end(), customColours_.begin());
-    tenseWindows_.layout = c.windows;
-    for (int i = 0; i < kTenseWindowCount; ++i) {
-        const TenseWindowLayout& entry = tenseWindows_.layout[static_cast<std::size_t>(i)];
-        if (platform::Panel* panel = tenseWindows_.controls[static_cast<std::size_t>(i)].panel)
-            panel->setGeometry(entry.left, entry.top, entry.width, entry.height);
-    }
+    tenseWindowArea_->SetLayout(c.windows);
 }
 
 void MainWindow::OnSaveConfiguration() {

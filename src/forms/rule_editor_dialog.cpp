@@ -240,12 +240,14 @@ void RuleEditorDialog::BindPageTable() {
     }
 }
 
+const Vglliste* RuleEditorDialog::rules() const { return session_ ? &session_->lexicon().regelliste : nullptr; }
+
 QString RuleEditorDialog::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
 
 std::string RuleEditorDialog::PatternText() const { return FromQt(patternBox_->currentText()); }
 
-void RuleEditorDialog::Open(Vglliste& rules, EditorHost& host, int selected) {
-    rules_ = &rules;
+void RuleEditorDialog::Open(Session& session, EditorHost& host, int selected) {
+    session_ = &session;
     host_ = &host;
     ReloadItems();
     if (selected > 0 && selected < patternBox_->count()) {
@@ -257,8 +259,8 @@ void RuleEditorDialog::Open(Vglliste& rules, EditorHost& host, int selected) {
 void RuleEditorDialog::ReloadItems() {
     const QSignalBlocker block(patternBox_);
     patternBox_->clear();
-    if (rules_) {
-        for (const Vgl& entry : *rules_) patternBox_->addItem(ToQt(entry.pattern));
+    if (rules()) {
+        for (const Vgl& entry : *rules()) patternBox_->addItem(ToQt(entry.pattern));
     }
     patternBox_->setCurrentIndex(patternBox_->count() > 0 ? 0 : -1);
     remembered_ = -1;
@@ -276,7 +278,7 @@ void RuleEditorDialog::OnShown() {
 
 int RuleEditorDialog::TargetIndex() const {
     const int index = remembered_ >= 0 ? remembered_ : patternBox_->currentIndex();
-    return rules_ && index >= 0 && index < static_cast<int>(rules_->size()) ? index : -1;
+    return rules() && index >= 0 && index < static_cast<int>(rules()->size()) ? index : -1;
 }
 
 void RuleEditorDialog::ShowRoot(const PageRow& row, int position) {
@@ -286,14 +288,14 @@ void RuleEditorDialog::ShowRoot(const PageRow& row, int position) {
 
 void RuleEditorDialog::OnEntryChosen() {
     const int index = patternBox_->currentIndex();
-    if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) {
+    if (!rules() || index < 0 || index >= static_cast<int>(rules()->size())) {
         // An empty table: nothing to store or delete until a pattern is typed.
         changeButton_->setEnabled(false);
         addButton_->setEnabled(false);
         deleteButton_->setEnabled(false);
         return;
     }
-    const Vgl& entry = (*rules_)[static_cast<std::size_t>(index)];
+    const Vgl& entry = (*rules())[static_cast<std::size_t>(index)];
     const Daten& rule = *entry.rule;
     remembered_ = index;
     rootText_ = std::string(RootText(entry.pattern));
@@ -392,8 +394,8 @@ void RuleEditorDialog::OnStoreChanges() {
     std::optional<Daten> rule = BuildRule();
     if (!rule) return;
     const std::string pattern = PatternText();
-    const bool renamed = pattern != (*rules_)[static_cast<std::size_t>(index)].pattern;
-    const std::size_t at = StoreIntoEntry(*rules_, static_cast<std::size_t>(index), std::move(*rule), pattern);
+    const bool renamed = pattern != (*rules())[static_cast<std::size_t>(index)].pattern;
+    const std::size_t at = session_->StoreRule(static_cast<std::size_t>(index), std::move(*rule), pattern);
     // After a rename the list is sorted anew; the stored entry stays the
     // one shown, so that the fields and the pattern keep belonging together.
     if (renamed) SelectAndLoad(static_cast<int>(at));
@@ -403,10 +405,10 @@ void RuleEditorDialog::OnStoreChanges() {
 }
 
 void RuleEditorDialog::OnAdd() {
-    if (!rules_) return;
+    if (!rules()) return;
     std::optional<Daten> rule = BuildRule();
     if (!rule) return;
-    const std::size_t at = AddEntry(*rules_, PatternText(), std::move(*rule));
+    const std::size_t at = session_->AddRule(PatternText(), std::move(*rule));
     SelectAndLoad(static_cast<int>(at));
     host_->LexiconModified();
     deleteButton_->setEnabled(true);
@@ -416,10 +418,10 @@ void RuleEditorDialog::OnAdd() {
 
 void RuleEditorDialog::OnDelete() {
     const int index = patternBox_->currentIndex();
-    if (!rules_ || index < 0 || index >= static_cast<int>(rules_->size())) return;
-    rules_->erase(rules_->begin() + index);
+    if (!rules() || index < 0 || index >= static_cast<int>(rules()->size())) return;
+    session_->DeleteRule(static_cast<std::size_t>(index));
     host_->LexiconModified();
-    const int next = std::min(index, static_cast<int>(rules_->size()) - 1);
+    const int next = std::min(index, static_cast<int>(rules()->size()) - 1);
     if (next >= 0) {
         SelectAndLoad(next);
         return;
@@ -437,7 +439,7 @@ void RuleEditorDialog::OnEnd() {
         accept();
         return;
     }
-    const Vgl& entry = (*rules_)[static_cast<std::size_t>(index)];
+    const Vgl& entry = (*rules())[static_cast<std::size_t>(index)];
     const std::optional<Daten> quietRule = BuildRule(true);
     const bool changed = !quietRule || !(*quietRule == *entry.rule) || PatternText() != entry.pattern;
     if (!changed) {
@@ -451,7 +453,7 @@ void RuleEditorDialog::OnEnd() {
     if (answer == QMessageBox::Yes) {
         std::optional<Daten> rule = BuildRule();
         if (!rule) return;
-        StoreIntoEntry(*rules_, static_cast<std::size_t>(index), std::move(*rule), PatternText());
+        session_->StoreRule(static_cast<std::size_t>(index), std::move(*rule), PatternText());
         host_->LexiconModified();
     }
     accept();
@@ -470,7 +472,7 @@ bool RuleEditorDialog::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             const int index = TargetIndex();
             const bool typedPattern =
-                addButton_->isEnabled() || (index >= 0 && PatternText() != (*rules_)[static_cast<std::size_t>(index)].pattern);
+                addButton_->isEnabled() || (index >= 0 && PatternText() != (*rules())[static_cast<std::size_t>(index)].pattern);
             if (!typedPattern) OnEnd();
             return true;
         }

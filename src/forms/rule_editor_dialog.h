@@ -11,6 +11,7 @@
 #include "forms/start_screen.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
+#include "session/session.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,9 +28,9 @@ class RuleEditorDialog : public QDialog {
 public:
     RuleEditorDialog(const StringTable& strings, QWidget* parent = nullptr);
 
-    // Works on `rules` from now on and reloads the item list with entry
-    // `selected` chosen; the caller then shows the dialog.
-    void Open(Vglliste& rules, EditorHost& host, int selected = 0);
+    // Works on the rule table of `session` from now on and reloads the item
+    // list with entry `selected` chosen; the caller then shows the dialog.
+    void Open(Session& session, EditorHost& host, int selected = 0);
     void ReloadItems();
 
     void OnShown();
@@ -74,9 +75,11 @@ private:
     void WarnAboutPattern(const std::string& pattern);
     std::string PatternText() const;
     QString Text(std::uint16_t id) const;
+    // The session's rule table, nullptr before the first Open.
+    const Vglliste* rules() const;
 
     const StringTable& strings_;
-    Vglliste* rules_ = nullptr;
+    Session* session_ = nullptr;
     EditorHost* host_ = nullptr;
     std::array<PageRow, 9> pages_;
     int remembered_ = -1;

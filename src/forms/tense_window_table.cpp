@@ -7,7 +7,7 @@ namespace flexin {
 void TenseWindowTable::ApplyColours(int i) const {
     const auto index = static_cast<std::size_t>(i);
     const TenseWindowControls& c = controls[index];
-    const TenseWindowColours& colours = layout[index].colours;
+    const config::TenseWindowColours& colours = layout[index].colours;
     if (c.panel) platform::SetColours(c.panel, colours.titleBackground, colours.titleText);
     if (c.memo) platform::SetColours(c.memo, colours.windowBackground, colours.windowText);
 }

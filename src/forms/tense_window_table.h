@@ -1,14 +1,17 @@
-// The tense-window table as the forms see it: the engine's layout and
-// colours of each window (what the user may change during a run) together
-// with the window's three controls.
+// The tense-window table as the forms see it: the places and colours of
+// each window (what the user may change during a run) together with the
+// window's three controls.
 #pragma once
 
 #include <array>
 
+#include "config/tense_window_layout.h"
 #include "engine/tense_windows.h"
 #include "platform/controls.h"
 
 namespace flexin {
+
+static_assert(config::kPlacedWindowCount == kTenseWindowCount);
 
 struct TenseWindowControls {
     platform::Panel* panel = nullptr;
@@ -17,7 +20,7 @@ struct TenseWindowControls {
 };
 
 struct TenseWindowTable {
-    std::array<TenseWindowLayout, kTenseWindowCount>& layout;
+    config::TenseWindowPlaces layout = config::DefaultTenseWindowLayout();
     std::array<TenseWindowControls, kTenseWindowCount> controls{};
 
     // Puts the four colours of window i on its panel and memo.

@@ -109,14 +109,13 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* 
 QString VerbAttributesDialog::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
 
 int VerbAttributesDialog::Selected() const {
-    if (!box_ || !view_) return -1;
+    if (!box_ || !session_) return -1;
     const int index = box_->itemIndex();
-    return index < view_->visibleList().count() ? index : -1;
+    return index < session_->visibleList().count() ? index : -1;
 }
 
-void VerbAttributesDialog::Open(VerbListView& view, Lexicon& lexicon, platform::VerbListBox* box, EditorHost& host) {
-    view_ = &view;
-    lexicon_ = &lexicon;
+void VerbAttributesDialog::Open(Session& session, platform::VerbListBox* box, EditorHost& host) {
+    session_ = &session;
     box_ = box;
     host_ = &host;
     Load(false);
@@ -132,13 +131,13 @@ std::uint16_t VerbAttributesDialog::BoxAttributes() const {
 bool VerbAttributesDialog::HasUnsavedChanges() const {
     const int index = Selected();
     if (index < 0) return false;
-    return flexin::HasUnsavedChanges(view_->visibleList().item(index), FromQt(verbEdit_->text()), BoxAttributes(),
+    return flexin::HasUnsavedChanges(session_->visibleList().item(index), FromQt(verbEdit_->text()), BoxAttributes(),
                                      FromQt(translationEdit_->toPlainText()));
 }
 
 void VerbAttributesDialog::UpdateStepButtons() {
     const int index = Selected();
-    const int count = view_ ? view_->visibleList().count() : 0;
+    const int count = session_ ? session_->visibleList().count() : 0;
     previousButton_->setEnabled(index > 0);
     nextButton_->setEnabled(index >= 0 && index < count - 1);
     deleteButton_->setEnabled(index >= 0);
@@ -149,7 +148,7 @@ void VerbAttributesDialog::Load(bool followInMainWindow) {
     changeButton_->setEnabled(false);
     addButton_->setEnabled(false);
     const int index = Selected();
-    const Wortarray::Item* item = index >= 0 ? &view_->visibleList().item(index) : nullptr;
+    const Wortarray::Item* item = index >= 0 ? &session_->visibleList().item(index) : nullptr;
     loading_ = true;
     verbEdit_->setText(item ? ToQt(item->verb) : QString());
     translationEdit_->setPlainText(item && item->wort.translation ? ToQt(*item->wort.translation) : QString());
@@ -169,26 +168,26 @@ void VerbAttributesDialog::OnTranslationEdited() {
 }
 
 void VerbAttributesDialog::OnVerbEdited() {
-    if (loading_ || !view_) return;
+    if (loading_ || !session_) return;
     const std::string text = FromQt(verbEdit_->text());
-    const bool addable = StorableVerb(text) && !VerbListed(*view_, *lexicon_, text);
+    const bool addable = StorableVerb(text) && !session_->Listed(text);
     addButton_->setEnabled(addable);
     const int index = Selected();
-    if (index < 0 || view_->visibleList().verb(index) != text) changeButton_->setEnabled(addable && index >= 0);
+    if (index < 0 || session_->visibleList().verb(index) != text) changeButton_->setEnabled(addable && index >= 0);
 }
 
 void VerbAttributesDialog::ShowList(int index) {
-    box_->verbModel()->setList(&view_->visibleList());
+    box_->verbModel()->setList(&session_->visibleList());
     box_->setItemIndex(index);
 }
 
 bool VerbAttributesDialog::AcceptVerbText(const std::string& verb) {
-    if (VerbListed(*view_, *lexicon_, verb)) {
+    if (session_->Listed(verb)) {
         const int answer = platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString),
                                                 QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
         if (answer == QMessageBox::Cancel) {
             const int index = Selected();
-            verbEdit_->setText(index >= 0 ? ToQt(view_->visibleList().verb(index)) : QString());
+            verbEdit_->setText(index >= 0 ? ToQt(session_->visibleList().verb(index)) : QString());
             verbEdit_->setModified(false);
         }
         verbEdit_->setFocus();
@@ -211,11 +210,11 @@ bool VerbAttributesDialog::Store() {
         return false;
     const Wort wort = MakeWort(BoxAttributes(), FromQt(translationEdit_->toPlainText()));
     const std::string verb = FromQt(verbEdit_->text());
-    if (verb != view_->visibleList().verb(index)) {
+    if (verb != session_->visibleList().verb(index)) {
         if (!AcceptVerbText(verb)) return false;
-        index = RenameVerb(*view_, *lexicon_, index, verb);
+        index = session_->RenameVerb(index, verb);
     }
-    StoreWort(*view_, *lexicon_, index, wort);
+    session_->StoreWort(index, wort);
     ShowList(index);
     UpdateStepButtons();
     host_->ShowEntry(verb, wort.translation);
@@ -228,15 +227,15 @@ bool VerbAttributesDialog::Store() {
 void VerbAttributesDialog::OnStoreChanges() { Store(); }
 
 void VerbAttributesDialog::OnAdd() {
-    if (!view_) return;
+    if (!session_) return;
     if (!platform::CheckStorable(this, Text(kNotStorableString), Text(kAttributesCaptionString),
                                  {verbEdit_->text(), translationEdit_->toPlainText()}))
         return;
     const std::string verb = FromQt(verbEdit_->text());
     if (!AcceptVerbText(verb)) return;
     const Wort wort = MakeWort(BoxAttributes(), FromQt(translationEdit_->toPlainText()));
-    const int at = InsertionIndex(view_->visibleList(), verb);
-    InsertVerb(*view_, *lexicon_, at, verb, wort);
+    const int at = InsertionIndex(session_->visibleList(), verb);
+    session_->InsertVerb(at, verb, wort);
     ShowList(at);
     host_->ShowEntry(verb, wort.translation);
     host_->LexiconModified();
@@ -249,7 +248,7 @@ void VerbAttributesDialog::OnAdd() {
 void VerbAttributesDialog::OnDelete() {
     const int index = Selected();
     if (index < 0) return;
-    ShowList(DeleteVerb(*view_, *lexicon_, index));
+    ShowList(session_->DeleteVerb(index));
     host_->LexiconModified();
     Load(true);
 }
@@ -257,7 +256,7 @@ void VerbAttributesDialog::OnDelete() {
 void VerbAttributesDialog::Step(int delta) {
     const int index = Selected();
     const int target = index + delta;
-    if (index < 0 || target < 0 || target >= view_->visibleList().count()) return;
+    if (index < 0 || target < 0 || target >= session_->visibleList().count()) return;
     if (HasUnsavedChanges() &&
         platform::MessageBox(this, Text(kVerbChangedString), Text(kAttributesCaptionString), QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::Question) == QMessageBox::Yes &&

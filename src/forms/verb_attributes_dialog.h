@@ -12,7 +12,7 @@
 #include "lexicon/attributes.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
-#include "lookup/verb_list_view.h"
+#include "session/session.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -32,9 +32,10 @@ class VerbAttributesDialog : public QDialog {
 public:
     VerbAttributesDialog(const StringTable& strings, QWidget* parent = nullptr);
 
-    // Remembers the list box and the list it shows and loads its selected
-    // entry; the dialog then works on these until it is opened again.
-    void Open(VerbListView& view, Lexicon& lexicon, platform::VerbListBox* box, EditorHost& host);
+    // Remembers the list box and the session whose shown list it shows and
+    // loads its selected entry; the dialog then works on these until it is
+    // opened again.
+    void Open(Session& session, platform::VerbListBox* box, EditorHost& host);
 
     void OnStoreChanges();
     void OnAdd();
@@ -73,8 +74,7 @@ private:
     QString Text(std::uint16_t id) const;
 
     const StringTable& strings_;
-    VerbListView* view_ = nullptr;
-    Lexicon* lexicon_ = nullptr;
+    Session* session_ = nullptr;
     platform::VerbListBox* box_ = nullptr;
     EditorHost* host_ = nullptr;
     bool loading_ = false;

@@ -24,19 +24,19 @@ enum class Part { Background, Font };
 struct ColourKind {
     const char* name;
     const char* caption;
-    std::uint32_t TenseWindowColours::*field;
+    std::uint32_t config::TenseWindowColours::*field;
     Target target;
     Part part;
     platform::TColour systemColour;
 };
 constexpr std::array<ColourKind, 4> kKinds = {{
-    {"TitleBackground", "Titelhintergrund", &TenseWindowColours::titleBackground,
+    {"TitleBackground", "Titelhintergrund", &config::TenseWindowColours::titleBackground,
      Target::Panel, Part::Background, platform::clActiveCaption},
-    {"TitleText", "Titelschrift", &TenseWindowColours::titleText, Target::Panel, Part::Font,
+    {"TitleText", "Titelschrift", &config::TenseWindowColours::titleText, Target::Panel, Part::Font,
      platform::clCaptionText},
-    {"WindowBackground", "Fensterhintergrund", &TenseWindowColours::windowBackground,
+    {"WindowBackground", "Fensterhintergrund", &config::TenseWindowColours::windowBackground,
      Target::Memo, Part::Background, platform::clWindow},
-    {"WindowText", "Fensterschrift", &TenseWindowColours::windowText, Target::Memo, Part::Font,
+    {"WindowText", "Fensterschrift", &config::TenseWindowColours::windowText, Target::Memo, Part::Font,
      platform::clWindowText},
 }};
 

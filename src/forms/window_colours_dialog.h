@@ -42,7 +42,7 @@ private:
     TenseWindowTable& windows_;
     std::array<platform::TColour, 16>& customColours_;
     int windowCount_ = 0;
-    std::vector<TenseWindowColours> colourBackup_;
+    std::vector<config::TenseWindowColours> colourBackup_;
 
     QListWidget* windowList_ = nullptr;
     std::array<QPushButton*, 4> colourButtons_{};  // title background and text, window background and text

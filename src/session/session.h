@@ -4,7 +4,6 @@
 // edit can never leave a cache reading the lexicon as it was before.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -14,7 +13,6 @@
 
 #include "engine/engine.h"
 #include "engine/explain.h"
-#include "engine/tense_windows.h"
 #include "lexicon/daten.h"
 #include "lexicon/loader.h"
 #include "lexicon/resource_strings.h"
@@ -64,9 +62,6 @@ public:
     // Chooses a mode as its command does; the engine keeps another one
     // when the verb does not allow it.
     void SetMode(Mode mode);
-    // The geometry and colours of the tense windows, edited by the desktop
-    // program; they hold no lexicon data.
-    std::array<TenseWindowLayout, kTenseWindowCount>& windowLayout() { return engine_.layout(); }
     void LoadIndicatorTexts(const StringTable& strings) { engine_.LoadIndicatorTexts(strings); }
 
     // --- filtering and reverse lookup ---

@@ -126,7 +126,7 @@ void ConfigTest::keysAndValuesAsStored() {
     QVERIFY(raw.childGroups().contains(QStringLiteral("Window 21")));
     QVERIFY(!raw.childGroups().contains(QStringLiteral("Window 22")));
     QCOMPARE(raw.value("Window 3/Title Background Color").toLongLong(),
-             static_cast<qint32>(kTenseWindows[3].colours.titleBackground));
+             static_cast<qint32>(DefaultTenseWindowLayout()[3].colours.titleBackground));
     const QByteArray colours = raw.value("CustomColor").toByteArray();
     QCOMPARE(colours.size(), 64);
     QCOMPARE(colours.mid(4, 4), QByteArray("\x33\x22\x11\x00", 4));  // little-endian

@@ -147,7 +147,7 @@ void EditorsTest::logicalSelection() {
         Find<QPushButton>(dialog, "Auswahl")->click();
     }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
-    QCOMPARE(f.form->selectionMasks(), (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
+    QCOMPARE(f.form->verbField().selectionMasks(), (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
                                                              flexin::kAttrTransitive}));
 
     // Cancel leaves the list alone, even with changed selections.
@@ -162,7 +162,7 @@ void EditorsTest::logicalSelection() {
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
     WithDialog(&dialog, [&] { Find<QPushButton>(dialog, "Alles")->click(); }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
-    QVERIFY(!f.form->selectionMasks().active());
+    QVERIFY(!f.form->verbField().selectionMasks().active());
     for (QListWidget* list : {Find<QListWidget>(dialog, "SelOr"), Find<QListWidget>(dialog, "SelAnd"), Find<QListWidget>(dialog, "SelAndNot")}) QVERIFY(list->selectedItems().isEmpty());
 }
 

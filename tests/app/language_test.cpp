@@ -218,8 +218,9 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     QCOMPARE(buttons, questionButtons);
 
     // The rule editor's own message follows the module too.
-    Vglliste rules{{"*=er", std::make_shared<Daten>()}};
-    f.ruleEditor->Open(rules, *f.form);
+    flexin::Session oneRule(f.strings);
+    oneRule.AddRule("*=er", Daten{});
+    f.ruleEditor->Open(oneRule, *f.form);
     Find<QComboBox>(*f.ruleEditor, "Verbmask")->setEditText(QStringLiteral("=er"));
     f.ruleEditor->OnPatternEdited();
     QCOMPARE(f.panelText(0), patternWarning);

@@ -25,7 +25,7 @@
 #include "platform/verblist.h"
 
 using flexin::test::Find;
-using flexin::TenseWindowLayout;
+using flexin::config::TenseWindowLayout;
 using flexin::test::MainWindowFixture;
 namespace platform = flexin::platform;
 
@@ -54,7 +54,7 @@ void Select(flexin::WindowColoursDialog& colours, std::initializer_list<int> row
     for (int row : rows) Find<QListWidget>(colours, "WindowList")->item(row)->setSelected(true);
 }
 
-using Layout = std::array<TenseWindowLayout, flexin::kTenseWindowCount>;
+using Layout = flexin::config::TenseWindowPlaces;
 
 // The windows whose top-left corner lies inside another (edges inclusive)
 // and those whose areas overlap at all, as "covered<coverer".
@@ -131,14 +131,15 @@ void LayoutTest::tenseWindowsPlacedAndSized() {
     const int maxVerb = f.form->lexicon().maxVerbLength;
     QCOMPARE(maxVerb, 7);  // arriver, chanter, écouter
     const int title = table.controls[0].label->sizeHint().height();
+    const Layout defaults = flexin::config::DefaultTenseWindowLayout();
     for (int i = 0; i < flexin::kTenseWindowCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const TenseWindowLayout& e = table.layout[index];
-        const auto& def = flexin::kTenseWindows[index];
+        const TenseWindowLayout& def = defaults[index];
         // Wide enough for the forms and for the whole title.
         QCOMPARE(int(e.width), std::max((def.widthChars + maxVerb) * f.form->charWidth(),
                                         table.controls[index].label->sizeHint().width() + 4));
-        QCOMPARE(int(e.height), def.lines * f.form->lineHeight() + title + 8);
+        QCOMPARE(int(e.height), flexin::kTenseWindows[index].lines * f.form->lineHeight() + title + 8);
         QCOMPARE(table.controls[index].panel->geometry(), QRect(def.left, def.top, e.width, e.height));
         QCOMPARE(platform::Colour(table.controls[index].memo), def.colours.windowBackground);
         QCOMPARE(platform::FontColour(table.controls[index].panel), def.colours.titleText);
@@ -176,13 +177,14 @@ void LayoutTest::resizeMode() {
     const QRect normal = panel->geometry();
     const int dx = platform::kFrameX - 1, dy = platform::kFrameY - 1;
 
-    f.form->SetPopupComponent(table.controls[4].memo);
-    f.form->OnResizeTenseWindow();
+    flexin::TenseWindowArea& area = f.form->tenseWindowArea();
+    area.SetPopupComponent(table.controls[4].memo);
+    area.OnResizeTenseWindow();
     QVERIFY(panel->hasSizingFrame());
     QCOMPARE(panel->geometry(), normal.adjusted(-dx, -dy, dx, dy));
     QCOMPARE(f.panelText(0), QString::fromUtf8("Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken"));
     // Once more: the frame is added again.
-    f.form->OnResizeTenseWindow();
+    area.OnResizeTenseWindow();
     QCOMPARE(panel->geometry(), normal.adjusted(-2 * dx, -2 * dy, 2 * dx, 2 * dy));
 
     // Dragging the right edge of the frame widens the panel.
@@ -206,7 +208,7 @@ void LayoutTest::resizeMode() {
              panel->geometry());
 
     // A layout pass also ends the mode, and takes its prompt away.
-    f.form->OnResizeTenseWindow();
+    area.OnResizeTenseWindow();
     f.form->ArrangeMainWindow();
     QVERIFY(!panel->hasSizingFrame());
     QCOMPARE(f.panelText(0), QString());
@@ -232,8 +234,8 @@ void LayoutTest::pressInMemoSelectsText() {
     QVERIFY(memo->hasSelection());
 
     // Nor does a press in the memo end resize mode.
-    f.form->SetPopupComponent(memo);
-    f.form->OnResizeTenseWindow();
+    f.form->tenseWindowArea().SetPopupComponent(memo);
+    f.form->tenseWindowArea().OnResizeTenseWindow();
     QTest::mousePress(memo, Qt::RightButton, {}, QPoint(4, 4));
     QVERIFY(panel->hasSizingFrame());
 }
@@ -429,7 +431,7 @@ void LayoutTest::startUpMovesWindowsALongVerbWidens() {
     const auto& table = f.form->tenseWindows();
     QCOMPARE(f.form->lexicon().maxVerbLength, 21);
     // At their default places windows this wide would cover each other.
-    Layout defaults = flexin::DefaultTenseWindowLayout();
+    Layout defaults = flexin::config::DefaultTenseWindowLayout();
     for (std::size_t i = 0; i < defaults.size(); ++i) {
         defaults[i].width = table.layout[i].width;
         defaults[i].height = table.layout[i].height;

@@ -122,7 +122,7 @@ void LearnerTest::unstorableTextIsRefused() {
 
     // A translation: refused when the field is left or the program closed.
     f.typeVerb("parler");
-    f.form->OnEditTranslation();
+    f.form->verbField().OnEditTranslation();
     f.translation()->setText(QString::fromUtf8("sprechen ✓"));
     QVERIFY(!f.form->close());
     QCOMPARE(boxes.boxes.size(), std::size_t{2});

@@ -267,15 +267,12 @@ TEST_F(Composition, NoFuturAndImpersonalSpareReflexiveAndPassive) {
     EXPECT_EQ(Line("FIpre", 0), "je me lave");
 }
 
-TEST_F(Composition, FlagsZeroEmptiesEveryWindowButAppliesColours) {
+TEST_F(Composition, FlagsZeroEmptiesEveryWindow) {
     Show("aimer");
     const std::uint64_t before = engine_.windowsVersion();
-    engine_.layout()[3].colours.windowBackground = 0x123456;
     engine_.RefreshWindows(0);
     EXPECT_GT(engine_.windowsVersion(), before);
     for (int tag = 0; tag < kTenseWindowCount; ++tag) EXPECT_EQ(engine_.window(tag).text, "");
-    EXPECT_EQ(engine_.window(3).colours.windowBackground, 0x123456u);
-    EXPECT_EQ(engine_.window(4).colours, kTenseWindows[4].colours);
 }
 
 TEST_F(Composition, AlternativesAreKeptAndElisionLooksAtTheFirstLetter) {

@@ -1,11 +1,11 @@
-#include "engine/window_layout.h"
+#include "config/tense_window_layout.h"
 
 #include <gtest/gtest.h>
 
-namespace flexin {
+namespace flexin::config {
 namespace {
 
-using Layout = std::array<TenseWindowLayout, kTenseWindowCount>;
+using Layout = TenseWindowPlaces;
 
 // Every window 100 x 50, spread far out of each other's way.
 Layout Spread() {
@@ -73,4 +73,4 @@ TEST(ScalePlaces, NoSizesNoChange) {
 }
 
 }  // namespace
-}  // namespace flexin
+}  // namespace flexin::config

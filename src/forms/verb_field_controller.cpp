@@ -1,0 +1,283 @@
+#include "forms/verb_field_controller.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "config/help.h"
+#include "forms/main_window_parts.h"
+#include "lookup/mask.h"
+#include "lookup/verb_editing.h"
+#include "platform/colours.h"
+#include "platform/components.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "platform/verblist.h"
+
+namespace flexin {
+
+using main_window::U;
+using platform::FromQt;
+using platform::ToQt;
+
+namespace {
+
+// A menu or another window taking the focus is not leaving the field.
+bool LeavesField(const QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+VerbFieldController::VerbFieldController(QWidget* fieldRow, Session& session, const StringTable& strings)
+    : QObject(fieldRow), session_(session), strings_(strings) {
+    verbEdit_ = new QLineEdit(fieldRow);
+    verbEdit_->setObjectName("VerbEdit");
+    platform::SetHint(verbEdit_, U("zu konjugierendes Verb"));
+    platform::SetHelpContext(verbEdit_, config::kVerbFieldHelp);
+    verbEdit_->setMinimumWidth(main_window::kVerbEditMinimumWidth);
+    verbEdit_->setAccessibleName(U("Verb"));
+    verbEdit_->installEventFilter(this);
+    connect(verbEdit_, &QLineEdit::textChanged, this, &VerbFieldController::OnVerbTyped);
+
+    translationEdit_ = new QLineEdit(fieldRow);
+    translationEdit_->setObjectName("Translation");
+    platform::SetHint(translationEdit_, U("Übersetzung des Verbes, falls vorhanden"));
+    platform::SetHelpContext(translationEdit_, config::kTranslationHelp);
+    translationEdit_->setReadOnly(true);
+    translationEdit_->setAccessibleName(U("Übersetzung"));
+    platform::SetColour(translationEdit_, platform::clActiveBorder);
+}
+
+void VerbFieldController::BindList(platform::VerbListBox* list) {
+    verbList_ = list;
+    connect(verbList_, &platform::VerbListBox::userSelected, this, &VerbFieldController::OnVerbListClicked);
+}
+
+void VerbFieldController::BindFilters(QLineEdit* mask, QLineEdit* word) {
+    maskEdit_ = mask;
+    wordEdit_ = word;
+    connect(maskEdit_, &QLineEdit::textChanged, this, &VerbFieldController::ApplyFilters);
+    for (QLineEdit* edit : {maskEdit_, wordEdit_}) edit->installEventFilter(this);
+}
+
+void VerbFieldController::BindTranslationItems(QAction* menuItem, QAction* popupItem, QMenu* translationPopup) {
+    translateItem_ = menuItem;
+    translatePopupItem_ = popupItem;
+    translationPopup_ = translationPopup;
+    translateItem_->setCheckable(true);
+    translatePopupItem_->setCheckable(true);
+    connect(translateItem_, &QAction::triggered, this, &VerbFieldController::OnEditTranslation);
+    connect(translatePopupItem_, &QAction::triggered, this, &VerbFieldController::OnEditTranslationFromPopup);
+    translationEdit_->installEventFilter(this);
+}
+
+QWidget* VerbFieldController::verbField() const { return verbEdit_; }
+QWidget* VerbFieldController::translationField() const { return translationEdit_; }
+QString VerbFieldController::verbText() const { return verbEdit_->text(); }
+QWidget* VerbFieldController::Form() const { return verbEdit_->window(); }
+QString VerbFieldController::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
+
+TypedVerb VerbFieldController::Typed() const { return session_.Resolve(FromQt(verbEdit_->text())); }
+
+const Wortarray::Item* VerbFieldController::SelectedItem() const {
+    const int index = verbList_->itemIndex();
+    const WortarrayView& list = session_.visibleList();
+    if (index < 0 || index >= list.count()) return nullptr;
+    return &list.item(index);
+}
+
+void VerbFieldController::SizeVerbField(int width, int height) { verbEdit_->setGeometry(0, 0, width, height); }
+
+void VerbFieldController::PlaceTranslation(int left, int width, int height) {
+    translationEdit_->setGeometry(left, 0, width, height);
+}
+
+void VerbFieldController::ShowTranslation(const QString& translation) {
+    if (translationEdit_->text() != translation) translationEdit_->setText(translation);
+}
+
+void VerbFieldController::ShowListSelection(int index) {
+    verbList_->verbModel()->setList(&session_.visibleList());
+    verbList_->setItemIndex(index);
+}
+
+void VerbFieldController::ShowEntry(const std::string& verb, const std::optional<std::string>& translation) {
+    // The editor has selected the entry already; the field must not search again.
+    const QString text = ToQt(verb);
+    suppressVerbSearch_ = verbEdit_->text() != text;
+    verbEdit_->setText(text);
+    Q_EMIT verbChosen(Typed());
+    translationEdit_->setText(translation ? ToQt(*translation) : QString());
+}
+
+// --- typing and the filters ----------------------------------------------------
+
+void VerbFieldController::OnVerbTyped() {
+    if (suppressVerbSearch_) {
+        suppressVerbSearch_ = false;
+        return;
+    }
+    const std::string text = FromQt(verbEdit_->text());
+    const WortarrayView& list = session_.visibleList();
+    // Forgiving input: «etre», «Parler », «se laver» select the entry meant.
+    const TypedVerb typed = session_.Resolve(text);
+    verbList_->setItemIndex(typed.entry >= 0 ? typed.entry : list.empty() ? -1 : FindNearest(list, typed.verb));
+    Q_EMIT verbChosen(typed);
+}
+
+void VerbFieldController::ApplyFilters() {
+    platform::WaitCursor wait;
+    const std::string mask = FromQt(maskEdit_->text());
+    const std::string word = FromQt(wordEdit_->text());
+    const std::string verb = FromQt(verbEdit_->text());
+    const RebuildResult result = session_.Filter({mask, word, selectionMasks_, verb});
+    if (!result.changed) return;
+    lookedUpWord_ = word;
+    ShowListSelection(result.selected);
+    Q_EMIT verbChosen(Typed());
+}
+
+void VerbFieldController::OnVerbListClicked() {
+    const Wortarray::Item* item = SelectedItem();
+    if (!item) return;
+    suppressVerbSearch_ = true;
+    const QString text = ToQt(item->verb);
+    if (verbEdit_->text() == text)
+        suppressVerbSearch_ = false;
+    else
+        verbEdit_->setText(text);
+    Q_EMIT verbChosen(Typed());
+}
+
+bool VerbFieldController::eventFilter(QObject* watched, QEvent* event) {
+    const bool edit = watched == verbEdit_ || watched == maskEdit_ || watched == wordEdit_;
+    if (edit && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Up:
+            case Qt::Key_Down: {
+                // Paging and arrow keys in a field move the list's selection as if pressed there.
+                QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(verbList_, &copy);
+                return true;
+            }
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (watched == verbEdit_) {
+                    // Enter takes the selected entry into the field.
+                    if (const Wortarray::Item* item = SelectedItem()) {
+                        verbEdit_->setText(ToQt(item->verb));
+                        const Wortarray::Item* again = SelectedItem();
+                        translationEdit_->setText(again && again->wort.translation ? ToQt(*again->wort.translation)
+                                                                                   : QString());
+                    }
+                    return true;
+                }
+                if (watched == wordEdit_) {
+                    ApplyFilters();
+                    return true;
+                }
+                break;
+            default: break;
+        }
+    }
+    if (watched == translationEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_Down) {
+            // Store what is typed, then walk the list as from the verb field.
+            StoreTranslation();
+            QKeyEvent copy(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
+            QCoreApplication::sendEvent(verbList_, &copy);
+            return true;
+        }
+        // Enter confirms: stored as when leaving the field, so switching
+        // editing off afterwards drops nothing.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            StoreTranslation();
+            return true;
+        }
+    }
+    if (watched == translationEdit_ && LeavesField(event)) StoreTranslation();
+    if (watched == wordEdit_ && LeavesField(event)) ApplyFilters();
+    return QObject::eventFilter(watched, event);
+}
+
+// --- translation in place ------------------------------------------------------
+
+void VerbFieldController::SetTranslationEditing(bool on) {
+    translationEdit_->setReadOnly(!on);
+    platform::SetColour(translationEdit_, on ? platform::clWindow : platform::clActiveBorder);
+    translateItem_->setChecked(on);
+    if (on) translationEdit_->setFocus();
+}
+
+void VerbFieldController::OnEditTranslation() {
+    const Wortarray::Item* item = SelectedItem();
+    if (!item) {
+        platform::MessageBox(Form(), Text(kNoEntryString), Text(kTranslationCaptionString), QMessageBox::Ok,
+                             QMessageBox::Warning);
+        translateItem_->setChecked(!translationEdit_->isReadOnly());
+        return;
+    }
+    if (FromQt(verbEdit_->text()) != item->verb) {
+        if (platform::MessageBox(Form(), Text(kTakeListVerbString), Text(kTranslationCaptionString),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes) {
+            translateItem_->setChecked(!translationEdit_->isReadOnly());
+            return;
+        }
+        verbEdit_->setText(ToQt(item->verb));
+    }
+    SetTranslationEditing(translationEdit_->isReadOnly());
+}
+
+void VerbFieldController::OnEditTranslationFromPopup() {
+    OnEditTranslation();
+    translatePopupItem_->setChecked(translateItem_->isChecked());
+}
+
+bool VerbFieldController::Storable(const QString& text) {
+    return platform::CheckStorable(Form(), Text(kNotStorableString), Text(kAttributesCaptionString), {text});
+}
+
+bool VerbFieldController::StoreTranslation() {
+    const int index = verbList_->itemIndex();
+    if (translationEdit_->isReadOnly() || index < 0 || index >= session_.visibleList().count()) return true;
+    if (!Storable(translationEdit_->text())) return false;
+    const Wort& old = session_.visibleList().wort(index);
+    const Wort wort = MakeWort(old.attributes, FromQt(translationEdit_->text()));
+    if (wort == old) return true;
+    session_.StoreWort(index, wort);
+    Q_EMIT lexiconModified();
+    return true;
+}
+
+void VerbFieldController::OnEditMenuShown() {
+    const bool editing = !translationEdit_->isReadOnly();
+    const bool selection = translationEdit_->hasSelectedText();
+    const struct {
+        const char* item;
+        bool enabled;
+    } states[] = {
+        {"Undo", translationEdit_->isUndoAvailable() && editing},
+        {"Cut", selection && editing},
+        {"Copy", selection},
+        {"Paste", !QGuiApplication::clipboard()->text().isEmpty() && editing},
+        {"Clear", selection && editing},
+        {"SelectAllPopup", !translationEdit_->text().isEmpty()},
+    };
+    for (const auto& state : states)
+        if (QAction* action = main_window::PopupItem(translationPopup_, state.item)) action->setEnabled(state.enabled);
+    translatePopupItem_->setChecked(editing);
+}
+
+}  // namespace flexin

@@ -11,10 +11,9 @@ namespace flexin {
 // The sort key of bytes 0x80..0xFF (index byte - 0x80), an ASCII byte: the
 // order every saved verb list is in, so it stays as it is. Accented letters
 // sort with their base letter; signs and the letters it leaves out (Œ, Š,
-// Ž, Ÿ) sort as a space, before every letter. tools/make-lexicon writes the
-// shipped list with a copy of it, which `flexin-cli check`
-// (ShippedData.PassesCheck) holds to this order. Typed input folds from it
-// with its own exceptions (lookup/typed_verb.cpp).
+// Ž, Ÿ) sort as a space, before every letter. tools/make-lexicon reads the
+// set() lines below to write the shipped list in this order. Typed input
+// folds from it with its own exceptions (lookup/typed_verb.cpp).
 inline constexpr std::array<std::uint8_t, 128> kSortFold = [] {
     std::array<std::uint8_t, 128> t{};
     for (auto& c : t) c = ' ';

@@ -9,6 +9,7 @@
 
 #include "lexicon/attributes.h"
 #include "lexicon/file_ops.h"
+#include "lexicon/save_record.h"
 
 namespace flexin {
 
@@ -271,6 +272,9 @@ SaveResult SaveLexicon(const Lexicon& lexicon, const fs::path& directory, const 
     }
     if (!files.SyncFolder(folder, ec) || (folder != directory && !files.SyncFolder(directory, ec)))
         return Failure(Status::Failed, ec);
+    // The list is saved; without its record the next load only misses the
+    // note of a change made elsewhere.
+    WriteSaveRecord(directory, text, ec);
     return result;
 }
 
@@ -298,6 +302,7 @@ SaveResult RestoreBackup(const fs::path& directory) {
     std::error_code ignored;
     fs::remove(temp, ignored);
     if (!linked || !fileops::SyncFolder(directory, ec)) return Failure(Status::Failed, ec);
+    WriteSaveRecord(directory, contents, ec);
     return {};
 }
 

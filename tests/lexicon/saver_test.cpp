@@ -114,7 +114,8 @@ TEST(Save, KeepsThePreviousFileAsBackup) {
     ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
     EXPECT_EQ(ReadBytes(dir / "flexin.sav"), firstSave + " deux\r\n");
     EXPECT_EQ(ReadBytes(dir / "flexin.dat"), FormatLexicon(lexicon));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / ""), {}), 2);
+    // The list, its backup and the record of what was saved.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / ""), {}), 3);
 }
 
 std::vector<std::string> FileNames(const TempDir& dir) {
@@ -314,7 +315,8 @@ TEST(Save, LeftoversOfAKilledSaveAreRemoved) {
     WriteBytes(dir / "flexin.sav.89abcdef.tmp", "0\r\n old\r\n");
     WriteBytes(dir / "flexin.dat.notes.tmp", "mine");
     ASSERT_TRUE(SaveLexicon(Lexicon{}, dir.str()).ok());
-    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat", "flexin.dat.notes.tmp", "flexin.sav"}));
+    EXPECT_EQ(FileNames(dir),
+              (std::vector<std::string>{"flexin.dat", "flexin.dat.notes.tmp", "flexin.dat.saved", "flexin.sav"}));
 }
 
 TEST(Save, DamagedOriginalsAreKeptAndNeverOverwritten) {
@@ -372,7 +374,7 @@ TEST(Save, RestoresTheBackupOfAMissingFile) {
     WriteBytes(dir / "flexin.dat", "0\r\n new\r\n");
     EXPECT_FALSE(RestoreBackup(dir.str()).ok());
     EXPECT_EQ(ReadBytes(dir / "flexin.dat"), "0\r\n new\r\n");
-    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat", "flexin.sav"}));
+    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat", "flexin.dat.saved", "flexin.sav"}));
 }
 
 }  // namespace

@@ -228,12 +228,14 @@ TEST(Cli, Forms) {
     EXPECT_NE(lines[1].find("\tpaie|paye\t"), std::string::npos);
     EXPECT_EQ(lines[2], "zzz" + std::string(48, '\t'));
 
-    // The input is converted whole: a decomposed accent still joins its
-    // letter, and a line that cannot be converted is named by its number.
+    // The input is converted a read at a time: a decomposed accent still
+    // joins its letter, and a line that cannot be converted is named by its
+    // number, after the lines before it are answered.
     EXPECT_EQ(RunCli({"forms"}, "cre\u0301er\n").out.substr(0, 14), "créer\tcréant");
-    const Outcome bad = RunCli({"forms"}, "aimer\r\n\u0301er\n");
+    const Outcome bad = RunCli({"forms"}, "aimer\r\n\u0301er\nchanter\n");
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(Lines(bad.out).size(), 1u);
+    EXPECT_EQ(bad.out.substr(0, 6), "aimer\t");
     EXPECT_NE(bad.err.find("input line 2 "), std::string::npos) << bad.err;
 }
 
@@ -506,7 +508,7 @@ TEST(Cli, Errors) {
     const Case usage[] = {
         {{"conjugate", "\xE2\x82\xAC\xE2\x82\xAD"}, ""},  // ₭ has no Windows-1252 byte
         {{"conjugate", "\xFF"}, ""},                      // not UTF-8
-        {{"forms"}, "aimer\n\xE4\xB8\x80\n"},             // rejected before any output
+        {{"forms"}, "\xE4\xB8\x80\naimer\n"},             // rejected at its line, the first
         {{"list", "--or", "0x10000"}, ""},
         {{"list", "--bogus", "1"}, ""},
         {{"conjugate", "aimer", "--mode", "futur"}, ""},

@@ -14,9 +14,9 @@ namespace flexin::cli {
 
 int RunForms(Invocation& call) {
     const bool showPattern = call.args().Flag("--pattern");
+    const bool eachLine = AnswerEachLine(call.args().Flag("--line-buffered"));
     const Session* session = call.Load();
     if (!session) return 1;
-    const std::string input = ReadInput(call.in());
     // A batch of its own: the rules compiled for UTF-8 output, the index
     // of rules alone rather than the session's indices for reverse lookup.
     const Vglliste& regelliste = session->lexicon().regelliste;
@@ -25,7 +25,9 @@ int RunForms(Invocation& call) {
     BlockOutput output(call.out());
     std::string& buffer = output.text();
     Daten table;
-    ForEachLine(input, [&](std::string_view verb, std::size_t) {
+    InputLines input(call.in());
+    while (const auto line = input.Next()) {
+        const std::string_view verb = *line;
         MatchResult match;
         const int e = rules.FirstMatch(regelliste, verb, match);
         const Vgl* entry = e >= 0 ? &regelliste[static_cast<std::size_t>(e)] : nullptr;
@@ -50,9 +52,13 @@ int RunForms(Invocation& call) {
             }
         }
         buffer.push_back('\n');
-        output.LineDone();
-    });
+        if (eachLine)
+            output.Push();
+        else
+            output.LineDone();
+    }
     output.Flush();
+    input.Finish();
     return 0;
 }
 

@@ -45,6 +45,7 @@ void AppendCandidates(std::string& out, std::string_view word, const std::option
 int RunReverse(Invocation& call) {
     const Args& args = call.args();
     const bool explain = args.Flag("--explain");
+    const bool eachLine = AnswerEachLine(args.Flag("--line-buffered"));
     std::optional<std::string> word;
     if (!args.positional.empty()) word = ToCore(args.positional[0], "WORD");
     Session* session = call.Load();
@@ -56,12 +57,17 @@ int RunReverse(Invocation& call) {
         return 0;
     }
     ReverseLookupScratch scratch;
-    ForEachLine(ReadInput(call.in()), [&](std::string_view each, std::size_t) {
-        AppendCandidates(output.text(), each, session->Reverse(each, scratch), *session, explain);
+    InputLines input(call.in());
+    while (const auto each = input.Next()) {
+        AppendCandidates(output.text(), *each, session->Reverse(*each, scratch), *session, explain);
         output.text() += '\n';
-        output.LineDone();
-    });
+        if (eachLine)
+            output.Push();
+        else
+            output.LineDone();
+    }
     output.Flush();
+    input.Finish();
     return 0;
 }
 

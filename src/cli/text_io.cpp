@@ -17,9 +17,9 @@ namespace {
 constexpr std::streamsize kRead = std::streamsize{1} << 16;
 
 UsageError TextRefusal(std::string_view utf8, std::string_view what) {
-    return UsageError(std::string(what) +
-                      " is not valid UTF-8 or holds a character that Windows-1252 cannot represent: " +
-                      std::string(utf8));
+    return UsageError(
+        std::string(what) +
+        " is not valid UTF-8 or holds a character that Windows-1252 cannot represent: " + std::string(utf8));
 }
 
 // A TAB would shift the columns of `forms`, a CR or LF split a line: no
@@ -142,6 +142,7 @@ void InputLines::Finish() const {
     if (refusal_) throw *refusal_;
 }
 
-bool AnswerEachLine(bool lineBuffered) { return lineBuffered || !StandardOutputIsRegularFile(); }
+Answers::Answers(std::ostream& out, bool lineBuffered)
+    : output_(out), lineBuffered_(lineBuffered), interactive_(!StandardOutputIsRegularFile()) {}
 
 }  // namespace flexin::cli

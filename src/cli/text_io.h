@@ -41,6 +41,10 @@ public:
     // The next line without its LF and a CR before it; nothing at the end,
     // or at a line Windows-1252 cannot hold or that holds a control character.
     std::optional<std::string_view> Next();
+    // Whether the next line would wait for input: none is converted or
+    // buffered. Where someone waits for each answer, what was answered so
+    // far goes out then; a bulk input keeps being answered in blocks.
+    bool WouldWait() const { return next_ >= lines_.size() && in_.rdbuf()->in_avail() <= 0; }
     // After the last line: throws the UsageError that names a refused line.
     // Called once the lines before it are answered, so that they are, into
     // a file as into a pipe, however the reads fell.
@@ -94,9 +98,27 @@ private:
     std::string text_;
 };
 
-// Whether `forms` and `reverse` answer each line at once: asked with
-// --line-buffered, and always where standard output is no regular file (a
-// pipe or a terminal, with someone waiting for each answer).
-bool AnswerEachLine(bool lineBuffered);
+// How `forms` and `reverse` write their answers: in blocks into a regular
+// file; into a pipe or a terminal, where someone may wait for each answer,
+// whatever was answered before the input would wait; after every line with
+// --line-buffered.
+class Answers {
+public:
+    Answers(std::ostream& out, bool lineBuffered);
+    std::string& text() { return output_.text(); }
+    // Once the answer to a line is complete.
+    void LineDone(const InputLines& input) {
+        if (lineBuffered_ || (interactive_ && input.WouldWait()))
+            output_.Push();
+        else
+            output_.LineDone();
+    }
+    void Flush() { output_.Flush(); }
+
+private:
+    BlockOutput output_;
+    bool lineBuffered_;
+    bool interactive_;
+};
 
 }  // namespace flexin::cli

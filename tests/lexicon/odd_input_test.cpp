@@ -130,7 +130,9 @@ std::string Block(const std::string& header, const std::string& patterns) {
 }
 
 std::string LineEndWarning(int line) { return "Zeilenende falsch in Zeile " + std::to_string(line); }
-std::string CutWarning(int line) { return "Zeile " + std::to_string(line) + " hat kein Zeilenende, die Datei ist abgeschnitten"; }
+std::string CutWarning(int line) {
+    return "Zeile " + std::to_string(line) + " hat kein Zeilenende, die Datei ist abgeschnitten";
+}
 std::string StrayWarning(int line) { return "Steuerzeichen (NUL oder CR) mitten in Zeile " + std::to_string(line); }
 std::string RulesCutWarning(int line) { return "Die Beugungsliste endet vorzeitig in Zeile " + std::to_string(line); }
 

@@ -150,7 +150,11 @@ TEST(TextForm, CarriageReturns) {
     };
     const Case cases[] = {
         {"anything after the first CR is dropped, and said once",
-         blockOf({"12a\rXjunk\r\n", "*=er\r*=ir,x\r\n", "ant\r,\xE9\r\n"}), {"*=er"}, 12, kRuleAvoir, {{0, "ant"}},
+         blockOf({"12a\rXjunk\r\n", "*=er\r*=ir,x\r\n", "ant\r,\xE9\r\n"}),
+         {"*=er"},
+         12,
+         kRuleAvoir,
+         {{0, "ant"}},
          {"Steuerzeichen (NUL oder CR) mitten in Zeile 1"}},
         {"a bare CR is an empty line", blockOf({"\r\n", "\r\n", "\r\n", "e\r\n"}), {""}, 0, 0, {{3, "e"}}, {}},
     };
@@ -230,7 +234,8 @@ TEST(TextForm, SectionEnds) {
     // the file was cut.
     l = LoadBytes("0\r\nabc\r\nde");
     EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"abc", "de"}));
-    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Zeile 3 hat kein Zeilenende, die Datei ist abgeschnitten"});
+    EXPECT_EQ(l.feedback.warnings,
+              std::vector<std::string>{"Zeile 3 hat kein Zeilenende, die Datei ist abgeschnitten"});
     EXPECT_TRUE(LoadBytes("").lexicon.regelliste.empty());
 }
 

@@ -14,7 +14,6 @@ namespace flexin::cli {
 
 int RunForms(Invocation& call) {
     const bool showPattern = call.args().Flag("--pattern");
-    const bool eachLine = AnswerEachLine(call.args().Flag("--line-buffered"));
     const Session* session = call.Load();
     if (!session) return 1;
     // A batch of its own: the rules compiled for UTF-8 output, the index
@@ -22,7 +21,7 @@ int RunForms(Invocation& call) {
     const Vglliste& regelliste = session->lexicon().regelliste;
     const RuleIndex rules(regelliste);
     const CompiledRules compiled(regelliste, CompiledRules::Encoding::kUtf8);
-    BlockOutput output(call.out());
+    Answers output(call.out(), call.args().Flag("--line-buffered"));
     std::string& buffer = output.text();
     Daten table;
     InputLines input(call.in());
@@ -52,10 +51,7 @@ int RunForms(Invocation& call) {
             }
         }
         buffer.push_back('\n');
-        if (eachLine)
-            output.Push();
-        else
-            output.LineDone();
+        output.LineDone(input);
     }
     output.Flush();
     input.Finish();

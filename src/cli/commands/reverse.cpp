@@ -45,26 +45,23 @@ void AppendCandidates(std::string& out, std::string_view word, const std::option
 int RunReverse(Invocation& call) {
     const Args& args = call.args();
     const bool explain = args.Flag("--explain");
-    const bool eachLine = AnswerEachLine(args.Flag("--line-buffered"));
     std::optional<std::string> word;
     if (!args.positional.empty()) word = ToCore(args.positional[0], "WORD");
     Session* session = call.Load();
     if (!session) return 1;
-    BlockOutput output(call.out());
     if (word) {
+        BlockOutput output(call.out());
         AppendCandidates(output.text(), *word, session->Reverse(*word), *session, explain);
         output.Flush();
         return 0;
     }
+    Answers output(call.out(), args.Flag("--line-buffered"));
     ReverseLookupScratch scratch;
     InputLines input(call.in());
     while (const auto each = input.Next()) {
         AppendCandidates(output.text(), *each, session->Reverse(*each, scratch), *session, explain);
         output.text() += '\n';
-        if (eachLine)
-            output.Push();
-        else
-            output.LineDone();
+        output.LineDone(input);
     }
     output.Flush();
     input.Finish();

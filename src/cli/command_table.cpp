@@ -75,9 +75,9 @@ constexpr Command kCommands[] = {
       Reads verbs from standard input, one per line; prints each verb and its
       48 simple forms, TAB-separated (only TABs when no rule matches).
       --pattern puts the pattern of the rule that conjugates the verb after
-      it, "?" when none does. Each line is answered as it is read, and the
-      answer written at once when standard output is no regular file (a
-      pipe, a terminal) or with --line-buffered.
+      it, "?" when none does. Each line is answered as it is read: into a
+      pipe or a terminal the answers go out whenever the input would wait,
+      with --line-buffered after every line, into a file in large blocks.
 )"},
     {"reverse",
      {kReverseOptions, 1, ""},

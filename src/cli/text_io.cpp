@@ -54,8 +54,8 @@ std::string ToCore(std::string_view utf8, std::string_view what) {
 }
 
 void CheckWritten(std::ostream& out) {
-    // Nothing runs between the failed write and this check that would set
-    // errno again: later inserts into a failed stream do nothing.
+    // errno still holds the failed write's reason: a failed stream makes no
+    // further system calls, and the commands make none while they write.
     if (!out) throw WriteError{{errno != 0 ? errno : EIO, std::generic_category()}};
 }
 

@@ -1798,6 +1798,12 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?</translation>
     </message>
     <message>
+        <source>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</source>
+        <comment>_ChangedOutside</comment>
+        <extracomment>65502</extracomment>
+        <translation>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -2048,6 +2054,30 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <comment>_ExportFailed</comment>
         <extracomment>65487</extracomment>
         <translation>Die Datei kann nicht geschrieben werden: %s</translation>
+    </message>
+    <message>
+        <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>
+        <comment>_LineCut</comment>
+        <extracomment>65488</extracomment>
+        <translation>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</source>
+        <comment>_StrayControl</comment>
+        <extracomment>65489</extracomment>
+        <translation>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</translation>
+    </message>
+    <message>
+        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <comment>_RulesCut</comment>
+        <extracomment>65490</extracomment>
+        <translation>Die Beugungsliste endet vorzeitig in Zeile %ld</translation>
+    </message>
+    <message>
+        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <comment>_NoVerbs</comment>
+        <extracomment>65491</extracomment>
+        <translation>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</translation>
     </message>
 </context>
 </TS>

@@ -1798,6 +1798,12 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>The changes to the verb list cannot be saved (%s). Quit anyway?</translation>
     </message>
     <message>
+        <source>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</source>
+        <comment>_ChangedOutside</comment>
+        <extracomment>65502</extracomment>
+        <translation>The verb list %s was changed outside Flexin since it was last saved.</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -2048,6 +2054,30 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <comment>_ExportFailed</comment>
         <extracomment>65487</extracomment>
         <translation>The file cannot be written: %s</translation>
+    </message>
+    <message>
+        <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>
+        <comment>_LineCut</comment>
+        <extracomment>65488</extracomment>
+        <translation>Line %ld has no line end, the file is cut short</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</source>
+        <comment>_StrayControl</comment>
+        <extracomment>65489</extracomment>
+        <translation>Control character (NUL or CR) inside line %ld</translation>
+    </message>
+    <message>
+        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <comment>_RulesCut</comment>
+        <extracomment>65490</extracomment>
+        <translation>The inflection list ends prematurely at line %ld</translation>
+    </message>
+    <message>
+        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <comment>_NoVerbs</comment>
+        <extracomment>65491</extracomment>
+        <translation>No verb follows the inflection list (line %ld)</translation>
     </message>
 </context>
 </TS>

@@ -1798,6 +1798,12 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Les modifications de la liste des verbes ne peuvent pas être enregistrées (%s). Quitter quand même ?</translation>
     </message>
     <message>
+        <source>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</source>
+        <comment>_ChangedOutside</comment>
+        <extracomment>65502</extracomment>
+        <translation>La liste de verbes %s a été modifiée en dehors de Flexin depuis le dernier enregistrement.</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -2048,6 +2054,30 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <comment>_ExportFailed</comment>
         <extracomment>65487</extracomment>
         <translation>Impossible d&apos;écrire le fichier : %s</translation>
+    </message>
+    <message>
+        <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>
+        <comment>_LineCut</comment>
+        <extracomment>65488</extracomment>
+        <translation>La ligne %ld n&apos;a pas de fin de ligne, le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</source>
+        <comment>_StrayControl</comment>
+        <extracomment>65489</extracomment>
+        <translation>Caractère de contrôle (NUL ou CR) au milieu de la ligne %ld</translation>
+    </message>
+    <message>
+        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <comment>_RulesCut</comment>
+        <extracomment>65490</extracomment>
+        <translation>La liste des flexions se termine prématurément à la ligne %ld</translation>
+    </message>
+    <message>
+        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <comment>_NoVerbs</comment>
+        <extracomment>65491</extracomment>
+        <translation>Aucun verbe ne suit la liste des flexions (ligne %ld)</translation>
     </message>
 </context>
 </TS>

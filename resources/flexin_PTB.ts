@@ -1798,6 +1798,12 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>As alterações da lista de verbos não podem ser salvas (%s). Sair mesmo assim?</translation>
     </message>
     <message>
+        <source>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</source>
+        <comment>_ChangedOutside</comment>
+        <extracomment>65502</extracomment>
+        <translation>A lista de verbos %s foi alterada fora do Flexin desde o último salvamento.</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -2048,6 +2054,30 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <comment>_ExportFailed</comment>
         <extracomment>65487</extracomment>
         <translation>Não é possível gravar o arquivo: %s</translation>
+    </message>
+    <message>
+        <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>
+        <comment>_LineCut</comment>
+        <extracomment>65488</extracomment>
+        <translation>A linha %ld não tem fim de linha, o arquivo está truncado</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</source>
+        <comment>_StrayControl</comment>
+        <extracomment>65489</extracomment>
+        <translation>Caractere de controle (NUL ou CR) no meio da linha %ld</translation>
+    </message>
+    <message>
+        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <comment>_RulesCut</comment>
+        <extracomment>65490</extracomment>
+        <translation>A lista de flexões termina prematuramente na linha %ld</translation>
+    </message>
+    <message>
+        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <comment>_NoVerbs</comment>
+        <extracomment>65491</extracomment>
+        <translation>Nenhum verbo segue a lista de flexões (linha %ld)</translation>
     </message>
 </context>
 </TS>

@@ -31,13 +31,14 @@ The wildcard mask ignores letter case and accents.
 Every message starts with "flexin-cli:".
 
 Exit status: 0 success, 1 data file cannot be opened (or check findings,
-save failure, damaged data file, a verb no rule matches), 2 usage error or
-input that Windows-1252 cannot hold.
+save failure, damaged data file, a verb no rule matches, a failed write:
+"flexin-cli: write error: " and the system's reason), 2 usage error or input
+that Windows-1252 cannot hold or that holds a control character.
 )";
 
 constexpr OptionSpec kConjugateOptions[] = {{"--mode", true}, {"--format", true}};
-constexpr OptionSpec kFormsOptions[] = {{"--pattern", false}};
-constexpr OptionSpec kReverseOptions[] = {{"--explain", false}};
+constexpr OptionSpec kFormsOptions[] = {{"--pattern", false}, {"--line-buffered", false}};
+constexpr OptionSpec kReverseOptions[] = {{"--explain", false}, {"--line-buffered", false}};
 constexpr OptionSpec kListOptions[] = {
     {"--mask", true}, {"--word", true},       {"--or", true},          {"--and", true},         {"--not", true},
     {"--verb", true}, {"--or-letters", true}, {"--and-letters", true}, {"--not-letters", true},
@@ -71,22 +72,25 @@ constexpr Command kCommands[] = {
     {"forms",
      {kFormsOptions, 0, ""},
      RunForms,
-     R"(  forms [--pattern]
+     R"(  forms [--pattern] [--line-buffered]
       Reads verbs from standard input, one per line; prints each verb and its
       48 simple forms, TAB-separated (only TABs when no rule matches).
       --pattern puts the pattern of the rule that conjugates the verb after
-      it, "?" when none does.
+      it, "?" when none does. Each line is answered as it is read: into a
+      pipe or a terminal the answers go out whenever the input would wait,
+      with --line-buffered after every line, into a file in large blocks.
 )"},
     {"reverse",
      {kReverseOptions, 1, ""},
      RunReverse,
-     R"(  reverse [--explain] [WORD]
+     R"(  reverse [--explain] [--line-buffered] [WORD]
       The infinitives WORD can be a form of, one per line; candidates not in
       the verb list are followed by a TAB and "??????". Without WORD reads
       words from standard input and ends each word's candidates with an
-      empty line. --explain adds under each candidate, indented by two
-      spaces, the tense windows and persons where WORD is its form
-      ("  SUBJONCTIF Imparfait, 3rd singular").
+      empty line, answering each word as forms does its verbs. --explain
+      adds under each candidate, indented by two spaces, the tense windows
+      and persons where WORD is its form ("  SUBJONCTIF Imparfait, 3rd
+      singular").
 )"},
     {"list",
      {kListOptions, 0, ""},
@@ -113,7 +117,8 @@ constexpr Command kCommands[] = {
      {{}, 0, ""},
      RunWhere,
      R"(  where
-      Prints the path of the data file the other commands read.
+      Prints the path of the data file the other commands read; exits with
+      status 1, saying so, when there is no such file.
 )"},
     {"drill",
      {kDrillOptions, 5, "grade VERB WINDOW PERSON ANSWER"},

@@ -41,6 +41,11 @@ StringTable EnglishMessages() {
     strings.Override(kLineEndString, "wrong line end in line %ld");
     strings.Override(kNoFileString, "cannot open the verb list \"%s\"");
     strings.Override(kBadRuleString, "error in the conjugation rules at line %ld");
+    strings.Override(kLineCutString, "line %ld has no line end: the file is cut short");
+    strings.Override(kStrayControlString, "a NUL or CR inside line %ld");
+    strings.Override(kRulesCutString, "the conjugation rules end early at line %ld");
+    strings.Override(kNoVerbsString, "no verb follows the conjugation rules (line %ld)");
+    strings.Override(kChangedOutsideString, "note: %s was changed outside Flexin since it was last saved");
     return strings;
 }
 
@@ -65,6 +70,10 @@ Session* Invocation::Load() {
     session_.emplace(strings_);
     StderrFeedback feedback(err_);
     loaded_ = session_->Load(dir, feedback, strings_);
+    if (loaded_.changedOutside)
+        err_ << "flexin-cli: "
+             << Cp1252ToUtf8(FormatResource(strings_.Get(kChangedOutsideString), {PathToCp1252(dir / "flexin.dat")}))
+             << '\n';
     if (loaded_.status != 0) {
         // A wrong binary magic leaves an empty list to work on; no file, none.
         std::error_code ec;

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "lexicon/file_ops.h"
+#include "lexicon/save_record.h"
 #include "lexicon/saver.h"
 
 namespace flexin {
@@ -99,7 +100,10 @@ bool ReplaceWithBundled(const fs::path& directory, std::string_view bundled) {
         fs::remove(backupTemp, ec);
         return false;
     }
-    return WriteReplacing(directory, kDataName, bundled, ec) && fileops::SyncFolder(directory, ec);
+    if (!WriteReplacing(directory, kDataName, bundled, ec) || !fileops::SyncFolder(directory, ec)) return false;
+    // The last save's record would call the bundled list a change made elsewhere.
+    WriteSaveRecord(directory, bundled, ec);
+    return true;
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ enum StringId : std::uint16_t {
     kFeminineString = 65485,            // _Feminine
     kNotStorableString = 65486,         // _NotStorable
     kExportFailedString = 65487,        // _ExportFailed
+    kLineCutString = 65488,             // _LineCut
+    kStrayControlString = 65489,        // _StrayControl
+    kRulesCutString = 65490,            // _RulesCut
+    kNoVerbsString = 65491,             // _NoVerbs
     kAfricaTypeString = 65492,          // _TAFRIKA
     kBelgiumTypeString = 65493,         // _TBELGIEN
     kCanadaTypeString = 65494,          // _TCANADA
@@ -37,6 +41,7 @@ enum StringId : std::uint16_t {
     kOpenOtherString = 65499,           // _OpenOther
     kOpenedReadOnlyString = 65500,      // _OpenedReadOnly
     kUnsavedReadOnlyString = 65501,     // _UnsavedReadOnly
+    kChangedOutsideString = 65502,      // _ChangedOutside
     kStatusHint9String = 65504,         // _StatusBarText9
     kStatusHint10String = 65505,        // _StatusBarText10
     kAvoirModeString = 65506,           // _AVOIR

@@ -12,7 +12,9 @@ Session::Session(const StringTable& strings) : engine_(lexicon_, strings), view_
 LoadResult Session::Load(const std::filesystem::path& directory, LoadFeedback& feedback, const StringTable& strings) {
     WarningRecorder recorder(feedback);
     LoadResult result;
-    result.status = LoadLexicon(lexicon_, directory, recorder, strings);
+    LoadFindings findings;
+    result.status = LoadLexicon(lexicon_, directory, recorder, strings, findings);
+    result.changedOutside = findings.changedOutside;
     result.warnings = recorder.warnings();
     // A filter shown before reads entries of the list just replaced.
     view_.MaskEditChange({});

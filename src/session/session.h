@@ -30,6 +30,8 @@ struct LoadResult {
     // The warnings the load gave (Windows-1252); any of them means the file
     // is damaged, and the first save should keep it (SaveOptions::keepDamaged).
     std::vector<std::string> warnings;
+    // The file differs from what the last save wrote (LoadFindings).
+    bool changedOutside = false;
 };
 
 class Session {

@@ -82,6 +82,7 @@ int RunList(Invocation& call) {
         text.append(shown.verb(i));
         text.push_back('\n');
         call.out() << Cp1252ToUtf8(text);
+        CheckWritten(call.out());
     }
     return 0;
 }

@@ -102,22 +102,22 @@ void PrintText(const Engine& engine, const WindowsIpa* ipa, std::ostream& out) {
     }
 }
 
-// The engine's JSON holds one window a line, ending in "]}": each gains
-// "ipa" beside "lines".
+// The engine's JSON holds one window a line: each gains "ipa" beside "lines".
 std::string WithIpa(std::string_view json, const WindowsIpa& ipa) {
     std::string out;
     std::size_t window = 0;
     ForEachLine(json, [&](std::string_view line, std::size_t) {
         if (line.starts_with("  {\"title\": ")) {
-            line.remove_suffix(1);
-            out += line;
+            const std::size_t close = line.rfind('}');
+            out += line.substr(0, close);
             out += ", \"ipa\": [";
             const char* separator = "";
             for (const std::string& said : ipa[window]) {
                 out += std::exchange(separator, ", ");
                 out += '"' + said + '"';  // IPA holds no quote, backslash or control character
             }
-            out += "]}";
+            out += ']';
+            out += line.substr(close);
             ++window;
         } else {
             out += line;

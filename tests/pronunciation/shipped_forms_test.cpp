@@ -109,7 +109,7 @@ TEST_F(ShippedForms, EveryRespellingStillApplies) {
         int matched = 0;
         bool changes = false;
         for (const std::string& line : lines) {
-            if (!Respellings::MatchesIn(entry, line)) continue;
+            if (line.find(entry.spelling) == std::string::npos || !Respellings::MatchesIn(entry, line)) continue;
             ++matched;
             const LinePronunciation with = withAll.Pronounce(line);
             const LinePronunciation without = withoutIt.Pronounce(line);

@@ -11,7 +11,8 @@ namespace flexin {
 
 struct PhonemeReading {
     // Broad IPA (UTF-8): no stress or length marks; a liaison consonant is
-    // tied to the next word with U+203F (ilz‿ɔ̃) instead of a space.
+    // tied to what follows with U+203F, in place of a space between words
+    // (ilz‿ɔ̃, vuz‿ɛtz‿ale, paʁlt‿il).
     std::string ipa;
     // espeak-ng switched some word to another language's voice (it does so
     // for words it takes for English); `ipa` is empty then, so that nothing

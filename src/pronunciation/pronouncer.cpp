@@ -34,7 +34,7 @@ std::vector<std::string> Alternatives(std::string_view line) {
 
 }  // namespace
 
-LinePronunciation Pronouncer::Pronounce(std::string_view line) const {
+LinePronunciation Pronouncer::Pronounce(std::string_view line) {
     LinePronunciation out;
     if (SaysNothing(line)) return out;
     for (const std::string& alternative : Alternatives(line)) {

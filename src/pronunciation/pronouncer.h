@@ -30,7 +30,7 @@ public:
 
     // A line as the engine composes it (Windows-1252): pronoun and form,
     // "|" between alternatives. Empty, "-" and "??????" lines say nothing.
-    LinePronunciation Pronounce(std::string_view line) const;
+    LinePronunciation Pronounce(std::string_view line);
 
 private:
     FrenchPhonemizer& phonemizer_;

@@ -16,7 +16,7 @@ namespace {
 
 class Pronouncing : public ::testing::Test {
 protected:
-    LinePronunciation Say(const std::string& utf8Line) const { return pronouncer_.Pronounce(*Utf8ToCp1252(utf8Line)); }
+    LinePronunciation Say(const std::string& utf8Line) { return pronouncer_.Pronounce(*Utf8ToCp1252(utf8Line)); }
 
     Pronouncer pronouncer_{test::SharedPhonemizer(), Respellings::Shipped()};
 };
@@ -93,7 +93,7 @@ TEST_F(Pronouncing, MissingFormsAndUnknownWordsSayNothing) {
 // espeak-ng reads «versons» with its English voice; without the table
 // nothing of that reading may come out.
 TEST(Pronouncer, NothingFromAnotherVoice) {
-    const Pronouncer bare(test::SharedPhonemizer(), Respellings());
+    Pronouncer bare(test::SharedPhonemizer(), Respellings());
     const LinePronunciation said = bare.Pronounce("nous versons");
     EXPECT_TRUE(said.foreignVoice);
     EXPECT_EQ(said.speech, "");

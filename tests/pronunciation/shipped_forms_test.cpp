@@ -72,7 +72,7 @@ bool EndsInNasalVowel(const std::string& ipa) { return ipa.ends_with("\xCC\x83")
 // (the -ent of the third person plural is always silent), so there is no
 // exception to list.
 TEST_F(ShippedForms, CommonVerbsSoundFrench) {
-    const Pronouncer pronouncer(phonemizer_, Respellings::Shipped());
+    Pronouncer pronouncer(phonemizer_, Respellings::Shipped());
     const std::vector<std::string> verbs = CommonVerbs();
     ASSERT_FALSE(verbs.empty());
     int plurals = 0;
@@ -100,12 +100,12 @@ TEST_F(ShippedForms, EveryRespellingStillApplies) {
     for (const auto& item : lexicon_.verbliste.items())
         for (std::string& line : Lines(item)) lines.push_back(std::move(line));
 
-    const Pronouncer withAll(phonemizer_, shipped);
+    Pronouncer withAll(phonemizer_, shipped);
     for (std::size_t e = 0; e < shipped.entries().size(); ++e) {
         const Respelling& entry = shipped.entries()[e];
         std::vector<Respelling> others(shipped.entries().begin(), shipped.entries().end());
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(e));
-        const Pronouncer withoutIt(phonemizer_, Respellings(std::move(others)));
+        Pronouncer withoutIt(phonemizer_, Respellings(std::move(others)));
         int matched = 0;
         bool changes = false;
         for (const std::string& line : lines) {

@@ -3,6 +3,7 @@
 // table must still match a form and still change how espeak-ng reads it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +17,25 @@
 
 namespace flexin {
 namespace {
+
+std::vector<std::string> CommonVerbs() {
+    std::ifstream in(std::string(FLEXIN_DATA_DIR) + "/common-verbs.txt");
+    std::vector<std::string> verbs;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        for (std::string w; words >> w;) verbs.push_back(*Utf8ToCp1252(w));
+    }
+    return verbs;
+}
+
+// "ils …ent", "qu'ils …ent", "ils se …ent": a plural whose verb ends the line in -ent.
+bool PluralEndingInEnt(const std::string& line) {
+    const bool plural = line.starts_with("ils ") || line.starts_with("qu'ils ");
+    return plural && line.ends_with("ent") && line.find(' ', line.size() - 3) == std::string::npos;
+}
+
+// ɑ̃, ɛ̃, ɔ̃, œ̃ all end in the combining tilde.
+bool EndsInNasalVowel(const std::string& ipa) { return ipa.ends_with("\xCC\x83"); }
 
 class ShippedForms : public ::testing::Test {
 protected:
@@ -44,52 +64,50 @@ protected:
         return nullptr;
     }
 
+    // No verb form of a plural in -ent ends in a nasal vowel (the -ent of the
+    // third person plural is always silent), so there is no exception to list.
+    // With `everyLineFrench`, no line may be read by another voice either.
+    void ExpectFrench(const std::vector<const Wortarray::Item*>& verbs, bool everyLineFrench) {
+        Pronouncer pronouncer(phonemizer_, Respellings::Shipped());
+        int plurals = 0;
+        for (const Wortarray::Item* verb : verbs) {
+            for (const std::string& line : Lines(*verb)) {
+                const LinePronunciation said = pronouncer.Pronounce(line);
+                if (everyLineFrench) {
+                    EXPECT_FALSE(said.foreignVoice) << Cp1252ToUtf8(line) << ": read with another language's voice";
+                    EXPECT_FALSE(said.ipa.empty()) << Cp1252ToUtf8(line);
+                }
+                if (!PluralEndingInEnt(line)) continue;
+                ++plurals;
+                EXPECT_FALSE(EndsInNasalVowel(said.ipa))
+                    << Cp1252ToUtf8(line) << " /" << said.ipa << "/: the plural's -ent is silent";
+            }
+        }
+        EXPECT_GT(plurals, 0);
+    }
+
     Lexicon lexicon_;
     Engine engine_;
     FrenchPhonemizer& phonemizer_ = test::SharedPhonemizer();
 };
 
-std::vector<std::string> CommonVerbs() {
-    std::ifstream in(std::string(FLEXIN_DATA_DIR) + "/common-verbs.txt");
-    std::vector<std::string> verbs;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        for (std::string w; words >> w;) verbs.push_back(*Utf8ToCp1252(w));
-    }
-    return verbs;
-}
-
-// "ils …ent", "qu'ils …ent", "ils se …ent": a plural whose verb ends the line in -ent.
-bool PluralEndingInEnt(const std::string& line) {
-    const bool plural = line.starts_with("ils ") || line.starts_with("qu'ils ");
-    return plural && line.ends_with("ent") && line.find(' ', line.size() - 3) == std::string::npos;
-}
-
-// ɑ̃, ɛ̃, ɔ̃, œ̃ all end in the combining tilde.
-bool EndsInNasalVowel(const std::string& ipa) { return ipa.ends_with("\xCC\x83"); }
-
-// No verb form of a plural pronounced in -ent ends in a nasal vowel
-// (the -ent of the third person plural is always silent), so there is no
-// exception to list.
 TEST_F(ShippedForms, CommonVerbsSoundFrench) {
-    Pronouncer pronouncer(phonemizer_, Respellings::Shipped());
-    const std::vector<std::string> verbs = CommonVerbs();
-    ASSERT_FALSE(verbs.empty());
-    int plurals = 0;
-    for (const std::string& verb : verbs) {
-        const Wortarray::Item* entry = Entry(verb);
-        ASSERT_NE(entry, nullptr) << Cp1252ToUtf8(verb);
-        for (const std::string& line : Lines(*entry)) {
-            const LinePronunciation said = pronouncer.Pronounce(line);
-            EXPECT_FALSE(said.foreignVoice) << Cp1252ToUtf8(line) << ": read with another language's voice";
-            EXPECT_FALSE(said.ipa.empty()) << Cp1252ToUtf8(line);
-            if (!PluralEndingInEnt(line)) continue;
-            ++plurals;
-            EXPECT_FALSE(EndsInNasalVowel(said.ipa))
-                << Cp1252ToUtf8(line) << " /" << said.ipa << "/: the plural's -ent is silent";
-        }
+    std::vector<const Wortarray::Item*> verbs;
+    for (const std::string& verb : CommonVerbs()) {
+        verbs.push_back(Entry(verb));
+        ASSERT_NE(verbs.back(), nullptr) << Cp1252ToUtf8(verb);
     }
-    EXPECT_GT(plurals, 0);
+    ExpectFrench(verbs, true);
+}
+
+// Every verb takes a while; the rarer ones may still hold words espeak-ng
+// reads with another voice (they get no IPA).
+TEST_F(ShippedForms, EveryPluralInEntIsSilent) {
+    if (const char* full = std::getenv("FLEXIN_FULL_SWEEP"); !full || *full != '1')
+        GTEST_SKIP() << "FLEXIN_FULL_SWEEP=1 reads every shipped verb";
+    std::vector<const Wortarray::Item*> verbs;
+    for (const auto& item : lexicon_.verbliste.items()) verbs.push_back(&item);
+    ExpectFrench(verbs, false);
 }
 
 // An entry that matches no form of the shipped verbs, or without which

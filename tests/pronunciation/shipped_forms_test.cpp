@@ -44,15 +44,20 @@ protected:
         engine_.PrepareAuxiliaries();
     }
 
-    // Every line of every window of `verb` in its default mode, Windows-1252.
+    // Every line of every window of `verb` in each mode it allows (avoir or
+    // être, reflexive, passive), Windows-1252.
     std::vector<std::string> Lines(const Wortarray::Item& verb) {
         engine_.ShowVerb(verb.verb, &verb);
         std::vector<std::string> lines;
-        for (int tag = 0; tag < kTenseWindowCount; ++tag) {
-            std::istringstream text(engine_.window(tag).text);
-            for (std::string line; std::getline(text, line);) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                if (!line.empty()) lines.push_back(line);
+        for (Mode mode : kModes) {
+            if (!engine_.commandEnabled(mode)) continue;
+            engine_.SetMode(mode);
+            for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+                std::istringstream text(engine_.window(tag).text);
+                for (std::string line; std::getline(text, line);) {
+                    if (!line.empty() && line.back() == '\r') line.pop_back();
+                    if (!line.empty()) lines.push_back(line);
+                }
             }
         }
         return lines;

@@ -2,8 +2,11 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace flexin {
@@ -83,7 +86,8 @@ PhonemeReading FrenchPhonemizer::Read(std::string_view text) {
     const std::string ipa = Phonemes(text, espeakPHONEMES_IPA);
     // A switch of voice shows as "(en)" before the word and "(fr)" after it.
     if (ipa.find('(') != std::string::npos) return {{}, true};
-    // The IPA names do not tell a liaison consonant from another: espeak-ng's own names do.
+    // The IPA names do not tell a liaison consonant from another: espeak-ng's
+    // own names do. Should the two not line up, the IPA goes without ties.
     const std::string names = Phonemes(text, 0);
     const std::vector<std::string_view> ipaWords = Split(ipa, ' ');
     const std::vector<std::string_view> nameWords = Split(names, ' ');

@@ -36,7 +36,7 @@ save failure, damaged data file, a verb no rule matches, a failed write:
 that Windows-1252 cannot hold or that holds a control character.
 )";
 
-constexpr OptionSpec kConjugateOptions[] = {{"--mode", true}, {"--format", true}};
+constexpr OptionSpec kConjugateOptions[] = {{"--mode", true}, {"--format", true}, {"--ipa", false}};
 constexpr OptionSpec kFormsOptions[] = {{"--pattern", false}, {"--line-buffered", false}};
 constexpr OptionSpec kReverseOptions[] = {{"--explain", false}, {"--line-buffered", false}};
 constexpr OptionSpec kListOptions[] = {
@@ -52,7 +52,7 @@ constexpr Command kCommands[] = {
      {kConjugateOptions, 1, "a VERB"},
      RunConjugate,
      R"(  conjugate VERB [--mode avoir|etre|être|reflexive|passive]
-                 [--format text|json|tsv]
+                 [--format text|json|tsv] [--ipa]
       The verb as if typed into the verb field with the full list shown:
       mode, status indicators, rule pattern, table number, translation,
       enabled modes, then each of the 22 tense windows (an empty line, its
@@ -68,6 +68,15 @@ constexpr Command kCommands[] = {
       A mode the verb does not allow is said on standard error, with the
       mode shown instead; a verb no rule matches exits with status 1 after
       its (empty) windows.
+      --ipa adds each line's pronunciation in IPA, from espeak-ng's French
+      voice and Flexin's reviewed corrections: in text after the line and a
+      TAB; in json as "ipa" beside "lines", one string per line; in tsv as
+      a row after each window's row, an empty title and then each line's
+      IPA. A liaison consonant is tied to the next word (ilz‿ɔ̃),
+      alternatives are separated by " | ". An empty line, and a line
+      espeak-ng would read with another language's voice, have no IPA (the
+      latter counted on standard error). Not in every build ("pronunciation
+      not available in this build").
 )"},
     {"forms",
      {kFormsOptions, 0, ""},

@@ -280,6 +280,20 @@ TEST(Cli, ManPageNamesEveryOptionOfTheUsage) {
     }
 }
 
+// A build without espeak-ng (the Windows cross-build) refuses --ipa before
+// any output; tests/pronunciation checks the output where it is built.
+TEST(Cli, IpaWhereTheBuildHasPronunciation) {
+    const Outcome o = RunCli({"conjugate", "aimer", "--ipa"});
+#if FLEXIN_HAS_PRONUNCIATION
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("\nils aiment\t"), std::string::npos) << o.out;
+#else
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "flexin-cli: pronunciation not available in this build\nTry 'flexin-cli --help'.\n");
+#endif
+}
+
 TEST(Cli, EveryWindowHasItsLineCount) {
     const auto lines = Lines(RunCli({"conjugate", "xyz"}).out);
     // 6 header lines, then per window an empty line, a title and 6, 3 or 1 lines.

@@ -270,6 +270,9 @@ private:
     const StringTable& strings_;
     ProgressStep progress_;
     std::filesystem::path dataDirectory_;
+    // The folder taken when none is stored; the bundled list's, read-only,
+    // when the per-user copy could not be made.
+    DataFolder defaultFolder_;
     // Held while this window works on the data folder.
     std::unique_ptr<QLockFile> instanceLock_;
     FileIdentity lockIdentity_;

@@ -116,6 +116,9 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
 
     LoadList(source, feedback);
 
+    if (readOnlyNote_.isEmpty() && defaultFolder_.copyFailed && dataDirectory_ == defaultFolder_.directory)
+        readOnlyNote_ = Message(data_messages::kBundledReadOnly)
+                            .arg(config::PathToQt(config::UserDataFolder()), ToQt(defaultFolder_.copyFailed.message()));
     if (readOnlyNote_.isEmpty()) {
         if (const std::error_code ec = FolderWritable(dataDirectory_)) readOnlyNote_ = Format(kReadOnlyString, ec.message());
     }

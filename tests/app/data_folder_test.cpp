@@ -145,6 +145,7 @@ private Q_SLOTS:
     void fileChangedSinceReadingIsAskedAbout();
     void lostInstanceLockRefusesTheSave();
     void unwritableFolderIsNoticedAtStart();
+    void homeThatCannotBeWrittenOpensTheBundledList();
     void damagedOriginalIsKeptAtTheFirstSave();
     void newerShippedList_data();
     void newerShippedList();
@@ -414,6 +415,32 @@ void DataFolderTest::unwritableFolderIsNoticedAtStart() {
     f.typeVerb("laver");
     f.form->OnDeleteSelectedVerb();
     QVERIFY(!SaveItem(f)->isEnabled());
+}
+
+void DataFolderTest::homeThatCannotBeWrittenOpensTheBundledList() {
+    // No per-user copy can be made: its folder would lie inside a file.
+    QTemporaryDir root;
+    QFile blocker(root.filePath("home"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", root.filePath("home").toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", saved); });
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    Folder empty(false);
+    Boxes none({});
+    MainWindowFixture f(empty.path().constData());
+    QVERIFY(none.texts.isEmpty());
+    QVERIFY(f.rows() > 1000);
+    const QString note = QString::fromUtf8("Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in ") +
+                         user + QString::fromUtf8(" möglich: ");
+    QVERIFY2(f.panelText(0).startsWith(note) && f.panelText(0).size() > note.size(), qPrintable(f.panelText(0)));
+    QCOMPARE(platform::Hint(SaveItem(f)), f.panelText(0));
+    f.form->LexiconModified();
+    QVERIFY(!SaveItem(f)->isEnabled());
+    // The stand-in is not stored: a later start with a home tries the copy again.
+    QVERIFY(!QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"))
+                 .contains(QStringLiteral("Directory")));
 }
 
 void DataFolderTest::damagedOriginalIsKeptAtTheFirstSave() {

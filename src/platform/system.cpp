@@ -108,7 +108,9 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     for (const NamedButton& b : buttons) standard |= b.button;
     if (const MessageBoxHook& hook = Hook()) return hook({parent, text, caption, standard, icon, buttons, defaultButton});
     QMessageBox box(icon, caption, text, standard, parent);
-    for (const NamedButton& b : buttons) box.button(b.button)->setText(b.text);
+    // An empty name keeps the standard caption (Qt's, translated).
+    for (const NamedButton& b : buttons)
+        if (!b.text.isEmpty()) box.button(b.button)->setText(b.text);
     box.setDefaultButton(defaultButton);
     FitTitle(box);
     return box.exec();

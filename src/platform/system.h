@@ -26,7 +26,7 @@ int WidestAdvance(const QFont& font, const QStringList& texts);
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon);
 // A standard button named for what it does: the answer stays the standard
-// button, the caption says what it does.
+// button, the caption says what it does (empty: the standard caption).
 struct NamedButton {
     QMessageBox::StandardButton button;
     QString text;

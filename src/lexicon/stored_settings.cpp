@@ -12,11 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? fs::path(value) : fs::path();
-}
-
 void AppendUtf8(std::string& out, unsigned long c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -75,19 +70,23 @@ std::string IniString(std::string_view raw) {
 
 }  // namespace
 
-fs::path ProgramSettingsFile() {
 #ifdef _WIN32
-    return {};
+fs::path ProgramSettingsFile() { return {}; }
 #else
-    fs::path base = FromEnvironment("XDG_CONFIG_HOME");
+fs::path ProgramSettingsFile() {
+    const auto fromEnvironment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value ? fs::path(value) : fs::path();
+    };
+    fs::path base = fromEnvironment("XDG_CONFIG_HOME");
     if (base.empty() || base.is_relative()) {
-        const fs::path home = FromEnvironment("HOME");
+        const fs::path home = fromEnvironment("HOME");
         if (home.empty()) return {};
         base = home / ".config";
     }
     return base / "QMX" / "Flexin.conf";
-#endif
 }
+#endif
 
 fs::path StoredDataDirectory(const fs::path& settingsFile) {
     if (settingsFile.empty()) return {};

@@ -112,6 +112,7 @@ void StartupTest::storedFolderReadWithoutQt_data() {
     QTest::addColumn<QString>("folder");
     QTest::newRow("plain") << "/home/anne/flexin";
     QTest::newRow("beyond ASCII") << QString::fromUtf8("/home/anne/Französisch/ß€");
+    QTest::newRow("beyond 16 bits") << QString::fromUtf8("/home/anne/\U0001F600");
     QTest::newRow("separators and spaces") << " /a b;c,d=e ";
     QTest::newRow("escapes") << "/x\\y\"z\tw";
     QTest::newRow("at sign") << "@home/anne";

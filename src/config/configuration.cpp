@@ -82,7 +82,8 @@ void LoadConfiguration(Registry& registry, Configuration& config, const DefaultD
     if (directory.isEmpty()) {
         const DataFolder folder = defaultDirectory ? defaultDirectory() : DataFolder{};
         config.dataDirectory = folder.directory;
-        if (writable && !folder.copyFailed) registry.WriteString(QStringLiteral("Directory"), PathToQt(folder.directory));
+        if (writable && !folder.copyFailed)
+            registry.WriteString(QStringLiteral("Directory"), PathToQt(folder.directory));
     } else {
         config.dataDirectory = PathFromQt(directory);
     }

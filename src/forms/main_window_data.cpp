@@ -103,12 +103,12 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
         instanceLock_.reset();
         if (elsewhere) {
             // Read-only is the safe answer: it never writes.
-            const int answer = platform::MessageBox(
-                this, Format(kOpenElsewhereString, Cp1252Path(dataDirectory_ / kDataName)), Text(kTitleString),
-                QMessageBox::Question,
-                {{QMessageBox::Yes, Message(data_messages::kOpenReadOnlyButton)},
-                 {QMessageBox::No, Message(data_messages::kQuitButton)}},
-                QMessageBox::Yes);
+            const int answer =
+                platform::MessageBox(this, Format(kOpenElsewhereString, Cp1252Path(dataDirectory_ / kDataName)),
+                                     Text(kTitleString), QMessageBox::Question,
+                                     {{QMessageBox::Yes, Message(data_messages::kOpenReadOnlyButton)},
+                                      {QMessageBox::No, Message(data_messages::kQuitButton)}},
+                                     QMessageBox::Yes);
             readOnlyNote_ = Text(kOpenedReadOnlyString);
             if (answer != QMessageBox::Yes) return false;
         }
@@ -182,9 +182,7 @@ bool MainWindow::SaveVerbList() {
     std::filesystem::path otherVersion;
     if (const FileIdentity now = IdentifyFile(file, ec); now != loadedFile_) {
         switch (AskChangedOnDisk()) {
-            case QMessageBox::Reset:
-                ReloadVerbList();
-                return false;
+            case QMessageBox::Reset: ReloadVerbList(); return false;
             case QMessageBox::Save: return SaveVerbListAs();
             case QMessageBox::Apply:
                 if (!now.exists) break;
@@ -215,10 +213,10 @@ int MainWindow::AskChangedOnDisk() {
 
 void MainWindow::ReloadVerbList() {
     if (unsavedEdits_ &&
-        platform::MessageBox(this, Message(data_messages::kReloadConfirm), Text(kAttributesCaptionString),
-                             QMessageBox::Warning,
-                             {{QMessageBox::Yes, Message(data_messages::kReloadButton)}, {QMessageBox::Cancel, QString()}},
-                             QMessageBox::Cancel) != QMessageBox::Yes)
+        platform::MessageBox(
+            this, Message(data_messages::kReloadConfirm), Text(kAttributesCaptionString), QMessageBox::Warning,
+            {{QMessageBox::Yes, Message(data_messages::kReloadButton)}, {QMessageBox::Cancel, QString()}},
+            QMessageBox::Cancel) != QMessageBox::Yes)
         return;
     const ProgressStep none;
     main_window::MessageFeedback feedback(none);

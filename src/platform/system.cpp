@@ -96,7 +96,8 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(Hoo
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
-    if (const MessageBoxHook& hook = Hook()) return hook({parent, text, caption, buttons, icon, {}, QMessageBox::NoButton});
+    if (const MessageBoxHook& hook = Hook())
+        return hook({parent, text, caption, buttons, icon, {}, QMessageBox::NoButton});
     QMessageBox box(icon, caption, text, buttons, parent);
     FitTitle(box);
     return box.exec();
@@ -106,7 +107,8 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
                const QList<NamedButton>& buttons, QMessageBox::StandardButton defaultButton) {
     QMessageBox::StandardButtons standard;
     for (const NamedButton& b : buttons) standard |= b.button;
-    if (const MessageBoxHook& hook = Hook()) return hook({parent, text, caption, standard, icon, buttons, defaultButton});
+    if (const MessageBoxHook& hook = Hook())
+        return hook({parent, text, caption, standard, icon, buttons, defaultButton});
     QMessageBox box(icon, caption, text, standard, parent);
     // An empty name keeps the standard caption (Qt's, translated).
     for (const NamedButton& b : buttons)

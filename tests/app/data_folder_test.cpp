@@ -279,7 +279,8 @@ void DataFolderTest::listThatDidNotLoadIsNeverSavedOver() {
     Folder data;
     Replace(data.file(), contents);
     if (unreadable) QVERIFY(QFile::setPermissions(data.file(), QFileDevice::WriteOwner));
-    const auto restore = qScopeGuard([&] { QFile::setPermissions(data.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+    const auto restore =
+        qScopeGuard([&] { QFile::setPermissions(data.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
     if (unreadable && QFile(data.file()).open(QIODevice::ReadOnly)) QSKIP("permissions do not stop this user");
     Boxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
     MainWindowFixture f(data.path().constData());
@@ -375,12 +376,13 @@ void DataFolderTest::lostInstanceLockRefusesTheSave() {
     const QByteArray list = data.read();
     Boxes refused({QMessageBox::Ok});
     QVERIFY(!first->form->SaveVerbList());
-    QCOMPARE(refused.texts, QStringList{QString::fromUtf8(
-                                "Die Verbliste kann nicht gespeichert werden: Die Verbliste wird nicht gespeichert: "
-                                "Dieses Fenster hält die Sperre ") +
-                            data.file("flexin.dat.lock") +
-                            QString::fromUtf8(" nicht mehr, ein anderes Fenster kann die Verbliste inzwischen "
-                                              "geöffnet haben.")});
+    QCOMPARE(refused.texts,
+             QStringList{
+                 QString::fromUtf8("Die Verbliste kann nicht gespeichert werden: Die Verbliste wird nicht gespeichert: "
+                                   "Dieses Fenster hält die Sperre ") +
+                 data.file("flexin.dat.lock") +
+                 QString::fromUtf8(" nicht mehr, ein anderes Fenster kann die Verbliste inzwischen "
+                                   "geöffnet haben.")});
     QCOMPARE(data.read(), list);
     // The window that holds the lock now saves.
     DeleteLaver(second);
@@ -432,8 +434,9 @@ void DataFolderTest::homeThatCannotBeWrittenOpensTheBundledList() {
     MainWindowFixture f(empty.path().constData());
     QVERIFY(none.texts.isEmpty());
     QVERIFY(f.rows() > 1000);
-    const QString note = QString::fromUtf8("Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in ") +
-                         user + QString::fromUtf8(" möglich: ");
+    const QString note =
+        QString::fromUtf8("Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in ") + user +
+        QString::fromUtf8(" möglich: ");
     QVERIFY2(f.panelText(0).startsWith(note) && f.panelText(0).size() > note.size(), qPrintable(f.panelText(0)));
     QCOMPARE(platform::Hint(SaveItem(f)), f.panelText(0));
     f.form->LexiconModified();

@@ -1,21 +1,21 @@
 // Start-up: the progress steps in their order, the list-fill step rule,
 // the binding of the tense windows, and where the data file is taken from.
-#include <QDir>
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
-#include <QToolButton>
-#include <QTemporaryDir>
-#include <QStandardPaths>
-#include <QTest>
-#include <fstream>
-#include <optional>
-#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <fstream>
+#include <optional>
 
 #include "config/data_directory.h"
 #include "config/help.h"
@@ -167,9 +167,11 @@ void StartupTest::bothFrontEndsTakeTheSameList() {
     std::optional<MainWindowFixture> program;
     // flexin-cli where, run in `folder` against the settings the program uses.
     const auto where = [&](const QString& folder) {
-        const QString settings =
-            QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"),
-                                QStringLiteral("Flexin")).fileName()).dir().absolutePath();
+        const QString settings = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                                     QStringLiteral("QMX"), QStringLiteral("Flexin"))
+                                               .fileName())
+                                     .dir()
+                                     .absolutePath();
         QProcess cli;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QFileInfo(settings).path());
@@ -179,7 +181,9 @@ void StartupTest::bothFrontEndsTakeTheSameList() {
         if (!cli.waitForFinished(20000)) return QString();
         return QFileInfo(QString::fromUtf8(cli.readAllStandardOutput().trimmed())).absolutePath();
     };
-    const auto shown = [&] { return QFileInfo(config::PathToQt(program->form->dataDirectory()) + "/flexin.dat").absolutePath(); };
+    const auto shown = [&] {
+        return QFileInfo(config::PathToQt(program->form->dataDirectory()) + "/flexin.dat").absolutePath();
+    };
     // Before the program's first start there are no settings to read.
     QString before;
     if (cliFirst) {

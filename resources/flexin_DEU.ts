@@ -742,8 +742,8 @@
         <translation>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</translation>
     </message>
     <message>
-        <source>Die Verbliste wird nicht gespeichert: Dieses Fenster hält die Sperre %1 nicht mehr, ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
-        <translation>Die Verbliste wird nicht gespeichert: Dieses Fenster hält die Sperre %1 nicht mehr, ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</translation>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</translation>
     </message>
     <message>
         <source>Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2</source>

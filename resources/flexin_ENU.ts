@@ -742,8 +742,8 @@
         <translation>Verb list saved. The other version is kept as %1.</translation>
     </message>
     <message>
-        <source>Die Verbliste wird nicht gespeichert: Dieses Fenster hält die Sperre %1 nicht mehr, ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
-        <translation>The verb list is not saved: this window no longer holds the lock %1; another window may have opened the verb list meanwhile.</translation>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>This window no longer holds the lock %1; another window may have opened the verb list meanwhile.</translation>
     </message>
     <message>
         <source>Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2</source>

@@ -742,8 +742,8 @@
         <translation>Liste des verbes enregistrée. L&apos;autre version est conservée sous %1.</translation>
     </message>
     <message>
-        <source>Die Verbliste wird nicht gespeichert: Dieses Fenster hält die Sperre %1 nicht mehr, ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
-        <translation>La liste des verbes n&apos;est pas enregistrée : cette fenêtre ne détient plus le verrou %1, une autre fenêtre a pu ouvrir la liste entre-temps.</translation>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>Cette fenêtre ne détient plus le verrou %1 ; une autre fenêtre a pu ouvrir la liste des verbes entre-temps.</translation>
     </message>
     <message>
         <source>Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2</source>

@@ -742,8 +742,8 @@
         <translation>Lista de verbos salva. A outra versão fica guardada como %1.</translation>
     </message>
     <message>
-        <source>Die Verbliste wird nicht gespeichert: Dieses Fenster hält die Sperre %1 nicht mehr, ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
-        <translation>A lista de verbos não foi salva: esta janela não detém mais o bloqueio %1, outra janela pode ter aberto a lista nesse meio-tempo.</translation>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>Esta janela não detém mais o bloqueio %1; outra janela pode ter aberto a lista de verbos nesse meio-tempo.</translation>
     </message>
     <message>
         <source>Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2</source>

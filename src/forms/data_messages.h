@@ -22,8 +22,7 @@ inline constexpr const char* kReloadConfirm =
     "Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?";
 inline constexpr const char* kOtherVersionKept = "Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.";
 inline constexpr const char* kLockLost =
-    "Die Verbliste wird nicht gespeichert: Dieses Fenster hält die Sperre %1 nicht mehr, ein anderes Fenster kann "
-    "die Verbliste inzwischen geöffnet haben.";
+    "Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.";
 inline constexpr const char* kBundledReadOnly =
     "Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2";
 

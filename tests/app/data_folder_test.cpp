@@ -377,9 +377,10 @@ void DataFolderTest::lostInstanceLockRefusesTheSave() {
     Boxes refused({QMessageBox::Ok});
     QVERIFY(!first->form->SaveVerbList());
     QCOMPARE(refused.texts,
-             QStringList{QString::fromUtf8("Die Verbliste kann nicht gespeichert werden: Dieses Fenster hält die Sperre ") +
-                         data.file("flexin.dat.lock") +
-                         QString::fromUtf8(" nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.")});
+             QStringList{
+                 QString::fromUtf8("Die Verbliste kann nicht gespeichert werden: Dieses Fenster hält die Sperre ") +
+                 data.file("flexin.dat.lock") +
+                 QString::fromUtf8(" nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.")});
     QCOMPARE(data.read(), list);
     // The window that holds the lock now saves.
     DeleteLaver(second);

@@ -746,8 +746,8 @@
         <translation>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</translation>
     </message>
     <message>
-        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2</source>
-        <translation>Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2</translation>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</translation>
     </message>
 </context>
 <context>

@@ -746,8 +746,8 @@
         <translation>This window no longer holds the lock %1; another window may have opened the verb list meanwhile.</translation>
     </message>
     <message>
-        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2</source>
-        <translation>Bundled verb list opened read-only, no copy of your own possible in %1: %2</translation>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Bundled verb list opened read-only (%2), no copy of your own possible in %1</translation>
     </message>
 </context>
 <context>

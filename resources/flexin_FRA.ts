@@ -746,8 +746,8 @@
         <translation>Cette fenêtre ne détient plus le verrou %1 ; une autre fenêtre a pu ouvrir la liste des verbes entre-temps.</translation>
     </message>
     <message>
-        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2</source>
-        <translation>Liste des verbes fournie ouverte en lecture seule, aucune copie personnelle possible dans %1 : %2</translation>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Liste des verbes fournie ouverte en lecture seule (%2), aucune copie personnelle possible dans %1</translation>
     </message>
 </context>
 <context>

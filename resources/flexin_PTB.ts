@@ -746,8 +746,8 @@
         <translation>Esta janela não detém mais o bloqueio %1; outra janela pode ter aberto a lista de verbos nesse meio-tempo.</translation>
     </message>
     <message>
-        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2</source>
-        <translation>Lista de verbos fornecida aberta somente para leitura, nenhuma cópia própria possível em %1: %2</translation>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Lista de verbos fornecida aberta somente para leitura (%2), nenhuma cópia própria possível em %1</translation>
     </message>
 </context>
 <context>

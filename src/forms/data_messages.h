@@ -24,7 +24,7 @@ inline constexpr const char* kOtherVersionKept = "Verbliste gespeichert. Die and
 inline constexpr const char* kLockLost =
     "Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.";
 inline constexpr const char* kBundledReadOnly =
-    "Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in %1 möglich: %2";
+    "Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich";
 
 inline constexpr const char* kAll[] = {kOpenReadOnlyButton, kQuitButton,       kNotLoaded,    kUnknownFormat,
                                        kChangedOnDisk,      kReloadButton,     kSaveAsButton, kOverwriteButton,

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
@@ -432,10 +433,11 @@ void DataFolderTest::homeThatCannotBeWrittenOpensTheBundledList() {
     MainWindowFixture f(empty.path().constData());
     QVERIFY(none.texts.isEmpty());
     QVERIFY(f.rows() > 1000);
-    const QString note =
-        QString::fromUtf8("Mitgelieferte Verbliste schreibgeschützt geöffnet, keine eigene Kopie in ") + user +
-        QString::fromUtf8(" möglich: ");
-    QVERIFY2(f.panelText(0).startsWith(note) && f.panelText(0).size() > note.size(), qPrintable(f.panelText(0)));
+    // The reason first: the status bar shows the beginning.
+    const QRegularExpression note(
+        QString::fromUtf8("^Mitgelieferte Verbliste schreibgeschützt geöffnet \\(.+\\), keine eigene Kopie in ") +
+        QRegularExpression::escape(user) + QString::fromUtf8(" möglich$"));
+    QVERIFY2(note.match(f.panelText(0)).hasMatch(), qPrintable(f.panelText(0)));
     QCOMPARE(platform::Hint(SaveItem(f)), f.panelText(0));
     f.form->LexiconModified();
     QVERIFY(!SaveItem(f)->isEnabled());

@@ -701,6 +701,54 @@
         <comment>M_EXPORT_HTML.caption</comment>
         <translation>Export as &amp;HTML…</translation>
     </message>
+    <message>
+        <source>Schreibgeschützt öffnen</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Verbliste %1 nicht geladen, Speichern nicht möglich</source>
+        <translation>Verb list %1 not loaded, saving not possible</translation>
+    </message>
+    <message>
+        <source>keine lesbare Verbliste</source>
+        <translation>not a readable verb list</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.</source>
+        <translation>The verb list %1 was changed outside this window since it was loaded. Reload discards this window&apos;s changes; Overwrite keeps the other version as a file of its own.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?</source>
+        <translation>Reload discards all unsaved changes of this window. Reload anyway?</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</source>
+        <translation>Verb list saved. The other version is kept as %1.</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>This window no longer holds the lock %1; another window may have opened the verb list meanwhile.</translation>
+    </message>
+    <message>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Bundled verb list opened read-only (%2), no copy of your own possible in %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1900,10 +1948,10 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb list saved. The original file, damaged when loaded, is kept as %s.</translation>
     </message>
     <message>
-        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?</source>
         <comment>_OpenElsewhere</comment>
         <extracomment>65520</extracomment>
-        <translation>The verb list %s is already open in another window. Open it read-only (no saving)? No quits the program.</translation>
+        <translation>The verb list %s is already open in another window. Open it read-only (no saving) or quit?</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>

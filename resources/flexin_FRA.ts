@@ -701,6 +701,54 @@
         <comment>M_EXPORT_HTML.caption</comment>
         <translation>Exporter en &amp;HTML…</translation>
     </message>
+    <message>
+        <source>Schreibgeschützt öffnen</source>
+        <translation>Ouvrir en lecture seule</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Verbliste %1 nicht geladen, Speichern nicht möglich</source>
+        <translation>Liste des verbes %1 non chargée, enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>keine lesbare Verbliste</source>
+        <translation>pas une liste de verbes lisible</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.</source>
+        <translation>La liste des verbes %1 a été modifiée hors de cette fenêtre depuis son chargement. Recharger abandonne les modifications de cette fenêtre ; Écraser conserve l&apos;autre version dans un fichier à part.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?</source>
+        <translation>Recharger abandonne toutes les modifications non enregistrées de cette fenêtre. Recharger quand même ?</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</source>
+        <translation>Liste des verbes enregistrée. L&apos;autre version est conservée sous %1.</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>Cette fenêtre ne détient plus le verrou %1 ; une autre fenêtre a pu ouvrir la liste des verbes entre-temps.</translation>
+    </message>
+    <message>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Liste des verbes fournie ouverte en lecture seule (%2), aucune copie personnelle possible dans %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1900,10 +1948,10 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Liste des verbes enregistrée. Le fichier d&apos;origine, endommagé au chargement, est conservé sous %s.</translation>
     </message>
     <message>
-        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?</source>
         <comment>_OpenElsewhere</comment>
         <extracomment>65520</extracomment>
-        <translation>La liste des verbes %s est déjà ouverte dans une autre fenêtre. L&apos;ouvrir en lecture seule (sans enregistrement) ? Non quitte le programme.</translation>
+        <translation>La liste des verbes %s est déjà ouverte dans une autre fenêtre. L&apos;ouvrir en lecture seule (sans enregistrement) ou quitter ?</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>

@@ -701,6 +701,54 @@
         <comment>M_EXPORT_HTML.caption</comment>
         <translation>Exportar como &amp;HTML…</translation>
     </message>
+    <message>
+        <source>Schreibgeschützt öffnen</source>
+        <translation>Abrir somente para leitura</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Verbliste %1 nicht geladen, Speichern nicht möglich</source>
+        <translation>Lista de verbos %1 não carregada, não é possível salvar</translation>
+    </message>
+    <message>
+        <source>keine lesbare Verbliste</source>
+        <translation>não é uma lista de verbos legível</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.</source>
+        <translation>A lista de verbos %1 foi alterada fora desta janela desde que foi carregada. Recarregar descarta as alterações desta janela; Sobrescrever guarda a outra versão como arquivo próprio.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Salvar como…</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Sobrescrever</translation>
+    </message>
+    <message>
+        <source>Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?</source>
+        <translation>Recarregar descarta todas as alterações não salvas desta janela. Recarregar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</source>
+        <translation>Lista de verbos salva. A outra versão fica guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>Esta janela não detém mais o bloqueio %1; outra janela pode ter aberto a lista de verbos nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Lista de verbos fornecida aberta somente para leitura (%2), nenhuma cópia própria possível em %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1900,10 +1948,10 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Lista de verbos salva. O arquivo original, danificado ao carregar, fica guardado como %s.</translation>
     </message>
     <message>
-        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?</source>
         <comment>_OpenElsewhere</comment>
         <extracomment>65520</extracomment>
-        <translation>A lista de verbos %s já está aberta em outra janela. Abri-la somente para leitura (sem salvar)? Não encerra o programa.</translation>
+        <translation>A lista de verbos %s já está aberta em outra janela. Abri-la somente para leitura (sem salvar) ou sair?</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>

@@ -78,6 +78,12 @@ Application::Application(StringTable& strings)
     startScreen_.hide();
 }
 
+int Application::Run() {
+    if (mainWindow_->quitRequested()) return 0;
+    mainWindow_->show();
+    return QApplication::exec();
+}
+
 void Application::ApplyStoredLanguage() {
     config::Registry registry;
     if (!registry.OpenKey(QLatin1String(config::kFlexinKey), true)) return;

@@ -26,6 +26,10 @@ public:
     explicit Application(StringTable& strings);
     ~Application();
 
+    // Shows the main window and runs the message loop until it closes; 0 at
+    // once, with no window, when the user chose to quit at start.
+    int Run();
+
     MainWindow& mainWindow() { return *mainWindow_; }
     StartScreen& startScreen() { return startScreen_; }
     config::ResourceModules& modules() { return modules_; }

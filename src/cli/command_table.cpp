@@ -13,10 +13,13 @@ constexpr std::string_view kUsageHead = R"(Usage: flexin-cli [--data DIR] COMMAN
        flexin-cli --version
 
 DIR is the folder holding flexin.dat (text or binary form). Without --data
-the data file is found as the desktop program finds it at its first start:
+the data file is found as the desktop program finds it: in the folder it
+stored in its settings (Directory= in ~/.config/QMX/Flexin.conf), else
 flexin.dat in the current folder, else the per-user copy of the bundled list
 (~/.local/share/flexin/flexin/flexin.dat, made from the bundled list when
-missing), so a verb added in the program is there for flexin-cli too.
+missing; the bundled list itself when no copy can be made), so a verb added
+in the program is there for flexin-cli too. On Windows the program's
+settings (the registry) are not read.
 "flexin-cli where" prints which file that is. Input and output are UTF-8;
 decomposed accents (e followed by a combining accent) are composed first.
 

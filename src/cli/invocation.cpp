@@ -8,6 +8,7 @@
 #include "lexicon/cp1252.h"
 #include "lexicon/data_location.h"
 #include "lexicon/loader.h"
+#include "lexicon/stored_settings.h"
 
 namespace flexin::cli {
 namespace {
@@ -22,17 +23,15 @@ private:
     std::ostream& err_;
 };
 
-// The folder the desktop program takes at its first start.
+// The folder the desktop program takes, by its rule: the one stored in its
+// settings, else as at its first start.
 std::filesystem::path DefaultDataDir() {
     const std::filesystem::path bundled =
         BundledDataFile(ProgramFile(), PathFromUtf8(FLEXIN_BUNDLED_DATA_DIR) / "flexin.dat");
-    const std::filesystem::path user = UserDataDirectory();
     std::error_code ec;
     const std::filesystem::path current = std::filesystem::current_path(ec);
-    // Without a home there is no per-user copy: the bundled list itself.
-    if (user.empty())
-        return std::filesystem::is_regular_file(current / "flexin.dat", ec) ? current : bundled.parent_path();
-    return ResolveDataDirectory(current, user, bundled);
+    return LocateDataFolder(StoredDataDirectory(ProgramSettingsFile()), current, UserDataDirectory(), bundled)
+        .directory;
 }
 
 // The loader's messages in English, as every message of this program is.

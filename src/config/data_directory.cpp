@@ -17,10 +17,11 @@ fs::path BundledDataFile() {
 
 fs::path UserDataFolder() { return PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)); }
 
-fs::path DataDirectory() {
+DataFolder DataDirectory() {
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
-    return ResolveDataDirectory(current, UserDataFolder(), BundledDataFile());
+    // The stored folder is the configuration's to read.
+    return LocateDataFolder({}, current, UserDataFolder(), BundledDataFile());
 }
 
 }  // namespace flexin::config

@@ -135,17 +135,41 @@ std::string FileChecksum(const fs::path& file) {
     return bytes ? Checksum(*bytes) : std::string();
 }
 
-fs::path ResolveDataDirectory(const fs::path& currentDir, const fs::path& userDataDir, const fs::path& bundledFile) {
+namespace {
+
+// ResolveDataDirectory, telling why the per-user copy could not be made.
+fs::path Resolve(const fs::path& currentDir, const fs::path& userDataDir, const fs::path& bundledFile,
+                 std::error_code& copyFailed) {
     std::error_code ec;
     if (fs::is_regular_file(currentDir / kDataName, ec)) return currentDir;
+    if (userDataDir.empty()) {
+        copyFailed = std::make_error_code(std::errc::no_such_file_or_directory);
+        return userDataDir;
+    }
     const fs::path target = userDataDir / kDataName;
     // A missing flexin.dat beside its backup is the program's to restore.
     if (fs::exists(fs::symlink_status(target, ec)) || fs::exists(userDataDir / kBackupName, ec)) return userDataDir;
     const auto bundled = ReadAll(bundledFile);
     if (!bundled) return userDataDir;
-    fs::create_directories(userDataDir, ec);
-    if (fileops::WriteNewFile(target, *bundled, {}, ec)) WriteRecord(userDataDir, {Checksum(*bundled), {}});
+    if (!fs::create_directories(userDataDir, copyFailed) && copyFailed) return userDataDir;
+    if (fileops::WriteNewFile(target, *bundled, {}, copyFailed)) WriteRecord(userDataDir, {Checksum(*bundled), {}});
     return userDataDir;
+}
+
+}  // namespace
+
+fs::path ResolveDataDirectory(const fs::path& currentDir, const fs::path& userDataDir, const fs::path& bundledFile) {
+    std::error_code ignored;
+    return Resolve(currentDir, userDataDir, bundledFile, ignored);
+}
+
+DataFolder LocateDataFolder(const fs::path& stored, const fs::path& currentDir, const fs::path& userDataDir,
+                            const fs::path& bundledFile) {
+    if (!stored.empty()) return {stored, {}};
+    DataFolder folder;
+    folder.directory = Resolve(currentDir, userDataDir, bundledFile, folder.copyFailed);
+    if (folder.copyFailed) folder.directory = bundledFile.parent_path();
+    return folder;
 }
 
 ShippedList FollowShippedList(const fs::path& directory, const fs::path& userDataDir, const fs::path& bundledFile) {

@@ -50,7 +50,7 @@ constexpr ResourceStringDef kStrings[] = {
     {kVerbListChangedString, "_VerblistChanged", "Verbliste geändert, Änderungen speichern?"},
     {kSaveFailedString, "_SaveFailed", "Die Verbliste kann nicht gespeichert werden: %s"},
     {kDamagedKeptString, "_DamagedKept", "Verbliste gespeichert. Die beim Laden beschädigte Originaldatei bleibt als %s erhalten."},
-    {kOpenElsewhereString, "_OpenElsewhere", "Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm."},
+    {kOpenElsewhereString, "_OpenElsewhere", "Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?"},
     {kReadOnlyString, "_ReadOnlyList", "Verbliste schreibgeschützt, Speichern nicht möglich: %s"},
     {kRestoreBackupString, "_RestoreBackup", "Die Verbliste %s fehlt, ihre Sicherung flexin.sav ist vorhanden. Sicherung wiederherstellen?"},
     {kLcidString, "_SLcid", "1031"},

@@ -32,6 +32,7 @@
 #include "config/session_restart.h"
 #include "fixture.h"
 #include "forms/about_box.h"
+#include "forms/data_messages.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/rule_editor_dialog.h"
 #include "forms/start_screen.h"
@@ -260,6 +261,8 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
         for (const auto& t : texts) check(t.context, t.key, t.source);
         for (std::size_t i = 0; i < stringCount; ++i)
             check(QLatin1String(kStringsContext), QLatin1String(builtin[i].name), QString::fromUtf8(builtin[i].text));
+        for (const char* message : data_messages::kAll)
+            check(QStringLiteral("TMainForm"), QString(), QString::fromUtf8(message));
         QVERIFY2(missing.isEmpty(), qPrintable(QLatin1String(module) + u':' + u' ' + missing.join(u',')));
         // The core holds every text in Windows-1252: a character it lacks
         // (U+202F, typographic quotes beyond it) would not survive.

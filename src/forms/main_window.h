@@ -248,8 +248,10 @@ private:
     // asks; false when the user chose to quit.
     bool OpenVerbList(LoadFeedback& feedback);
     // Loads `source` into the session, noting what the data folder's file
-    // was; a list that does not load blocks saving, with the reason.
-    void LoadList(const std::filesystem::path& source, LoadFeedback& feedback);
+    // was; a list that does not load blocks saving, with the reason. True
+    // when the data folder's list was changed outside the program since its
+    // last save (worth a note, not a refusal: editing it by hand is allowed).
+    bool LoadList(const std::filesystem::path& source, LoadFeedback& feedback);
     // The reason saving is not possible on the save command and in panel 0.
     void ShowReadOnlyNote();
     // Whether the lock file in the data folder is still the one this window made.

@@ -114,7 +114,7 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
         }
     }
 
-    LoadList(source, feedback);
+    const bool changedOutside = LoadList(source, feedback);
 
     if (readOnlyNote_.isEmpty() && defaultFolder_.copyFailed && dataDirectory_ == defaultFolder_.directory)
         readOnlyNote_ = Message(data_messages::kBundledReadOnly)
@@ -124,20 +124,22 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
     }
     if (!readOnlyNote_.isEmpty())
         ShowReadOnlyNote();
+    else if (changedOutside)
+        startNote_ = Format(kChangedOutsideString, Cp1252Path(dataDirectory_ / kDataName));
     else if (newerShips)
         startNote_ = Text(kNewerListShipsString);
     if (!startNote_.isEmpty()) ShowHintOrStartNote(QString());
     return true;
 }
 
-void MainWindow::LoadList(const std::filesystem::path& source, LoadFeedback& feedback) {
+bool MainWindow::LoadList(const std::filesystem::path& source, LoadFeedback& feedback) {
     // Noted before reading: a change in between is then asked about at the
     // save, never missed.
     std::error_code readError;
     loadedFile_ = IdentifyFile(dataDirectory_ / kDataName, readError);
     const LoadResult loaded = session_.Load(source, feedback, strings_);
     damagedLoad_ = source == dataDirectory_ && !loaded.warnings.empty();
-    if (loaded.status == 0) return;
+    if (loaded.status == 0) return loaded.changedOutside && source == dataDirectory_;
     // Whatever this window holds now, it is not that file: saving it would
     // replace the user's list by an empty one.
     const FileIdentity file = source == dataDirectory_ ? loadedFile_ : IdentifyFile(source / kDataName, readError);
@@ -146,6 +148,7 @@ void MainWindow::LoadList(const std::filesystem::path& source, LoadFeedback& fee
         reason = file.exists ? Message(data_messages::kUnknownFormat)
                              : ToQt(std::make_error_code(std::errc::no_such_file_or_directory).message());
     readOnlyNote_ = Message(data_messages::kNotLoaded).arg(config::PathToQt(source / kDataName)) + ": " + reason;
+    return false;
 }
 
 void MainWindow::ShowReadOnlyNote() {

@@ -25,17 +25,15 @@ Format ParseFormat(const std::string& text) {
     throw UsageError("unknown format: " + text + " (text, json, tsv)");
 }
 
-void PrintLines(std::ostream& out, std::string_view text, int lines) {
-    std::size_t pos = 0;
-    for (int i = 0; i < lines; ++i) {
-        std::size_t end = text.find("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        out << Cp1252ToUtf8(text.substr(std::min(pos, text.size()), end - std::min(pos, end))) << '\n';
-        pos = end + 2;
-    }
+SentenceForm ParseSentenceForm(const std::string& text) {
+    if (text == "affirmative") return SentenceForm::Affirmative;
+    if (text == "negative") return SentenceForm::Negative;
+    if (text == "question") return SentenceForm::Question;
+    if (text == "negative-question") return SentenceForm::NegativeQuestion;
+    throw UsageError("unknown form: " + text + " (affirmative, negative, question, negative-question)");
 }
 
-void PrintText(const Engine& engine, std::ostream& out) {
+void PrintText(const Engine& engine, const ExportOptions& options, std::ostream& out) {
     out << "mode: " << ModeName(engine.currentMode()) << '\n';
     std::string indicators;
     for (int panel = 1; panel <= 8; ++panel) {
@@ -57,7 +55,7 @@ void PrintText(const Engine& engine, std::ostream& out) {
     out << "enabled: " << enabled << '\n';
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         out << '\n' << Cp1252ToUtf8(kTenseWindows[static_cast<std::size_t>(tag)].title) << '\n';
-        PrintLines(out, engine.window(tag).text, kTenseWindows[static_cast<std::size_t>(tag)].lines);
+        for (const std::string& line : ExportedLines(engine, tag, options)) out << Cp1252ToUtf8(line) << '\n';
     }
 }
 
@@ -89,6 +87,12 @@ int RunConjugate(Invocation& call) {
     if (auto m = args.Option("--mode")) mode = ParseMode(*m);
     Format format = Format::Text;
     if (auto f = args.Option("--format")) format = ParseFormat(*f);
+    ExportOptions options;
+    if (auto f = args.Option("--form")) options.shown.form = ParseSentenceForm(*f);
+    options.shown.feminine = args.Flag("--feminine");
+    options.shown.plural = args.Flag("--plural");
+    options.shown.bothGenders = args.Flag("--both-genders");
+    options.marks = args.Flag("--marks");
 
     Session* session = call.Load();
     if (!session) return 1;
@@ -112,11 +116,11 @@ int RunConjugate(Invocation& call) {
     const bool noRule = engine.statusPanel(9).empty();
     if (noRule) err << "flexin-cli: no rule conjugates " << Cp1252ToUtf8(verb.verb) << '\n';
     if (format == Format::Json)
-        out << Cp1252ToUtf8(ConjugationAsJson(engine, verb.verb, ModeName(engine.currentMode())));
+        out << Cp1252ToUtf8(ConjugationAsJson(engine, verb.verb, ModeName(engine.currentMode()), options));
     else if (format == Format::Tsv)
-        out << Cp1252ToUtf8(ConjugationAsTsv(engine));
+        out << Cp1252ToUtf8(ConjugationAsTsv(engine, options));
     else
-        PrintText(engine, out);
+        PrintText(engine, options, out);
     return noRule ? 1 : 0;
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/alike.h"
 #include "engine/engine.h"
 #include "engine/explain.h"
 #include "engine/tense_windows.h"
@@ -68,6 +69,10 @@ public:
     // program; they hold no lexicon data.
     std::array<TenseWindowLayout, kTenseWindowCount>& windowLayout() { return engine_.layout(); }
     void LoadIndicatorTexts(const StringTable& strings) { engine_.LoadIndicatorTexts(strings); }
+
+    // «Konjugiert wie …»: the model `verb` follows and the verbs sharing it,
+    // as the rules and the list are now (nothing when no rule conjugates it).
+    std::optional<ConjugationModel> Model(std::string_view verb) const { return ModelOf(lexicon_, verb); }
 
     // --- filtering and reverse lookup ---
 

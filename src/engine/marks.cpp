@@ -92,6 +92,8 @@ std::vector<ByteRange> DepartingLetters(std::string_view shown, std::string_view
         ++back;
     const std::size_t end = shown.size() - back;
     if (end > front) return {{front, end}};
+    // Only letters left out: the letter after the gap, at the end the one before.
+    if (front < shown.size()) return {{front, front + 1}};
     return {{front - 1, front}};
 }
 

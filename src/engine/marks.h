@@ -22,8 +22,9 @@ std::optional<std::string> RegularForm(std::string_view infinitive, std::string_
 
 // The run of `shown` that differs from `regular` between their longest
 // common beginning and end: appelle against appele gives the second l.
-// Where `shown` only lacks letters (dors against dorms), the letter before
-// the gap; the whole form where they share no first letter (vais, allais).
+// Where `shown` only lacks letters (dors against dorms), the letter after
+// the gap, at the end the one before it; the whole form where they share no
+// first letter (vais against alle).
 // Empty when both are equal.
 std::vector<ByteRange> DepartingLetters(std::string_view shown, std::string_view regular);
 

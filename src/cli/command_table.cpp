@@ -35,8 +35,8 @@ save failure, damaged data file, a verb no rule matches), 2 usage error or
 input that Windows-1252 cannot hold.
 )";
 
-constexpr OptionSpec kConjugateOptions[] = {{"--mode", true},      {"--format", true},        {"--form", true},
-                                            {"--feminine", false}, {"--plural", false},       {"--both-genders", false},
+constexpr OptionSpec kConjugateOptions[] = {{"--mode", true},      {"--format", true},  {"--form", true},
+                                            {"--feminine", false}, {"--plural", false}, {"--both-genders", false},
                                             {"--marks", false}};
 constexpr OptionSpec kFormsOptions[] = {{"--pattern", false}};
 constexpr OptionSpec kReverseOptions[] = {{"--explain", false}};

@@ -134,17 +134,19 @@ std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::
         out += "{\"title\": ";
         AppendJsonString(out, Title(tag));
         out += ", \"lines\": [";
-        const std::vector<ShownLine> shown = ShowWindow(engine, tag, options.shown);
+        const bool recomposed = options.shown != ShownOptions{} || options.marks;
+        const std::vector<ShownLine> shown =
+            recomposed ? ShowWindow(engine, tag, options.shown) : std::vector<ShownLine>{};
         bool first = true;
         auto line = [&out, &first](std::string_view text) {
             if (!first) out += ", ";
             first = false;
             AppendJsonString(out, text);
         };
-        if (options.shown == ShownOptions{})
-            ForEachLine(engine, tag, line);
-        else
+        if (recomposed)
             for (const ShownLine& l : shown) line(l.text);
+        else
+            ForEachLine(engine, tag, line);
         out += "]";
         if (options.marks) {
             // Windows-1252 holds one character a byte: the byte ranges are

@@ -351,10 +351,11 @@ TEST(Cli, ConjugateMarksAndForms) {
     const auto tsv =
         Lines(RunCli({"conjugate", "aller", "--format", "tsv", "--form", "negative-question", "--feminine"}).out);
     ASSERT_EQ(tsv.size(), 22u);
-    EXPECT_EQ(tsv[5], "INDICATIF Pass\xC3\xA9 compos\xC3\xA9\tne suis-je pas all\xC3\xA9" "e ?\t"
-                      "n'es-tu pas all\xC3\xA9" "e ?\tn'est-elle pas all\xC3\xA9" "e ?\t"
-                      "ne sommes-nous pas all\xC3\xA9" "es ?\tn'\xC3\xAAtes-vous pas all\xC3\xA9" "es ?\t"
-                      "ne sont-elles pas all\xC3\xA9" "es ?");
+    // \u00e9 rather than its UTF-8 bytes: the letter after it is no hex digit.
+    EXPECT_EQ(tsv[5],
+              "INDICATIF Pass\u00e9 compos\u00e9\tne suis-je pas all\u00e9e ?\tn'es-tu pas all\u00e9e ?\t"
+              "n'est-elle pas all\u00e9e ?\tne sommes-nous pas all\u00e9es ?\tn'\u00eates-vous pas all\u00e9es ?\t"
+              "ne sont-elles pas all\u00e9es ?");
     EXPECT_EQ(RunCli({"conjugate", "aimer", "--form", "maybe"}).status, 2);
 }
 

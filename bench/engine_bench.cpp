@@ -85,7 +85,7 @@ void ShowVerbs(benchmark::State& state, bool marked) {
         benchmark::DoNotOptimize(engine.window(0).text.data());
         if (!marked) continue;
         for (int tag = 0; tag < flexin::kTenseWindowCount; ++tag)
-            benchmark::DoNotOptimize(flexin::MarkedLetters(engine, flexin::ShowWindow(engine, tag, {})).data());
+            benchmark::DoNotOptimize(flexin::MarkedLetters(engine, flexin::RecomposeWindow(engine, tag, {})).data());
     }
     state.SetLabel(shipped ? "shipped data" : "generated rules");
 }

@@ -53,9 +53,9 @@ std::vector<std::string> ExportedLines(const Engine& engine, int tag, const Expo
         ForEachLine(engine, tag, [&out](std::string_view line) { out.emplace_back(line); });
         return out;
     }
-    const std::vector<ShownLine> shown = ShowWindow(engine, tag, options.shown);
+    const std::vector<RecomposedLine> shown = RecomposeWindow(engine, tag, options.shown);
     if (!options.marks) {
-        for (const ShownLine& line : shown) out.push_back(line.text);
+        for (const RecomposedLine& line : shown) out.push_back(line.text);
         return out;
     }
     const std::vector<std::vector<ByteRange>> marks = MarkedLetters(engine, shown);
@@ -135,8 +135,8 @@ std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::
         AppendJsonString(out, Title(tag));
         out += ", \"lines\": [";
         const bool recomposed = options.shown != ShownOptions{} || options.marks;
-        const std::vector<ShownLine> shown =
-            recomposed ? ShowWindow(engine, tag, options.shown) : std::vector<ShownLine>{};
+        const std::vector<RecomposedLine> shown =
+            recomposed ? RecomposeWindow(engine, tag, options.shown) : std::vector<RecomposedLine>{};
         bool first = true;
         auto line = [&out, &first](std::string_view text) {
             if (!first) out += ", ";
@@ -144,7 +144,7 @@ std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::
             AppendJsonString(out, text);
         };
         if (recomposed)
-            for (const ShownLine& l : shown) line(l.text);
+            for (const RecomposedLine& l : shown) line(l.text);
         else
             ForEachLine(engine, tag, line);
         out += "]";

@@ -97,13 +97,13 @@ std::vector<ByteRange> DepartingLetters(std::string_view shown, std::string_view
     return {{front - 1, front}};
 }
 
-std::vector<std::vector<ByteRange>> MarkedLetters(const Engine& engine, const std::vector<ShownLine>& lines) {
+std::vector<std::vector<ByteRange>> MarkedLetters(const Engine& engine, const std::vector<RecomposedLine>& lines) {
     std::vector<std::vector<ByteRange>> out(lines.size());
     const Daten& verb = engine.verbTable();
     if (!verb.verb) return out;
     const std::string_view participePresent = verb.slots[0] ? std::string_view(*verb.slots[0]) : "";
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const ShownLine& line = lines[i];
+        const RecomposedLine& line = lines[i];
         if (line.slot < 0) continue;
         std::optional<std::string> regular = RegularForm(*verb.verb, participePresent, line.slot);
         if (!regular) {

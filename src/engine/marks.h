@@ -28,9 +28,9 @@ std::optional<std::string> RegularForm(std::string_view infinitive, std::string_
 // Empty when both are equal.
 std::vector<ByteRange> DepartingLetters(std::string_view shown, std::string_view regular);
 
-// Per line of a window as ShowWindow recomposed it, the marked byte ranges
+// Per line of a window as RecomposeWindow recomposed it, the marked byte ranges
 // of the verb's own form, every alternative; pronouns, auxiliaries and the
 // infinitive are never marked.
-std::vector<std::vector<ByteRange>> MarkedLetters(const Engine& engine, const std::vector<ShownLine>& lines);
+std::vector<std::vector<ByteRange>> MarkedLetters(const Engine& engine, const std::vector<RecomposedLine>& lines);
 
 }  // namespace flexin

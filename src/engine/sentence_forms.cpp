@@ -167,7 +167,7 @@ public:
           auxiliaryIsEtre_(&engine.auxiliaryTable() != &engine.avoirTable()),
           agrees_(EngineAgrees()) {}
 
-    ShownLine Build(const TenseWindowDef& w, Composition c, int line, std::string_view composed);
+    RecomposedLine Build(const TenseWindowDef& w, Composition c, int line, std::string_view composed);
 
 private:
     bool Elides(std::string_view next) const {
@@ -220,7 +220,7 @@ private:
     bool impersonal_;
     bool auxiliaryIsEtre_;
     bool agrees_;
-    ShownLine out_;
+    RecomposedLine out_;
 };
 
 bool LineBuilder::EngineAgrees() const {
@@ -311,8 +311,8 @@ void LineBuilder::AppendInverted(std::string_view word, bool isForm, int person)
     });
 }
 
-ShownLine LineBuilder::Build(const TenseWindowDef& w, Composition c, int line, std::string_view composed) {
-    out_ = ShownLine{};
+RecomposedLine LineBuilder::Build(const TenseWindowDef& w, Composition c, int line, std::string_view composed) {
+    out_ = RecomposedLine{};
     if (composed.empty()) return out_;
     const LineKind kind = KindOf(w, c, line);
     const bool isForm = WordIsVerbForm(w, c) || kind == LineKind::BareParticiple;
@@ -367,7 +367,7 @@ ShownLine LineBuilder::Build(const TenseWindowDef& w, Composition c, int line, s
         }
         // The engine composes it otherwise (a change of its own): show its line.
         if (!negative && out_.text != composed) {
-            out_ = ShownLine{};
+            out_ = RecomposedLine{};
             out_.text = composed;
         }
         return out_;
@@ -429,18 +429,18 @@ ShownLine LineBuilder::Build(const TenseWindowDef& w, Composition c, int line, s
 
 }  // namespace
 
-std::vector<ShownLine> ShowWindow(const Engine& engine, int tag, const ShownOptions& options) {
+std::vector<RecomposedLine> RecomposeWindow(const Engine& engine, int tag, const ShownOptions& options) {
     const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(tag)];
     const Composition c = ModeComposition(w, engine.currentMode());
     LineBuilder builder(engine, options);
-    std::vector<ShownLine> out;
+    std::vector<RecomposedLine> out;
     int line = 0;
     for (std::string_view composed : Lines(engine.window(tag).text, w.lines))
         out.push_back(builder.Build(w, c, line++, composed));
     return out;
 }
 
-std::string JoinLines(const std::vector<ShownLine>& lines) {
+std::string JoinLines(const std::vector<RecomposedLine>& lines) {
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out += "\r\n";

@@ -37,7 +37,7 @@ struct ByteRange {
     friend bool operator==(const ByteRange&, const ByteRange&) = default;
 };
 
-struct ShownLine {
+struct RecomposedLine {
     std::string text;  // empty where the engine's line is
     // Each alternative of the verb's own form in `text`; none where the
     // line shows only pronouns, auxiliaries or the infinitive.
@@ -50,9 +50,9 @@ struct ShownLine {
 
 // Window `tag` as the engine last composed it, recomposed for `options`;
 // one entry per line. With the default options every text is the engine's.
-std::vector<ShownLine> ShowWindow(const Engine& engine, int tag, const ShownOptions& options);
+std::vector<RecomposedLine> RecomposeWindow(const Engine& engine, int tag, const ShownOptions& options);
 
 // The lines' texts joined by CR LF, as ComposedWindow::text.
-std::string JoinLines(const std::vector<ShownLine>& lines);
+std::string JoinLines(const std::vector<RecomposedLine>& lines);
 
 }  // namespace flexin

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/alike.h"
@@ -236,17 +237,36 @@ TEST_F(ExplainedForms, FeminineAndPluralSubjects) {
 }
 
 // The recomposition with nothing asked gives the engine's lines byte for
-// byte, in every window and mode of a sample of the verbs.
-TEST_F(ExplainedForms, DefaultsAreTheEnginesLines) {
+// byte; asked for a form, every line takes it (no line the parse misses
+// keeps the engine's text), in every window and mode of a sample of the verbs.
+TEST_F(ExplainedForms, EveryLineTakesTheFormAsked) {
+    const ShownOptions negative{F::Negative, true, true, false};
+    const ShownOptions question{F::Question, true, true, false};
     for (int i = 0; i < lexicon_.verbliste.count(); i += 37) {
         const Wortarray::Item& item = lexicon_.verbliste.item(i);
         engine_.ShowVerb(item.verb, &item);
         for (Mode mode : kModes) {
             if (!engine_.commandEnabled(mode)) continue;
             engine_.SetMode(mode);
-            for (int tag = 0; tag < kTenseWindowCount; ++tag)
-                ASSERT_EQ(JoinLines(ShowWindow(engine_, tag, {})), engine_.window(tag).text)
-                    << item.verb << " " << kTenseWindows[static_cast<std::size_t>(tag)].name;
+            for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+                const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(tag)];
+                ASSERT_EQ(JoinLines(RecomposeWindow(engine_, tag, {})), engine_.window(tag).text)
+                    << item.verb << w.name;
+                const bool bareParticiples = std::string_view(w.name) == "FPpas" && mode != Mode::Reflexive;
+                const bool indicative = w.lines == 6 && w.name[1] != 'S';
+                const std::vector<RecomposedLine> negated = RecomposeWindow(engine_, tag, negative);
+                const std::vector<RecomposedLine> asked = RecomposeWindow(engine_, tag, question);
+                for (std::size_t line = 0; line < negated.size(); ++line) {
+                    const std::string& n = negated[line].text;
+                    const std::string& q = asked[line].text;
+                    if (!n.empty() && !(bareParticiples && line < 2)) {
+                        EXPECT_NE(n.find(" pas"), std::string::npos) << item.verb << " " << w.name << " " << n;
+                    }
+                    if (!q.empty() && indicative) {
+                        EXPECT_TRUE(q.ends_with(" ?")) << item.verb << " " << w.name << " " << q;
+                    }
+                }
+            }
         }
     }
 }

@@ -126,9 +126,14 @@ bool EndsInParticiple(Composition c, LineKind kind) {
     }
 }
 
-// A line taken apart: [que] [subject] [reflexive pronoun and particle] word rest.
+// Whether a participle is its own plural (assis).
+bool Pluralised(std::string_view masculine) {
+    return !masculine.empty() && (masculine.back() == 's' || masculine.back() == 'x');
+}
+
+// A line taken apart: [que] [subject] [reflexive pronoun and particle] word
+// rest; que and the subject are composed anew, so only their place is kept.
 struct Pieces {
-    std::string_view que;
     std::string_view reflexive;
     std::string_view word;
     std::string_view rest;  // from the space after the word
@@ -190,9 +195,6 @@ private:
     // does not: elles se sont parlé). A participle whose plural is itself
     // (assis) cannot tell, and agrees.
     bool EngineAgrees() const;
-    bool Pluralised(std::string_view masculine) const {
-        return !masculine.empty() && (masculine.back() == 's' || masculine.back() == 'x');
-    }
     std::optional<Pieces> Parse(std::string_view line, Composition c, LineKind kind, int person) const;
     // Appends `word` recording each alternative as the verb's form.
     void AppendWord(std::string_view word, bool isForm) {
@@ -211,6 +213,17 @@ private:
     // The rest of the line, its participle replaced when options make it
     // agree otherwise; records where the participle stands.
     void AppendRest(std::string_view rest, bool participle, bool pluralLine, bool agreesWithSubject);
+    // «que» where the subjunctive has it, and the subject before `next`.
+    void AppendSubject(LineKind kind, int person, std::string_view next) {
+        const std::string_view subject = SubjectWord(person);
+        if (kind == LineKind::Subjunctive) out_.text += Elides(subject) ? "qu'" : "que ";
+        if (person == 0 && Elides(next)) {
+            out_.text += "j'";
+        } else {
+            out_.text += subject;
+            out_.text += ' ';
+        }
+    }
     // The word inverted with its subject pronoun, each alternative: parle-t-il.
     void AppendInverted(std::string_view word, bool isForm, int person);
 
@@ -241,11 +254,7 @@ std::optional<Pieces> LineBuilder::Parse(std::string_view line, Composition c, L
         s.remove_prefix(prefix.size());
         return true;
     };
-    if (kind == LineKind::Subjunctive) {
-        const std::string_view before = s;
-        if (!take("que ") && !take("qu'")) return std::nullopt;
-        p.que = before.substr(0, before.size() - s.size());
-    }
+    if (kind == LineKind::Subjunctive && !take("que ") && !take("qu'")) return std::nullopt;
     if (kind == LineKind::Finite || kind == LineKind::Subjunctive) {
         const auto i = static_cast<std::size_t>(person);
         if (!take(kSubject[i]) && !take(kSubjectElided[i])) return std::nullopt;
@@ -382,48 +391,26 @@ RecomposedLine LineBuilder::Build(const TenseWindowDef& w, Composition c, int li
     const bool participle = EndsInParticiple(c, kind);
     const std::string_view next = pieces->reflexive.empty() ? pieces->word : pieces->reflexive;
 
+    // An infinitive puts «ne pas» before it all; a question is asked of the
+    // indicative and conditional alone, by inversion or with «est-ce que».
+    const bool negated = negative && kind != LineKind::Infinitive;
+    const bool asked = question && kind == LineKind::Finite;
+    const bool inverted = asked && (person != 0 || AnyAlternative(pieces->word, [](std::string_view alt) {
+                                        return std::ranges::find(kJeInversions, alt) != kJeInversions.end();
+                                    }));
     if (kind == LineKind::Infinitive && negative) out_.text += "ne pas ";
-    if (kind == LineKind::Infinitive || (!negative && !(question && kind == LineKind::Finite))) {
-        if (kind == LineKind::Finite || kind == LineKind::Subjunctive) {
-            const std::string_view subject = SubjectWord(person);
-            if (kind == LineKind::Subjunctive) out_.text += Elides(subject) ? "qu'" : "que ";
-            if (person == 0 && Elides(next)) {
-                out_.text += "j'";
-            } else {
-                out_.text += subject;
-                out_.text += ' ';
-            }
-        }
-        out_.text += pieces->reflexive;
-        AppendWord(pieces->word, isForm);
-        AppendRest(pieces->rest, participle, pluralLine, agreesWithSubject);
-        return out_;
-    }
-
-    const bool inverted = question && kind == LineKind::Finite &&
-                          (person != 0 || AnyAlternative(pieces->word, [](std::string_view alt) {
-                               return std::ranges::find(kJeInversions, alt) != kJeInversions.end();
-                           }));
-    if (question && kind == LineKind::Finite && !inverted) out_.text += "est-ce que ";
-    if (!inverted && (kind == LineKind::Finite || kind == LineKind::Subjunctive)) {
-        const std::string_view subject = SubjectWord(person);
-        if (kind == LineKind::Subjunctive) out_.text += Elides(subject) ? "qu'" : "que ";
-        if (person == 0 && !negative && Elides(next)) {
-            out_.text += "j'";
-        } else {
-            out_.text += subject;
-            out_.text += ' ';
-        }
-    }
-    if (negative) out_.text += Ne(next);
+    if (asked && !inverted) out_.text += "est-ce que ";
+    if (!inverted && (kind == LineKind::Finite || kind == LineKind::Subjunctive))
+        AppendSubject(kind, person, negated ? std::string_view("ne") : next);
+    if (negated) out_.text += Ne(next);
     out_.text += pieces->reflexive;
     if (inverted)
         AppendInverted(pieces->word, isForm, person);
     else
         AppendWord(pieces->word, isForm);
-    if (negative) out_.text += " pas";
+    if (negated) out_.text += " pas";
     AppendRest(pieces->rest, participle, pluralLine, agreesWithSubject);
-    if (question && kind == LineKind::Finite) out_.text += " ?";
+    if (asked) out_.text += " ?";
     return out_;
 }
 

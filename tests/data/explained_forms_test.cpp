@@ -42,7 +42,8 @@ protected:
     void Check(std::span<const Case> cases) {
         for (const Case& c : cases) {
             // «se lever», «s'en aller»: as typed into the verb field.
-            const std::optional<PronominalInfinitive> pronominal = ParsePronominal(*Utf8ToCp1252(c.verb));
+            const std::string typed = *Utf8ToCp1252(c.verb);
+            const std::optional<PronominalInfinitive> pronominal = ParsePronominal(typed);
             if (pronominal) {
                 const Wortarray::Item& entry = lexicon_.verbliste.item(IndexOf(std::string(pronominal->infinitive)));
                 engine_.ShowPronominal(entry.verb, &entry, pronominal->particle);

@@ -53,7 +53,8 @@ constexpr Command kCommands[] = {
      {kConjugateOptions, 1, "a VERB"},
      RunConjugate,
      R"(  conjugate VERB [--mode avoir|etre|être|reflexive|passive]
-                 [--format text|json|tsv] [--form negative|question|negative-question]
+                 [--format text|json|tsv]
+                 [--form affirmative|negative|question|negative-question]
                  [--feminine] [--plural] [--both-genders] [--marks]
       The verb as if typed into the verb field with the full list shown:
       mode, status indicators, rule pattern, table number, translation,

@@ -117,11 +117,12 @@ constexpr Command kCommands[] = {
       and no bit of --not. The --*-letters options give a mask by the data
       file's attribute letters instead, so that a digit letter is never
       taken for a number; both forms of one mask add up:
-%LETTERS%      --like VERB instead lists the verbs conjugated like VERB (the same
-      table number; where the rule has none, the same affixes), VERB marked
-      "> ", and says on standard error which model that is and how many
-      verbs share it ("appeler is conjugated like appeler / jeter (table
-      11), 58 verbs"); a VERB no rule conjugates exits with status 1.
+%LETTERS%      --like VERB instead lists the verbs conjugated like VERB (typed as for
+      conjugate; the same table number, where the rule has none the same
+      affixes), VERB marked "> ", and says on standard error which model
+      that is and how many verbs share it ("appeler is conjugated like
+      appeler / jeter (table 11), 167 verbs" on the shipped list); a VERB
+      no rule conjugates exits with status 1.
 )"},
     {"resave",
      {kResaveOptions, 1, "an OUTDIR"},

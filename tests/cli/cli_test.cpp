@@ -365,8 +365,10 @@ TEST(Cli, ListLike) {
     EXPECT_EQ(aimer.status, 0);
     EXPECT_EQ(aimer.out, "> aimer\n  laver\n  parler\n");
     EXPECT_EQ(aimer.err, "flexin-cli: aimer is conjugated like aimer (table 6), 3 verbs\n");
-    // A verb the list lacks is conjugated like the listed ones all the same.
+    // A verb the list lacks is conjugated like the listed ones all the same;
+    // a verb is typed as for conjugate.
     EXPECT_EQ(RunCli({"list", "--like", "chanter"}).out, "  aimer\n  laver\n  parler\n");
+    EXPECT_EQ(RunCli({"list", "--like", "se laver"}).out, "  aimer\n> laver\n  parler\n");
     const Outcome none = RunCli({"list", "--like", "xyzzy"});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");

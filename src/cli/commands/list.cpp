@@ -58,11 +58,12 @@ std::uint16_t ParseLetters(const std::string& text, std::string_view option) {
 
 namespace {
 
-// The verbs conjugated like `verb`, in the list's format, the model on
-// standard error.
-int ListLike(Invocation& call, const std::string& verb) {
+// The verbs conjugated like `typed`, in the list's format, the model on
+// standard error; typed as for conjugate («etre», «se lever»).
+int ListLike(Invocation& call, const std::string& typed) {
     Session* session = call.Load();
     if (!session) return 1;
+    const std::string verb = session->Resolve(typed).verb;
     const std::optional<ConjugationModel> model = session->Model(verb);
     if (!model) {
         call.err() << "flexin-cli: no rule conjugates " << Cp1252ToUtf8(verb) << '\n';

@@ -14,7 +14,11 @@
 
 namespace flexin {
 
-// bejaht, verneint, Frage, verneinte Frage.
+// bejaht, verneint, Frage, verneinte Frage. The question inverts (parle-t-il,
+// ai-je parlé) or, for a first person without a current inversion, asks
+// «est-ce que je parle ?». The subjunctive, the imperative, the infinitives
+// and the participles have no question: a question leaves them affirmative,
+// a negative question negates them. A bare participe passé has no negation.
 enum class SentenceForm : std::uint8_t { Affirmative, Negative, Question, NegativeQuestion };
 
 struct ShownOptions {

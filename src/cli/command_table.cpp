@@ -39,12 +39,15 @@ save failure, damaged data file, a verb no rule matches, a failed write:
 that Windows-1252 cannot hold or that holds a control character.
 )";
 
-constexpr OptionSpec kConjugateOptions[] = {{"--mode", true}, {"--format", true}, {"--ipa", false}};
+constexpr OptionSpec kConjugateOptions[] = {
+    {"--mode", true},      {"--format", true},       {"--form", true}, {"--feminine", false},
+    {"--plural", false},   {"--both-genders", false}, {"--marks", false}, {"--ipa", false},
+};
 constexpr OptionSpec kFormsOptions[] = {{"--pattern", false}, {"--line-buffered", false}};
 constexpr OptionSpec kReverseOptions[] = {{"--explain", false}, {"--line-buffered", false}};
 constexpr OptionSpec kListOptions[] = {
     {"--mask", true}, {"--word", true},       {"--or", true},          {"--and", true},         {"--not", true},
-    {"--verb", true}, {"--or-letters", true}, {"--and-letters", true}, {"--not-letters", true},
+    {"--verb", true}, {"--or-letters", true}, {"--and-letters", true}, {"--not-letters", true}, {"--like", true},
 };
 constexpr OptionSpec kResaveOptions[] = {{"--force", false}};
 constexpr OptionSpec kDrillOptions[] = {{"--mode", true}, {"--strict-accents", false}, {"--format", true}};
@@ -56,6 +59,8 @@ constexpr Command kCommands[] = {
      RunConjugate,
      R"(  conjugate VERB [--mode avoir|etre|être|reflexive|passive]
                  [--format text|json|tsv] [--ipa]
+                 [--form affirmative|negative|question|negative-question]
+                 [--feminine] [--plural] [--both-genders] [--marks]
       The verb as if typed into the verb field with the full list shown:
       mode, status indicators, rule pattern, table number, translation,
       enabled modes, then each of the 22 tense windows (an empty line, its
@@ -80,6 +85,19 @@ constexpr Command kCommands[] = {
       espeak-ng would read with another language's voice, have no IPA (the
       latter counted on standard error). Not in every build ("pronunciation
       not available in this build").
+      --form recomposes every window: negative ("je ne parle pas", "ne pas
+      parler", "ne parlant pas"), question ("parle-t-il ?", "est-ce que je
+      parle ?", "ai-je parlé ?") or both ("ne s'est-il pas levé ?"); the
+      subjunctive, the imperative, the infinitives and the participles have
+      no question and show the negative or affirmative form instead.
+      --feminine says elle, elles and makes the participles feminine where
+      they agree ("elle est allée", not "elle a parlé"); --plural makes the
+      participles of the windows without persons plural ("être allés");
+      --both-genders names the third persons "il/elle/on", "ils/elles".
+      --marks marks the letters where a form departs from the regular
+      pattern of its group (parler, finir, vendre): in brackets in text and
+      TSV ("j'appel[l]e"), and in JSON as "marks", per line a list of
+      [start, end) character ranges of its text.
 )"},
     {"forms",
      {kFormsOptions, 0, ""},
@@ -108,7 +126,7 @@ constexpr Command kCommands[] = {
      {kListOptions, 0, ""},
      RunList,
      R"(  list [--mask M] [--word W] [--or N] [--and N] [--not N] [--verb V]
-       [--or-letters L] [--and-letters L] [--not-letters L]
+       [--or-letters L] [--and-letters L] [--not-letters L] [--like VERB]
       Applies the wildcard mask, the conjugated word and the three attribute
       masks (decimal or 0x hex) once to the full list and prints the shown
       list; the selected entry (nearest to V) is marked "> ". A verb is
@@ -116,7 +134,13 @@ constexpr Command kCommands[] = {
       and no bit of --not. The --*-letters options give a mask by the data
       file's attribute letters instead, so that a digit letter is never
       taken for a number; both forms of one mask add up:
-%LETTERS%)"},
+%LETTERS%      --like VERB instead lists the verbs conjugated like VERB (typed as for
+      conjugate; the same table number, where the rule has none the same
+      affixes), VERB marked "> ", and says on standard error which model
+      that is and how many verbs share it ("appeler is conjugated like
+      appeler / jeter (table 11), 167 verbs" on the shipped list); a VERB
+      no rule conjugates exits with status 1.
+)"},
     {"resave",
      {kResaveOptions, 1, "an OUTDIR"},
      RunResave,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/conjugate.h"
+#include "engine/pronouns.h"
 #include "lexicon/attributes.h"
 #include "lexicon/pattern.h"
 
@@ -17,26 +18,10 @@ constexpr std::uint16_t kAuxiliaryAttributes = kAttrAvoir | kAttrEtre | kAttrRef
 constexpr std::uint32_t kAvoirDefaults = kAttrAvoir | kAttrIntransitive | kAttrTransitive | kAttrReflexive;
 constexpr std::uint32_t kEtreDefaults = kAttrEtre | kAttrIntransitive | kAttrTransitive | kAttrReflexive;
 
-// Views, not C strings: the lines append them by the hundred per verb.
-constexpr std::array<std::string_view, 6> kSubject = {"je ", "tu ", "il ", "nous ", "vous ", "ils "};
-constexpr std::array<std::string_view, 6> kSubjectElided = {"j'", "tu ", "il ", "nous ", "vous ", "ils "};
-constexpr std::array<std::string_view, 6> kReflexive = {"me ", "te ", "se ", "nous ", "vous ", "se "};
-constexpr std::array<std::string_view, 6> kReflexiveElided = {"m'", "t'", "s'", "nous ", "vous ", "s'"};
-constexpr std::array<std::string_view, 3> kImperativeReflexive = {"toi", "nous", "vous"};
 constexpr std::string_view kAvoirText = "avoir";
 constexpr std::string_view kEtreText = "\xEAtre";
 constexpr std::string_view kAllerText = "aller";
 constexpr char kCircumflexU = '\xFB';
-
-// Letters before which je, me, te, se and que lose their vowel; "h" is
-// decided per verb.
-constexpr std::array<bool, 256> kElisionLetters = [] {
-    std::array<bool, 256> t{};
-    for (unsigned char c : std::string_view("AEHIOUaeiou\x8C\x9C")) t[c] = true;
-    for (unsigned c = 0xC0; c <= 0xFC; ++c) t[c] = true;
-    for (unsigned c : {0xC7u, 0xD0u, 0xD1u, 0xD7u, 0xDDu, 0xDEu, 0xDFu, 0xE7u, 0xF0u, 0xF1u, 0xF7u}) t[c] = false;
-    return t;
-}();
 
 using Form = std::optional<std::string_view>;
 

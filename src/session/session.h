@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/alike.h"
 #include "engine/engine.h"
 #include "engine/explain.h"
 #include "lexicon/daten.h"
@@ -65,6 +66,10 @@ public:
     // when the verb does not allow it.
     void SetMode(Mode mode);
     void LoadIndicatorTexts(const StringTable& strings) { engine_.LoadIndicatorTexts(strings); }
+
+    // «Konjugiert wie …»: the model `verb` follows and the verbs sharing it,
+    // as the rules and the list are now (nothing when no rule conjugates it).
+    std::optional<ConjugationModel> Model(std::string_view verb) const { return ModelOf(lexicon_, verb); }
 
     // --- filtering and reverse lookup ---
 

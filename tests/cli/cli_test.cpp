@@ -349,6 +349,49 @@ TEST(Cli, Reverse) {
     EXPECT_EQ(out.str(), "\n\n");
 }
 
+// --marks: character ranges per line in JSON (é is one character), brackets
+// in text; the sentence options recompose the lines.
+TEST(Cli, ConjugateMarksAndForms) {
+    const Outcome json = RunCli({"conjugate", "appeler", "--format", "json", "--marks"});
+    EXPECT_EQ(json.status, 0);
+    const auto lines = Lines(json.out);
+    ASSERT_EQ(lines.size(), 1u + 22 + 1);
+    EXPECT_NE(lines[1].find("\"marks\": [[[7, 8]], [[8, 9]], [[8, 9]], [], [], [[9, 10]]]}"), std::string::npos)
+        << lines[1];
+    // The participle window: appelé, appelée, ayant appelé, nothing marked.
+    EXPECT_NE(lines[13].find("\"marks\": [[], [], []]}"), std::string::npos) << lines[13];
+    // je vais, tu vas, il va: the form marked whole, never its pronoun.
+    const std::string aller = RunCli({"conjugate", "aller", "--format", "json", "--marks"}).out;
+    EXPECT_NE(aller.find("\"marks\": [[[3, 7]], [[3, 6]], [[3, 5]], [], [], [[4, 8]]]}"), std::string::npos) << aller;
+
+    const auto text = Lines(RunCli({"conjugate", "appeler", "--marks"}).out);
+    EXPECT_NE(std::ranges::find(text, "j'appel[l]e"), text.end());
+    const auto tsv =
+        Lines(RunCli({"conjugate", "aller", "--format", "tsv", "--form", "negative-question", "--feminine"}).out);
+    ASSERT_EQ(tsv.size(), 22u);
+    // \u00e9 rather than its UTF-8 bytes: the letter after it is no hex digit.
+    EXPECT_EQ(tsv[5],
+              "INDICATIF Pass\u00e9 compos\u00e9\tne suis-je pas all\u00e9e ?\tn'es-tu pas all\u00e9e ?\t"
+              "n'est-elle pas all\u00e9e ?\tne sommes-nous pas all\u00e9es ?\tn'\u00eates-vous pas all\u00e9es ?\t"
+              "ne sont-elles pas all\u00e9es ?");
+    EXPECT_EQ(RunCli({"conjugate", "aimer", "--form", "maybe"}).status, 2);
+}
+
+// list --like: the list's format, the model on standard error.
+TEST(Cli, ListLike) {
+    const Outcome aimer = RunCli({"list", "--like", "aimer"});
+    EXPECT_EQ(aimer.status, 0);
+    EXPECT_EQ(aimer.out, "> aimer\n  laver\n  parler\n");
+    EXPECT_EQ(aimer.err, "flexin-cli: aimer is conjugated like aimer (table 6), 3 verbs\n");
+    // A verb the list lacks is conjugated like the listed ones all the same;
+    // a verb is typed as for conjugate.
+    EXPECT_EQ(RunCli({"list", "--like", "chanter"}).out, "  aimer\n  laver\n  parler\n");
+    EXPECT_EQ(RunCli({"list", "--like", "se laver"}).out, "  aimer\n> laver\n  parler\n");
+    const Outcome none = RunCli({"list", "--like", "xyzzy"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+}
+
 TEST(Cli, List) {
     EXPECT_EQ(RunCli({"list", "--mask", "p*", "--verb", "pa"}).out, "> parler\n  payer\n  placer\n  pleuvoir\n");
     EXPECT_EQ(RunCli({"list", "--or", "0x20"}).out, "> pleuvoir\n");

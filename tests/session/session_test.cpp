@@ -142,6 +142,23 @@ TEST_F(SessionTest, RuleEditsAreSeenByConjugationAndLookup) {
     EXPECT_EQ(Found(session.Reverse("aimames"), "aimer"), "absent");
 }
 
+// «Konjugiert wie»: the verbs alike follow every edit of verbs and rules.
+TEST_F(SessionTest, ModelFollowsVerbAndRuleEdits) {
+    EXPECT_EQ(session.Model("aimer")->verbs, V{"aimer"});
+    session.InsertVerb(InsertionIndex(session.visibleList(), "parler"), "parler", {kAttrAvoir, "sprechen"});
+    EXPECT_EQ(session.Model("aimer")->verbs, (V{"aimer", "parler"}));
+    // A rule of its own, with other affixes and another table: parler leaves the model.
+    Daten parler = *session.lexicon().regelliste[RuleOf("aimer")].rule;
+    parler.tableNumber = static_cast<std::int16_t>(parler.tableNumber + 1);
+    parler.slots[kFirstPluralPast] = "ames";
+    const std::size_t added = session.AddRule("parl=er", parler);
+    EXPECT_EQ(session.Model("aimer")->verbs, V{"aimer"});
+    EXPECT_EQ(session.Model("parler")->verbs, V{"parler"});
+    session.DeleteRule(added);
+    session.DeleteVerb(IndexOfVerb(session.visibleList(), "parler"));
+    EXPECT_EQ(session.Model("aimer")->verbs, V{"aimer"});
+}
+
 TEST_F(SessionTest, RuleDeletedLeavesVerbsWithoutRule) {
     session.DeleteRule(RuleOf("finir"));
     ShowTyped("finir");

@@ -29,6 +29,15 @@ Format ParseFormat(const std::string& text) {
     throw UsageError("unknown format: " + text + " (text, json, tsv)");
 }
 
+SentenceForm ParseSentenceForm(const std::string& text) {
+    if (text == "affirmative") return SentenceForm::Affirmative;
+    if (text == "negative") return SentenceForm::Negative;
+    if (text == "question") return SentenceForm::Question;
+    if (text == "negative-question") return SentenceForm::NegativeQuestion;
+    throw UsageError("unknown form: " + text + " (affirmative, negative, question, negative-question)");
+}
+
+
 // Calls f with each '\n'-ended line of the engine's JSON or TSV output.
 template <class F>
 void ForEachLine(std::string_view text, F&& f) {
@@ -42,27 +51,17 @@ void ForEachLine(std::string_view text, F&& f) {
 // The UTF-8 IPA of every line of every window, empty lines kept.
 using WindowsIpa = std::vector<std::vector<std::string>>;
 
-std::vector<std::string_view> WindowLines(const Engine& engine, int tag) {
-    std::vector<std::string_view> lines;
-    std::string_view text = engine.window(tag).text;
-    for (int i = 0; i < kTenseWindows[static_cast<std::size_t>(tag)].lines; ++i) {
-        const std::size_t end = text.find("\r\n");
-        lines.push_back(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 2);
-    }
-    return lines;
-}
-
-WindowsIpa IpaOfWindows(const Engine& engine, LineIpa& ipa) {
+// Of the lines as shown: negated, questioned or feminine when so asked.
+WindowsIpa IpaOfWindows(const Engine& engine, const ExportOptions& options, LineIpa& ipa) {
     WindowsIpa windows;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         std::vector<std::string>& lines = windows.emplace_back();
-        for (std::string_view line : WindowLines(engine, tag)) lines.push_back(ipa.Of(line));
+        for (const std::string& line : ExportedLines(engine, tag, options)) lines.push_back(ipa.Of(line));
     }
     return windows;
 }
 
-void PrintText(const Engine& engine, const WindowsIpa* ipa, std::ostream& out) {
+void PrintText(const Engine& engine, const ExportOptions& options, const WindowsIpa* ipa, std::ostream& out) {
     out << "mode: " << ModeName(engine.currentMode()) << '\n';
     std::string indicators;
     for (int panel = 1; panel <= 8; ++panel) {
@@ -84,7 +83,7 @@ void PrintText(const Engine& engine, const WindowsIpa* ipa, std::ostream& out) {
     out << "enabled: " << enabled << '\n';
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         out << '\n' << Cp1252ToUtf8(kTenseWindows[static_cast<std::size_t>(tag)].title) << '\n';
-        const std::vector<std::string_view> lines = WindowLines(engine, tag);
+        const std::vector<std::string> lines = ExportedLines(engine, tag, options);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             out << Cp1252ToUtf8(lines[i]);
             if (ipa && !(*ipa)[static_cast<std::size_t>(tag)][i].empty())
@@ -164,6 +163,12 @@ int RunConjugate(Invocation& call) {
     if (auto f = args.Option("--format")) format = ParseFormat(*f);
     std::optional<LineIpa> lineIpa;
     if (args.Flag("--ipa")) lineIpa.emplace();
+    ExportOptions options;
+    if (auto f = args.Option("--form")) options.shown.form = ParseSentenceForm(*f);
+    options.shown.feminine = args.Flag("--feminine");
+    options.shown.plural = args.Flag("--plural");
+    options.shown.bothGenders = args.Flag("--both-genders");
+    options.marks = args.Flag("--marks");
 
     Session* session = call.Load();
     if (!session) return 1;
@@ -187,15 +192,16 @@ int RunConjugate(Invocation& call) {
     const bool noRule = engine.statusPanel(9).empty();
     if (noRule) err << "flexin-cli: no rule conjugates " << Cp1252ToUtf8(verb.verb) << '\n';
     const std::optional<WindowsIpa> ipa =
-        lineIpa ? std::optional<WindowsIpa>(IpaOfWindows(engine, *lineIpa)) : std::nullopt;
+        lineIpa ? std::optional<WindowsIpa>(IpaOfWindows(engine, options, *lineIpa)) : std::nullopt;
     if (format == Format::Json) {
-        const std::string json = Cp1252ToUtf8(ConjugationAsJson(engine, verb.verb, ModeName(engine.currentMode())));
+        const std::string json =
+            Cp1252ToUtf8(ConjugationAsJson(engine, verb.verb, ModeName(engine.currentMode()), options));
         out << (ipa ? WithIpa(json, *ipa) : json);
     } else if (format == Format::Tsv) {
-        const std::string tsv = Cp1252ToUtf8(ConjugationAsTsv(engine));
+        const std::string tsv = Cp1252ToUtf8(ConjugationAsTsv(engine, options));
         out << (ipa ? WithIpaRows(tsv, *ipa) : tsv);
     } else {
-        PrintText(engine, ipa ? &*ipa : nullptr, out);
+        PrintText(engine, options, ipa ? &*ipa : nullptr, out);
     }
     if (lineIpa && lineIpa->foreignLines() > 0)
         err << "flexin-cli: " << lineIpa->foreignLines()

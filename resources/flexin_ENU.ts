@@ -943,6 +943,16 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Indirect reflexive</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» is an indirect object: reflexive compound tenses do not agree (ils se sont parlé)</translation>
+    </message>
+    <message>
         <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
         <translation>A&amp;frica</translation>

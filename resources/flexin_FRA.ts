@@ -943,6 +943,16 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Pronominal indirect</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» est complément d'objet indirect : participe invariable aux temps composés pronominaux (ils se sont parlé)</translation>
+    </message>
+    <message>
         <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
         <translation>Afr&amp;ique</translation>

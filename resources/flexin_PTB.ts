@@ -943,6 +943,16 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Reflexivo indireto</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» é objeto indireto: particípio invariável nos tempos compostos reflexivos (ils se sont parlé)</translation>
+    </message>
+    <message>
         <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
         <translation>Áf&amp;rica</translation>

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/conjugate.h"
@@ -78,11 +79,12 @@ bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
 // the running refresh.
 class LineWriter {
 public:
-    LineWriter(std::string& out, const Engine& engine, bool auxiliaryIsEtre, bool hAspire)
+    LineWriter(std::string& out, const Engine& engine, bool auxiliaryIsEtre, bool hAspire, bool agrees)
         : out_(out),
           engine_(engine),
           auxiliaryIsEtre_(auxiliaryIsEtre),
           hAspire_(hAspire),
+          agrees_(agrees),
           particle_(engine.particle()),
           participle_(SlotText(engine.verbTable(), 1)) {}
 
@@ -107,7 +109,7 @@ private:
     }
     void Tail(int i) {
         out_ += ' ';
-        if (i >= 3 && auxiliaryIsEtre_)
+        if (i >= 3 && auxiliaryIsEtre_ && agrees_)
             Plural(*participle_);
         else
             out_ += *participle_;
@@ -161,6 +163,7 @@ private:
     const Engine& engine_;
     bool auxiliaryIsEtre_;
     bool hAspire_;
+    bool agrees_;  // the participle after être takes the subject's number
     const PronominalParticle* particle_;
     Form participle_;
 };
@@ -497,6 +500,12 @@ const Daten& Engine::Table(VerbTableId id) const {
     return verb_;
 }
 
+bool Engine::IndirectReflexive() const {
+    if (flags_ & kAttrIndirectReflexive) return true;
+    if (!particle_ || !verb_.verb) return false;
+    return std::ranges::find(particle_->indirectWith, std::string_view(*verb_.verb)) != particle_->indirectWith.end();
+}
+
 void Engine::ComposeWindow(std::string& out, int window, std::uint32_t flags) const {
     const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(window)];
     // What the mode makes of the window is the same on every line.
@@ -514,7 +523,8 @@ void Engine::ComposeWindow(std::string& out, int window, std::uint32_t flags) co
     // A table whose verb has no rule (avoir, être or aller missing from the
     // data) gives no line at all rather than a torn one.
     if (table && !table->verb) c = Composition::None;
-    LineWriter writer(out, *this, auxiliaryIsEtre_, (flags_ & kAttrHAspire) != 0);
+    LineWriter writer(out, *this, auxiliaryIsEtre_, (flags_ & kAttrHAspire) != 0,
+                      (flags & kAttrReflexive) == 0 || !IndirectReflexive());
     for (int line = 0; line < w.lines; ++line) {
         if (line > 0) out += "\r\n";
         if (c == Composition::None || !LineShown(w, line, flags)) continue;

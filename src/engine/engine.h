@@ -138,6 +138,8 @@ private:
     // empty.
     void ComposeWindow(std::string& out, int window, std::uint32_t flags) const;
     void Conjugate(Daten& table, std::string_view verb);
+    // Whether the verb shown reflexively has «se» as its indirect object.
+    bool IndirectReflexive() const;
 
     const Lexicon& lexicon_;
     // Compiled on the first conjugation after a change of the lexicon.

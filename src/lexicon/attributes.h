@@ -25,6 +25,9 @@ inline constexpr std::uint16_t notInListBit = 0x0080;
 inline constexpr std::uint16_t kAttrAfrica = 0x0100;
 inline constexpr std::uint16_t kAttrBelgium = 0x0200;
 inline constexpr std::uint16_t kAttrCanada = 0x0400;
+// «se» is the indirect object (se parler, se nuire): the reflexive compound
+// forms do not agree.
+inline constexpr std::uint16_t kAttrIndirectReflexive = 0x0800;
 inline constexpr std::uint16_t kAttrHAspire = 0x4000;
 inline constexpr std::uint16_t kAttrArgot = 0x8000;
 
@@ -75,6 +78,9 @@ inline constexpr VerbAttribute kVerbAttributes[] = {
      AttributeGroup::Attributes, "Passive",      "Passiv",              "Konjugation im Passiv möglich"},
     {kAttrHAspire,      'H', "h aspir\xC3\xA9",  std::nullopt,            false,
      AttributeGroup::Attributes, "HAspire",      "h aspiré",            ""},
+    {kAttrIndirectReflexive, 'N', "indirect reflexive", std::nullopt,     false,
+     AttributeGroup::Attributes, "IndirectReflexive", "Reflexiv indirekt",
+     "«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)"},
     {kAttrAfrica,       '1', "Africa",           kAfricaTypeString,       true,
      AttributeGroup::Region,     "Afrika",       "A&frika",             "Verb aus dem afrikanischen Sprachraum"},
     {kAttrBelgium,      '2', "Belgium",          kBelgiumTypeString,      true,

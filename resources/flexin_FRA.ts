@@ -950,7 +950,17 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     <message>
         <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
         <comment>IndirectReflexive.hint</comment>
-        <translation>«se» est complément d'objet indirect : participe invariable aux temps composés pronominaux (ils se sont parlé)</translation>
+        <translation>«se» est complément d&apos;objet indirect : participe invariable aux temps composés pronominaux (ils se sont parlé)</translation>
+    </message>
+    <message>
+        <source>Nur reziprok</source>
+        <comment>Reciprocal.caption</comment>
+        <translation>Réciproque seulement</translation>
+    </message>
+    <message>
+        <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
+        <comment>Reciprocal.hint</comment>
+        <translation>Verbe seulement réciproque (s&apos;entraider) : personnes du pluriel seules</translation>
     </message>
     <message>
         <source>A&amp;frika</source>
@@ -1684,6 +1694,26 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
         <comment>XFoutre.hint</comment>
         <translation>Conjugaison particulière, seulement pour « foutre »</translation>
+    </message>
+    <message>
+        <source>Reflexiv unpersönlich</source>
+        <comment>ReflexiveImpersonal.caption</comment>
+        <translation>Pronominal impersonnel</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
+        <comment>ReflexiveImpersonal.hint</comment>
+        <translation>Emploi pronominal seulement impersonnel : il s&apos;agit</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Präsens</source>
+        <comment>ReflexiveDefective.caption</comment>
+        <translation>Pronominal au présent</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
+        <comment>ReflexiveDefective.hint</comment>
+        <translation>Emploi pronominal seulement au présent, à l&apos;imparfait et au participe présent : se mourir</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>

@@ -59,12 +59,32 @@ bool IsImperative(const TenseWindowDef& w) {
     return w.first.kind == FormSource::Kind::Slots && w.first.firstSlot == kImperativeSlot;
 }
 
+// The windows of a defective reflexive use (se mourir): présent,
+// imparfait, participe présent and the infinitive.
+bool DefectiveReflexiveWindow(const TenseWindowDef& w) {
+    if (w.first.kind == FormSource::Kind::VerbInfinitive) return true;
+    if (w.first.kind != FormSource::Kind::Slots || w.first.table != VerbTableId::Verb) return false;
+    const int first = w.first.firstSlot;
+    return first == kSlotGroups[0].first || first == kSlotGroups[1].first || first == kSlotGroups[2].first;
+}
+
 bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
+    if (flags & kAttrReflexive) {
+        if ((flags & kRuleReflexiveDefective) && !DefectiveReflexiveWindow(w)) return false;
+        if (flags & kRuleReflexiveImpersonal) flags |= kAttrImpersonal;
+    }
     // Nobody is given an order to rain: an impersonal verb has no imperative.
     if ((flags & kAttrImpersonal) && IsImperative(w)) return false;
+    // Nobody helps each other alone: ils s'entraident, entraidons-nous.
+    if ((flags & kAttrReciprocal) && line < (w.lines == 6 ? 3 : IsImperative(w) ? 1 : 0)) return false;
     const bool compound = w.active == Composition::Compound || w.active == Composition::SubjunctiveCompound;
     const bool imperativePasse = w.active == Composition::ImperativeCompound;
-    if (flags & kRuleNoTC) return !compound && !imperativePasse;
+    if (flags & kRuleNoTC) {
+        if (compound || imperativePasse) return false;
+        // il va seoir, ils vont seoir: the persons of the simple tenses.
+        if ((flags & kRuleSp3x) && w.active == Composition::FuturCompose) return line == 2 || line == 5;
+        return true;
+    }
     // Passé simple and subjonctif imparfait of the auxiliary.
     if (flags & kRuleXFoutre) return !IsAuxiliarySlots(w.first, 15) && !IsAuxiliarySlots(w.first, 33);
     if (flags & kRuleSp3x) {
@@ -79,12 +99,14 @@ bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
 // the running refresh.
 class LineWriter {
 public:
-    LineWriter(std::string& out, const Engine& engine, bool auxiliaryIsEtre, bool hAspire, bool agrees)
+    LineWriter(std::string& out, const Engine& engine, bool auxiliaryIsEtre, bool hAspire, bool agrees,
+               bool feminine)
         : out_(out),
           engine_(engine),
           auxiliaryIsEtre_(auxiliaryIsEtre),
           hAspire_(hAspire),
           agrees_(agrees),
+          feminine_(feminine),
           particle_(engine.particle()),
           participle_(SlotText(engine.verbTable(), 1)) {}
 
@@ -163,7 +185,8 @@ private:
     const Engine& engine_;
     bool auxiliaryIsEtre_;
     bool hAspire_;
-    bool agrees_;  // the participle after être takes the subject's number
+    bool agrees_;    // the participle after être takes the subject's number
+    bool feminine_;  // the participle has a feminine
     const PronominalParticle* particle_;
     Form participle_;
 };
@@ -198,6 +221,7 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
             Tail(i + 2);
             return;
         case C::Participles:
+            if (i == 1 && !feminine_) return;
             if (i < 2)
                 Compose(C::FormOnly, i, f);
             else
@@ -500,6 +524,11 @@ const Daten& Engine::Table(VerbTableId id) const {
     return verb_;
 }
 
+bool Engine::ParticipleAgrees() const {
+    if (flags_ & (kAttrTransitive | kAttrEtre | kAttrPassive)) return true;
+    return (flags_ & kAttrReflexive) && !(flags_ & kRuleReflexiveImpersonal) && !IndirectReflexive();
+}
+
 bool Engine::IndirectReflexive() const {
     if (flags_ & kAttrIndirectReflexive) return true;
     if (!particle_ || !verb_.verb) return false;
@@ -524,10 +553,12 @@ void Engine::ComposeWindow(std::string& out, int window, std::uint32_t flags) co
     // data) gives no line at all rather than a torn one.
     if (table && !table->verb) c = Composition::None;
     LineWriter writer(out, *this, auxiliaryIsEtre_, (flags_ & kAttrHAspire) != 0,
-                      (flags & kAttrReflexive) == 0 || !IndirectReflexive());
+                      (flags & kAttrReflexive) == 0 || !IndirectReflexive(), ParticipleAgrees());
+    // A reciprocal verb has no singular in any mode.
+    const std::uint32_t shown = flags | (flags_ & kAttrReciprocal);
     for (int line = 0; line < w.lines; ++line) {
         if (line > 0) out += "\r\n";
-        if (c == Composition::None || !LineShown(w, line, flags)) continue;
+        if (c == Composition::None || !LineShown(w, line, shown)) continue;
         Form f;
         switch (source->kind) {
             case FormSource::Kind::None: break;

@@ -140,6 +140,10 @@ private:
     void Conjugate(Daten& table, std::string_view verb);
     // Whether the verb shown reflexively has «se» as its indirect object.
     bool IndirectReflexive() const;
+    // Whether the verb has a use whose participle agrees (a direct object,
+    // être, a reflexive «se» as direct object); none has a feminine: elle
+    // a existé, never «existée».
+    bool ParticipleAgrees() const;
 
     const Lexicon& lexicon_;
     // Compiled on the first conjugation after a change of the lexicon.

@@ -28,6 +28,8 @@ inline constexpr std::uint16_t kAttrCanada = 0x0400;
 // «se» is the indirect object (se parler, se nuire): the reflexive compound
 // forms do not agree.
 inline constexpr std::uint16_t kAttrIndirectReflexive = 0x0800;
+// Reciprocal only (s'entraider): no singular person.
+inline constexpr std::uint16_t kAttrReciprocal = 0x2000;
 inline constexpr std::uint16_t kAttrHAspire = 0x4000;
 inline constexpr std::uint16_t kAttrArgot = 0x8000;
 
@@ -38,6 +40,11 @@ inline constexpr std::uint32_t kRuleNoFutur = 0x00010000;
 inline constexpr std::uint32_t kRuleNoTC = 0x00020000;
 inline constexpr std::uint32_t kRuleSp3x = 0x00040000;
 inline constexpr std::uint32_t kRuleXFoutre = 0x00080000;
+// The reflexive use is impersonal: il s'agit, il s'est agi.
+inline constexpr std::uint32_t kRuleReflexiveImpersonal = 0x00100000;
+// The reflexive use has only the présent, the imparfait and the participe
+// présent: je me meurs, il se mourait, se mourant.
+inline constexpr std::uint32_t kRuleReflexiveDefective = 0x00200000;
 
 // Where «Verbattribute» puts an attribute's box.
 enum class AttributeGroup { Attributes, Region };
@@ -81,6 +88,9 @@ inline constexpr VerbAttribute kVerbAttributes[] = {
     {kAttrIndirectReflexive, 'N', "indirect reflexive", std::nullopt,     false,
      AttributeGroup::Attributes, "IndirectReflexive", "Reflexiv indirekt",
      "«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)"},
+    {kAttrReciprocal,   'R', "reciprocal",       std::nullopt,            false,
+     AttributeGroup::Attributes, "Reciprocal",   "Nur reziprok",
+     "Nur reziprok gebraucht (s'entraider): nur die Personen des Plurals"},
     {kAttrAfrica,       '1', "Africa",           kAfricaTypeString,       true,
      AttributeGroup::Region,     "Afrika",       "A&frika",             "Verb aus dem afrikanischen Sprachraum"},
     {kAttrBelgium,      '2', "Belgium",          kBelgiumTypeString,      true,
@@ -133,6 +143,7 @@ inline constexpr auto kVerbLetters = [] {
 inline constexpr LetterBit kRuleLetters[] = {
     {'a', kRuleAvoir}, {'e', kRuleEtre},  {'F', kRuleNoFutur},
     {'T', kRuleNoTC},  {'P', kRuleSp3x},  {'X', kRuleXFoutre},
+    {'I', kRuleReflexiveImpersonal},        {'D', kRuleReflexiveDefective},
 };
 
 }  // namespace flexin

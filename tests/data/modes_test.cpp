@@ -48,10 +48,107 @@ TEST_F(LearnerModes, EveryListedIndirectReflexiveVerbIsInvariable) {
         Show(verb);
         engine_.SetMode(Mode::Reflexive);
         ASSERT_EQ(engine_.currentMode(), Mode::Reflexive) << verb;
-        const Strings singular = Lines("FIpasc");
-        const std::string participle = singular[0].substr(singular[0].rfind(' ') + 1);
-        for (const std::string& line : singular)
+        const std::string having = Lines("FPpas")[0];  // s'étant parlé
+        const std::string participle = having.substr(having.rfind(' ') + 1);
+        for (const std::string& line : Lines("FIpasc")) {
+            if (line.empty()) continue;  // the singular of a reciprocal verb
             EXPECT_EQ(line.substr(line.rfind(' ') + 1), participle) << verb << ": " << line;
+        }
+    }
+}
+
+// Only the persons and windows the verb has: the compound tenses keep to
+// the persons of the simple ones.
+TEST_F(LearnerModes, PersonsAndWindowsThatExist) {
+    const Strings none6(6, "");
+    const Strings none3(3, "");
+    const struct {
+        const char* verb;
+        Mode mode;
+        const char* window;
+        Strings lines;
+    } cases[] = {
+        {"s'agir", Mode::Reflexive, "FIpre", {"", "", "il s'agit", "", "", ""}},
+        {"s'agir", Mode::Reflexive, "FIpasc", {"", "", "il s'est agi", "", "", ""}},
+        {"s'agir", Mode::Reflexive, "FIMpre", none3},
+        {"agir",
+         Mode::Avoir,
+         "FIpre",
+         {"j'agis", "tu agis", "il agit", "nous agissons", "vous agissez", "ils agissent"}},
+        {"se mourir",
+         Mode::Reflexive,
+         "FIpre",
+         {"je me meurs", "tu te meurs", "il se meurt", "nous nous mourons", "vous vous mourez", "ils se meurent"}},
+        {"se mourir",
+         Mode::Reflexive,
+         "FIimp",
+         {"je me mourais", "tu te mourais", "il se mourait", "nous nous mourions", "vous vous mouriez",
+          "ils se mouraient"}},
+        {"se mourir", Mode::Reflexive, "FPpre", {"se mourant"}},
+        {"se mourir", Mode::Reflexive, "FIpasc", none6},
+        {"se mourir", Mode::Reflexive, "FIfut", none6},
+        {"se mourir", Mode::Reflexive, "FSpre", none6},
+        {"se mourir", Mode::Reflexive, "FIMpre", none3},
+        {"se mourir", Mode::Reflexive, "FINpas", {""}},
+        {"mourir",
+         Mode::Etre,
+         "FIpasc",
+         {"je suis mort", "tu es mort", "il est mort", "nous sommes morts", "vous êtes morts", "ils sont morts"}},
+        {"résulter", Mode::Avoir, "FIpre", {"", "", "il résulte", "", "", "ils résultent"}},
+        {"résulter", Mode::Etre, "FIpasc", {"", "", "il est résulté", "", "", "ils sont résultés"}},
+        {"résulter", Mode::Avoir, "FIMpre", none3},
+        {"braire", Mode::Avoir, "FIpasc", {"", "", "il a brait", "", "", "ils ont brait"}},
+        {"braire", Mode::Avoir, "FIfutc", {"", "", "il va braire", "", "", "ils vont braire"}},
+        {"seoir", Mode::Etre, "FIfutc", {"", "", "il va seoir", "", "", "ils vont seoir"}},
+        {"seoir", Mode::Etre, "FIpasc", none6},
+        {"s'entraider",
+         Mode::Reflexive,
+         "FIpasc",
+         {"", "", "", "nous nous sommes entraidés", "vous vous êtes entraidés", "ils se sont entraidés"}},
+        {"s'entre-tuer", Mode::Reflexive, "FIMpre", {"", "entre-tuons-nous", "entre-tuez-vous"}},
+        {"s'entraimer",
+         Mode::Reflexive,
+         "FIpre",
+         {"", "", "", "nous nous entraimons", "vous vous entraimez", "ils s'entraiment"}},
+    };
+    for (const auto& c : cases) {
+        Show(c.verb);
+        engine_.SetMode(c.mode);
+        ASSERT_EQ(engine_.currentMode(), c.mode) << c.verb;
+        EXPECT_EQ(Lines(c.window), c.lines) << c.verb << " " << c.window;
+    }
+}
+
+TEST_F(LearnerModes, EveryListedReciprocalVerbHasOnlyThePlural) {
+    const std::vector<std::string> verbs = test::DataList("reciprocal-verbs.txt");
+    ASSERT_FALSE(verbs.empty());
+    for (const std::string& verb : verbs) {
+        const Wortarray::Item* entry = Entry(*Utf8ToCp1252(verb));
+        ASSERT_NE(entry, nullptr) << verb;
+        EXPECT_TRUE(entry->wort.attributes & kAttrReciprocal) << verb;
+        Show(verb);
+        for (const char* window : {"FIpre", "FIpasc", "FSpre", "FIfutc"}) {
+            const Strings lines = Lines(window);
+            for (std::size_t person = 0; person < lines.size(); ++person)
+                EXPECT_EQ(lines[person].empty(), person < 3) << verb << " " << window << " " << lines[person];
+        }
+    }
+}
+
+// A participle that never agrees has no feminine: elle a existé.
+TEST_F(LearnerModes, FeminineParticipleOnlyWhereItAgrees) {
+    const struct {
+        const char* verb;
+        const char* feminine;
+    } cases[] = {
+        {"exister", ""},    {"sembler", ""},    {"dormir", ""},       {"agir", ""},         {"hésiter", ""},
+        {"voyager", ""},    {"mentir", ""},     {"appartenir", ""},   {"correspondre", ""}, {"réagir", ""},
+        {"neiger", ""},     {"falloir", ""},    {"plaire", ""},       {"nuire", ""},        {"aimer", "aimée"},
+        {"venir", "venue"}, {"laver", "lavée"}, {"partir", "partie"}, {"croître", "crue"},  {"mourir", "morte"},
+    };
+    for (const auto& c : cases) {
+        Show(c.verb);
+        EXPECT_EQ(Lines("FPpas")[1], c.feminine) << c.verb;
     }
 }
 

@@ -943,6 +943,16 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Mainly être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Mostly with être (je suis sorti), less often with avoir (j&apos;ai sorti la voiture): shown with être first</translation>
+    </message>
+    <message>
         <source>Reflexiv indirekt</source>
         <comment>IndirectReflexive.caption</comment>
         <translation>Indirect reflexive</translation>

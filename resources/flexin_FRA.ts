@@ -943,6 +943,16 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Surtout avec être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Surtout avec être (je suis sorti), avec avoir plus rarement (j&apos;ai sorti la voiture) : montré d&apos;abord avec être</translation>
+    </message>
+    <message>
         <source>Reflexiv indirekt</source>
         <comment>IndirectReflexive.caption</comment>
         <translation>Pronominal indirect</translation>

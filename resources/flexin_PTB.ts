@@ -943,6 +943,16 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Sobretudo être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Sobretudo com être (je suis sorti), com avoir mais raramente (j&apos;ai sorti la voiture): mostrado primeiro com être</translation>
+    </message>
+    <message>
         <source>Reflexiv indirekt</source>
         <comment>IndirectReflexive.caption</comment>
         <translation>Reflexivo indireto</translation>

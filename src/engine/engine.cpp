@@ -455,7 +455,8 @@ bool Engine::commandEnabled(Mode mode) const {
 
 void Engine::SetMode(std::optional<Mode> requested) {
     UpdateIndicators(flags_);
-    Mode taken = Mode::Avoir;
+    // je suis sorti before j'ai sorti la voiture.
+    Mode taken = flags_ & kAttrMainlyEtre ? Mode::Etre : Mode::Avoir;
     if (requested) {
         taken = *requested;
     } else if (currentMode_ == Mode::Passive || currentMode_ == Mode::Reflexive || currentMode_ == Mode::Etre) {

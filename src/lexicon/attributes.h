@@ -28,6 +28,9 @@ inline constexpr std::uint16_t kAttrCanada = 0x0400;
 // «se» is the indirect object (se parler, se nuire): the reflexive compound
 // forms do not agree.
 inline constexpr std::uint16_t kAttrIndirectReflexive = 0x0800;
+// Takes both auxiliaries but is mostly used with être (sortir, monter):
+// shown with être first.
+inline constexpr std::uint16_t kAttrMainlyEtre = 0x1000;
 // Reciprocal only (s'entraider): no singular person.
 inline constexpr std::uint16_t kAttrReciprocal = 0x2000;
 inline constexpr std::uint16_t kAttrHAspire = 0x4000;
@@ -73,6 +76,9 @@ inline constexpr VerbAttribute kVerbAttributes[] = {
      AttributeGroup::Attributes, "Avoir",        "&Avoir",              "Konjugation mit avoir"},
     {kAttrEtre,         'E', "\xC3\xAAtre",      kEtreTypeString,         false,
      AttributeGroup::Attributes, "Etre",         "Ê&tre",               "Konjugation mit être"},
+    {kAttrMainlyEtre,   'S', "mainly \xC3\xAAtre", std::nullopt,         false,
+     AttributeGroup::Attributes, "MainlyEtre",   "Vorwiegend être",
+     "Meist mit être (je suis sorti), mit avoir seltener (j'ai sorti la voiture): zuerst mit être gezeigt"},
     {kAttrIntransitive, 'I', "intransitive",     kIntransitiveTypeString, true,
      AttributeGroup::Attributes, "Intransitive", "Intransitiv",         "Intransitives Verb"},
     {kAttrTransitive,   'T', "transitive",       kTransitiveTypeString,   true,

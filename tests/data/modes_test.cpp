@@ -152,5 +152,74 @@ TEST_F(LearnerModes, FeminineParticipleOnlyWhereItAgrees) {
     }
 }
 
+// The modes a verb is shown in first and those it offers: no passive
+// without a direct object, être first for the verbs mostly used with it.
+TEST_F(LearnerModes, ModesTheVerbHas) {
+    using Modes = std::vector<Mode>;
+    const Modes avoirOnly = {Mode::Avoir};
+    const struct {
+        const char* verb;
+        Mode first;
+        Modes offered;
+    } cases[] = {
+        {"pouvoir", Mode::Avoir, avoirOnly},
+        {"médire", Mode::Avoir, avoirOnly},
+        {"disconvenir", Mode::Avoir, avoirOnly},
+        {"renoncer", Mode::Avoir, avoirOnly},
+        {"tâcher", Mode::Avoir, avoirOnly},
+        {"coûter", Mode::Avoir, avoirOnly},
+        {"valoir", Mode::Avoir, {Mode::Avoir, Mode::Reflexive}},
+        {"gésir", Mode::Avoir, avoirOnly},
+        {"chaloir", Mode::Avoir, avoirOnly},
+        {"sourdre", Mode::Avoir, avoirOnly},
+        {"apparoir", Mode::Avoir, avoirOnly},
+        {"aimer", Mode::Avoir, {Mode::Avoir, Mode::Reflexive, Mode::Passive}},
+        {"sortir", Mode::Etre, {Mode::Avoir, Mode::Etre, Mode::Reflexive, Mode::Passive}},
+        {"entrer", Mode::Etre, {Mode::Avoir, Mode::Etre, Mode::Passive}},
+        {"convenir", Mode::Avoir, {Mode::Avoir, Mode::Etre, Mode::Reflexive}},
+        {"venir", Mode::Etre, {Mode::Etre}},
+    };
+    for (const auto& c : cases) {
+        Show("aimer");  // a mode that is kept while possible would decide
+        Show(c.verb);
+        EXPECT_EQ(engine_.currentMode(), c.first) << c.verb;
+        Modes offered;
+        for (Mode m : kModes)
+            if (engine_.commandEnabled(m)) offered.push_back(m);
+        EXPECT_EQ(offered, c.offered) << c.verb;
+    }
+}
+
+TEST_F(LearnerModes, EveryMainlyEtreVerbOpensWithEtreAndOffersAvoir) {
+    const std::vector<std::string> verbs = test::DataList("mainly-etre-verbs.txt");
+    ASSERT_FALSE(verbs.empty());
+    for (const std::string& verb : verbs) {
+        Show(verb);
+        EXPECT_EQ(engine_.currentMode(), Mode::Etre) << verb;
+        EXPECT_TRUE(engine_.commandEnabled(Mode::Avoir)) << verb;
+        // Coming from a verb shown with avoir changes nothing.
+        Show("aimer");
+        Show(verb);
+        EXPECT_EQ(engine_.currentMode(), Mode::Etre) << verb;
+    }
+}
+
+// Lines learners check first, against the grammars.
+TEST_F(LearnerModes, Regressions) {
+    const test::ShownLine cases[] = {
+        {"falloir", Mode::Avoir, "FIpre", 2, "il faut"},        {"falloir", Mode::Avoir, "FIpre", 0, ""},
+        {"pleuvoir", Mode::Avoir, "FIpasc", 2, "il a plu"},     {"pleuvoir", Mode::Avoir, "FIpasc", 5, ""},
+        {"neiger", Mode::Avoir, "FIimp", 2, "il neigeait"},     {"neiger", Mode::Avoir, "FIimp", 3, ""},
+        {"hacher", Mode::Avoir, "FIpre", 0, "je hache"},        {"habiter", Mode::Avoir, "FIpre", 0, "j'habite"},
+        {"acheter", Mode::Avoir, "FIpre", 0, "j'achète"},       {"entrer", Mode::Etre, "FIpasc", 0, "je suis entré"},
+        {"monter", Mode::Etre, "FIpasc", 0, "je suis monté"},   {"monter", Mode::Avoir, "FIpasc", 0, "j'ai monté"},
+        {"monter", Mode::Etre, "FIpasc", 5, "ils sont montés"}, {"parler", Mode::Avoir, "FIMpre", 0, "parle"},
+        {"parler", Mode::Avoir, "FIMpre", 1, "parlons"},        {"parler", Mode::Avoir, "FIMpre", 2, "parlez"},
+        {"finir", Mode::Avoir, "FIMpre", 0, "finis"},           {"finir", Mode::Avoir, "FIMpre", 1, "finissons"},
+        {"finir", Mode::Avoir, "FIMpre", 2, "finissez"},
+    };
+    Check(cases);
+}
+
 }  // namespace
 }  // namespace flexin

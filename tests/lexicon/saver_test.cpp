@@ -40,7 +40,7 @@ TEST(Save, TextLayout) {
         "-3aTX\r\naller,*=er\r\nant,,\xE9\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n,,x\r\n"
         "\r\n*=ir,*=re\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
         "0\r\n"
-        "AEITPMVHNR1230 aimer=lieben\r\n Abaisser=\r\nV x\r\n";
+        "AESITPMVHNR1230 aimer=lieben\r\n Abaisser=\r\nV x\r\n";
     EXPECT_EQ(FormatLexicon(lexicon), expected);
 }
 

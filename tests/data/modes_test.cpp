@@ -221,5 +221,36 @@ TEST_F(LearnerModes, Regressions) {
     Check(cases);
 }
 
+// Marks a learner reads off the status bar and the modes.
+TEST_F(LearnerModes, AttributesOfSingleVerbs) {
+    const struct {
+        const char* verb;
+        std::uint16_t has;
+        std::uint16_t lacks;
+    } cases[] = {
+        {"piner", kAttrArgot, 0},
+        {"casquer", kAttrArgot, 0},
+        {"dégobiller", kAttrArgot, 0},
+        {"claboter", kAttrArgot, 0},
+        {"grêler", kAttrIntransitive | kAttrImpersonal, 0},
+        {"paraître", kAttrAvoir | kAttrEtre, 0},
+        {"paraitre", kAttrAvoir | kAttrEtre, 0},
+        {"expirer", kAttrAvoir | kAttrEtre, 0},
+        {"doigter", kAttrTransitive, kAttrAfrica},
+    };
+    for (const auto& c : cases) {
+        const Wortarray::Item* entry = Entry(*Utf8ToCp1252(c.verb));
+        ASSERT_NE(entry, nullptr) << c.verb;
+        EXPECT_EQ(entry->wort.attributes & c.has, c.has) << c.verb;
+        EXPECT_EQ(entry->wort.attributes & c.lacks, 0) << c.verb;
+    }
+    const test::ShownLine lines[] = {
+        {"paraître", Mode::Etre, "FIpasc", 2, "il est paru"},
+        {"paraître", Mode::Avoir, "FIpasc", 2, "il a paru"},
+        {"expirer", Mode::Etre, "FIpasc", 5, "ils sont expirés"},
+    };
+    Check(lines);
+}
+
 }  // namespace
 }  // namespace flexin

@@ -6,6 +6,7 @@
 #include "engine/conjugate.h"
 #include "lexicon/attributes.h"
 #include "lexicon/pattern.h"
+#include "lexicon/translation.h"
 
 namespace flexin {
 
@@ -404,6 +405,7 @@ void Engine::LoadIndicatorTexts(const StringTable& strings) {
 
 void Engine::SetVerb(std::string_view text, const Wortarray::Item* selected) {
     flags_ = 0;
+    storedTranslation_.clear();
     Conjugate(verb_, text);
     if (!verb_.verb) {
         translation_.clear();
@@ -414,10 +416,8 @@ void Engine::SetVerb(std::string_view text, const Wortarray::Item* selected) {
     if (verb_.flags & kRuleEtre) flags |= kEtreDefaults;
     if (selected && selected->verb == text) {
         const auto& t = selected->wort.translation;
-        if (t)
-            translation_.assign(*t);
-        else
-            translation_.clear();
+        if (t) storedTranslation_.assign(*t);
+        translation_ = storedTranslation_;
         const std::uint16_t a = selected->wort.attributes;
         if (a & kAuxiliaryAttributes)
             flags = a;
@@ -499,6 +499,7 @@ void Engine::ShowPronominal(std::string_view text, const Wortarray::Item* select
 }
 
 void Engine::RefreshWindows(std::uint32_t flags) {
+    translation_ = ShownTranslation(storedTranslation_, (flags & kAttrReflexive) != 0);
     auxiliaryIsEtre_ = (flags & kAttrAvoir) == 0;
     for (std::size_t w = 0; w < windows_.size(); ++w) {
         ComposedWindow& out = windows_[w];

@@ -102,7 +102,9 @@ public:
     // Status panels 1..10 and the enabled mode commands for `flags`.
     void UpdateIndicators(std::uint32_t flags);
 
-    // Recolours and recomposes all windows for these flags (0: all empty).
+    // Recolours and recomposes all windows for these flags (0: all empty),
+    // and the translation: with its pronominal senses first for reflexive
+    // flags.
     void RefreshWindows(std::uint32_t flags);
 
     // --- state for the UI ---
@@ -157,7 +159,8 @@ private:
     std::array<bool, 4> enabled_{};
     std::array<std::string, 8> indicatorTexts_;
     std::array<std::string, 10> panels_;
-    std::string translation_;
+    std::string storedTranslation_;  // the entry's, as the list holds it
+    std::string translation_;        // as shown: its pronominal senses first when reflexive
     std::array<TenseWindowLayout, kTenseWindowCount> layout_;
     std::array<ComposedWindow, kTenseWindowCount> windows_;
     std::uint64_t windowsVersion_ = 0;

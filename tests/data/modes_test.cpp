@@ -2,6 +2,7 @@
 // has: agreement, persons, windows and the modes offered.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,64 @@ TEST_F(LearnerModes, AttributesOfSingleVerbs) {
         {"expirer", Mode::Etre, "FIpasc", 5, "ils sont expirés"},
     };
     Check(lines);
+}
+
+// A pronominal verb often means something else than the plain one: its
+// senses come first whenever it is shown reflexively.
+TEST_F(LearnerModes, PronominalSensesFirstWhenReflexive) {
+    const struct {
+        const char* typed;
+        const char* starts;
+    } cases[] = {
+        {"se douter", "ahnen, vermuten; nicht reflexiv: zweifeln"},
+        {"se tromper", "sich irren"},
+        {"s'agir", "es handelt sich um"},
+        {"se rendre", "sich begeben, sich ergeben"},
+        {"se lever", "aufstehen"},
+        {"se passer", "geschehen"},
+        {"se trouver", "sich befinden"},
+        {"se demander", "sich fragen"},
+        {"s'occuper", "sich kümmern um"},
+        {"se réveiller", "aufwachen"},
+        {"se coucher", "sich hinlegen, schlafen gehen"},
+        {"se mettre", "anfangen zu (se mettre à)"},
+        {"se servir", "benutzen (se servir de)"},
+        {"s'en aller", "weggehen"},
+        {"s'asseoir", "sich setzen"},
+        {"s'assoir", "sich setzen"},
+        {"importer", "einführen, importieren, wichtig sein"},
+    };
+    for (const auto& c : cases) {
+        Show(c.typed);
+        EXPECT_EQ(Cp1252ToUtf8(engine_.translation()).rfind(c.starts, 0), 0u)
+            << c.typed << ": " << Cp1252ToUtf8(engine_.translation());
+    }
+    // The mode commands switch the order back and forth.
+    Show("douter");
+    engine_.SetMode(Mode::Reflexive);
+    EXPECT_EQ(Cp1252ToUtf8(engine_.translation()).rfind("ahnen", 0), 0u);
+    engine_.SetMode(Mode::Avoir);
+    EXPECT_EQ(Cp1252ToUtf8(engine_.translation()).rfind("zweifeln", 0), 0u);
+}
+
+TEST_F(LearnerModes, EveryWrittenPronominalSenseIsShownFirst) {
+    std::ifstream in(std::string(FLEXIN_DATA_DIR) + "/translations-pronominal.txt");
+    int verbs = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string verb = line.substr(0, line.find('='));
+        const std::string senses = line.substr(line.find('=') + 1);
+        ++verbs;
+        Show(verb);
+        engine_.SetMode(Mode::Reflexive);
+        if (engine_.currentMode() != Mode::Reflexive) continue;  // s'en aller only with its particle
+        EXPECT_EQ(Cp1252ToUtf8(engine_.translation()).rfind(senses, 0), 0u) << verb;
+        if (engine_.commandEnabled(Mode::Avoir)) {
+            engine_.SetMode(Mode::Avoir);
+            EXPECT_NE(Cp1252ToUtf8(engine_.translation()).rfind(senses, 0), 0u) << verb;
+        }
+    }
+    EXPECT_GT(verbs, 0);
 }
 
 }  // namespace

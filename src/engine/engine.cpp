@@ -100,8 +100,7 @@ bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
 // the running refresh.
 class LineWriter {
 public:
-    LineWriter(std::string& out, const Engine& engine, bool auxiliaryIsEtre, bool hAspire, bool agrees,
-               bool feminine)
+    LineWriter(std::string& out, const Engine& engine, bool auxiliaryIsEtre, bool hAspire, bool agrees, bool feminine)
         : out_(out),
           engine_(engine),
           auxiliaryIsEtre_(auxiliaryIsEtre),

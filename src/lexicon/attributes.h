@@ -147,9 +147,14 @@ inline constexpr auto kVerbLetters = [] {
 
 // Rule flag letters, in the order the writer emits them.
 inline constexpr LetterBit kRuleLetters[] = {
-    {'a', kRuleAvoir}, {'e', kRuleEtre},  {'F', kRuleNoFutur},
-    {'T', kRuleNoTC},  {'P', kRuleSp3x},  {'X', kRuleXFoutre},
-    {'I', kRuleReflexiveImpersonal},        {'D', kRuleReflexiveDefective},
+    {'a', kRuleAvoir},
+    {'e', kRuleEtre},
+    {'F', kRuleNoFutur},
+    {'T', kRuleNoTC},
+    {'P', kRuleSp3x},
+    {'X', kRuleXFoutre},
+    {'I', kRuleReflexiveImpersonal},
+    {'D', kRuleReflexiveDefective},
 };
 
 }  // namespace flexin

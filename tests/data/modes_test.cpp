@@ -142,10 +142,12 @@ TEST_F(LearnerModes, FeminineParticipleOnlyWhereItAgrees) {
         const char* verb;
         const char* feminine;
     } cases[] = {
-        {"exister", ""},    {"sembler", ""},    {"dormir", ""},       {"agir", ""},         {"hésiter", ""},
-        {"voyager", ""},    {"mentir", ""},     {"appartenir", ""},   {"correspondre", ""}, {"réagir", ""},
-        {"neiger", ""},     {"falloir", ""},    {"plaire", ""},       {"nuire", ""},        {"aimer", "aimée"},
-        {"venir", "venue"}, {"laver", "lavée"}, {"partir", "partie"}, {"croître", "crue"},  {"mourir", "morte"},
+        {"exister", ""},          {"sembler", ""},      {"dormir", ""},      {"agir", ""},
+        {"hésiter", ""},          {"voyager", ""},      {"mentir", ""},      {"appartenir", ""},
+        {"correspondre", ""},     {"réagir", ""},       {"neiger", ""},      {"falloir", ""},
+        {"plaire", ""},           {"nuire", ""},        {"aimer", "aimée"},  {"venir", "venue"},
+        {"laver", "lavée"},       {"partir", "partie"}, {"croître", "crue"}, {"disparaître", "disparue"},
+        {"divorcer", "divorcée"}, {"mourir", "morte"},
     };
     for (const auto& c : cases) {
         Show(c.verb);

@@ -13,7 +13,20 @@ namespace flexin {
 namespace {
 
 using Strings = std::vector<std::string>;
-using LearnerModes = test::ShippedEngine;
+
+class LearnerModes : public test::ShippedEngine {
+protected:
+    // The verbs of a list in data/, each an entry carrying `bit`.
+    Strings Listed(const char* list, std::uint16_t bit) const {
+        const Strings verbs = test::DataList(list);
+        EXPECT_FALSE(verbs.empty()) << list;
+        for (const std::string& verb : verbs) {
+            const Wortarray::Item* entry = Entry(*Utf8ToCp1252(verb));
+            EXPECT_TRUE(entry && (entry->wort.attributes & bit)) << list << ": " << verb;
+        }
+        return verbs;
+    }
+};
 
 // «se» as the indirect object: nothing the participle could agree with.
 TEST_F(LearnerModes, IndirectReflexiveParticiplesDoNotAgree) {
@@ -40,12 +53,7 @@ TEST_F(LearnerModes, IndirectReflexiveParticiplesDoNotAgree) {
 }
 
 TEST_F(LearnerModes, EveryListedIndirectReflexiveVerbIsInvariable) {
-    const std::vector<std::string> verbs = test::DataList("indirect-reflexive-verbs.txt");
-    ASSERT_FALSE(verbs.empty());
-    for (const std::string& verb : verbs) {
-        const Wortarray::Item* entry = Entry(*Utf8ToCp1252(verb));
-        ASSERT_NE(entry, nullptr) << verb;
-        EXPECT_TRUE(entry->wort.attributes & kAttrIndirectReflexive) << verb;
+    for (const std::string& verb : Listed("indirect-reflexive-verbs.txt", kAttrIndirectReflexive)) {
         Show(verb);
         engine_.SetMode(Mode::Reflexive);
         ASSERT_EQ(engine_.currentMode(), Mode::Reflexive) << verb;
@@ -121,12 +129,7 @@ TEST_F(LearnerModes, PersonsAndWindowsThatExist) {
 }
 
 TEST_F(LearnerModes, EveryListedReciprocalVerbHasOnlyThePlural) {
-    const std::vector<std::string> verbs = test::DataList("reciprocal-verbs.txt");
-    ASSERT_FALSE(verbs.empty());
-    for (const std::string& verb : verbs) {
-        const Wortarray::Item* entry = Entry(*Utf8ToCp1252(verb));
-        ASSERT_NE(entry, nullptr) << verb;
-        EXPECT_TRUE(entry->wort.attributes & kAttrReciprocal) << verb;
+    for (const std::string& verb : Listed("reciprocal-verbs.txt", kAttrReciprocal)) {
         Show(verb);
         for (const char* window : {"FIpre", "FIpasc", "FSpre", "FIfutc"}) {
             const Strings lines = Lines(window);

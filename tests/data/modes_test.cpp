@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,22 @@ protected:
             EXPECT_TRUE(entry && (entry->wort.attributes & bit)) << list << ": " << verb;
         }
         return verbs;
+    }
+
+    // A whole window of a verb shown in a mode, as a click on it would.
+    struct ShownWindow {
+        const char* verb;
+        Mode mode;
+        const char* window;
+        Strings lines;
+    };
+    void CheckWindows(std::span<const ShownWindow> cases) {
+        for (const ShownWindow& c : cases) {
+            Show(c.verb);
+            engine_.SetMode(c.mode);
+            ASSERT_EQ(engine_.currentMode(), c.mode) << c.verb;
+            EXPECT_EQ(Lines(c.window), c.lines) << c.verb << " " << c.window;
+        }
     }
 };
 
@@ -71,12 +88,7 @@ TEST_F(LearnerModes, EveryListedIndirectReflexiveVerbIsInvariable) {
 TEST_F(LearnerModes, PersonsAndWindowsThatExist) {
     const Strings none6(6, "");
     const Strings none3(3, "");
-    const struct {
-        const char* verb;
-        Mode mode;
-        const char* window;
-        Strings lines;
-    } cases[] = {
+    const ShownWindow cases[] = {
         {"s'agir", Mode::Reflexive, "FIpre", {"", "", "il s'agit", "", "", ""}},
         {"s'agir", Mode::Reflexive, "FIpasc", {"", "", "il s'est agi", "", "", ""}},
         {"s'agir", Mode::Reflexive, "FIMpre", none3},
@@ -120,12 +132,7 @@ TEST_F(LearnerModes, PersonsAndWindowsThatExist) {
          "FIpre",
          {"", "", "", "nous nous entraimons", "vous vous entraimez", "ils s'entraiment"}},
     };
-    for (const auto& c : cases) {
-        Show(c.verb);
-        engine_.SetMode(c.mode);
-        ASSERT_EQ(engine_.currentMode(), c.mode) << c.verb;
-        EXPECT_EQ(Lines(c.window), c.lines) << c.verb << " " << c.window;
-    }
+    CheckWindows(cases);
 }
 
 TEST_F(LearnerModes, EveryListedReciprocalVerbHasOnlyThePlural) {
@@ -212,19 +219,44 @@ TEST_F(LearnerModes, EveryMainlyEtreVerbOpensWithEtreAndOffersAvoir) {
 
 // Lines learners check first, against the grammars.
 TEST_F(LearnerModes, Regressions) {
-    const test::ShownLine cases[] = {
-        {"falloir", Mode::Avoir, "FIpre", 2, "il faut"},        {"falloir", Mode::Avoir, "FIpre", 0, ""},
-        {"pleuvoir", Mode::Avoir, "FIpasc", 2, "il a plu"},     {"pleuvoir", Mode::Avoir, "FIpasc", 5, ""},
-        {"neiger", Mode::Avoir, "FIimp", 2, "il neigeait"},     {"neiger", Mode::Avoir, "FIimp", 3, ""},
-        {"hacher", Mode::Avoir, "FIpre", 0, "je hache"},        {"habiter", Mode::Avoir, "FIpre", 0, "j'habite"},
-        {"acheter", Mode::Avoir, "FIpre", 0, "j'achète"},       {"entrer", Mode::Etre, "FIpasc", 0, "je suis entré"},
-        {"monter", Mode::Etre, "FIpasc", 0, "je suis monté"},   {"monter", Mode::Avoir, "FIpasc", 0, "j'ai monté"},
-        {"monter", Mode::Etre, "FIpasc", 5, "ils sont montés"}, {"parler", Mode::Avoir, "FIMpre", 0, "parle"},
-        {"parler", Mode::Avoir, "FIMpre", 1, "parlons"},        {"parler", Mode::Avoir, "FIMpre", 2, "parlez"},
-        {"finir", Mode::Avoir, "FIMpre", 0, "finis"},           {"finir", Mode::Avoir, "FIMpre", 1, "finissons"},
-        {"finir", Mode::Avoir, "FIMpre", 2, "finissez"},
+    const Strings none(3, "");
+    const ShownWindow cases[] = {
+        {"falloir", Mode::Avoir, "FIpre", {"", "", "il faut", "", "", ""}},
+        {"falloir", Mode::Avoir, "FIMpre", none},
+        {"pleuvoir", Mode::Avoir, "FIpasc", {"", "", "il a plu", "", "", ""}},
+        {"pleuvoir", Mode::Avoir, "FIMpre", none},
+        {"neiger", Mode::Avoir, "FIimp", {"", "", "il neigeait", "", "", ""}},
+        {"neiger", Mode::Avoir, "FIfutc", {"", "", "il va neiger", "", "", ""}},
+        {"hacher",
+         Mode::Avoir,
+         "FIpre",
+         {"je hache", "tu haches", "il hache", "nous hachons", "vous hachez", "ils hachent"}},
+        {"habiter",
+         Mode::Avoir,
+         "FIpre",
+         {"j'habite", "tu habites", "il habite", "nous habitons", "vous habitez", "ils habitent"}},
+        {"acheter",
+         Mode::Avoir,
+         "FIpre",
+         {"j'achète", "tu achètes", "il achète", "nous achetons", "vous achetez", "ils achètent"}},
+        {"entrer",
+         Mode::Etre,
+         "FIpasc",
+         {"je suis entré", "tu es entré", "il est entré", "nous sommes entrés", "vous êtes entrés", "ils sont entrés"}},
+        // je suis monté; j'ai monté la valise.
+        {"monter",
+         Mode::Etre,
+         "FIpasc",
+         {"je suis monté", "tu es monté", "il est monté", "nous sommes montés", "vous êtes montés", "ils sont montés"}},
+        {"monter",
+         Mode::Avoir,
+         "FIpasc",
+         {"j'ai monté", "tu as monté", "il a monté", "nous avons monté", "vous avez monté", "ils ont monté"}},
+        {"parler", Mode::Avoir, "FIMpre", {"parle", "parlons", "parlez"}},
+        {"finir", Mode::Avoir, "FIMpre", {"finis", "finissons", "finissez"}},
+        {"vendre", Mode::Avoir, "FIMpre", {"vends", "vendons", "vendez"}},
     };
-    Check(cases);
+    CheckWindows(cases);
 }
 
 // Marks a learner reads off the status bar and the modes.

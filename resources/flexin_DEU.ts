@@ -991,6 +991,36 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Vorwiegend être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</translation>
+    </message>
+    <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Reflexiv indirekt</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</translation>
+    </message>
+    <message>
+        <source>Nur reziprok</source>
+        <comment>Reciprocal.caption</comment>
+        <translation>Nur reziprok</translation>
+    </message>
+    <message>
+        <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
+        <comment>Reciprocal.hint</comment>
+        <translation>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</translation>
+    </message>
+    <message>
         <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
         <translation>A&amp;frika</translation>
@@ -1722,6 +1752,26 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
         <comment>XFoutre.hint</comment>
         <translation>Besondere Beugung nur bei &quot;foutre&quot;</translation>
+    </message>
+    <message>
+        <source>Reflexiv unpersönlich</source>
+        <comment>ReflexiveImpersonal.caption</comment>
+        <translation>Reflexiv unpersönlich</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
+        <comment>ReflexiveImpersonal.hint</comment>
+        <translation>Reflexiv nur unpersönlich: il s&apos;agit</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Präsens</source>
+        <comment>ReflexiveDefective.caption</comment>
+        <translation>Reflexiv nur Präsens</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
+        <comment>ReflexiveDefective.hint</comment>
+        <translation>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>

@@ -991,6 +991,36 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Mainly être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Mostly with être (je suis sorti), less often with avoir (j&apos;ai sorti la voiture): shown with être first</translation>
+    </message>
+    <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Indirect reflexive</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» is an indirect object: reflexive compound tenses do not agree (ils se sont parlé)</translation>
+    </message>
+    <message>
+        <source>Nur reziprok</source>
+        <comment>Reciprocal.caption</comment>
+        <translation>Reciprocal only</translation>
+    </message>
+    <message>
+        <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
+        <comment>Reciprocal.hint</comment>
+        <translation>Used only reciprocally (s&apos;entraider): plural persons only</translation>
+    </message>
+    <message>
         <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
         <translation>A&amp;frica</translation>
@@ -1722,6 +1752,26 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
         <comment>XFoutre.hint</comment>
         <translation>Special conjugation, only for &quot;foutre&quot;</translation>
+    </message>
+    <message>
+        <source>Reflexiv unpersönlich</source>
+        <comment>ReflexiveImpersonal.caption</comment>
+        <translation>Reflexive impersonal</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
+        <comment>ReflexiveImpersonal.hint</comment>
+        <translation>Reflexive use impersonal only: il s&apos;agit</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Präsens</source>
+        <comment>ReflexiveDefective.caption</comment>
+        <translation>Reflexive present only</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
+        <comment>ReflexiveDefective.hint</comment>
+        <translation>Reflexive use only in the présent, imparfait and participe présent: se mourir</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>

@@ -991,6 +991,36 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Surtout avec être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Surtout avec être (je suis sorti), avec avoir plus rarement (j&apos;ai sorti la voiture) : montré d&apos;abord avec être</translation>
+    </message>
+    <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Pronominal indirect</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» est complément d&apos;objet indirect : participe invariable aux temps composés pronominaux (ils se sont parlé)</translation>
+    </message>
+    <message>
+        <source>Nur reziprok</source>
+        <comment>Reciprocal.caption</comment>
+        <translation>Réciproque seulement</translation>
+    </message>
+    <message>
+        <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
+        <comment>Reciprocal.hint</comment>
+        <translation>Verbe seulement réciproque (s&apos;entraider) : personnes du pluriel seules</translation>
+    </message>
+    <message>
         <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
         <translation>Afr&amp;ique</translation>
@@ -1722,6 +1752,26 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
         <comment>XFoutre.hint</comment>
         <translation>Conjugaison particulière, seulement pour « foutre »</translation>
+    </message>
+    <message>
+        <source>Reflexiv unpersönlich</source>
+        <comment>ReflexiveImpersonal.caption</comment>
+        <translation>Pronominal impersonnel</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
+        <comment>ReflexiveImpersonal.hint</comment>
+        <translation>Emploi pronominal seulement impersonnel : il s&apos;agit</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Präsens</source>
+        <comment>ReflexiveDefective.caption</comment>
+        <translation>Pronominal au présent</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
+        <comment>ReflexiveDefective.hint</comment>
+        <translation>Emploi pronominal seulement au présent, à l&apos;imparfait et au participe présent : se mourir</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>

@@ -991,6 +991,36 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>h aspiré</translation>
     </message>
     <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Sobretudo être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Sobretudo com être (je suis sorti), com avoir mais raramente (j&apos;ai sorti la voiture): mostrado primeiro com être</translation>
+    </message>
+    <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Reflexivo indireto</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» é objeto indireto: particípio invariável nos tempos compostos reflexivos (ils se sont parlé)</translation>
+    </message>
+    <message>
+        <source>Nur reziprok</source>
+        <comment>Reciprocal.caption</comment>
+        <translation>Só recíproco</translation>
+    </message>
+    <message>
+        <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
+        <comment>Reciprocal.hint</comment>
+        <translation>Usado só na forma recíproca (s&apos;entraider): apenas as pessoas do plural</translation>
+    </message>
+    <message>
         <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
         <translation>Áf&amp;rica</translation>
@@ -1722,6 +1752,26 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
         <comment>XFoutre.hint</comment>
         <translation>Conjugação especial, só para &quot;foutre&quot;</translation>
+    </message>
+    <message>
+        <source>Reflexiv unpersönlich</source>
+        <comment>ReflexiveImpersonal.caption</comment>
+        <translation>Reflexivo impessoal</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
+        <comment>ReflexiveImpersonal.hint</comment>
+        <translation>Uso reflexivo só impessoal: il s&apos;agit</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Präsens</source>
+        <comment>ReflexiveDefective.caption</comment>
+        <translation>Reflexivo só no presente</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
+        <comment>ReflexiveDefective.hint</comment>
+        <translation>Uso reflexivo só no présent, imparfait e particípio presente: se mourir</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>

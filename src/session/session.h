@@ -56,11 +56,14 @@ public:
 
     // --- the verb shown ---
 
-    // What the verb field's text stands for, in the shown list.
+    // What the verb field's text stands for, in the shown list; an entry
+    // the filter hides gives its spelling but no place (entry -1).
     TypedVerb Resolve(std::string_view typed) const;
     // Conjugates `verb` (reflexively when typed as pronominal) with entry
-    // `selected` of the shown list as the selection (-1: none). The
-    // auxiliaries are conjugated at the first show after a load.
+    // `selected` of the shown list as the selection (-1: none). A verb that
+    // is an entry of the full list takes that entry's attributes and
+    // translation whatever is selected. The auxiliaries are conjugated at
+    // the first show after a load.
     void Show(const TypedVerb& verb, int selected);
     // Chooses a mode as its command does; the engine keeps another one
     // when the verb does not allow it.

@@ -40,7 +40,7 @@ TEST(Save, TextLayout) {
         "-3aTX\r\naller,*=er\r\nant,,\xE9\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n,,x\r\n"
         "\r\n*=ir,*=re\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
         "0\r\n"
-        "AEITPMVH1230 aimer=lieben\r\n Abaisser=\r\nV x\r\n";
+        "AESITPMVHNR1230 aimer=lieben\r\n Abaisser=\r\nV x\r\n";
     EXPECT_EQ(FormatLexicon(lexicon), expected);
 }
 
@@ -64,11 +64,11 @@ TEST(Save, RoundTripKeepsTheFixtureByteForByte) {
 
 TEST(Save, WhatTheTextFormCannotHold) {
     Lexicon lexicon;
-    lexicon.verbliste.append("  aimer", Wort{kAttrPassive | kAttrAvoir | notInListBit | 0x0800, std::nullopt});
+    lexicon.verbliste.append("  aimer", Wort{kAttrPassive | kAttrAvoir | notInListBit, std::nullopt});
     lexicon.verbliste.append("Abaisser", Wort{kAttrTransitive, "senken"});
     const Loaded l = SaveAndReload(lexicon);
     EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"aimer", "Abaisser"}));
-    // Passive has a letter; bit 7 and the bits without attribute are lost.
+    // Passive has a letter; bit 7, the reverse lookup's, is lost.
     EXPECT_EQ(l.lexicon.verbliste.wort(0).attributes, kAttrAvoir | kAttrPassive);
     EXPECT_EQ(l.lexicon.verbliste.wort(1), (Wort{kAttrTransitive, "senken"}));
 }

@@ -217,5 +217,26 @@ TEST_F(SessionTest, ExplainNamesTheWindowsOfTheForm) {
     EXPECT_EQ(session.engine().translation(), "beenden");
 }
 
+// A typed entry the filter hides keeps its own attributes and translation,
+// whatever entry the filter leaves selected.
+TEST_F(SessionTest, HiddenEntryKeepsItsAttributes) {
+    session.StoreWort(IndexOfVerb(session.visibleList(), "finir"), {kAttrEtre | kAttrIntransitive, "enden"});
+    const RebuildResult shown = session.Filter({"*er", "", {}, "finir"});
+    ASSERT_EQ(Verbs(session.visibleList()), V{"aimer"});
+    for (const char* typed : {"finir", "Finir", " finir "}) {
+        const TypedVerb verb = session.Resolve(typed);
+        EXPECT_EQ(verb.verb, "finir") << typed;
+        EXPECT_EQ(verb.entry, -1) << typed;
+        session.Show(verb, shown.selected);
+        EXPECT_EQ(session.engine().currentMode(), Mode::Etre) << typed;
+        EXPECT_FALSE(session.engine().commandEnabled(Mode::Avoir)) << typed;
+        EXPECT_EQ(session.engine().translation(), "enden") << typed;
+    }
+    // A verb no entry names takes no attributes from the one selected.
+    session.Show(session.Resolve("parler"), shown.selected);
+    EXPECT_EQ(session.engine().translation(), "");
+    EXPECT_EQ(session.engine().currentMode(), Mode::Avoir);
+}
+
 }  // namespace
 }  // namespace flexin

@@ -233,8 +233,14 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
     ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     StartScreen start;
     AboutBox about(f.form.get());
-    const std::initializer_list<QWidget*> forms{&start, f.form.get(), &about, f.windowColours.get(),
-                                                f.logicalSelection.get(), f.verbAttributes.get(), f.ruleEditor.get()};
+    const std::initializer_list<QWidget*> forms{&start,
+                                                f.form.get(),
+                                                &about,
+                                                f.windowColours.get(),
+                                                f.logicalSelection.get(),
+                                                f.verbAttributes.get(),
+                                                f.ruleEditor.get(),
+                                                f.drill.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     const auto texts = modules.DesignTexts();
     QSet<QString> contexts;
@@ -260,6 +266,9 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
         for (const auto& t : texts) check(t.context, t.key, t.source);
         for (std::size_t i = 0; i < stringCount; ++i)
             check(QLatin1String(kStringsContext), QLatin1String(builtin[i].name), QString::fromUtf8(builtin[i].text));
+        // The texts the drill makes while it runs.
+        for (const QString& message : DrillDialog::MessageSources())
+            check(QStringLiteral("TVerbabfrage"), QString(), message);
         QVERIFY2(missing.isEmpty(), qPrintable(QLatin1String(module) + u':' + u' ' + missing.join(u',')));
         // The core holds every text in Windows-1252: a character it lacks
         // (U+202F, typographic quotes beyond it) would not survive.

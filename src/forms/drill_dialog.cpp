@@ -24,6 +24,7 @@
 
 #include "config/configuration.h"
 #include "config/help.h"
+#include "config/languages.h"
 #include "drill/common_verbs.h"
 #include "forms/dialog_buttons.h"
 #include "platform/components.h"
@@ -119,6 +120,14 @@ constexpr std::uint16_t kPersonStrings[] = {0,
                                             kPerson3PString,
                                             kMasculineString,
                                             kFeminineString};
+
+// Dates in the interface's language, whatever the system's.
+QLocale InterfaceLocale(const StringTable& strings) {
+    const std::string lcid = strings.Get(kLcidString);
+    for (const config::InterfaceLanguage& language : config::kInterfaceLanguages)
+        if (std::to_string(language.localeId) == lcid) return QLocale(language.language);
+    return QLocale();
+}
 
 const TenseWindowDef& WindowDef(int tag) { return kTenseWindows[static_cast<std::size_t>(tag)]; }
 
@@ -337,6 +346,8 @@ QWidget* DrillDialog::BuildQuestionPage() {
     readingPersonBox_ = new QComboBox(page);
     readingPersonBox_->setObjectName("ReadingPersonBox");
     personLabel->setBuddy(readingPersonBox_);
+    // Filled per question: sized to what they hold then.
+    for (QComboBox* box : {readingWindowBox_, readingPersonBox_}) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     readingRow_ = Row(page, {windowLabel, readingWindowBox_, personLabel, readingPersonBox_});
     connect(readingWindowBox_, &QComboBox::currentIndexChanged, this, &DrillDialog::OnReadingWindowChosen);
 
@@ -713,10 +724,14 @@ void DrillDialog::ShowSummary() {
             continue;
         }
         const QDate date = QDate(1970, 1, 1).addDays(due.day);
-        lines << Message(Msg::DueOn).arg(QLocale().toString(date, QLocale::ShortFormat)).arg(due.items).toHtmlEscaped();
+        lines << Message(Msg::DueOn)
+                     .arg(InterfaceLocale(strings_).toString(date, QLocale::ShortFormat))
+                     .arg(due.items)
+                     .toHtmlEscaped();
     }
     if (summary.unseen) lines << Message(Msg::Unseen).arg(summary.unseen).toHtmlEscaped();
-    const bool more = run_->roundOver();
+    // A round ended early leaves its question for the next.
+    const bool more = run_->roundOver() || run_->question();
     if (!more) lines << Message(Msg::AllAsked).toHtmlEscaped();
     if (withoutProgress_) lines << Message(Msg::WithoutProgress).toHtmlEscaped();
     summaryLabel_->setText(lines.join(QStringLiteral("<br>")));

@@ -187,7 +187,8 @@ void DrillDialogTest::drillsARoundFromTheMenu() {
     // Ten questions: six right, the slip and the accent nearly, two wrong;
     // both wrong ones came back, so eight of the twelve forms were answered.
     QCOMPARE(d.page()->objectName(), QString("SummaryPage"));
-    const QString dayAfterNext = QLocale().toString(QDate(1970, 1, 1).addDays(f.today + 3), QLocale::ShortFormat);
+    const QString dayAfterNext =
+        QLocale(QLocale::German).toString(QDate(1970, 1, 1).addDays(f.today + 3), QLocale::ShortFormat);
     QCOMPARE(d.at<QLabel>("SummaryLabel")->accessibleName(),
              QString("Runde beendet\nRichtig: 6\nFast richtig: 2\nFalsch: 2\n\nFällig morgen: 3\n"
                      "Fällig am %1: 5\nNoch nie abgefragt: 4")
@@ -261,6 +262,9 @@ void DrillDialogTest::goesOnWithoutProgressWhenTheStoreCannotOpen() {
     QVERIFY(d.prompt().contains(QLatin1String("parler (sprechen)")));
     QCOMPARE(d.at<QLabel>("ScopeNote")->text(), QString("Ohne Lernstand: Nichts wird gespeichert."));
     d.at<QPushButton>("FinishButton")->click();
+    // A round ended early leaves the rest for «10 weitere».
+    QVERIFY(d.at<QPushButton>("MoreButton")->isEnabled());
+    QVERIFY(!d.at<QLabel>("SummaryLabel")->accessibleName().contains(QStringLiteral("Alles abgefragt")));
     QVERIFY(d.at<QLabel>("SummaryLabel")
                 ->accessibleName()
                 .endsWith(QLatin1String("Ohne Lernstand: Nichts wird gespeichert.")));

@@ -110,17 +110,6 @@ constexpr std::array<Person, 6> kPersons = {Person::FirstSingular, Person::Secon
 constexpr const char* kPersonBoxNames[] = {"Person1S", "Person2S", "Person3S", "Person1P", "Person2P", "Person3P"};
 constexpr const char* kPronouns[] = {"je", "tu", "il", "nous", "vous", "ils"};
 
-// Indexed by Person; 0 for a line of no person.
-constexpr std::uint16_t kPersonStrings[] = {0,
-                                            kPerson1SString,
-                                            kPerson2SString,
-                                            kPerson3SString,
-                                            kPerson1PString,
-                                            kPerson2PString,
-                                            kPerson3PString,
-                                            kMasculineString,
-                                            kFeminineString};
-
 // Dates in the interface's language, whatever the system's.
 QLocale InterfaceLocale(const StringTable& strings) {
     const std::string lcid = strings.Get(kLcidString);
@@ -525,7 +514,7 @@ QString DrillDialog::PromptText(const DrillQuestion& question) const {
     // The parts in German are the interface's; the rest is French or the list's.
     const Person person = PersonOf(question.item.window, question.item.line);
     if (question.kind == QuestionKind::Produce && (person == Person::Masculine || person == Person::Feminine))
-        prompt.person = strings_.Get(kPersonStrings[static_cast<std::size_t>(person)]);
+        prompt.person = strings_.Get(PersonStringId(person));
     if (!prompt.auxiliary.empty())
         prompt.auxiliary = FromQt(Message(question.item.mode == Mode::Avoir ? Msg::WithAvoir : Msg::WithEtre));
     return ToQt(prompt.Text());
@@ -533,7 +522,7 @@ QString DrillDialog::PromptText(const DrillQuestion& question) const {
 
 QString DrillDialog::LineName(const FormLine& line) const {
     QString name = ToQt(WindowDef(line.window).title);
-    if (const std::uint16_t id = kPersonStrings[static_cast<std::size_t>(PersonOf(line.window, line.line))])
+    if (const std::uint16_t id = PersonStringId(PersonOf(line.window, line.line)))
         name += QStringLiteral(", ") + ToQt(strings_.Get(id));
     return name;
 }
@@ -587,7 +576,7 @@ void DrillDialog::OnReadingWindowChosen() {
     const int tag = readingWindowBox_->currentData().toInt();
     if (readingWindowBox_->currentIndex() < 0) return;
     for (int line = 0; line < WindowDef(tag).lines; ++line) {
-        const std::uint16_t id = kPersonStrings[static_cast<std::size_t>(PersonOf(tag, line))];
+        const std::uint16_t id = PersonStringId(PersonOf(tag, line));
         readingPersonBox_->addItem(id ? ToQt(strings_.Get(id)) : QStringLiteral("—"), line);
     }
 }

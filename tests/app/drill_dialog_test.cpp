@@ -19,6 +19,7 @@
 #include <map>
 
 #include "config/configuration.h"
+#include "config/help.h"
 #include "drill/progress_store.h"
 #include "engine/tense_windows.h"
 #include "fixture.h"
@@ -142,6 +143,8 @@ void DrillDialogTest::drillsARoundFromTheMenu() {
     QCOMPARE(d.prompt(), QString("je · parler (sprechen) · INDICATIF Présent"));
     QCOMPARE(d.answer()->accessibleName(), QString());  // named by its label
     QCOMPARE(d.at<QLabel>("PromptLabel")->accessibleName(), d.prompt());
+    // F1 in the dialog opens its help section.
+    QCOMPARE(config::HelpContextOf(d.answer()), int(config::kDrillHelp));
 
     bool accentSeen = false;
     for (int question = 1; question <= 10; ++question) {

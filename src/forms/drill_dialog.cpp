@@ -27,6 +27,7 @@
 #include "config/languages.h"
 #include "drill/common_verbs.h"
 #include "forms/dialog_buttons.h"
+#include "lookup/typed_verb.h"
 #include "platform/components.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -433,8 +434,10 @@ std::vector<std::string> DrillDialog::ChosenVerbs() const {
     } else if (commonVerbs_->isChecked()) {
         verbs = MostCommonVerbs(rankedVerbs_, sources_.lexicon, static_cast<std::size_t>(commonCount_->value()));
     } else {
+        // Typed as forgivingly as in the verb field: «etre», «Parler».
         for (const QString& verb : typedVerbsEdit_->text().split(QRegularExpression(QStringLiteral("[,;]"))))
-            if (const QString trimmed = verb.simplified(); !trimmed.isEmpty()) verbs.push_back(FromQt(trimmed));
+            if (const QString trimmed = verb.simplified(); !trimmed.isEmpty())
+                verbs.push_back(ResolveTypedVerb(sources_.lexicon.verbliste, FromQt(trimmed)).verb);
     }
     return verbs;
 }
@@ -458,21 +461,20 @@ ProgressStore& DrillDialog::Store() {
         try {
             store_.emplace(sources_.progressFile);
         } catch (const ProgressStoreError& error) {
-            DropProgress(kMessages[static_cast<std::size_t>(Msg::StoreNotOpened)], error);
+            DropProgress(Message(Msg::StoreNotOpened).arg(U(error.what())));
         }
     }
     return *store_;
 }
 
-void DrillDialog::DropProgress(const char* message, const ProgressStoreError& error) {
+void DrillDialog::DropProgress(const QString& message) {
     // A store given up on is not asked again: its errors would come back at every answer.
     withoutProgress_ = true;
     const bool running = run_.has_value();
     run_.reset();
     store_.emplace(ProgressStore::InMemory());
     scopeNote_->setText(Message(Msg::WithoutProgress));
-    platform::MessageBox(this, QCoreApplication::translate(kContext, message).arg(U(error.what())), windowTitle(),
-                         QMessageBox::Ok, QMessageBox::Warning);
+    platform::MessageBox(this, message, windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
     if (running) run_.emplace(sources_.lexicon, *scope_, *store_, sources_.today, options_);
 }
 
@@ -597,7 +599,7 @@ void DrillDialog::OnCheck() {
             CheckReading();
     } catch (const ProgressStoreError& error) {
         answered_.reset();
-        DropProgress(kMessages[static_cast<std::size_t>(Msg::StoreNotWritten)], error);
+        DropProgress(Message(Msg::StoreNotWritten).arg(U(error.what())));
         ShowQuestion();
     }
 }

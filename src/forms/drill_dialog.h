@@ -68,8 +68,9 @@ private:
     // The store at the first start; an in-memory one, after telling the
     // learner, when the file cannot be opened.
     ProgressStore& Store();
-    // Without progress from now on: the error told, the run made anew on a store in memory.
-    void DropProgress(const char* message, const ProgressStoreError& error);
+    // Without progress from now on: `message` told, the run made anew on a
+    // store in memory.
+    void DropProgress(const QString& message);
 
     void OnStart();
     void OnCheck();

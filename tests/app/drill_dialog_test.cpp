@@ -217,7 +217,8 @@ void DrillDialogTest::recognisesByWindowAndPerson() {
     test::MainWindowFixture f;
     f.form->Action("M_ABFRAGE")->trigger();
     Drill d(*f.drill);
-    d.choose(QStringLiteral("parler"), {"FIpre", "FIimp"}, true);
+    // Typed as forgivingly as in the verb field.
+    d.choose(QStringLiteral("Parler"), {"FIpre", "FIimp"}, true);
     d.at<QRadioButton>("Recognise")->setChecked(true);
     d.at<QPushButton>("StartButton")->click();
     // «parle» is je and il: either reading is right.

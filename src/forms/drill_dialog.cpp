@@ -150,12 +150,13 @@ Box* MakeBox(QWidget* parent, const char* name, const char* caption, const char*
     return box;
 }
 
-QWidget* Row(QWidget* parent, std::initializer_list<QWidget*> widgets, bool stretch = true) {
+// The widgets side by side from the left.
+QWidget* Row(QWidget* parent, std::initializer_list<QWidget*> widgets) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : widgets) layout->addWidget(w);
-    if (stretch) layout->addStretch(1);
+    layout->addStretch(1);
     return row;
 }
 

@@ -122,7 +122,7 @@ class DrillDialogTest : public QObject {
 private Q_SLOTS:
     void drillsARoundFromTheMenu();
     void recognisesByWindowAndPerson();
-    void goesOnWithoutProgressWhenTheStoreCannotOpen();
+    void saysWhatIsMissingAndGoesOnWithoutProgress();
 };
 
 void DrillDialogTest::drillsARoundFromTheMenu() {
@@ -239,9 +239,9 @@ void DrillDialogTest::recognisesByWindowAndPerson() {
     QVERIFY(d.feedback().startsWith(QStringLiteral("Falsch — richtig: INDICATIF Présent, 2. Person Singular")));
 }
 
-void DrillDialogTest::goesOnWithoutProgressWhenTheStoreCannotOpen() {
+void DrillDialogTest::saysWhatIsMissingAndGoesOnWithoutProgress() {
     test::MainWindowFixture f;
-    // A file where the store's folder would be.
+    // A file where the store's folder would be, and no list of common verbs.
     const QString blocked = f.progressFolder.filePath("blocked");
     QFile file(blocked);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -255,6 +255,11 @@ void DrillDialogTest::goesOnWithoutProgressWhenTheStoreCannotOpen() {
                       f.form.get());
     drill.show();
     Drill d(drill);
+    // No list of common verbs: said, and nothing starts.
+    QVERIFY(d.at<QRadioButton>("CommonVerbs")->isChecked());
+    d.at<QPushButton>("StartButton")->click();
+    QVERIFY(d.at<QLabel>("ScopeNote")->text().startsWith(QStringLiteral("Die Liste der häufigsten Verben fehlt")));
+    QCOMPARE(d.page()->objectName(), QString("ScopePage"));
     // The list as shown, one verb after a mask: no common verbs are needed.
     QTest::keyClicks(f.maskEdit(), QStringLiteral("parl*"));
     d.at<QRadioButton>("ShownVerbs")->setChecked(true);

@@ -72,11 +72,11 @@ Application::Application(StringTable& strings)
         });
     mainWindow_->SetDrillDialog([this, &strings, form] {
         return Built(drill_, [&] {
-            return std::make_unique<DrillDialog>(strings,
-                                                 DrillDialog::Sources{form->lexicon(), form->verbListView(),
-                                                                      DefaultProgressFile(),
-                                                                      config::BundledCommonVerbsFile(), LocalDay},
-                                                 form);
+            return std::make_unique<DrillDialog>(
+                strings,
+                DrillDialog::Sources{form->lexicon(), form->verbListView(), DefaultProgressFile(),
+                                     config::BundledCommonVerbsFile(), LocalDay},
+                form);
         });
     });
     mainWindow_->SetResources(&modules_, &help_);

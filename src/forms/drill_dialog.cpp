@@ -364,8 +364,9 @@ QWidget* DrillDialog::BuildQuestionPage() {
     layout->addWidget(accentRow_);
     layout->addWidget(readingRow_);
     layout->addWidget(feedbackLabel_);
-    layout->addStretch(1);
+    // The buttons under the feedback, where the eyes are.
     layout->addWidget(Row(page, {checkButton_, continueButton_, finish}));
+    layout->addStretch(1);
     return page;
 }
 
@@ -384,8 +385,8 @@ QWidget* DrillDialog::BuildSummaryPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(summaryLabel_);
-    layout->addStretch(1);
     layout->addWidget(Row(page, {moreButton_, scopeButton_}));
+    layout->addStretch(1);
     return page;
 }
 

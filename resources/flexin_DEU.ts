@@ -1823,6 +1823,313 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
     </message>
 </context>
 <context>
+    <name>TVerbabfrage</name>
+    <message>
+        <source>Verbabfrage</source>
+        <comment>Verbabfrage.caption</comment>
+        <translation>Verbabfrage</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verben</translation>
+    </message>
+    <message>
+        <source>Die Verben, die die Verbliste gerade zeigt</source>
+        <comment>ShownVerbs.hint</comment>
+        <translation>Die Verben, die die Verbliste gerade zeigt</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste wie angezeigt</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>&amp;Verbliste wie angezeigt</translation>
+    </message>
+    <message>
+        <source>Die häufigsten französischen Verben, nach Häufigkeit</source>
+        <comment>CommonVerbs.hint</comment>
+        <translation>Die häufigsten französischen Verben, nach Häufigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Häufigste Verben</source>
+        <comment>CommonVerbs.caption</comment>
+        <translation>&amp;Häufigste Verben</translation>
+    </message>
+    <message>
+        <source>Wie viele der häufigsten Verben</source>
+        <comment>CommonCount.hint</comment>
+        <translation>Wie viele der häufigsten Verben</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbs.hint</comment>
+        <translation>Infinitive, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Verben</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Eigene Verben</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbsEdit.hint</comment>
+        <translation>Infinitive, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Zeiten</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Zeiten</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <comment>PersonsGroup.caption</comment>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationsart:</source>
+        <comment>ModeLabel.caption</comment>
+        <translation>&amp;Konjugationsart:</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <comment>KindGroup.caption</comment>
+        <translation>Abfrage</translation>
+    </message>
+    <message>
+        <source>Die Form zu Verb, Zeit und Person eingeben</source>
+        <comment>Produce.hint</comment>
+        <translation>Die Form zu Verb, Zeit und Person eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Formen bilden</source>
+        <comment>Produce.caption</comment>
+        <translation>&amp;Formen bilden</translation>
+    </message>
+    <message>
+        <source>Zeit und Person einer Form bestimmen</source>
+        <comment>Recognise.hint</comment>
+        <translation>Zeit und Person einer Form bestimmen</translation>
+    </message>
+    <message>
+        <source>Formen e&amp;rkennen</source>
+        <comment>Recognise.caption</comment>
+        <translation>Formen e&amp;rkennen</translation>
+    </message>
+    <message>
+        <source>Ein fehlender oder falscher Akzent zählt als Fehler</source>
+        <comment>StrictAccents.hint</comment>
+        <translation>Ein fehlender oder falscher Akzent zählt als Fehler</translation>
+    </message>
+    <message>
+        <source>Akzente &amp;streng bewerten</source>
+        <comment>StrictAccents.caption</comment>
+        <translation>Akzente &amp;streng bewerten</translation>
+    </message>
+    <message>
+        <source>Jede Form der Auswahl einmal abfragen, fällig oder nicht</source>
+        <comment>AskAll.hint</comment>
+        <translation>Jede Form der Auswahl einmal abfragen, fällig oder nicht</translation>
+    </message>
+    <message>
+        <source>A&amp;lles abfragen</source>
+        <comment>AskAll.caption</comment>
+        <translation>A&amp;lles abfragen</translation>
+    </message>
+    <message>
+        <source>Die Abfrage mit dieser Auswahl beginnen</source>
+        <comment>StartButton.hint</comment>
+        <translation>Die Abfrage mit dieser Auswahl beginnen</translation>
+    </message>
+    <message>
+        <source>Abfrage s&amp;tarten</source>
+        <comment>StartButton.caption</comment>
+        <translation>Abfrage s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>&amp;Antwort:</source>
+        <comment>AnswerLabel.caption</comment>
+        <translation>&amp;Antwort:</translation>
+    </message>
+    <message>
+        <source>Die gesuchte Form, mit oder ohne Pronomen</source>
+        <comment>AnswerEdit.hint</comment>
+        <translation>Die gesuchte Form, mit oder ohne Pronomen</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:</source>
+        <comment>ReadingWindowLabel.caption</comment>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Pers&amp;on:</source>
+        <comment>ReadingPersonLabel.caption</comment>
+        <translation>Pers&amp;on:</translation>
+    </message>
+    <message>
+        <source>Die Antwort prüfen (Eingabetaste)</source>
+        <comment>CheckButton.hint</comment>
+        <translation>Die Antwort prüfen (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <comment>CheckButton.caption</comment>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Frage (Eingabetaste)</source>
+        <comment>ContinueButton.hint</comment>
+        <translation>Zur nächsten Frage (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <comment>ContinueButton.caption</comment>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Die Runde beenden und die Übersicht zeigen</source>
+        <comment>FinishButton.hint</comment>
+        <translation>Die Runde beenden und die Übersicht zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <comment>FinishButton.caption</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Zehn weitere Fragen</source>
+        <comment>MoreButton.hint</comment>
+        <translation>Zehn weitere Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;10 weitere</source>
+        <comment>MoreButton.caption</comment>
+        <translation>&amp;10 weitere</translation>
+    </message>
+    <message>
+        <source>Zurück zur Auswahl der Verben und Zeiten</source>
+        <comment>ScopeButton.hint</comment>
+        <translation>Zurück zur Auswahl der Verben und Zeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Auswahl</source>
+        <comment>ScopeButton.caption</comment>
+        <translation>&amp;Neue Auswahl</translation>
+    </message>
+    <message>
+        <source>Das Fenster schließen; die Abfrage wartet</source>
+        <comment>CloseButton.hint</comment>
+        <translation>Das Fenster schließen; die Abfrage wartet</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <comment>CloseButton.caption</comment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Erste Konjugationsart des Verbs</source>
+        <translation>Erste Konjugationsart des Verbs</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Fast richtig: Akzent — %1</source>
+        <translation>Fast richtig: Akzent — %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: ein Buchstabe daneben — noch ein Versuch</source>
+        <translation>Fast richtig: ein Buchstabe daneben — noch ein Versuch</translation>
+    </message>
+    <message>
+        <source>Falsch — richtig: %1</source>
+        <translation>Falsch — richtig: %1</translation>
+    </message>
+    <message>
+        <source>Falsche Zeitform: %1 — gesucht: %2</source>
+        <translation>Falsche Zeitform: %1 — gesucht: %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 · fällig: %3</source>
+        <translation>%1/%2 · fällig: %3</translation>
+    </message>
+    <message>
+        <source>Runde beendet</source>
+        <translation>Runde beendet</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: %1</source>
+        <translation>Fast richtig: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1</source>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <source>Fällig heute: %1</source>
+        <translation>Fällig heute: %1</translation>
+    </message>
+    <message>
+        <source>Fällig morgen: %1</source>
+        <translation>Fällig morgen: %1</translation>
+    </message>
+    <message>
+        <source>Fällig am %1: %2</source>
+        <translation>Fällig am %1: %2</translation>
+    </message>
+    <message>
+        <source>Noch nie abgefragt: %1</source>
+        <translation>Noch nie abgefragt: %1</translation>
+    </message>
+    <message>
+        <source>Alles abgefragt: Für heute ist nichts mehr fällig.</source>
+        <translation>Alles abgefragt: Für heute ist nichts mehr fällig.</translation>
+    </message>
+    <message>
+        <source>Nichts abzufragen: Die Auswahl enthält keine Formen.</source>
+        <translation>Nichts abzufragen: Die Auswahl enthält keine Formen.</translation>
+    </message>
+    <message>
+        <source>Die Liste der häufigsten Verben fehlt: %1</source>
+        <translation>Die Liste der häufigsten Verben fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</source>
+        <translation>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</source>
+        <translation>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ohne Lernstand: Nichts wird gespeichert.</source>
+        <translation>Ohne Lernstand: Nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>mit avoir</source>
+        <translation>mit avoir</translation>
+    </message>
+    <message>
+        <source>mit être</source>
+        <translation>mit être</translation>
+    </message>
+</context>
+<context>
     <name>THelpViewer</name>
     <message>
         <source>Hilfe</source>

@@ -1823,6 +1823,313 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
     </message>
 </context>
 <context>
+    <name>TVerbabfrage</name>
+    <message>
+        <source>Verbabfrage</source>
+        <comment>Verbabfrage.caption</comment>
+        <translation>Verb quiz</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verbs</translation>
+    </message>
+    <message>
+        <source>Die Verben, die die Verbliste gerade zeigt</source>
+        <comment>ShownVerbs.hint</comment>
+        <translation>The verbs the verb list shows now</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste wie angezeigt</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>&amp;Verb list as shown</translation>
+    </message>
+    <message>
+        <source>Die häufigsten französischen Verben, nach Häufigkeit</source>
+        <comment>CommonVerbs.hint</comment>
+        <translation>The most common French verbs, by frequency</translation>
+    </message>
+    <message>
+        <source>&amp;Häufigste Verben</source>
+        <comment>CommonVerbs.caption</comment>
+        <translation>Most &amp;common verbs</translation>
+    </message>
+    <message>
+        <source>Wie viele der häufigsten Verben</source>
+        <comment>CommonCount.hint</comment>
+        <translation>How many of the most common verbs</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbs.hint</comment>
+        <translation>Infinitives, separated by commas</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Verben</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Own verbs</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbsEdit.hint</comment>
+        <translation>Infinitives, separated by commas</translation>
+    </message>
+    <message>
+        <source>Zeiten</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Tenses</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <comment>PersonsGroup.caption</comment>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationsart:</source>
+        <comment>ModeLabel.caption</comment>
+        <translation>Conjugation &amp;mode:</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <comment>KindGroup.caption</comment>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Die Form zu Verb, Zeit und Person eingeben</source>
+        <comment>Produce.hint</comment>
+        <translation>Type the form for a verb, tense and person</translation>
+    </message>
+    <message>
+        <source>&amp;Formen bilden</source>
+        <comment>Produce.caption</comment>
+        <translation>&amp;Write the forms</translation>
+    </message>
+    <message>
+        <source>Zeit und Person einer Form bestimmen</source>
+        <comment>Recognise.hint</comment>
+        <translation>Name the tense and person of a form</translation>
+    </message>
+    <message>
+        <source>Formen e&amp;rkennen</source>
+        <comment>Recognise.caption</comment>
+        <translation>&amp;Recognise the forms</translation>
+    </message>
+    <message>
+        <source>Ein fehlender oder falscher Akzent zählt als Fehler</source>
+        <comment>StrictAccents.hint</comment>
+        <translation>A missing or wrong accent counts as a mistake</translation>
+    </message>
+    <message>
+        <source>Akzente &amp;streng bewerten</source>
+        <comment>StrictAccents.caption</comment>
+        <translation>Str&amp;ict accents</translation>
+    </message>
+    <message>
+        <source>Jede Form der Auswahl einmal abfragen, fällig oder nicht</source>
+        <comment>AskAll.hint</comment>
+        <translation>Ask every form of the choice once, due or not</translation>
+    </message>
+    <message>
+        <source>A&amp;lles abfragen</source>
+        <comment>AskAll.caption</comment>
+        <translation>Ask &amp;everything</translation>
+    </message>
+    <message>
+        <source>Die Abfrage mit dieser Auswahl beginnen</source>
+        <comment>StartButton.hint</comment>
+        <translation>Start the quiz with this choice</translation>
+    </message>
+    <message>
+        <source>Abfrage s&amp;tarten</source>
+        <comment>StartButton.caption</comment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Antwort:</source>
+        <comment>AnswerLabel.caption</comment>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>Die gesuchte Form, mit oder ohne Pronomen</source>
+        <comment>AnswerEdit.hint</comment>
+        <translation>The form asked for, with or without its pronoun</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:</source>
+        <comment>ReadingWindowLabel.caption</comment>
+        <translation>&amp;Tense:</translation>
+    </message>
+    <message>
+        <source>Pers&amp;on:</source>
+        <comment>ReadingPersonLabel.caption</comment>
+        <translation>&amp;Person:</translation>
+    </message>
+    <message>
+        <source>Die Antwort prüfen (Eingabetaste)</source>
+        <comment>CheckButton.hint</comment>
+        <translation>Check the answer (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <comment>CheckButton.caption</comment>
+        <translation>C&amp;heck</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Frage (Eingabetaste)</source>
+        <comment>ContinueButton.hint</comment>
+        <translation>On to the next question (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <comment>ContinueButton.caption</comment>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Die Runde beenden und die Übersicht zeigen</source>
+        <comment>FinishButton.hint</comment>
+        <translation>End the round and show the summary</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <comment>FinishButton.caption</comment>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Zehn weitere Fragen</source>
+        <comment>MoreButton.hint</comment>
+        <translation>Ten more questions</translation>
+    </message>
+    <message>
+        <source>&amp;10 weitere</source>
+        <comment>MoreButton.caption</comment>
+        <translation>&amp;10 more</translation>
+    </message>
+    <message>
+        <source>Zurück zur Auswahl der Verben und Zeiten</source>
+        <comment>ScopeButton.hint</comment>
+        <translation>Back to choosing verbs and tenses</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Auswahl</source>
+        <comment>ScopeButton.caption</comment>
+        <translation>&amp;Back to the choice</translation>
+    </message>
+    <message>
+        <source>Das Fenster schließen; die Abfrage wartet</source>
+        <comment>CloseButton.hint</comment>
+        <translation>Close the window; the quiz waits</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <comment>CloseButton.caption</comment>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Erste Konjugationsart des Verbs</source>
+        <translation>The verb&apos;s first conjugation</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Fast richtig: Akzent — %1</source>
+        <translation>Nearly right: accent — %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: ein Buchstabe daneben — noch ein Versuch</source>
+        <translation>Nearly right: one letter off — try once more</translation>
+    </message>
+    <message>
+        <source>Falsch — richtig: %1</source>
+        <translation>Wrong — right is: %1</translation>
+    </message>
+    <message>
+        <source>Falsche Zeitform: %1 — gesucht: %2</source>
+        <translation>Wrong tense: %1 — asked for: %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 · fällig: %3</source>
+        <translation>%1/%2 · due: %3</translation>
+    </message>
+    <message>
+        <source>Runde beendet</source>
+        <translation>Round over</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: %1</source>
+        <translation>Nearly right: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1</source>
+        <translation>Wrong: %1</translation>
+    </message>
+    <message>
+        <source>Fällig heute: %1</source>
+        <translation>Due today: %1</translation>
+    </message>
+    <message>
+        <source>Fällig morgen: %1</source>
+        <translation>Due tomorrow: %1</translation>
+    </message>
+    <message>
+        <source>Fällig am %1: %2</source>
+        <translation>Due on %1: %2</translation>
+    </message>
+    <message>
+        <source>Noch nie abgefragt: %1</source>
+        <translation>Never asked: %1</translation>
+    </message>
+    <message>
+        <source>Alles abgefragt: Für heute ist nichts mehr fällig.</source>
+        <translation>All asked: nothing more is due today.</translation>
+    </message>
+    <message>
+        <source>Nichts abzufragen: Die Auswahl enthält keine Formen.</source>
+        <translation>Nothing to ask: the choice holds no forms.</translation>
+    </message>
+    <message>
+        <source>Die Liste der häufigsten Verben fehlt: %1</source>
+        <translation>The list of the most common verbs is missing: %1</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</source>
+        <translation>The learning progress cannot be opened:
+%1
+
+The quiz runs without progress; nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</source>
+        <translation>The learning progress cannot be saved:
+%1
+
+The quiz goes on without progress; nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Ohne Lernstand: Nichts wird gespeichert.</source>
+        <translation>Without progress: nothing is saved.</translation>
+    </message>
+    <message>
+        <source>mit avoir</source>
+        <translation>with avoir</translation>
+    </message>
+    <message>
+        <source>mit être</source>
+        <translation>with être</translation>
+    </message>
+</context>
+<context>
     <name>THelpViewer</name>
     <message>
         <source>Hilfe</source>

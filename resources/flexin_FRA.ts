@@ -1823,6 +1823,313 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     </message>
 </context>
 <context>
+    <name>TVerbabfrage</name>
+    <message>
+        <source>Verbabfrage</source>
+        <comment>Verbabfrage.caption</comment>
+        <translation>Interrogation sur les verbes</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verbes</translation>
+    </message>
+    <message>
+        <source>Die Verben, die die Verbliste gerade zeigt</source>
+        <comment>ShownVerbs.hint</comment>
+        <translation>Les verbes que la liste affiche en ce moment</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste wie angezeigt</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>&amp;Liste des verbes affichée</translation>
+    </message>
+    <message>
+        <source>Die häufigsten französischen Verben, nach Häufigkeit</source>
+        <comment>CommonVerbs.hint</comment>
+        <translation>Les verbes français les plus fréquents, par fréquence</translation>
+    </message>
+    <message>
+        <source>&amp;Häufigste Verben</source>
+        <comment>CommonVerbs.caption</comment>
+        <translation>Verbes les plus &amp;fréquents</translation>
+    </message>
+    <message>
+        <source>Wie viele der häufigsten Verben</source>
+        <comment>CommonCount.hint</comment>
+        <translation>Combien des verbes les plus fréquents</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbs.hint</comment>
+        <translation>Infinitifs séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Verben</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Mes verbes</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbsEdit.hint</comment>
+        <translation>Infinitifs séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>Zeiten</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <comment>PersonsGroup.caption</comment>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationsart:</source>
+        <comment>ModeLabel.caption</comment>
+        <translation>&amp;Conjugaison :</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <comment>KindGroup.caption</comment>
+        <translation>Interrogation</translation>
+    </message>
+    <message>
+        <source>Die Form zu Verb, Zeit und Person eingeben</source>
+        <comment>Produce.hint</comment>
+        <translation>Écrire la forme pour un verbe, un temps et une personne</translation>
+    </message>
+    <message>
+        <source>&amp;Formen bilden</source>
+        <comment>Produce.caption</comment>
+        <translation>Pr&amp;oduire les formes</translation>
+    </message>
+    <message>
+        <source>Zeit und Person einer Form bestimmen</source>
+        <comment>Recognise.hint</comment>
+        <translation>Trouver le temps et la personne d&apos;une forme</translation>
+    </message>
+    <message>
+        <source>Formen e&amp;rkennen</source>
+        <comment>Recognise.caption</comment>
+        <translation>&amp;Reconnaître les formes</translation>
+    </message>
+    <message>
+        <source>Ein fehlender oder falscher Akzent zählt als Fehler</source>
+        <comment>StrictAccents.hint</comment>
+        <translation>Un accent manquant ou faux compte comme une faute</translation>
+    </message>
+    <message>
+        <source>Akzente &amp;streng bewerten</source>
+        <comment>StrictAccents.caption</comment>
+        <translation>Accents str&amp;icts</translation>
+    </message>
+    <message>
+        <source>Jede Form der Auswahl einmal abfragen, fällig oder nicht</source>
+        <comment>AskAll.hint</comment>
+        <translation>Interroger chaque forme de la sélection une fois, à réviser ou non</translation>
+    </message>
+    <message>
+        <source>A&amp;lles abfragen</source>
+        <comment>AskAll.caption</comment>
+        <translation>&amp;Tout interroger</translation>
+    </message>
+    <message>
+        <source>Die Abfrage mit dieser Auswahl beginnen</source>
+        <comment>StartButton.hint</comment>
+        <translation>Commencer l&apos;interrogation avec cette sélection</translation>
+    </message>
+    <message>
+        <source>Abfrage s&amp;tarten</source>
+        <comment>StartButton.caption</comment>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Antwort:</source>
+        <comment>AnswerLabel.caption</comment>
+        <translation>Ré&amp;ponse :</translation>
+    </message>
+    <message>
+        <source>Die gesuchte Form, mit oder ohne Pronomen</source>
+        <comment>AnswerEdit.hint</comment>
+        <translation>La forme demandée, avec ou sans pronom</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:</source>
+        <comment>ReadingWindowLabel.caption</comment>
+        <translation>Temp&amp;s :</translation>
+    </message>
+    <message>
+        <source>Pers&amp;on:</source>
+        <comment>ReadingPersonLabel.caption</comment>
+        <translation>Perso&amp;nne :</translation>
+    </message>
+    <message>
+        <source>Die Antwort prüfen (Eingabetaste)</source>
+        <comment>CheckButton.hint</comment>
+        <translation>Vérifier la réponse (Entrée)</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <comment>CheckButton.caption</comment>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Frage (Eingabetaste)</source>
+        <comment>ContinueButton.hint</comment>
+        <translation>Question suivante (Entrée)</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <comment>ContinueButton.caption</comment>
+        <translation>S&amp;uivant</translation>
+    </message>
+    <message>
+        <source>Die Runde beenden und die Übersicht zeigen</source>
+        <comment>FinishButton.hint</comment>
+        <translation>Terminer la série et afficher le bilan</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <comment>FinishButton.caption</comment>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Zehn weitere Fragen</source>
+        <comment>MoreButton.hint</comment>
+        <translation>Dix questions de plus</translation>
+    </message>
+    <message>
+        <source>&amp;10 weitere</source>
+        <comment>MoreButton.caption</comment>
+        <translation>&amp;10 de plus</translation>
+    </message>
+    <message>
+        <source>Zurück zur Auswahl der Verben und Zeiten</source>
+        <comment>ScopeButton.hint</comment>
+        <translation>Revenir au choix des verbes et des temps</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Auswahl</source>
+        <comment>ScopeButton.caption</comment>
+        <translation>C&amp;hanger la sélection</translation>
+    </message>
+    <message>
+        <source>Das Fenster schließen; die Abfrage wartet</source>
+        <comment>CloseButton.hint</comment>
+        <translation>Fermer la fenêtre ; l&apos;interrogation attend</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <comment>CloseButton.caption</comment>
+        <translation>F&amp;ermer</translation>
+    </message>
+    <message>
+        <source>Erste Konjugationsart des Verbs</source>
+        <translation>Première conjugaison du verbe</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Juste !</translation>
+    </message>
+    <message>
+        <source>Fast richtig: Akzent — %1</source>
+        <translation>Presque juste : accent — %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: ein Buchstabe daneben — noch ein Versuch</source>
+        <translation>Presque juste : une lettre fausse — encore un essai</translation>
+    </message>
+    <message>
+        <source>Falsch — richtig: %1</source>
+        <translation>Faux — la bonne réponse : %1</translation>
+    </message>
+    <message>
+        <source>Falsche Zeitform: %1 — gesucht: %2</source>
+        <translation>Mauvais temps : %1 — forme demandée : %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 · fällig: %3</source>
+        <translation>%1/%2 · à réviser : %3</translation>
+    </message>
+    <message>
+        <source>Runde beendet</source>
+        <translation>Série terminée</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Justes : %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: %1</source>
+        <translation>Presque justes : %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1</source>
+        <translation>Fausses : %1</translation>
+    </message>
+    <message>
+        <source>Fällig heute: %1</source>
+        <translation>À réviser aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>Fällig morgen: %1</source>
+        <translation>À réviser demain : %1</translation>
+    </message>
+    <message>
+        <source>Fällig am %1: %2</source>
+        <translation>À réviser le %1 : %2</translation>
+    </message>
+    <message>
+        <source>Noch nie abgefragt: %1</source>
+        <translation>Jamais interrogées : %1</translation>
+    </message>
+    <message>
+        <source>Alles abgefragt: Für heute ist nichts mehr fällig.</source>
+        <translation>Tout est fait : plus rien à réviser aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>Nichts abzufragen: Die Auswahl enthält keine Formen.</source>
+        <translation>Rien à interroger : la sélection ne contient aucune forme.</translation>
+    </message>
+    <message>
+        <source>Die Liste der häufigsten Verben fehlt: %1</source>
+        <translation>La liste des verbes les plus fréquents manque : %1</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</source>
+        <translation>Impossible d&apos;ouvrir la progression :
+%1
+
+L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</source>
+        <translation>Impossible d&apos;enregistrer la progression :
+%1
+
+L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Ohne Lernstand: Nichts wird gespeichert.</source>
+        <translation>Sans progression : rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>mit avoir</source>
+        <translation>avec avoir</translation>
+    </message>
+    <message>
+        <source>mit être</source>
+        <translation>avec être</translation>
+    </message>
+</context>
+<context>
     <name>THelpViewer</name>
     <message>
         <source>Hilfe</source>

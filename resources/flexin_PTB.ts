@@ -1823,6 +1823,313 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
     </message>
 </context>
 <context>
+    <name>TVerbabfrage</name>
+    <message>
+        <source>Verbabfrage</source>
+        <comment>Verbabfrage.caption</comment>
+        <translation>Questionário de verbos</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verbos</translation>
+    </message>
+    <message>
+        <source>Die Verben, die die Verbliste gerade zeigt</source>
+        <comment>ShownVerbs.hint</comment>
+        <translation>Os verbos que a lista mostra agora</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste wie angezeigt</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>&amp;Lista de verbos exibida</translation>
+    </message>
+    <message>
+        <source>Die häufigsten französischen Verben, nach Häufigkeit</source>
+        <comment>CommonVerbs.hint</comment>
+        <translation>Os verbos franceses mais frequentes, por frequência</translation>
+    </message>
+    <message>
+        <source>&amp;Häufigste Verben</source>
+        <comment>CommonVerbs.caption</comment>
+        <translation>Verbos mais &amp;frequentes</translation>
+    </message>
+    <message>
+        <source>Wie viele der häufigsten Verben</source>
+        <comment>CommonCount.hint</comment>
+        <translation>Quantos dos verbos mais frequentes</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbs.hint</comment>
+        <translation>Infinitivos separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Verben</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Meus verbos</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbsEdit.hint</comment>
+        <translation>Infinitivos separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>Zeiten</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Tempos</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <comment>PersonsGroup.caption</comment>
+        <translation>Pessoas</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationsart:</source>
+        <comment>ModeLabel.caption</comment>
+        <translation>&amp;Conjugação:</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <comment>KindGroup.caption</comment>
+        <translation>Questionário</translation>
+    </message>
+    <message>
+        <source>Die Form zu Verb, Zeit und Person eingeben</source>
+        <comment>Produce.hint</comment>
+        <translation>Escrever a forma para um verbo, um tempo e uma pessoa</translation>
+    </message>
+    <message>
+        <source>&amp;Formen bilden</source>
+        <comment>Produce.caption</comment>
+        <translation>&amp;Escrever as formas</translation>
+    </message>
+    <message>
+        <source>Zeit und Person einer Form bestimmen</source>
+        <comment>Recognise.hint</comment>
+        <translation>Identificar o tempo e a pessoa de uma forma</translation>
+    </message>
+    <message>
+        <source>Formen e&amp;rkennen</source>
+        <comment>Recognise.caption</comment>
+        <translation>Reco&amp;nhecer as formas</translation>
+    </message>
+    <message>
+        <source>Ein fehlender oder falscher Akzent zählt als Fehler</source>
+        <comment>StrictAccents.hint</comment>
+        <translation>Um acento ausente ou errado conta como erro</translation>
+    </message>
+    <message>
+        <source>Akzente &amp;streng bewerten</source>
+        <comment>StrictAccents.caption</comment>
+        <translation>Acentos e&amp;stritos</translation>
+    </message>
+    <message>
+        <source>Jede Form der Auswahl einmal abfragen, fällig oder nicht</source>
+        <comment>AskAll.hint</comment>
+        <translation>Perguntar cada forma da seleção uma vez, pendente ou não</translation>
+    </message>
+    <message>
+        <source>A&amp;lles abfragen</source>
+        <comment>AskAll.caption</comment>
+        <translation>Perguntar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Die Abfrage mit dieser Auswahl beginnen</source>
+        <comment>StartButton.hint</comment>
+        <translation>Começar o questionário com esta seleção</translation>
+    </message>
+    <message>
+        <source>Abfrage s&amp;tarten</source>
+        <comment>StartButton.caption</comment>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Antwort:</source>
+        <comment>AnswerLabel.caption</comment>
+        <translation>&amp;Resposta:</translation>
+    </message>
+    <message>
+        <source>Die gesuchte Form, mit oder ohne Pronomen</source>
+        <comment>AnswerEdit.hint</comment>
+        <translation>A forma pedida, com ou sem pronome</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:</source>
+        <comment>ReadingWindowLabel.caption</comment>
+        <translation>Tem&amp;po:</translation>
+    </message>
+    <message>
+        <source>Pers&amp;on:</source>
+        <comment>ReadingPersonLabel.caption</comment>
+        <translation>Pess&amp;oa:</translation>
+    </message>
+    <message>
+        <source>Die Antwort prüfen (Eingabetaste)</source>
+        <comment>CheckButton.hint</comment>
+        <translation>Verificar a resposta (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <comment>CheckButton.caption</comment>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Frage (Eingabetaste)</source>
+        <comment>ContinueButton.hint</comment>
+        <translation>Próxima pergunta (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <comment>ContinueButton.caption</comment>
+        <translation>Pró&amp;ximo</translation>
+    </message>
+    <message>
+        <source>Die Runde beenden und die Übersicht zeigen</source>
+        <comment>FinishButton.hint</comment>
+        <translation>Terminar a rodada e mostrar o resumo</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <comment>FinishButton.caption</comment>
+        <translation>Termin&amp;ar</translation>
+    </message>
+    <message>
+        <source>Zehn weitere Fragen</source>
+        <comment>MoreButton.hint</comment>
+        <translation>Mais dez perguntas</translation>
+    </message>
+    <message>
+        <source>&amp;10 weitere</source>
+        <comment>MoreButton.caption</comment>
+        <translation>&amp;10 mais</translation>
+    </message>
+    <message>
+        <source>Zurück zur Auswahl der Verben und Zeiten</source>
+        <comment>ScopeButton.hint</comment>
+        <translation>Voltar à escolha dos verbos e tempos</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Auswahl</source>
+        <comment>ScopeButton.caption</comment>
+        <translation>M&amp;udar a seleção</translation>
+    </message>
+    <message>
+        <source>Das Fenster schließen; die Abfrage wartet</source>
+        <comment>CloseButton.hint</comment>
+        <translation>Fechar a janela; o questionário espera</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <comment>CloseButton.caption</comment>
+        <translation>Fec&amp;har</translation>
+    </message>
+    <message>
+        <source>Erste Konjugationsart des Verbs</source>
+        <translation>Primeira conjugação do verbo</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Certo!</translation>
+    </message>
+    <message>
+        <source>Fast richtig: Akzent — %1</source>
+        <translation>Quase certo: acento — %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: ein Buchstabe daneben — noch ein Versuch</source>
+        <translation>Quase certo: uma letra errada — mais uma tentativa</translation>
+    </message>
+    <message>
+        <source>Falsch — richtig: %1</source>
+        <translation>Errado — o certo: %1</translation>
+    </message>
+    <message>
+        <source>Falsche Zeitform: %1 — gesucht: %2</source>
+        <translation>Tempo errado: %1 — pedido: %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 · fällig: %3</source>
+        <translation>%1/%2 · pendentes: %3</translation>
+    </message>
+    <message>
+        <source>Runde beendet</source>
+        <translation>Rodada terminada</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Certas: %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: %1</source>
+        <translation>Quase certas: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1</source>
+        <translation>Erradas: %1</translation>
+    </message>
+    <message>
+        <source>Fällig heute: %1</source>
+        <translation>Pendentes hoje: %1</translation>
+    </message>
+    <message>
+        <source>Fällig morgen: %1</source>
+        <translation>Pendentes amanhã: %1</translation>
+    </message>
+    <message>
+        <source>Fällig am %1: %2</source>
+        <translation>Pendentes em %1: %2</translation>
+    </message>
+    <message>
+        <source>Noch nie abgefragt: %1</source>
+        <translation>Nunca perguntadas: %1</translation>
+    </message>
+    <message>
+        <source>Alles abgefragt: Für heute ist nichts mehr fällig.</source>
+        <translation>Tudo perguntado: nada mais pendente hoje.</translation>
+    </message>
+    <message>
+        <source>Nichts abzufragen: Die Auswahl enthält keine Formen.</source>
+        <translation>Nada a perguntar: a seleção não contém formas.</translation>
+    </message>
+    <message>
+        <source>Die Liste der häufigsten Verben fehlt: %1</source>
+        <translation>A lista dos verbos mais frequentes está faltando: %1</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</source>
+        <translation>Não é possível abrir o progresso:
+%1
+
+O questionário funciona sem progresso; nada é salvo.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</source>
+        <translation>Não é possível salvar o progresso:
+%1
+
+O questionário continua sem progresso; nada é salvo.</translation>
+    </message>
+    <message>
+        <source>Ohne Lernstand: Nichts wird gespeichert.</source>
+        <translation>Sem progresso: nada é salvo.</translation>
+    </message>
+    <message>
+        <source>mit avoir</source>
+        <translation>com avoir</translation>
+    </message>
+    <message>
+        <source>mit être</source>
+        <translation>com être</translation>
+    </message>
+</context>
+<context>
     <name>THelpViewer</name>
     <message>
         <source>Hilfe</source>

@@ -7,6 +7,9 @@
 #include <QWindow>
 
 #include "config/configuration.h"
+#include "config/data_directory.h"
+#include "drill/leitner.h"
+#include "drill/progress_store.h"
 #include "platform/text.h"
 
 namespace flexin {
@@ -67,6 +70,15 @@ Application::Application(StringTable& strings)
         [this, &strings, form] {
             return Built(ruleEditor_, [&] { return std::make_unique<RuleEditorDialog>(strings, form); });
         });
+    mainWindow_->SetDrillDialog([this, &strings, form] {
+        return Built(drill_, [&] {
+            return std::make_unique<DrillDialog>(
+                strings,
+                DrillDialog::Sources{form->lexicon(), form->verbListView(), DefaultProgressFile(),
+                                     config::BundledCommonVerbsFile(), LocalDay},
+                form);
+        });
+    });
     mainWindow_->SetResources(&modules_, &help_);
     help_.SetHelpFile(platform::ToQt(strings.Get(kHelpFileString)));
     helpKey_ = std::make_unique<config::HelpKey>([this](const QObject* c) { mainWindow_->ShowHelpFor(c); });
@@ -112,6 +124,7 @@ Dialog* Application::Built(std::unique_ptr<Dialog>& dialog, Build build) {
 Application::~Application() {
     helpKey_.reset();
     sessionRestart_.reset();
+    drill_.reset();
     ruleEditor_.reset();
     verbAttributes_.reset();
     windowColours_.reset();

@@ -8,6 +8,7 @@
 #include "config/help.h"
 #include "config/language.h"
 #include "config/session_restart.h"
+#include "forms/drill_dialog.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<config::HelpKey> helpKey_;
     std::unique_ptr<VerbAttributesDialog> verbAttributes_;
     std::unique_ptr<RuleEditorDialog> ruleEditor_;
+    std::unique_ptr<DrillDialog> drill_;
 };
 
 }  // namespace flexin

@@ -15,6 +15,11 @@ fs::path BundledDataFile() {
     return flexin::BundledDataFile(PathFromQt(QCoreApplication::applicationFilePath()), fs::path(FLEXIN_BUNDLED_DATA));
 }
 
+fs::path BundledCommonVerbsFile() {
+    const fs::path tree(FLEXIN_BUNDLED_COMMON_VERBS);
+    return BundledFile(PathFromQt(QCoreApplication::applicationFilePath()), tree.filename(), tree);
+}
+
 fs::path UserDataFolder() { return PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)); }
 
 DataFolder DataDirectory() {

@@ -10,6 +10,8 @@ namespace flexin::config {
 
 // The list installed with the program (or the build tree's).
 std::filesystem::path BundledDataFile();
+// The common verbs the drill offers, shipped beside it.
+std::filesystem::path BundledCommonVerbsFile();
 
 // The per-user folder (Qt's AppDataLocation), the only one whose list
 // follows newer bundled lists.

@@ -56,6 +56,7 @@ namespace config {
 class HelpSystem;
 class ResourceModules;
 }  // namespace config
+class DrillDialog;
 class LogicalSelectionDialog;
 class RuleEditorDialog;
 class VerbAttributesDialog;
@@ -88,6 +89,9 @@ public:
         verbAttributes_ = std::move(verbAttributes);
         ruleEditor_ = std::move(ruleEditor);
     }
+
+    // «Verbabfrage», built when first opened.
+    void SetDrillDialog(DialogSource<DrillDialog> drill) { drill_ = std::move(drill); }
 
     int charWidth() const { return charWidth_; }
     int lineHeight() const { return lineHeight_; }
@@ -159,6 +163,7 @@ public:
     void OnClear();
     void OnSelectAll();
     void OnLogicalSelection();
+    void OnDrill();
     void OnDeleteSelectedVerb();
     void OnDeleteTypedVerb();
     void OnAddVerb();
@@ -301,6 +306,7 @@ private:
     DialogSource<LogicalSelectionDialog> logicalSelection_;
     DialogSource<VerbAttributesDialog> verbAttributes_;
     DialogSource<RuleEditorDialog> ruleEditor_;
+    DialogSource<DrillDialog> drill_;
 
     config::MainWindowBounds remembered_;
     std::array<platform::TColour, 16> customColours_{};

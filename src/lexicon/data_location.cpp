@@ -121,13 +121,17 @@ fs::path UserDataDirectory() {
     return base.empty() ? base : base / "flexin" / "flexin";
 }
 
-fs::path BundledDataFile(const fs::path& programFile, const fs::path& buildTreeFile) {
+fs::path BundledFile(const fs::path& programFile, const fs::path& name, const fs::path& buildTreeFile) {
     std::error_code ec;
     if (!programFile.empty()) {
-        const fs::path installed = programFile.parent_path().parent_path() / "share" / "flexin" / kDataName;
+        const fs::path installed = programFile.parent_path().parent_path() / "share" / "flexin" / name;
         if (fs::is_regular_file(installed, ec)) return installed;
     }
     return buildTreeFile;
+}
+
+fs::path BundledDataFile(const fs::path& programFile, const fs::path& buildTreeFile) {
+    return BundledFile(programFile, kDataName, buildTreeFile);
 }
 
 std::string FileChecksum(const fs::path& file) {

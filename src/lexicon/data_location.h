@@ -23,6 +23,9 @@ std::filesystem::path UserDataDirectory();
 // installed, else the build tree's.
 std::filesystem::path BundledDataFile(const std::filesystem::path& programFile,
                                       const std::filesystem::path& buildTreeFile);
+// Another file shipped beside the bundled list (`name`), found the same way.
+std::filesystem::path BundledFile(const std::filesystem::path& programFile, const std::filesystem::path& name,
+                                  const std::filesystem::path& buildTreeFile);
 
 // The folder of flexin.dat: the current folder when it holds one;
 // otherwise the per-user folder, into which the bundled list is copied

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "config/configuration.h"
 #include "platform/statusbar.h"
 #include "platform/verblist.h"
 
@@ -42,11 +43,19 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
     ruleEditor = std::make_unique<RuleEditorDialog>(strings, form.get());
     form->SetEditorDialogs([this] { return logicalSelection.get(); }, [this] { return verbAttributes.get(); },
                            [this] { return ruleEditor.get(); });
+    drill = std::make_unique<DrillDialog>(
+        strings,
+        DrillDialog::Sources{form->lexicon(), form->verbListView(),
+                             config::PathFromQt(progressFolder.filePath(QStringLiteral("drill-progress.sqlite"))),
+                             std::filesystem::path(FLEXIN_COMMON_VERBS), [this] { return today; }},
+        form.get());
+    form->SetDrillDialog([this] { return drill.get(); });
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
 }
 
 MainWindowFixture::~MainWindowFixture() {
+    drill.reset();
     ruleEditor.reset();
     verbAttributes.reset();
     windowColours.reset();

@@ -261,7 +261,7 @@ void StartupTest::menuItems_data() {
         QTest::newRow(name) << QString(name) << QString(menu) << QString::fromUtf8(caption) << QString::fromUtf8(hint)
                             << shortcut << help << enabled;
     };
-    row("M_ABFRAGE", "Flexin1", "&Verbabfrage", "Lernfunktion aufrufen", {}, 0, false);
+    row("M_ABFRAGE", "Flexin1", "&Verbabfrage", "Lernfunktion aufrufen", {}, config::kDrillHelp);
     row("Auswahl", "Flexin1", "Auswahl", "Logische Auswahl treffen");
     row("M_COPY_KONJ", "Flexin1", "Konjugation &kopieren", "Alle 22 Zeitfenster als Text in die Zwischenablage kopieren");
     row("M_PRINT", "Flexin1", "&Drucken…", "Die Konjugation als Tabelle drucken", QKeySequence(QKeySequence::Print));

@@ -58,6 +58,8 @@ bool IsImperative(const TenseWindowDef& w) {
     return w.first.kind == FormSource::Kind::Slots && w.first.firstSlot == kImperativeSlot;
 }
 
+}  // namespace
+
 bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
     // Nobody is given an order to rain: an impersonal verb has no imperative.
     if ((flags & kAttrImpersonal) && IsImperative(w)) return false;
@@ -73,6 +75,8 @@ bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
     if ((flags & kAttrImpersonal) && w.lines == 6) return line == 2;
     return true;
 }
+
+namespace {
 
 // Appends the pieces of one line; knows the tables and the auxiliary of
 // the running refresh.
@@ -425,7 +429,9 @@ bool Engine::commandEnabled(Mode mode) const {
     return false;
 }
 
-void Engine::SetMode(std::optional<Mode> requested) {
+void Engine::SetMode(std::optional<Mode> requested) { RefreshWindows(ChooseMode(requested)); }
+
+std::uint32_t Engine::ChooseMode(std::optional<Mode> requested) {
     UpdateIndicators(flags_);
     Mode taken = Mode::Avoir;
     if (requested) {
@@ -434,9 +440,8 @@ void Engine::SetMode(std::optional<Mode> requested) {
         if (ModePossible(currentMode_, flags_)) taken = currentMode_;
     }
     if (NoModePossible(flags_)) {
-        RefreshWindows(0);
         currentMode_ = taken;
-        return;
+        return 0;
     }
     // The cycle from the taken mode to passive, then once more from avoir.
     std::size_t start = taken == Mode::None ? 0 : static_cast<std::size_t>(taken) - 1;
@@ -444,15 +449,14 @@ void Engine::SetMode(std::optional<Mode> requested) {
         for (std::size_t k = start; k < kModes.size(); ++k) {
             if (!ModePossible(kModes[k], flags_)) continue;
             pressedButton_ = kModes[k];
-            RefreshWindows(ModeFlags(kModes[k], flags_));
             currentMode_ = kModes[k];
-            return;
+            return ModeFlags(kModes[k], flags_);
         }
     }
     // A verb that has a use but no auxiliary to show it with: leaving the
     // previous verb's forms on screen would show the wrong verb.
-    RefreshWindows(0);
     currentMode_ = Mode::None;
+    return 0;
 }
 
 void Engine::ShowVerb(std::string_view text, const Wortarray::Item* selected) {
@@ -469,13 +473,22 @@ void Engine::ShowPronominal(std::string_view text, const Wortarray::Item* select
     SetMode(Mode::Reflexive);
 }
 
+void Engine::ChooseVerb(std::string_view text, const Wortarray::Item* selected) {
+    particle_ = nullptr;
+    SetVerb(text, selected);
+    EmptyWindows(ChooseMode(std::nullopt));
+}
+
 void Engine::RefreshWindows(std::uint32_t flags) {
+    EmptyWindows(flags);
+    if (flags == 0) return;
+    for (std::size_t w = 0; w < windows_.size(); ++w) ComposeWindow(windows_[w].text, static_cast<int>(w), flags);
+}
+
+void Engine::EmptyWindows(std::uint32_t flags) {
     auxiliaryIsEtre_ = (flags & kAttrAvoir) == 0;
-    for (std::size_t w = 0; w < windows_.size(); ++w) {
-        ComposedWindow& out = windows_[w];
-        out.text.clear();
-        if (flags != 0) ComposeWindow(out.text, static_cast<int>(w), flags);
-    }
+    windowFlags_ = flags;
+    for (ComposedWindow& w : windows_) w.text.clear();
     ++windowsVersion_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
 
@@ -53,19 +54,63 @@ Person PersonOf(int window, int line) {
     return Person::None;
 }
 
-std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view word) {
+namespace {
+
+// Whether an alternative of `form` is `word`, letter case ignored; only
+// alternatives of the word's length are compared.
+bool HasAlternative(std::string_view form, std::string_view word) {
+    if (form.size() < word.size()) return false;
+    for (std::size_t start = 0;;) {
+        std::size_t end = start;
+        while (end < form.size() && form[end] != '|') ++end;
+        if (end - start == word.size() && EqualIgnoringCase(form.substr(start, end - start), word)) return true;
+        if (end == form.size()) return false;
+        start = end + 1;
+    }
+}
+
+// The lines of the verb's own forms equal to `word`, those `composes` keeps.
+template <class Composes>
+std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, Composes composes) {
     std::vector<FormLine> out;
     if (word.empty()) return out;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(tag)];
         for (int line = 0; line < w.lines; ++line) {
-            if (ComposedLine(engine.window(tag).text, line).empty()) continue;
             const auto form = VerbForm(engine, w, line);
-            if (form && AnyAlternative(*form, [word](std::string_view a) { return EqualIgnoringCase(a, word); }))
+            if (form && HasAlternative(*form, word) && composes(w, tag, line, *form))
                 out.push_back({tag, line});
         }
     }
     return out;
+}
+
+bool Dashed(std::string_view form) { return form.empty() || form.front() == '-'; }
+
+bool Present(const Daten& table, int slot) { return table.slots[static_cast<std::size_t>(slot)].has_value(); }
+
+}  // namespace
+
+std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view word) {
+    return LinesOfForm(engine, word, [&engine](const TenseWindowDef&, int tag, int line, std::string_view) {
+        return !ComposedLine(engine.window(tag).text, line).empty();
+    });
+}
+
+std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::string_view word) {
+    const std::uint32_t flags = engine.windowFlags();
+    if (flags == 0) return {};
+    // When the composition of a line showing the verb's own form is empty
+    // (engine.cpp, LineWriter::Compose): the form dashed, a hidden line, or
+    // what the line adds to it missing.
+    return LinesOfForm(engine, word, [&engine, flags](const TenseWindowDef& w, int, int line, std::string_view form) {
+        if (Dashed(form) || !LineShown(w, line, flags)) return false;
+        if (flags & kAttrPassive)  // the participles' lines, which read être's table
+            return engine.etreTable().verb && Present(engine.etreTable(), line);
+        if ((flags & kAttrReflexive) && w.reflexive == Composition::ReflexiveParticiples)
+            return line == 0 && Present(engine.auxiliaryTable(), 0);
+        return true;
+    });
 }
 
 }  // namespace flexin

@@ -1,0 +1,116 @@
+// `reverse --explain` names the lines of each candidate found from its
+// slots, without composing the windows (Engine::ChooseVerb,
+// LinesShowingFormUncomposed). Composing them and reading the lines
+// (ShowVerb, LinesShowingForm) is the reference, on the shipped forms.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/conjugate.h"
+#include "engine/engine.h"
+#include "engine/explain.h"
+#include "lexicon/cp1252.h"
+#include "lexicon/pattern.h"
+#include "lookup/reverse_lookup.h"
+#include "support/shipped_data.h"
+
+namespace flexin {
+namespace {
+
+// Every Nth verb, as the reverse lookup's sweep; FLEXIN_FULL_SWEEP=1: all.
+int Stride() {
+    if (const char* full = std::getenv("FLEXIN_FULL_SWEEP"); full && *full == '1') return 1;
+#ifdef FLEXIN_SLOW_BUILD
+    return 300;
+#else
+    return 7;
+#endif
+}
+
+// The words of a verb's forms: each alternative, its plural for the
+// participles, one in capitals, and the infinitive.
+std::vector<std::string> WordsOf(const Daten& table) {
+    std::vector<std::string> out = {*table.verb};
+    for (std::size_t s = 0; s < table.slots.size(); ++s) {
+        if (!table.slots[s]) continue;
+        AnyAlternative(*table.slots[s], [&](std::string_view alt) {
+            out.emplace_back(alt);
+            if ((s == 1 || s == 2) && !alt.empty()) out.push_back(std::string(alt) + "s");
+            return false;
+        });
+    }
+    std::string upper = out.back();
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    out.push_back(upper);
+    return out;
+}
+
+class ExplainedForms : public ::testing::Test {
+protected:
+    ExplainedForms() : composed_(lexicon_, StringTable()), uncomposed_(lexicon_, StringTable()) {
+        EXPECT_EQ(test::LoadShipped(lexicon_), 0);
+        composed_.PrepareAuxiliaries();
+        uncomposed_.PrepareAuxiliaries();
+    }
+
+    Lexicon lexicon_;
+    Engine composed_;
+    Engine uncomposed_;
+};
+
+// As the command runs: each candidate of each word shown by both engines
+// in turn, so that a mode kept from the candidate before (être, reflexive,
+// passive) is kept by both.
+TEST_F(ExplainedForms, CandidatesOfEveryWordAsComposed) {
+    const LookupIndex index(lexicon_);
+    ReverseLookupScratch scratch;
+    Daten table;
+    int compared = 0;
+    for (int i = 0; i < lexicon_.verbliste.count(); i += Stride()) {
+        Conjugate(table, lexicon_.verbliste.verb(i), lexicon_.regelliste);
+        ASSERT_TRUE(table.verb);
+        for (const std::string& word : WordsOf(table)) {
+            const std::optional<Wortarray> found = ReverseLookup(word, lexicon_, index, scratch);
+            if (!found) continue;
+            for (const Wortarray::Item& candidate : found->items()) {
+                composed_.ShowVerb(candidate.verb, &candidate);
+                uncomposed_.ChooseVerb(candidate.verb, &candidate);
+                ASSERT_EQ(uncomposed_.currentMode(), composed_.currentMode()) << candidate.verb;
+                ASSERT_EQ(uncomposed_.windowFlags(), composed_.windowFlags()) << candidate.verb;
+                ASSERT_EQ(LinesShowingFormUncomposed(uncomposed_, word), LinesShowingForm(composed_, word))
+                    << candidate.verb << " " << word;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+// Each mode the verb allows, and the reflexive use with a particle: the
+// lines read from the composed windows and from the slots agree.
+TEST_F(ExplainedForms, EveryModeAsComposed) {
+    for (int i = 0; i < lexicon_.verbliste.count(); i += Stride()) {
+        const Wortarray::Item& item = lexicon_.verbliste.item(i);
+        composed_.ShowVerb(item.verb, &item);
+        if (!composed_.verbTable().verb) continue;
+        const std::vector<std::string> words = WordsOf(composed_.verbTable());
+        auto compare = [&](std::string_view how) {
+            for (const std::string& word : words)
+                ASSERT_EQ(LinesShowingFormUncomposed(composed_, word), LinesShowingForm(composed_, word))
+                    << item.verb << " " << how << " " << word;
+        };
+        for (const Mode mode : kModes) {
+            composed_.SetMode(mode);
+            compare("mode " + std::to_string(static_cast<int>(mode)));
+        }
+        composed_.ShowPronominal(item.verb, &item, &kPronominalParticles[0]);
+        compare("pronominal");
+    }
+}
+
+}  // namespace
+}  // namespace flexin

@@ -26,22 +26,18 @@ std::string_view ComposedLine(std::string_view text, int line) {
     return text.substr(0, text.find("\r\n"));
 }
 
-// The verb's own form that line `line` of `w` shows, when it shows one.
-std::optional<std::string_view> VerbForm(const Engine& engine, const TenseWindowDef& w, int line) {
-    const Daten& verb = engine.verbTable();
-    auto slot = [&verb](int s) -> std::optional<std::string_view> {
-        const auto& t = verb.slots[static_cast<std::size_t>(s)];
-        return t ? std::optional<std::string_view>(*t) : std::nullopt;
-    };
+// Where line `line` of `w` shows the verb's own form: a slot, the
+// infinitive (kInfinitive) or nowhere (-1).
+constexpr int kInfinitive = kSlotCount;
+
+int VerbSlot(Mode mode, const TenseWindowDef& w, int line) {
     // The passive shows the verb only in its participles.
-    if (engine.currentMode() == Mode::Passive)
-        return w.passive == Composition::PassiveParticiples && line < 2 ? slot(1 + line) : std::nullopt;
-    if (w.first.kind == FormSource::Kind::VerbInfinitive && verb.verb)
-        return std::string_view(*verb.verb);
-    if (w.first.kind != FormSource::Kind::Slots || w.first.table != VerbTableId::Verb) return std::nullopt;
+    if (mode == Mode::Passive) return w.passive == Composition::PassiveParticiples && line < 2 ? 1 + line : -1;
+    if (w.first.kind == FormSource::Kind::VerbInfinitive) return kInfinitive;
+    if (w.first.kind != FormSource::Kind::Slots || w.first.table != VerbTableId::Verb) return -1;
     // Its third line is the compound participle, with the auxiliary's form.
-    if (w.active == Composition::Participles && line >= 2) return std::nullopt;
-    return slot(w.first.firstSlot + line);
+    if (w.active == Composition::Participles && line >= 2) return -1;
+    return w.first.firstSlot + line;
 }
 
 }  // namespace
@@ -69,16 +65,29 @@ bool HasAlternative(std::string_view form, std::string_view word) {
     }
 }
 
-// The lines of the verb's own forms equal to `word`, those `composes` keeps.
+// The verb's own form at `slot` (VerbSlot), when it has one.
+std::optional<std::string_view> FormAt(const Daten& verb, int slot) {
+    const auto& text = slot == kInfinitive ? verb.verb : verb.slots[static_cast<std::size_t>(slot)];
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
+// The lines of the verb's own forms equal to `word`, those `composes`
+// keeps. The slots are compared once, then the lines read them.
 template <class Composes>
 std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, Composes composes) {
     std::vector<FormLine> out;
     if (word.empty()) return out;
+    const Daten& verb = engine.verbTable();
+    std::uint64_t equal = 0;
+    for (int slot = 0; slot <= kInfinitive; ++slot)
+        if (const auto form = FormAt(verb, slot); form && HasAlternative(*form, word))
+            equal |= std::uint64_t{1} << slot;
+    if (equal == 0) return out;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(tag)];
         for (int line = 0; line < w.lines; ++line) {
-            const auto form = VerbForm(engine, w, line);
-            if (form && HasAlternative(*form, word) && composes(w, tag, line, *form))
+            const int slot = VerbSlot(engine.currentMode(), w, line);
+            if (slot >= 0 && (equal >> slot) & 1 && composes(w, tag, line, *FormAt(verb, slot)))
                 out.push_back({tag, line});
         }
     }

@@ -4,7 +4,6 @@
 // (ShowVerb, LinesShowingForm) is the reference, on the shipped forms.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,23 +11,15 @@
 #include "engine/conjugate.h"
 #include "engine/engine.h"
 #include "engine/explain.h"
-#include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
 #include "support/shipped_data.h"
+#include "sweep.h"
 
 namespace flexin {
 namespace {
 
-// Every Nth verb, as the reverse lookup's sweep; FLEXIN_FULL_SWEEP=1: all.
-int Stride() {
-    if (const char* full = std::getenv("FLEXIN_FULL_SWEEP"); full && *full == '1') return 1;
-#ifdef FLEXIN_SLOW_BUILD
-    return 300;
-#else
-    return 7;
-#endif
-}
+int Stride() { return test::SweepStride(7, 300); }
 
 // The words of a verb's forms: each alternative, its plural for the
 // participles, one in capitals, and the infinitive.

@@ -26,18 +26,21 @@ std::string_view ComposedLine(std::string_view text, int line) {
     return text.substr(0, text.find("\r\n"));
 }
 
-// Where line `line` of `w` shows the verb's own form: a slot, the
-// infinitive (kInfinitive) or nowhere (-1).
+// The slots of the verb's own forms that the first lines of a window
+// show, line by line: the infinitive is kInfinitive.
 constexpr int kInfinitive = kSlotCount;
+struct OwnSlots {
+    int first = 0;
+    int lines = 0;
+};
 
-int VerbSlot(Mode mode, const TenseWindowDef& w, int line) {
+OwnSlots OwnSlotsOf(Mode mode, const TenseWindowDef& w) {
     // The passive shows the verb only in its participles.
-    if (mode == Mode::Passive) return w.passive == Composition::PassiveParticiples && line < 2 ? 1 + line : -1;
-    if (w.first.kind == FormSource::Kind::VerbInfinitive) return kInfinitive;
-    if (w.first.kind != FormSource::Kind::Slots || w.first.table != VerbTableId::Verb) return -1;
+    if (mode == Mode::Passive) return w.passive == Composition::PassiveParticiples ? OwnSlots{1, 2} : OwnSlots{};
+    if (w.first.kind == FormSource::Kind::VerbInfinitive) return {kInfinitive, 1};
+    if (w.first.kind != FormSource::Kind::Slots || w.first.table != VerbTableId::Verb) return {};
     // Its third line is the compound participle, with the auxiliary's form.
-    if (w.active == Composition::Participles && line >= 2) return -1;
-    return w.first.firstSlot + line;
+    return {w.first.firstSlot, w.active == Composition::Participles ? 2 : w.lines};
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ bool HasAlternative(std::string_view form, std::string_view word) {
     }
 }
 
-// The verb's own form at `slot` (VerbSlot), when it has one.
+// The verb's own form at `slot` (OwnSlots), when it has one.
 std::optional<std::string_view> FormAt(const Daten& verb, int slot) {
     const auto& text = slot == kInfinitive ? verb.verb : verb.slots[static_cast<std::size_t>(slot)];
     return text ? std::optional<std::string_view>(*text) : std::nullopt;
@@ -85,11 +88,11 @@ std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, C
     if (equal == 0) return out;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(tag)];
-        for (int line = 0; line < w.lines; ++line) {
-            const int slot = VerbSlot(engine.currentMode(), w, line);
-            if (slot >= 0 && (equal >> slot) & 1 && composes(w, tag, line, *FormAt(verb, slot)))
+        const OwnSlots own = OwnSlotsOf(engine.currentMode(), w);
+        const std::uint64_t lines = (equal >> own.first) & ((std::uint64_t{1} << own.lines) - 1);
+        for (int line = 0; line < own.lines; ++line)
+            if ((lines >> line) & 1 && composes(w, tag, line, *FormAt(verb, own.first + line)))
                 out.push_back({tag, line});
-        }
     }
     return out;
 }

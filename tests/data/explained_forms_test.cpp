@@ -11,6 +11,7 @@
 #include "engine/conjugate.h"
 #include "engine/engine.h"
 #include "engine/explain.h"
+#include "lexicon/attributes.h"
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
 #include "support/shipped_data.h"
@@ -19,7 +20,13 @@
 namespace flexin {
 namespace {
 
-int Stride() { return test::SweepStride(7, 300); }
+// A sample of the verbs, and every verb whose lines the engine hides: an
+// impersonal one, or one whose rule has no (futur) composé, compound tenses
+// in the third persons only, or foutre's set.
+bool Swept(int i, const Daten& table, const Wort& wort) {
+    constexpr std::uint32_t kHidingFlags = kRuleNoFutur | kRuleNoTC | kRuleSp3x | kRuleXFoutre;
+    return i % test::SweepStride(7, 300) == 0 || (table.flags & kHidingFlags) || (wort.attributes & kAttrImpersonal);
+}
 
 // The words of a verb's forms: each alternative, its plural for the
 // participles, one in capitals, and the infinitive.
@@ -61,9 +68,10 @@ TEST_F(ExplainedForms, CandidatesOfEveryWordAsComposed) {
     ReverseLookupScratch scratch;
     Daten table;
     int compared = 0;
-    for (int i = 0; i < lexicon_.verbliste.count(); i += Stride()) {
+    for (int i = 0; i < lexicon_.verbliste.count(); ++i) {
         Conjugate(table, lexicon_.verbliste.verb(i), lexicon_.regelliste);
         ASSERT_TRUE(table.verb);
+        if (!Swept(i, table, lexicon_.verbliste.wort(i))) continue;
         for (const std::string& word : WordsOf(table)) {
             const std::optional<Wortarray> found = ReverseLookup(word, lexicon_, index, scratch);
             if (!found) continue;
@@ -84,10 +92,10 @@ TEST_F(ExplainedForms, CandidatesOfEveryWordAsComposed) {
 // Each mode the verb allows, and the reflexive use with a particle: the
 // lines read from the composed windows and from the slots agree.
 TEST_F(ExplainedForms, EveryModeAsComposed) {
-    for (int i = 0; i < lexicon_.verbliste.count(); i += Stride()) {
+    for (int i = 0; i < lexicon_.verbliste.count(); ++i) {
         const Wortarray::Item& item = lexicon_.verbliste.item(i);
         composed_.ShowVerb(item.verb, &item);
-        if (!composed_.verbTable().verb) continue;
+        if (!composed_.verbTable().verb || !Swept(i, composed_.verbTable(), item.wort)) continue;
         const std::vector<std::string> words = WordsOf(composed_.verbTable());
         auto compare = [&](std::string_view how) {
             for (const std::string& word : words)

@@ -1,12 +1,17 @@
 // The data-file linter behind `flexin-cli check`.
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/cli.h"
 #include "lexicon/collation.h"
 #include "lexicon/vgl.h"
+#include "lookup/rule_index.h"
 
 namespace flexin::cli {
 namespace {
@@ -49,6 +54,34 @@ std::vector<std::string> PatternProblems(std::string_view p) {
     return problems;
 }
 
+// Which verbs repeat an earlier one byte for byte. Open addressing over a
+// power-of-two table at most half full: a slot holds entry + 1 below the
+// table's bits and the hash's bits above them, so that a verb is read only
+// when those agree. A set of strings would cost a million allocations.
+std::vector<bool> Duplicates(const Wortarray& verbs) {
+    const auto count = static_cast<std::size_t>(verbs.count());
+    std::vector<bool> out(count);
+    std::vector<std::uint32_t> slots(std::bit_ceil(2 * count + 2));
+    const std::size_t mask = slots.size() - 1;
+    const auto high = static_cast<std::uint32_t>(~mask);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& v = verbs.verb(static_cast<int>(i));
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(v));
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            std::uint32_t& slot = slots[at];
+            if (slot == 0) {
+                slot = (hash & high) | static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            if ((slot & high) == (hash & high) && verbs.verb(static_cast<int>(slot & mask) - 1) == v) {
+                out[i] = true;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 bool HasClass(std::string_view pattern) { return pattern.find('[') != std::string_view::npos; }
 
 }  // namespace
@@ -58,16 +91,18 @@ CheckReport CheckLexicon(const Lexicon& lexicon) {
     const Wortarray& verbs = lexicon.verbliste;
     const Vglliste& rules = lexicon.regelliste;
 
-    std::set<std::string> seen;
+    const std::vector<bool> duplicate = Duplicates(verbs);
     for (int i = 0; i < verbs.count(); ++i) {
         const std::string& v = verbs.verb(i);
-        const std::string where = "verb " + std::to_string(i + 1) + " " + Quote(v) + ": ";
-        if (!seen.insert(v).second) report.findings.push_back(where + "duplicate");
+        auto add = [&](const std::string& finding) {
+            report.findings.push_back("verb " + std::to_string(i + 1) + " " + Quote(v) + ": " + finding);
+        };
+        if (duplicate[static_cast<std::size_t>(i)]) add("duplicate");
         else if (i > 0 && CompareVerbs(verbs.verb(i - 1), v) >= 0)
-            report.findings.push_back(where + "out of order after " + Quote(verbs.verb(i - 1)));
-        if (v.empty()) report.findings.push_back(where + "empty verb");
-        else if (v.front() == ' ' || v.back() == ' ') report.findings.push_back(where + "leading or trailing space");
-        if (v.size() > 46) report.findings.push_back(where + "longer than 46 bytes (the reverse lookup cannot find it)");
+            add("out of order after " + Quote(verbs.verb(i - 1)));
+        if (v.empty()) add("empty verb");
+        else if (v.front() == ' ' || v.back() == ' ') add("leading or trailing space");
+        if (v.size() > 46) add("longer than 46 bytes (the reverse lookup cannot find it)");
     }
 
     std::map<std::string, int> patternCount;
@@ -87,17 +122,21 @@ CheckReport CheckLexicon(const Lexicon& lexicon) {
                 report.findings.push_back(where + "empty alternative");
         }
     }
+    // The plain scan's answers, without trying every pattern on each verb.
+    const RuleIndex index(rules);
     for (const char* aux : {"avoir", "\xEAtre", "aller"}) {
-        if (!FirstMatchingEntry(rules, aux)) report.findings.push_back(std::string("no rule conjugates ") + aux);
+        if (index.FirstMatch(rules, aux) < 0) report.findings.push_back(std::string("no rule conjugates ") + aux);
     }
 
-    std::set<const Daten*> reached;
+    std::vector<bool> entryReached(rules.size());
     for (int i = 0; i < verbs.count(); ++i) {
-        const auto e = FirstMatchingEntry(rules, verbs.verb(i));
-        const Daten* rule = e ? rules[*e].rule.get() : nullptr;
-        if (rule) reached.insert(rule);
+        const int e = index.FirstMatch(rules, verbs.verb(i));
+        if (e >= 0 && rules[static_cast<std::size_t>(e)].rule) entryReached[static_cast<std::size_t>(e)] = true;
         else report.findings.push_back("verb " + std::to_string(i + 1) + " " + Quote(verbs.verb(i)) + ": matches no rule");
     }
+    std::set<const Daten*> reached;
+    for (std::size_t e = 0; e < rules.size(); ++e)
+        if (entryReached[e]) reached.insert(rules[e].rule.get());
     std::set<const Daten*> noted;
     for (const Vgl& e : rules) {
         if (reached.count(e.rule.get()) || !noted.insert(e.rule.get()).second) continue;

@@ -54,6 +54,8 @@ bool DefectiveReflexiveWindow(const TenseWindowDef& w) {
     return first == kSlotGroups[0].first || first == kSlotGroups[1].first || first == kSlotGroups[2].first;
 }
 
+}  // namespace
+
 bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
     if (flags & kAttrReflexive) {
         if ((flags & kRuleReflexiveDefective) && !DefectiveReflexiveWindow(w)) return false;
@@ -80,6 +82,8 @@ bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
     if ((flags & kAttrImpersonal) && w.lines == 6) return line == 2;
     return true;
 }
+
+namespace {
 
 // Appends the pieces of one line; knows the tables and the auxiliary of
 // the running refresh.
@@ -436,7 +440,9 @@ bool Engine::commandEnabled(Mode mode) const {
     return false;
 }
 
-void Engine::SetMode(std::optional<Mode> requested) {
+void Engine::SetMode(std::optional<Mode> requested) { RefreshWindows(ChooseMode(requested)); }
+
+std::uint32_t Engine::ChooseMode(std::optional<Mode> requested) {
     UpdateIndicators(flags_);
     // je suis sorti before j'ai sorti la voiture.
     Mode taken = flags_ & kAttrMainlyEtre ? Mode::Etre : Mode::Avoir;
@@ -446,9 +452,8 @@ void Engine::SetMode(std::optional<Mode> requested) {
         if (ModePossible(currentMode_, flags_)) taken = currentMode_;
     }
     if (NoModePossible(flags_)) {
-        RefreshWindows(0);
         currentMode_ = taken;
-        return;
+        return 0;
     }
     // The cycle from the taken mode to passive, then once more from avoir.
     std::size_t start = taken == Mode::None ? 0 : static_cast<std::size_t>(taken) - 1;
@@ -456,15 +461,14 @@ void Engine::SetMode(std::optional<Mode> requested) {
         for (std::size_t k = start; k < kModes.size(); ++k) {
             if (!ModePossible(kModes[k], flags_)) continue;
             pressedButton_ = kModes[k];
-            RefreshWindows(ModeFlags(kModes[k], flags_));
             currentMode_ = kModes[k];
-            return;
+            return ModeFlags(kModes[k], flags_);
         }
     }
     // A verb that has a use but no auxiliary to show it with: leaving the
     // previous verb's forms on screen would show the wrong verb.
-    RefreshWindows(0);
     currentMode_ = Mode::None;
+    return 0;
 }
 
 void Engine::ShowVerb(std::string_view text, const Wortarray::Item* selected) {
@@ -481,14 +485,23 @@ void Engine::ShowPronominal(std::string_view text, const Wortarray::Item* select
     SetMode(Mode::Reflexive);
 }
 
+void Engine::ChooseVerb(std::string_view text, const Wortarray::Item* selected) {
+    particle_ = nullptr;
+    SetVerb(text, selected);
+    EmptyWindows(ChooseMode(std::nullopt));
+}
+
 void Engine::RefreshWindows(std::uint32_t flags) {
+    EmptyWindows(flags);
+    if (flags == 0) return;
+    for (std::size_t w = 0; w < windows_.size(); ++w) ComposeWindow(windows_[w].text, static_cast<int>(w), flags);
+}
+
+void Engine::EmptyWindows(std::uint32_t flags) {
     translation_ = ShownTranslation(storedTranslation_, (flags & kAttrReflexive) != 0);
     auxiliaryIsEtre_ = (flags & kAttrAvoir) == 0;
-    for (std::size_t w = 0; w < windows_.size(); ++w) {
-        ComposedWindow& out = windows_[w];
-        out.text.clear();
-        if (flags != 0) ComposeWindow(out.text, static_cast<int>(w), flags);
-    }
+    windowFlags_ = flags;
+    for (ComposedWindow& w : windows_) w.text.clear();
     ++windowsVersion_;
 }
 
@@ -506,6 +519,11 @@ const Daten& Engine::Table(VerbTableId id) const {
             return aller_;
     }
     return verb_;
+}
+
+bool Engine::ShowsLine(const TenseWindowDef& w, int line, std::uint32_t flags) const {
+    // A reciprocal verb has no singular in any mode.
+    return LineShown(w, line, flags | (flags_ & kAttrReciprocal));
 }
 
 bool Engine::ParticipleAgrees() const {
@@ -538,11 +556,9 @@ void Engine::ComposeWindow(std::string& out, int window, std::uint32_t flags) co
     if (table && !table->verb) c = Composition::None;
     LineWriter writer(out, *this, auxiliaryIsEtre_, (flags_ & kAttrHAspire) != 0,
                       (flags & kAttrReflexive) == 0 || !IndirectReflexive(), ParticipleAgrees());
-    // A reciprocal verb has no singular in any mode.
-    const std::uint32_t shown = flags | (flags_ & kAttrReciprocal);
     for (int line = 0; line < w.lines; ++line) {
         if (line > 0) out += "\r\n";
-        if (c == Composition::None || !LineShown(w, line, shown)) continue;
+        if (c == Composition::None || !ShowsLine(w, line, flags)) continue;
         Form f;
         switch (source->kind) {
             case FormSource::Kind::None: break;

@@ -52,6 +52,10 @@ inline constexpr auto kIndicators = [] {
 // The pattern's and the table number's panels follow them.
 static_assert(kIndicators.size() == 8);
 
+// Whether line `line` of `w` is shown with the flags of a refresh; a
+// hidden line stays empty.
+bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags);
+
 // A composed tense window: its lines joined by CR LF (hidden and empty
 // lines keep their place; empty text when nothing is conjugated).
 struct ComposedWindow {
@@ -97,6 +101,11 @@ public:
     void ShowPronominal(std::string_view text, const Wortarray::Item* selected,
                         const PronominalParticle* particle);
 
+    // ShowVerb with the windows left empty rather than composed: for a
+    // caller that reads only the tables and the mode chosen
+    // (LinesShowingFormUncomposed), at a fraction of the cost.
+    void ChooseVerb(std::string_view text, const Wortarray::Item* selected);
+
     // Status panels 1..10 and the enabled mode commands for `flags`.
     void UpdateIndicators(std::uint32_t flags);
 
@@ -117,10 +126,21 @@ public:
     std::uint32_t conjugationFlags() const { return flags_; }
     // Grows by one with every window refresh, so the UI can skip repaints.
     std::uint64_t windowsVersion() const { return windowsVersion_; }
+    // The flags the windows were last refreshed for (0: all empty), composed
+    // or not.
+    std::uint32_t windowFlags() const { return windowFlags_; }
 
     // The verb tables.
     const Daten& verbTable() const { return verb_; }
     const Daten& avoirTable() const { return avoir_; }
+    const Daten& etreTable() const { return etre_; }
+    // Whether the verb has a use whose participle agrees (a direct object,
+    // être, a reflexive «se» as direct object); none has a feminine: elle
+    // a existé, never «existée».
+    bool ParticipleAgrees() const;
+    // Whether line `line` of `w` is shown for the window flags `flags` and
+    // the verb's own attributes.
+    bool ShowsLine(const TenseWindowDef& w, int line, std::uint32_t flags) const;
     // The auxiliary chosen by the last refresh.
     const Daten& auxiliaryTable() const { return auxiliaryIsEtre_ ? etre_ : avoir_; }
     // The particle of the pronominal verb shown, or nullptr.
@@ -128,6 +148,11 @@ public:
 
 private:
     const Daten& Table(VerbTableId id) const;
+    // The mode SetMode(requested) takes, with the indicators and commands
+    // updated; returns the flags to refresh the windows for.
+    std::uint32_t ChooseMode(std::optional<Mode> requested);
+    // Empties the windows and chooses the auxiliary for a refresh.
+    void EmptyWindows(std::uint32_t flags);
     // Appends the lines of window `window` for `flags` (not 0), joined by
     // CR LF, using the auxiliary chosen by the refresh; a hidden line stays
     // empty.
@@ -135,10 +160,6 @@ private:
     void Conjugate(Daten& table, std::string_view verb);
     // Whether the verb shown reflexively has «se» as its indirect object.
     bool IndirectReflexive() const;
-    // Whether the verb has a use whose participle agrees (a direct object,
-    // être, a reflexive «se» as direct object); none has a feminine: elle
-    // a existé, never «existée».
-    bool ParticipleAgrees() const;
 
     const Lexicon& lexicon_;
     // Compiled on the first conjugation after a change of the lexicon.
@@ -156,6 +177,7 @@ private:
     std::string translation_;        // as shown: its pronominal senses first when reflexive
     std::array<ComposedWindow, kTenseWindowCount> windows_;
     std::uint64_t windowsVersion_ = 0;
+    std::uint32_t windowFlags_ = 0;
 };
 
 }  // namespace flexin

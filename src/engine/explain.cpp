@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
 #include "lexicon/resource_strings.h"
@@ -26,22 +27,21 @@ std::string_view ComposedLine(std::string_view text, int line) {
     return text.substr(0, text.find("\r\n"));
 }
 
-// The verb's own form that line `line` of `w` shows, when it shows one.
-std::optional<std::string_view> VerbForm(const Engine& engine, const TenseWindowDef& w, int line) {
-    const Daten& verb = engine.verbTable();
-    auto slot = [&verb](int s) -> std::optional<std::string_view> {
-        const auto& t = verb.slots[static_cast<std::size_t>(s)];
-        return t ? std::optional<std::string_view>(*t) : std::nullopt;
-    };
+// The slots of the verb's own forms that the first lines of a window
+// show, line by line: the infinitive is kInfinitive.
+constexpr int kInfinitive = kSlotCount;
+struct OwnSlots {
+    int first = 0;
+    int lines = 0;
+};
+
+OwnSlots OwnSlotsOf(Mode mode, const TenseWindowDef& w) {
     // The passive shows the verb only in its participles.
-    if (engine.currentMode() == Mode::Passive)
-        return w.passive == Composition::PassiveParticiples && line < 2 ? slot(1 + line) : std::nullopt;
-    if (w.first.kind == FormSource::Kind::VerbInfinitive && verb.verb)
-        return std::string_view(*verb.verb);
-    if (w.first.kind != FormSource::Kind::Slots || w.first.table != VerbTableId::Verb) return std::nullopt;
+    if (mode == Mode::Passive) return w.passive == Composition::PassiveParticiples ? OwnSlots{1, 2} : OwnSlots{};
+    if (w.first.kind == FormSource::Kind::VerbInfinitive) return {kInfinitive, 1};
+    if (w.first.kind != FormSource::Kind::Slots || w.first.table != VerbTableId::Verb) return {};
     // Its third line is the compound participle, with the auxiliary's form.
-    if (w.active == Composition::Participles && line >= 2) return std::nullopt;
-    return slot(w.first.firstSlot + line);
+    return {w.first.firstSlot, w.active == Composition::Participles ? 2 : w.lines};
 }
 
 }  // namespace
@@ -54,19 +54,78 @@ Person PersonOf(int window, int line) {
     return Person::None;
 }
 
-std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view word) {
+namespace {
+
+// Whether an alternative of `form` is `word`, letter case ignored; only
+// alternatives of the word's length are compared.
+bool HasAlternative(std::string_view form, std::string_view word) {
+    if (form.size() < word.size()) return false;
+    for (std::size_t start = 0;;) {
+        std::size_t end = start;
+        while (end < form.size() && form[end] != '|') ++end;
+        if (end - start == word.size() && EqualIgnoringCase(form.substr(start, end - start), word)) return true;
+        if (end == form.size()) return false;
+        start = end + 1;
+    }
+}
+
+// The verb's own form at `slot` (OwnSlots), when it has one.
+std::optional<std::string_view> FormAt(const Daten& verb, int slot) {
+    const auto& text = slot == kInfinitive ? verb.verb : verb.slots[static_cast<std::size_t>(slot)];
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
+// The lines of the verb's own forms equal to `word`, those `composes`
+// keeps. The slots are compared once, then the lines read them.
+template <class Composes>
+std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, Composes composes) {
     std::vector<FormLine> out;
     if (word.empty()) return out;
+    const Daten& verb = engine.verbTable();
+    std::uint64_t equal = 0;
+    for (int slot = 0; slot <= kInfinitive; ++slot)
+        if (const auto form = FormAt(verb, slot); form && HasAlternative(*form, word))
+            equal |= std::uint64_t{1} << slot;
+    if (equal == 0) return out;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(tag)];
-        for (int line = 0; line < w.lines; ++line) {
-            if (ComposedLine(engine.window(tag).text, line).empty()) continue;
-            const auto form = VerbForm(engine, w, line);
-            if (form && AnyAlternative(*form, [word](std::string_view a) { return EqualIgnoringCase(a, word); }))
+        const OwnSlots own = OwnSlotsOf(engine.currentMode(), w);
+        const std::uint64_t lines = (equal >> own.first) & ((std::uint64_t{1} << own.lines) - 1);
+        for (int line = 0; line < own.lines; ++line)
+            if ((lines >> line) & 1 && composes(w, tag, line, *FormAt(verb, own.first + line)))
                 out.push_back({tag, line});
-        }
     }
     return out;
+}
+
+bool Dashed(std::string_view form) { return form.empty() || form.front() == '-'; }
+
+bool Present(const Daten& table, int slot) { return table.slots[static_cast<std::size_t>(slot)].has_value(); }
+
+}  // namespace
+
+std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view word) {
+    return LinesOfForm(engine, word, [&engine](const TenseWindowDef&, int tag, int line, std::string_view) {
+        return !ComposedLine(engine.window(tag).text, line).empty();
+    });
+}
+
+std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::string_view word) {
+    const std::uint32_t flags = engine.windowFlags();
+    if (flags == 0) return {};
+    // When the composition of a line showing the verb's own form is empty
+    // (engine.cpp, LineWriter::Compose): the form dashed, a hidden line, or
+    // what the line adds to it missing.
+    return LinesOfForm(engine, word, [&engine, flags](const TenseWindowDef& w, int, int line, std::string_view form) {
+        if (Dashed(form) || !engine.ShowsLine(w, line, flags)) return false;
+        if (flags & kAttrPassive)  // the participles' lines, which read être's table
+            return engine.etreTable().verb && Present(engine.etreTable(), line);
+        if ((flags & kAttrReflexive) && w.reflexive == Composition::ReflexiveParticiples)
+            return line == 0 && Present(engine.auxiliaryTable(), 0);
+        // No feminine where the participle never agrees (elle a existé).
+        if (w.active == Composition::Participles && line == 1 && !engine.ParticipleAgrees()) return false;
+        return true;
+    });
 }
 
 std::uint16_t PersonStringId(Person person) {

@@ -41,5 +41,9 @@ struct FormLine {
 // any "|" alternative, letter case ignored; in window then line order.
 // Lines hidden or empty in the current mode are not among them.
 std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view word);
+// The same lines found without reading the windows, from the tables and
+// the flags of the last refresh: right after ChooseVerb, which leaves them
+// empty, as after a refresh that composed them.
+std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::string_view word);
 
 }  // namespace flexin

@@ -147,8 +147,11 @@ unsigned char Cp1252Lower(unsigned char c) {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    // Most bytes compared are equal as they are: the reverse lookup's
+    // explanation compares a word with the forms of its own verb.
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (Cp1252Lower(static_cast<unsigned char>(a[i])) != Cp1252Lower(static_cast<unsigned char>(b[i])))
+        if (a[i] != b[i] &&
+            Cp1252Lower(static_cast<unsigned char>(a[i])) != Cp1252Lower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }

@@ -24,6 +24,11 @@ public:
     long StreamSize() const { return streamSize_; }
     // Bytes from the read position on.
     std::size_t BytesLeft() const { return bytes_.size() - next_; }
+    // Lines from the read position on, an unterminated last one counted.
+    std::size_t LinesLeft() const {
+        const auto from = bytes_.begin() + static_cast<std::ptrdiff_t>(next_);
+        return static_cast<std::size_t>(std::count(from, bytes_.end(), '\n')) + 1;
+    }
 
     // The next byte as istream::get gives it: eof at the end.
     int Get();

@@ -24,11 +24,6 @@ constexpr std::array<std::uint32_t, 256> kPrefixByte = [] {
 }();
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Fewer bytes than a verb line of the shipped list takes on average (36):
-// its list is reserved once; a list of shorter lines grows from there, and
-// one of longer lines leaves room that is never touched.
-constexpr std::size_t kBytesPerVerbLine = 24;
-
 struct VerbLine {
     std::uint16_t attributes;
     std::string_view verb;
@@ -142,7 +137,9 @@ int LexiconReader::ReadTextRule() {
 }
 
 void LexiconReader::ReadTextVerbs() {
-    lexicon_.verbliste.reserve(input_.BytesLeft() / kBytesPerVerbLine);
+    // A line a verb: a list grown by doubling would hold its old items and
+    // up to twice their room at once.
+    lexicon_.verbliste.reserve(input_.LinesLeft());
     while (const auto line = input_.ReadLine(kBufferSize)) {
         ++lineCounter_;
         const VerbLine verbLine = ParseVerbLine(*line);

@@ -68,8 +68,8 @@ std::optional<Wortarray> Session::Reverse(std::string_view word, ReverseLookupSc
 
 std::vector<FormLine> Session::Explain(const Wortarray::Item& candidate, std::string_view word) {
     Engine& engine = PreparedEngine();
-    engine.ShowVerb(candidate.verb, &candidate);
-    return LinesShowingForm(engine, word);
+    engine.ChooseVerb(candidate.verb, &candidate);
+    return LinesShowingFormUncomposed(engine, word);
 }
 
 bool Session::Listed(std::string_view verb) const { return VerbListed(view_, lexicon_, verb); }

@@ -84,8 +84,9 @@ public:
     // that looks up many words.
     std::optional<Wortarray> Reverse(std::string_view word);
     std::optional<Wortarray> Reverse(std::string_view word, ReverseLookupScratch& scratch);
-    // Shows `candidate` (a reverse-lookup result) and returns the lines of
-    // its windows that show `word`.
+    // Shows `candidate` (a reverse-lookup result) as ShowVerb would, the
+    // windows left empty, and returns the lines of its windows that show
+    // `word`.
     std::vector<FormLine> Explain(const Wortarray::Item& candidate, std::string_view word);
 
     // --- editing; each keeps the view, the indices and the engine right ---

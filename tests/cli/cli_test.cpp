@@ -595,13 +595,14 @@ TEST(Cli, CheckReportsFindings) {
     std::ofstream(dir / "flexin.dat", std::ios::binary)
         << "a\r\n*=er,*[ab\r\nant\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
            "a\r\n*=ir\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n"
-           " parler\r\n aimer\r\n aimer\r\n xyz\r\n";
+           " parler\r\n aimer\r\n aimer\r\n xyz\r\n parler\r\n";
     std::istringstream in;
     std::ostringstream out, err;
     EXPECT_EQ(cli::Run({"--data", dir.str(), "check"}, in, out, err), 1);
     const std::string report = out.str();
     for (const char* expected : {"verb 2 \"aimer\": out of order after \"parler\"", "verb 3 \"aimer\": duplicate",
-                                 "verb 4 \"xyz\": matches no rule", "\"*[ab\": begins with \"*\" but has no \"=\"",
+                                 "verb 4 \"xyz\": matches no rule", "verb 5 \"parler\": duplicate\n",
+                                 "\"*[ab\": begins with \"*\" but has no \"=\"",
                                  "has an unclosed \"[\"", "no rule conjugates \xC3\xAAtre",
                                  "note: no verb of the list reaches the rule of pattern \"*=ir\""})
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
 #include "support/shipped_data.h"
+#include "sweep.h"
 
 namespace flexin {
 namespace {
@@ -68,16 +68,8 @@ bool Contains(const std::optional<Wortarray>& list, const std::string& verb) {
 
 // The plain enumeration costs about a hundred microseconds a word on the
 // shipped rules, so comparing with it on all ~330,000 words takes about a
-// minute. By default every Nth verb is swept (all its forms), N larger in
-// unoptimised and sanitizer builds; FLEXIN_FULL_SWEEP=1 sweeps every verb.
-int Stride() {
-    if (const char* full = std::getenv("FLEXIN_FULL_SWEEP"); full && *full == '1') return 1;
-#ifdef FLEXIN_SLOW_BUILD
-    return 400;
-#else
-    return 17;
-#endif
-}
+// minute: a sample of the verbs is swept (all their forms).
+int Stride() { return test::SweepStride(17, 400); }
 
 TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
     Lexicon lexicon;

@@ -14,7 +14,10 @@ protected:
     // "window line person" for each line showing `word`.
     std::vector<std::string> Found(std::string_view word) const {
         std::vector<std::string> out;
-        for (const FormLine& l : LinesShowingForm(engine_, U(word)))
+        const std::vector<FormLine> lines = LinesShowingForm(engine_, U(word));
+        // Found from the slots, the same lines.
+        EXPECT_EQ(LinesShowingFormUncomposed(engine_, U(word)), lines) << word;
+        for (const FormLine& l : lines)
             out.push_back(std::string(kTenseWindows[static_cast<std::size_t>(l.window)].name) + " " +
                           std::to_string(l.line) + " " +
                           std::to_string(static_cast<int>(PersonOf(l.window, l.line))));
@@ -55,6 +58,26 @@ TEST_F(Explain, LinesShowingTheWord) {
         Show(c.verb, std::string_view(c.verb) != "payer");  // payer is typed, not listed
         if (c.mode) engine_.SetMode(*c.mode);
         EXPECT_EQ(Found(c.word), c.found);
+    }
+}
+
+// Without a rule for être the passive and reflexive participle lines,
+// which take its forms, stay empty: the slots alone do not name them.
+TEST(ExplainWithoutEtre, LinesThatNeedItAreNotNamed) {
+    std::string text(kFixture);
+    const std::size_t etre = text.find("a\n=\xC3\xAAtre\n");
+    ASSERT_NE(etre, std::string::npos);
+    std::size_t end = etre;
+    for (int line = 0; line < 11; ++line) end = text.find('\n', end) + 1;
+    const Lexicon lexicon = LoadFixtureLexicon(text.erase(etre, end - etre));
+    Engine engine(lexicon, StringTable{});
+    engine.PrepareAuxiliaries();
+    for (const Mode mode : {Mode::Passive, Mode::Reflexive}) {
+        engine.ShowVerb("aimer", nullptr);
+        engine.SetMode(mode);
+        ASSERT_EQ(engine.currentMode(), mode);
+        EXPECT_EQ(LinesShowingForm(engine, U("aim\xC3\xA9")), std::vector<FormLine>{});
+        EXPECT_EQ(LinesShowingFormUncomposed(engine, U("aim\xC3\xA9")), std::vector<FormLine>{});
     }
 }
 

@@ -749,6 +749,10 @@
         <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
         <translation>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</translation>
     </message>
+    <message>
+        <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
+        <translation>Lernstand der Verbabfrage nicht angepasst: %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

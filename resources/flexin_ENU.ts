@@ -749,6 +749,10 @@
         <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
         <translation>Bundled verb list opened read-only (%2), no copy of your own possible in %1</translation>
     </message>
+    <message>
+        <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
+        <translation>Verb quiz progress not updated: %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -749,6 +749,10 @@
         <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
         <translation>Liste des verbes fournie ouverte en lecture seule (%2), aucune copie personnelle possible dans %1</translation>
     </message>
+    <message>
+        <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
+        <translation>Progression de l&apos;interrogation sur les verbes non mise à jour : %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -749,6 +749,10 @@
         <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
         <translation>Lista de verbos fornecida aberta somente para leitura (%2), nenhuma cópia própria possível em %1</translation>
     </message>
+    <message>
+        <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
+        <translation>Progresso do questionário de verbos não atualizado: %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -70,15 +70,19 @@ Application::Application(StringTable& strings)
         [this, &strings, form] {
             return Built(ruleEditor_, [&] { return std::make_unique<RuleEditorDialog>(strings, form); });
         });
-    mainWindow_->SetDrillDialog([this, &strings, form] {
-        return Built(drill_, [&] {
-            return std::make_unique<DrillDialog>(
-                strings,
-                DrillDialog::Sources{form->lexicon(), form->verbListView(), DefaultProgressFile(),
-                                     config::BundledCommonVerbsFile(), LocalDay},
-                form);
-        });
-    });
+    // One path for the dialog and for the editors' renames and deletions.
+    const std::filesystem::path progressFile = DefaultProgressFile();
+    mainWindow_->SetDrillDialog(
+        [this, &strings, form, progressFile] {
+            return Built(drill_, [&] {
+                return std::make_unique<DrillDialog>(
+                    strings,
+                    DrillDialog::Sources{form->lexicon(), form->verbListView(), progressFile,
+                                         config::BundledCommonVerbsFile(), LocalDay},
+                    form);
+            });
+        },
+        progressFile);
     mainWindow_->SetResources(&modules_, &help_);
     help_.SetHelpFile(platform::ToQt(strings.Get(kHelpFileString)));
     helpKey_ = std::make_unique<config::HelpKey>([this](const QObject* c) { mainWindow_->ShowHelpFor(c); });

@@ -36,6 +36,9 @@ CREATE TABLE IF NOT EXISTS item (
 
 // Two windows writing at once wait for each other this long.
 constexpr int kBusyTimeoutMs = 10000;
+// A verb editor's change waits less: the editor waits on it, and the verb's
+// edit stands without it.
+constexpr int kEditorBusyTimeoutMs = 1000;
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
     throw ProgressStoreError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
@@ -143,15 +146,19 @@ void ProgressStore::Close::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 std::filesystem::path DefaultProgressFile() { return UserDataDirectory() / "drill-progress.sqlite"; }
 
-ProgressStore::ProgressStore(const std::filesystem::path& file) {
-    std::error_code ignored;  // a folder that cannot be made shows as the open's failure
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+ProgressStore::ProgressStore(const std::filesystem::path& file)
+    : ProgressStore(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kBusyTimeoutMs) {}
+
+ProgressStore::ProgressStore(const std::filesystem::path& file, int openFlags, int busyTimeoutMs) {
+    if ((openFlags & SQLITE_OPEN_CREATE) && file.has_parent_path()) {
+        std::error_code ignored;  // a folder that cannot be made shows as the open's failure
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(reinterpret_cast<const char*>(file.u8string().c_str()), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(reinterpret_cast<const char*>(file.u8string().c_str()), &db, openFlags, nullptr);
     db_.reset(db);
     if (rc != SQLITE_OK) Fail(db, "open " + file.string());
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     // WAL: a reader never blocks the writer, and a kill mid-write leaves the
     // last commit whole. FULL: a commit is on disk before Record returns.
     Execute(db, "PRAGMA journal_mode = WAL");
@@ -160,6 +167,16 @@ ProgressStore::ProgressStore(const std::filesystem::path& file) {
 }
 
 ProgressStore ProgressStore::InMemory() { return ProgressStore(":memory:"); }
+
+std::optional<ProgressStore> ProgressStore::OpenExisting(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        if (error) throw ProgressStoreError("open " + file.string() + ": " + error.message());
+        return std::nullopt;
+    }
+    // Without SQLITE_OPEN_CREATE: a file removed since is not made again.
+    return ProgressStore(file, SQLITE_OPEN_READWRITE, kEditorBusyTimeoutMs);
+}
 
 std::optional<ItemProgress> ProgressStore::Find(const DrillItem& item) const { return FindIn(db_.get(), item); }
 
@@ -201,6 +218,14 @@ void ProgressStore::RenameVerb(std::string_view from, std::string_view to) {
 void ProgressStore::DeleteVerb(std::string_view verb) {
     Statement drop(db_.get(), "DELETE FROM item WHERE verb = ?");
     drop.Bind(1, Cp1252ToUtf8(verb)).Step();
+}
+
+void RenameVerbProgress(const std::filesystem::path& file, std::string_view from, std::string_view to) {
+    if (auto store = ProgressStore::OpenExisting(file)) store->RenameVerb(from, to);
+}
+
+void DeleteVerbProgress(const std::filesystem::path& file, std::string_view verb) {
+    if (auto store = ProgressStore::OpenExisting(file)) store->DeleteVerb(verb);
 }
 
 }  // namespace flexin

@@ -39,6 +39,9 @@ public:
     // A store that keeps nothing beyond its life: the drill goes on when the
     // learner's file cannot be opened.
     static ProgressStore InMemory();
+    // The store at `file` without making it: nullopt when there is no file.
+    // It waits for another writer only briefly, as a verb editor waits on it.
+    static std::optional<ProgressStore> OpenExisting(const std::filesystem::path& file);
 
     std::optional<ItemProgress> Find(const DrillItem& item) const;
     std::map<DrillItem, ItemProgress> Items() const;
@@ -52,10 +55,18 @@ public:
     void DeleteVerb(std::string_view verb);
 
 private:
+    ProgressStore(const std::filesystem::path& file, int openFlags, int busyTimeoutMs);
+
     struct Close {
         void operator()(sqlite3* db) const;
     };
     std::unique_ptr<sqlite3, Close> db_;
 };
+
+// A verb renamed or deleted in the editors, applied to the learner's store at
+// `file` whether or not the drill has it open. A learner who never drilled
+// has no file, and none is made for this.
+void RenameVerbProgress(const std::filesystem::path& file, std::string_view from, std::string_view to);
+void DeleteVerbProgress(const std::filesystem::path& file, std::string_view verb);
 
 }  // namespace flexin

@@ -1,4 +1,4 @@
-// The main window's texts about its data file, in its translation context
+// The main window's texts about its data files, in its translation context
 // (TMainForm): a table, so that language_test finds every one of them in
 // every module.
 #pragma once
@@ -26,9 +26,12 @@ inline constexpr const char* kLockLost =
 inline constexpr const char* kBundledReadOnly =
     "Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich";
 
+inline constexpr const char* kProgressNotFollowed = "Lernstand der Verbabfrage nicht angepasst: %1";
+
 inline constexpr const char* kAll[] = {kOpenReadOnlyButton, kQuitButton,       kNotLoaded,    kUnknownFormat,
                                        kChangedOnDisk,      kReloadButton,     kSaveAsButton, kOverwriteButton,
-                                       kReloadConfirm,      kOtherVersionKept, kLockLost,     kBundledReadOnly};
+                                       kReloadConfirm,      kOtherVersionKept, kLockLost,     kBundledReadOnly,
+                                       kProgressNotFollowed};
 
 inline QString Message(const char* german) { return QCoreApplication::translate("TMainForm", german); }
 

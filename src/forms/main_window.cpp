@@ -41,6 +41,7 @@ MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, QWidge
       progress_(std::move(progress)),
       session_(strings),
       hints_(this, [this](const QPoint& screenPos) { return ShowsHints(screenPos); }) {
+    session_.SetVerbEditObserver(this);
     setObjectName("MainForm");
     customColours_[0] = 0x010101;
     for (std::size_t i = 1; i < customColours_.size(); ++i) customColours_[i] = 0x101010 * static_cast<platform::TColour>(i);

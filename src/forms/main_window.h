@@ -17,9 +17,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "config/configuration.h"
 #include "forms/deferred_file_dialog.h"
@@ -64,7 +66,7 @@ class WindowColoursDialog;
 class LoadFeedback;
 struct SaveResult;
 
-class MainWindow : public QMainWindow, public EditorHost {
+class MainWindow : public QMainWindow, public EditorHost, private VerbEditObserver {
     Q_OBJECT
     // The context of this form's texts in the language modules.
     Q_CLASSINFO("TranslationContext", "TMainForm")
@@ -90,8 +92,13 @@ public:
         ruleEditor_ = std::move(ruleEditor);
     }
 
-    // «Verbabfrage», built when first opened.
-    void SetDrillDialog(DialogSource<DrillDialog> drill) { drill_ = std::move(drill); }
+    // «Verbabfrage», built when first opened, and the learner's progress
+    // file it keeps, which follows the verbs renamed and deleted here
+    // whether or not the dialog was ever built.
+    void SetDrillDialog(DialogSource<DrillDialog> drill, std::filesystem::path progressFile) {
+        drill_ = std::move(drill);
+        progressFile_ = std::move(progressFile);
+    }
 
     int charWidth() const { return charWidth_; }
     int lineHeight() const { return lineHeight_; }
@@ -273,6 +280,11 @@ private:
     // offering to restore the backup, then another list, then the bundled one.
     std::filesystem::path SourceOfMissingList();
     void ShowSaveFailure(const SaveResult& result, const std::filesystem::path& directory);
+    // The session's renames and deletions, onto the drill's progress.
+    void VerbRenamed(std::string_view from, std::string_view to) override;
+    void VerbDeleted(std::string_view verb) override;
+    // Applies a verb edit to the drill's progress file, noting a failure.
+    void FollowInProgress(const std::function<void()>& change);
 
     const StringTable& strings_;
     ProgressStep progress_;
@@ -307,6 +319,7 @@ private:
     DialogSource<VerbAttributesDialog> verbAttributes_;
     DialogSource<RuleEditorDialog> ruleEditor_;
     DialogSource<DrillDialog> drill_;
+    std::filesystem::path progressFile_;
 
     config::MainWindowBounds remembered_;
     std::array<platform::TColour, 16> customColours_{};

@@ -2,6 +2,8 @@
 // the editors and the logical selection, saving.
 #include <QAction>
 
+#include "drill/progress_store.h"
+#include "forms/data_messages.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
@@ -132,5 +134,25 @@ void MainWindow::ShowEntry(const std::string& verb, const std::optional<std::str
 }
 
 void MainWindow::ShowStatusHint(const QString& text) { ShowHintOrStartNote(text); }
+
+// --- the drill's progress follows the verbs ----------------------------------
+
+void MainWindow::VerbRenamed(std::string_view from, std::string_view to) {
+    FollowInProgress([&] { RenameVerbProgress(progressFile_, from, to); });
+}
+
+void MainWindow::VerbDeleted(std::string_view verb) {
+    FollowInProgress([&] { DeleteVerbProgress(progressFile_, verb); });
+}
+
+void MainWindow::FollowInProgress(const std::function<void()>& change) {
+    // The verb's edit is done: a store that fails (locked, damaged) is only noted.
+    try {
+        change();
+    } catch (const ProgressStoreError& error) {
+        ShowHintOrStartNote(
+            data_messages::Message(data_messages::kProgressNotFollowed).arg(QString::fromUtf8(error.what())));
+    }
+}
 
 }  // namespace flexin

@@ -80,8 +80,10 @@ void Session::InsertVerb(int index, const std::string& verb, const Wort& wort) {
 }
 
 int Session::RenameVerb(int index, const std::string& verb) {
+    const std::string from(view_.visibleList().verb(index));
     const int at = flexin::RenameVerb(view_, lexicon_, index, verb);
     LexiconChanged();
+    if (verbEditObserver_) verbEditObserver_->VerbRenamed(from, verb);
     return at;
 }
 
@@ -91,8 +93,10 @@ void Session::StoreWort(int index, const Wort& wort) {
 }
 
 int Session::DeleteVerb(int index) {
+    const std::string verb(view_.visibleList().verb(index));
     const int next = flexin::DeleteVerb(view_, lexicon_, index);
     LexiconChanged();
+    if (verbEditObserver_) verbEditObserver_->VerbDeleted(verb);
     return next;
 }
 

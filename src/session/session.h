@@ -35,6 +35,18 @@ struct LoadResult {
     bool changedOutside = false;
 };
 
+// Told of each verb the session renames or deletes, once the list has
+// changed, so that what is kept of a verb outside the list (the drill's
+// progress) follows it. It must not throw: the edit stands whatever it does.
+class VerbEditObserver {
+public:
+    virtual void VerbRenamed(std::string_view from, std::string_view to) = 0;
+    virtual void VerbDeleted(std::string_view verb) = 0;
+
+protected:
+    ~VerbEditObserver() = default;
+};
+
 class Session {
 public:
     // The engine reads its indicator texts from `strings`; the session
@@ -100,6 +112,9 @@ public:
     int RenameVerb(int index, const std::string& verb);
     void StoreWort(int index, const Wort& wort);
     int DeleteVerb(int index);
+    // Told of RenameVerb and DeleteVerb from now on; nullptr: nobody. It
+    // must outlive the session or be replaced first.
+    void SetVerbEditObserver(VerbEditObserver* observer) { verbEditObserver_ = observer; }
     // The rule editors of lexicon/rule_editing on entry `index` of the rule
     // table; StoreRule and AddRule return the entry's index in the table
     // sorted anew.
@@ -121,6 +136,7 @@ private:
     Engine engine_;
     VerbListView view_;
     bool auxiliariesPending_ = true;
+    VerbEditObserver* verbEditObserver_ = nullptr;
 };
 
 }  // namespace flexin

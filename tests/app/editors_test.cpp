@@ -20,10 +20,12 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <system_error>
 
+#include "drill/progress_store.h"
 #include "fixture.h"
 #include "lexicon/attributes.h"
 #include "lexicon/loader.h"
@@ -32,6 +34,7 @@
 #include "platform/text.h"
 #include "platform/verblist.h"
 #include "support/dialogs.h"
+#include "support/files.h"
 #include "support/load_feedback.h"
 
 using flexin::test::Find;
@@ -120,6 +123,8 @@ private Q_SLOTS:
     void translationConfirmedWithEnterSurvivesSwitchingOff();
     void pronominalSensesAreEditedAsStored();
     void addRenameDeleteWhileFilteredReachTheSavedFile();
+    void drillProgressFollowsRenamesAndDeletions_data();
+    void drillProgressFollowsRenamesAndDeletions();
     void attributeDialogAsksAboutUnsavedChanges();
     void passiveBoxSurvivesSaving();
     void konjDefinitionLoadsSharesAndRenames();
@@ -303,6 +308,60 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     QCOMPARE(Verbs(saved.verbliste), expected);
     QCOMPARE(saved.verbliste.wort(1), (flexin::Wort{flexin::kAttrAvoir, "senken"}));
     QCOMPARE(saved.verbliste.wort(9).translation, std::optional<std::string>("gehen"));
+}
+
+void EditorsTest::drillProgressFollowsRenamesAndDeletions_data() {
+    QTest::addColumn<QString>("store");
+    QTest::newRow("kept") << "kept";
+    QTest::newRow("never drilled") << "none";
+    QTest::newRow("damaged") << "damaged";
+}
+
+// The learner's progress follows the editors, though the drill was never
+// opened; a store that fails never stops the verb's edit.
+void EditorsTest::drillProgressFollowsRenamesAndDeletions() {
+    QFETCH(QString, store);
+    MainWindowFixture f;
+    const std::filesystem::path file = f.progressFile();
+    const flexin::DrillItem aller{"aller", flexin::Mode::Etre, 0, 2};
+    const flexin::DrillItem danser{"danser", flexin::Mode::Avoir, 0, 2};
+    const flexin::DrillItem parler{"parler", flexin::Mode::Avoir, 0, 2};
+    const std::string damaged(4096, 'x');
+    if (store == "kept") {
+        flexin::ProgressStore progress(file);
+        progress.Record(aller, flexin::Outcome::Promote, 100);
+        progress.Record(danser, flexin::Outcome::Demote, 100);
+        progress.Record(parler, flexin::Outcome::Promote, 100);
+    } else if (store == "damaged") {
+        flexin::test::WriteBytes(file, damaged);
+    }
+
+    f.typeVerb("aller");
+    flexin::VerbAttributesDialog& dialog = *f.verbAttributes;
+    WithDialog(
+        &dialog,
+        [&] {
+            Find<QLineEdit>(dialog, "Verb")->setText("zaller");
+            Find<QPushButton>(dialog, "Change")->click();
+            Find<QPushButton>(dialog, "End")->click();
+        },
+        [&] { f.form->OnVerbAttributes(); });
+    f.typeVerb("danser");
+    f.form->OnDeleteSelectedVerb();
+    QVERIFY(Rows(f).contains("zaller"));
+    QVERIFY(!Rows(f).contains("aller") && !Rows(f).contains("danser"));
+
+    const QString note = QString::fromUtf8("Lernstand der Verbabfrage nicht angepasst: ");
+    QCOMPARE(f.panelText(0).startsWith(note), store == "damaged");
+    if (store == "kept") {
+        const flexin::DrillItem zaller{"zaller", flexin::Mode::Etre, 0, 2};
+        QVERIFY(flexin::ProgressStore(file).Items() ==
+                (std::map<flexin::DrillItem, flexin::ItemProgress>{{zaller, {2, 103}}, {parler, {2, 103}}}));
+    } else if (store == "none") {
+        QVERIFY(!std::filesystem::exists(file));
+    } else {
+        QCOMPARE(flexin::test::ReadBytes(file), damaged);
+    }
 }
 
 void EditorsTest::passiveBoxSurvivesSaving() {

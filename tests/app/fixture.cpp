@@ -43,13 +43,13 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
     ruleEditor = std::make_unique<RuleEditorDialog>(strings, form.get());
     form->SetEditorDialogs([this] { return logicalSelection.get(); }, [this] { return verbAttributes.get(); },
                            [this] { return ruleEditor.get(); });
+    const std::filesystem::path progressFile = this->progressFile();
     drill = std::make_unique<DrillDialog>(
         strings,
-        DrillDialog::Sources{form->lexicon(), form->verbListView(),
-                             config::PathFromQt(progressFolder.filePath(QStringLiteral("drill-progress.sqlite"))),
+        DrillDialog::Sources{form->lexicon(), form->verbListView(), progressFile,
                              std::filesystem::path(FLEXIN_COMMON_VERBS), [this] { return today; }},
         form.get());
-    form->SetDrillDialog([this] { return drill.get(); });
+    form->SetDrillDialog([this] { return drill.get(); }, progressFile);
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
 }
@@ -61,6 +61,10 @@ MainWindowFixture::~MainWindowFixture() {
     windowColours.reset();
     logicalSelection.reset();
     form.reset();
+}
+
+std::filesystem::path MainWindowFixture::progressFile() const {
+    return config::PathFromQt(progressFolder.filePath(QStringLiteral("drill-progress.sqlite")));
 }
 
 QString MainWindowFixture::memo(int tag) const {

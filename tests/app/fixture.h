@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,6 +74,7 @@ struct MainWindowFixture {
     // The drill keeps its progress in a folder of this fixture's own, on a
     // day the test sets: never the user's.
     QTemporaryDir progressFolder;
+    std::filesystem::path progressFile() const;
     std::int64_t today = 20000;
     std::unique_ptr<DrillDialog> drill;
 };

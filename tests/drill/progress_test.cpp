@@ -17,6 +17,7 @@
 #include "drill/progress_store.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
+#include "support/files.h"
 #include "support/shipped_data.h"
 #include "support/temp_dir.h"
 
@@ -71,6 +72,57 @@ TEST(ProgressStore, KeepsItemsAcrossReopeningAndFollowsVerbEdits) {
     store.DeleteVerb("rappeler");
     EXPECT_EQ(store.Items(), (std::map<DrillItem, ItemProgress>{{etre, {3, 110}}}));
     EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+// The verb editors change the learner's file whether or not the drill has
+// it open, and make none where the learner never drilled.
+TEST(ProgressStore, VerbEditsFollowIntoAnExistingFileOnly) {
+    test::TempDir dir;
+    const auto file = dir / "progress.sqlite";
+    const DrillItem appeler{"appeler", Mode::Avoir, 5, 3};
+    const DrillItem appelerReflexive{"appeler", Mode::Reflexive, 5, 3};
+    const DrillItem etre{Cp("être"), Mode::Avoir, 0, 4};
+    ProgressStore drill(file);  // the dialog's, open throughout
+    drill.Record(appeler, Outcome::Demote, 100);
+    drill.Record(appelerReflexive, Outcome::Promote, 100);
+    drill.Record(etre, Outcome::Promote, 100);
+
+    RenameVerbProgress(file, "appeler", Cp("épeler"));
+    EXPECT_EQ(drill.Items(), (std::map<DrillItem, ItemProgress>{{{Cp("épeler"), Mode::Avoir, 5, 3}, {1, 101}},
+                                                                {{Cp("épeler"), Mode::Reflexive, 5, 3}, {2, 103}},
+                                                                {etre, {2, 103}}}));
+    DeleteVerbProgress(file, Cp("épeler"));
+    EXPECT_EQ(drill.Items(), (std::map<DrillItem, ItemProgress>{{etre, {2, 103}}}));
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+
+    for (const auto& missing : {dir / "none.sqlite", dir / "no-folder" / "progress.sqlite"}) {
+        RenameVerbProgress(missing, Cp("être"), "naître");
+        DeleteVerbProgress(missing, Cp("être"));
+        EXPECT_FALSE(std::filesystem::exists(missing)) << missing;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-folder"));
+}
+
+// A store that cannot be changed says so, for the editor to note; it is
+// left as it was.
+TEST(ProgressStore, VerbEditsOnAFailingStoreThrow) {
+    test::TempDir dir;
+    const auto damaged = dir / "damaged.sqlite";
+    test::WriteBytes(damaged, std::string(4096, 'x'));
+    EXPECT_THROW(RenameVerbProgress(damaged, "appeler", "rappeler"), ProgressStoreError);
+    EXPECT_EQ(test::ReadBytes(damaged), std::string(4096, 'x'));
+
+    // Another window's write transaction that does not end.
+    const auto locked = dir / "locked.sqlite";
+    const DrillItem appeler{"appeler", Mode::Avoir, 5, 3};
+    ProgressStore(locked).Record(appeler, Outcome::Promote, 100);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(locked.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THROW(DeleteVerbProgress(locked, "appeler"), ProgressStoreError);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(ProgressStore(locked).Find(appeler), (ItemProgress{2, 103}));
 }
 
 TEST(ProgressStore, TwoWritersLoseNoAnswer) {

@@ -109,6 +109,37 @@ TEST_F(SessionTest, VerbEditsAreSeenByFilterLookupAndConjugation) {
     EXPECT_EQ(session.Resolve("porter").entry, -1);
 }
 
+// What the drill's progress follows: each rename and deletion by the names
+// the user saw, told once the list holds the change; the other edits tell
+// nothing.
+TEST_F(SessionTest, VerbEditObserverIsToldRenamesAndDeletions) {
+    struct Recorder : VerbEditObserver {
+        const Session* session = nullptr;
+        V told;
+        void VerbRenamed(std::string_view from, std::string_view to) override {
+            told.push_back(std::string(from) + ">" + std::string(to) + (session->Listed(to) ? "" : " early"));
+        }
+        void VerbDeleted(std::string_view verb) override {
+            told.push_back("-" + std::string(verb) + (session->Listed(verb) ? " early" : ""));
+        }
+    } recorder;
+    recorder.session = &session;
+    session.SetVerbEditObserver(&recorder);
+
+    session.InsertVerb(InsertionIndex(session.visibleList(), "parler"), "parler", {kAttrAvoir, "sprechen"});
+    // Under a filter, the shown entry's index is not the full list's.
+    session.Filter({"s*", "", {}, ""});
+    session.StoreWort(0, {kAttrAvoir, "folgen"});
+    session.RenameVerb(0, "sauver");
+    session.Filter({"", "", {}, ""});
+    session.DeleteVerb(IndexOfVerb(session.visibleList(), "finir"));
+    EXPECT_EQ(recorder.told, (V{"suivre>sauver", "-finir"}));
+
+    session.SetVerbEditObserver(nullptr);
+    session.DeleteVerb(0);
+    EXPECT_EQ(recorder.told, (V{"suivre>sauver", "-finir"}));
+}
+
 // The passé simple's first plural: no other slot of the rule ends so.
 constexpr std::size_t kFirstPluralPast = 18;
 

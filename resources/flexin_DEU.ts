@@ -2049,5 +2049,23 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <extracomment>65487</extracomment>
         <translation>Die Datei kann nicht geschrieben werden: %s</translation>
     </message>
+    <message>
+        <source>Hilfsverb: %s</source>
+        <comment>_SheetAuxiliary</comment>
+        <extracomment>65489</extracomment>
+        <translation>Hilfsverb: %s</translation>
+    </message>
+    <message>
+        <source>Tabelle %s</source>
+        <comment>_SheetTable</comment>
+        <extracomment>65490</extracomment>
+        <translation>Tabelle %s</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <comment>_SheetAnswers</comment>
+        <extracomment>65491</extracomment>
+        <translation>Lösungen</translation>
+    </message>
 </context>
 </TS>

@@ -2049,5 +2049,23 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <extracomment>65487</extracomment>
         <translation>The file cannot be written: %s</translation>
     </message>
+    <message>
+        <source>Hilfsverb: %s</source>
+        <comment>_SheetAuxiliary</comment>
+        <extracomment>65489</extracomment>
+        <translation>Auxiliary: %s</translation>
+    </message>
+    <message>
+        <source>Tabelle %s</source>
+        <comment>_SheetTable</comment>
+        <extracomment>65490</extracomment>
+        <translation>Table %s</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <comment>_SheetAnswers</comment>
+        <extracomment>65491</extracomment>
+        <translation>Answers</translation>
+    </message>
 </context>
 </TS>

@@ -2049,5 +2049,23 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <extracomment>65487</extracomment>
         <translation>Impossible d&apos;écrire le fichier : %s</translation>
     </message>
+    <message>
+        <source>Hilfsverb: %s</source>
+        <comment>_SheetAuxiliary</comment>
+        <extracomment>65489</extracomment>
+        <translation>Auxiliaire : %s</translation>
+    </message>
+    <message>
+        <source>Tabelle %s</source>
+        <comment>_SheetTable</comment>
+        <extracomment>65490</extracomment>
+        <translation>Tableau %s</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <comment>_SheetAnswers</comment>
+        <extracomment>65491</extracomment>
+        <translation>Corrigé</translation>
+    </message>
 </context>
 </TS>

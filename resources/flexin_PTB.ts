@@ -2049,5 +2049,23 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <extracomment>65487</extracomment>
         <translation>Não é possível gravar o arquivo: %s</translation>
     </message>
+    <message>
+        <source>Hilfsverb: %s</source>
+        <comment>_SheetAuxiliary</comment>
+        <extracomment>65489</extracomment>
+        <translation>Verbo auxiliar: %s</translation>
+    </message>
+    <message>
+        <source>Tabelle %s</source>
+        <comment>_SheetTable</comment>
+        <extracomment>65490</extracomment>
+        <translation>Tabela %s</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <comment>_SheetAnswers</comment>
+        <extracomment>65491</extracomment>
+        <translation>Respostas</translation>
+    </message>
 </context>
 </TS>

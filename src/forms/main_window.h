@@ -24,6 +24,7 @@
 #include "config/configuration.h"
 #include "forms/deferred_file_dialog.h"
 #include "engine/engine.h"
+#include "engine/sheet.h"
 #include "forms/editor_host.h"
 #include "forms/hint_controller.h"
 #include "forms/start_screen.h"
@@ -167,8 +168,8 @@ public:
     void OnRuleOfShownVerb();
     void OnRuleOfTypedVerb();
     void OnSaveVerbList();
-    // The conjugation shown: all 22 windows to the clipboard, the printer,
-    // a PDF or an HTML file.
+    // The conjugation shown as a worksheet (engine/sheet.h): to the
+    // clipboard, the printer (through a preview), a PDF or an HTML file.
     void OnCopyConjugation();
     void OnPrintConjugation();
     void OnExportPdf();
@@ -233,8 +234,8 @@ private:
     void SetStatusNote(const QString& note);
     // Panel 0: a hint, else (empty) the start note.
     void ShowHintOrStartNote(const QString& hint);
-    // The verb and mode shown, as the heading of an export.
-    QString ConjugationHeading() const;
+    // The verb shown as a worksheet of all its windows, forms filled in.
+    Worksheet ShownSheet() const;
     // A save dialog for an export; empty when cancelled.
     QString ExportFileName(const QString& filter, const QString& suffix);
     // Whether a hint may stay with the cursor at this screen point.

@@ -27,6 +27,9 @@ enum StringId : std::uint16_t {
     kFeminineString = 65485,            // _Feminine
     kNotStorableString = 65486,         // _NotStorable
     kExportFailedString = 65487,        // _ExportFailed
+    kSheetAuxiliaryString = 65489,      // _SheetAuxiliary
+    kSheetTableString = 65490,          // _SheetTable
+    kSheetAnswersString = 65491,        // _SheetAnswers
     kAfricaTypeString = 65492,          // _TAFRIKA
     kBelgiumTypeString = 65493,         // _TBELGIEN
     kCanadaTypeString = 65494,          // _TCANADA

@@ -1,0 +1,247 @@
+// Worksheets on paper: the PDF read back with poppler's pdftotext (in
+// content order, page by page): the windows in the grammars' order, none
+// split across pages, one verb on one page; the blanks and the answer
+// sheet; and flexin --sheet, which writes them without a display.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/sheet.h"
+#include "fixture.h"
+#include "forms/sheet_printer.h"
+#include "platform/text.h"
+#include "session/sheet_verbs.h"
+#include "support/dialogs.h"
+
+using flexin::test::MainWindowFixture;
+namespace fx = flexin;
+
+namespace {
+
+bool HavePoppler() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int Pages(const QString& pdf) {
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+    const qsizetype at = info.indexOf(QLatin1String("Pages:"));
+    return at < 0 ? 0 : info.mid(at + 6).section(u'\n', 0, 0).trimmed().toInt();
+}
+
+// The lines of one page in the order they were painted.
+QStringList PageLines(const QString& pdf, int page) {
+    const QString n = QString::number(page);
+    const QStringList arguments = {"-raw", "-f", n, "-l", n, pdf, "-"};
+    QStringList lines;
+    // Trimmed: the page ends in a form feed.
+    for (const QString& line : Run(QStringLiteral("pdftotext"), arguments).split(u'\n'))
+        if (const QString text = line.trimmed(); !text.isEmpty()) lines << text;
+    return lines;
+}
+
+struct Expected {
+    QString title;
+    int lines;
+};
+
+// The windows of a sheet in the order the core gives, with the lines
+// pdftotext reads of each (a blank line without a pronoun reads as none).
+QList<Expected> SheetWindows(bool blank) {
+    QList<Expected> out;
+    for (const fx::SheetMood& mood : fx::kSheetMoods) {
+        for (const int tag : mood.windows) {
+            const fx::TenseWindowDef& def = fx::kTenseWindows[static_cast<std::size_t>(tag)];
+            const QString title = fx::platform::ToQt(def.title);
+            out.push_back({title.section(u' ', 1), blank && def.lines != 6 ? 0 : def.lines});
+        }
+    }
+    return out;
+}
+
+QStringList MoodNames() {
+    QStringList out;
+    for (const fx::SheetMood& mood : fx::kSheetMoods) out << fx::platform::ToQt(mood.name);
+    return out;
+}
+
+// Walks every page: each window title is followed on its own page by all
+// its lines, the windows come in `expected` order, and the headings in
+// `headings` order between them. Returns the failure, empty
+// when there is none.
+QString CheckPages(const QString& pdf, const QList<Expected>& expected, const QStringList& headings) {
+    const QStringList moods = MoodNames();
+    qsizetype next = 0, heading = 0;
+    QString title;  // the window being read on this page
+    int lines = 0;
+    const auto close = [&]() -> QString {
+        if (title.isEmpty()) return {};
+        if (next == expected.size()) return QStringLiteral("window %1 after the last").arg(title);
+        const Expected& e = expected[next++];
+        if (title != e.title || lines != e.lines)
+            return QStringLiteral("window %1 with %2 lines where %3 with %4 was due")
+                .arg(title)
+                .arg(lines)
+                .arg(e.title)
+                .arg(e.lines);
+        title.clear();
+        return {};
+    };
+    for (int page = 1, pages = Pages(pdf); page <= pages; ++page) {
+        for (const QString& line : PageLines(pdf, page)) {
+            if (moods.contains(line)) {
+                if (QString failure = close(); !failure.isEmpty()) return failure;
+            } else if (heading < headings.size() && line.startsWith(headings[heading])) {
+                if (QString failure = close(); !failure.isEmpty()) return failure;
+                ++heading;
+            } else if (line.startsWith(QLatin1String("Hilfsverb: "))) {
+            } else if (std::any_of(expected.begin(), expected.end(),
+                                   [&](const Expected& e) { return e.title == line; })) {
+                if (QString failure = close(); !failure.isEmpty()) return failure;
+                title = line;
+                lines = 0;
+            } else if (title.isEmpty()) {
+                return QStringLiteral("line %1 outside a window on page %2").arg(line).arg(page);
+            } else {
+                ++lines;
+            }
+        }
+        // A window's lines all on the page of its title.
+        if (QString failure = close(); !failure.isEmpty()) return failure + QStringLiteral(" on page %1").arg(page);
+    }
+    if (heading != headings.size()) return QStringLiteral("no heading %1").arg(headings[heading]);
+    if (next != expected.size()) return QStringLiteral("%1 windows of %2").arg(next).arg(expected.size());
+    return {};
+}
+
+}  // namespace
+
+class SheetTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        if (!HavePoppler()) QSKIP("pdftotext and pdfinfo (Debian's poppler-utils, tools/install-deps) are missing");
+    }
+    void oneVerbOnOnePage();
+    void blanksThenAnswers();
+    void sheetFromTheCommandLine_data();
+    void sheetFromTheCommandLine();
+};
+
+void SheetTest::oneVerbOnOnePage() {
+    MainWindowFixture f;
+    f.typeVerb("parler");
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath("parler.pdf");
+    QVERIFY(f.form->ExportPdfTo(pdf));
+    QCOMPARE(Pages(pdf), 1);
+    const QString failure = CheckPages(pdf, SheetWindows(false), {QString::fromUtf8("parler – sprechen")});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QStringList lines = PageLines(pdf, 1);
+    const qsizetype imparfait = lines.indexOf(QString::fromUtf8("que je parlasse"));
+    QVERIFY(imparfait > 0);
+    QCOMPARE(lines[imparfait - 1], QStringLiteral("Imparfait"));
+    QCOMPARE(lines[imparfait + 5], QStringLiteral("qu'ils parlassent"));
+}
+
+void SheetTest::blanksThenAnswers() {
+    MainWindowFixture f;
+    // Every window of five verbs, blank and then filled: many pages, so
+    // that windows meet the pages' ends.
+    const QStringList verbs = {"parler", "aller", "laver", "aimer", "chanter"};
+    fx::SheetRequest request;
+    for (const QString& verb : verbs) request.verbs.push_back(fx::platform::FromQt(verb));
+    request.blanks = request.answers = true;
+    const fx::SheetOfVerbs made = fx::MakeSheet(f.form->lexicon(), fx::StringTable{}, request);
+    QVERIFY(made.unconjugated.empty());
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath("sheet.pdf");
+    QVERIFY(fx::WriteWorksheetPdf(pdf, made.sheet, fx::SheetLabels(fx::StringTable{}, "de")));
+    QVERIFY(Pages(pdf) >= 5);
+
+    // The blank windows of each verb, then the answers: the same filled in.
+    QStringList headings;
+    for (const QString& verb : verbs) headings << verb + QString::fromUtf8(" – ");
+    headings = headings + QStringList{QString::fromUtf8("Lösungen")} + headings;
+    QList<Expected> sequence;
+    for (int i = 0; i < verbs.size(); ++i) sequence += SheetWindows(true);
+    for (int i = 0; i < verbs.size(); ++i) sequence += SheetWindows(false);
+    const QString failure = CheckPages(pdf, sequence, headings);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    // The answer sheet begins a page; no form before it, every one after.
+    int answers = 0;
+    for (int page = 1; page <= Pages(pdf) && !answers; ++page)
+        if (PageLines(pdf, page).value(0) == QString::fromUtf8("Lösungen")) answers = page;
+    QVERIFY(answers > 1);
+    for (int page = 1; page <= Pages(pdf); ++page) {
+        const bool hasForm = PageLines(pdf, page).contains(QString::fromUtf8("que je parlasse"));
+        QVERIFY(!hasForm || page >= answers);
+    }
+}
+
+void SheetTest::sheetFromTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("pages");
+    const QStringList windows = {"--windows", QString::fromUtf8("INDICATIF Présent,INDICATIF Passé composé")};
+    QTest::newRow("pdf") << (QStringList{"--verbs", "parler,aimer,aller"} + windows + QStringList{"--pdf"}) << 0
+                         << QString() << 1;
+    QTest::newRow("blanks and answers") << (QStringList{"--verbs", "parler,aimer,aller", "--blank", "--answers"} +
+                                            windows + QStringList{"--pdf"})
+                                        << 0 << QString() << 2;
+    QTest::newRow("html") << QStringList{"--verbs", "parler", "--html"} << 0 << QString() << 0;
+    QTest::newRow("unknown window") << QStringList{"--verbs", "parler", "--windows", "FIxyz", "--pdf"} << 2
+                                    << "no tense window FIxyz" << 0;
+    QTest::newRow("no file named") << QStringList{"--verbs", "parler"} << 2 << "one of --pdf and --html" << 0;
+    QTest::newRow("answers without blanks")
+        << QStringList{"--verbs", "parler", "--answers", "--pdf"} << 2 << "--answers needs --blank" << 0;
+    QTest::newRow("no rule") << QStringList{"--verbs", "parler,xyz", "--pdf"} << 1 << "no rule conjugates xyz" << 0;
+}
+
+void SheetTest::sheetFromTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, pages);
+    const QTemporaryDir dir;
+    const QString file = dir.filePath("out");
+    if (arguments.last().startsWith(QLatin1String("--p")) || arguments.last().startsWith(QLatin1String("--h")))
+        arguments << file;
+    QProcess process;
+    // Neither a display nor a platform named: the program takes the
+    // offscreen one itself.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"),
+                  QStringList{"--sheet", "--data", flexin::test::FixtureData()} + arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QTEST(process.exitCode(), "status");
+    QFETCH(QString, message);
+    QVERIFY2(message.isEmpty() ? !err.contains(QLatin1String("flexin:")) : err.contains("flexin: " + message),
+             qPrintable(err));
+    if (pages > 0) {
+        QCOMPARE(Pages(file), pages);
+        const QStringList lines = PageLines(file, 1);
+        QCOMPARE(lines.filter(QStringLiteral("Passé composé")).size(), 3);
+        QCOMPARE(lines.contains(QStringLiteral("j'ai aimé")), !arguments.contains("--blank"));
+    } else if (QTest::currentDataTag() == QLatin1String("html")) {
+        QFile html(file);
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QVERIFY(html.readAll().contains("<h3>Imparfait</h3><p>que je parlasse</p>"));
+    } else {
+        QVERIFY(!QFile::exists(file));
+    }
+}
+
+QTEST_MAIN(SheetTest)
+#include "sheet_test.moc"

@@ -67,6 +67,8 @@ Application::Application(StringTable& strings)
         [this, &strings, form] {
             return Built(ruleEditor_, [&] { return std::make_unique<RuleEditorDialog>(strings, form); });
         });
+    mainWindow_->SetSheetDialog(
+        [this, form] { return Built(sheetDialog_, [form] { return std::make_unique<SheetDialog>(form); }); });
     mainWindow_->SetResources(&modules_, &help_);
     help_.SetHelpFile(platform::ToQt(strings.Get(kHelpFileString)));
     helpKey_ = std::make_unique<config::HelpKey>([this](const QObject* c) { mainWindow_->ShowHelpFor(c); });
@@ -106,6 +108,7 @@ Dialog* Application::Built(std::unique_ptr<Dialog>& dialog, Build build) {
 Application::~Application() {
     helpKey_.reset();
     sessionRestart_.reset();
+    sheetDialog_.reset();
     ruleEditor_.reset();
     verbAttributes_.reset();
     windowColours_.reset();

@@ -58,6 +58,8 @@ class ResourceModules;
 }  // namespace config
 class LogicalSelectionDialog;
 class RuleEditorDialog;
+class SheetDialog;
+struct SheetRequest;
 class VerbAttributesDialog;
 class WindowColoursDialog;
 class LoadFeedback;
@@ -77,6 +79,7 @@ public:
     using DialogSource = std::function<Dialog*()>;
 
     void SetColourDialog(DialogSource<WindowColoursDialog> dialog) { windowColours_ = std::move(dialog); }
+    void SetSheetDialog(DialogSource<SheetDialog> dialog) { sheetDialog_ = std::move(dialog); }
     // The active language module and the help, set once start-up made them.
     void SetResources(config::ResourceModules* modules, config::HelpSystem* help) {
         modules_ = modules;
@@ -133,6 +136,10 @@ public:
     // when the file cannot be written.
     bool ExportHtmlTo(const QString& path);
     bool ExportPdfTo(const QString& path);
+    // A worksheet of several verbs written to `path` (PDF, else HTML); false
+    // after telling the user when the file cannot be written. Verbs no rule
+    // conjugates are left out and named.
+    bool ExportSheetTo(const QString& path, bool pdf, const SheetRequest& request);
     // Sets the component a popup menu was last opened on.
     void SetPopupComponent(QWidget* component) { popupComponent_ = component; }
 
@@ -174,6 +181,8 @@ public:
     void OnPrintConjugation();
     void OnExportPdf();
     void OnExportHtml();
+    // Worksheets of several verbs, chosen in the sheet dialog.
+    void OnWorksheets();
 
     // --- what the editors ask of the main window ---
     void LexiconModified() override;
@@ -278,6 +287,7 @@ private:
     DialogSource<LogicalSelectionDialog> logicalSelection_;
     DialogSource<VerbAttributesDialog> verbAttributes_;
     DialogSource<RuleEditorDialog> ruleEditor_;
+    DialogSource<SheetDialog> sheetDialog_;
 
     config::MainWindowBounds remembered_;
     std::array<platform::TColour, 16> customColours_{};

@@ -19,6 +19,7 @@ constexpr ResourceStringDef kStrings[] = {
     {kFeminineString, "_Feminine", "weiblich"},
     {kNotStorableString, "_NotStorable", "Diese Zeichen kann die Verbliste nicht speichern: %s"},
     {kExportFailedString, "_ExportFailed", "Die Datei kann nicht geschrieben werden: %s"},
+    {kSheetUnconjugatedString, "_SheetUnconjugated", "Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s"},
     {kSheetAuxiliaryString, "_SheetAuxiliary", "Hilfsverb: %s"},
     {kSheetTableString, "_SheetTable", "Tabelle %s"},
     {kSheetAnswersString, "_SheetAnswers", "Lösungen"},

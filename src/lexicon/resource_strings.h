@@ -27,6 +27,7 @@ enum StringId : std::uint16_t {
     kFeminineString = 65485,            // _Feminine
     kNotStorableString = 65486,         // _NotStorable
     kExportFailedString = 65487,        // _ExportFailed
+    kSheetUnconjugatedString = 65488,   // _SheetUnconjugated
     kSheetAuxiliaryString = 65489,      // _SheetAuxiliary
     kSheetTableString = 65490,          // _SheetTable
     kSheetAnswersString = 65491,        // _SheetAnswers

@@ -42,11 +42,14 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
     ruleEditor = std::make_unique<RuleEditorDialog>(strings, form.get());
     form->SetEditorDialogs([this] { return logicalSelection.get(); }, [this] { return verbAttributes.get(); },
                            [this] { return ruleEditor.get(); });
+    sheetDialog = std::make_unique<SheetDialog>(form.get());
+    form->SetSheetDialog([this] { return sheetDialog.get(); });
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
 }
 
 MainWindowFixture::~MainWindowFixture() {
+    sheetDialog.reset();
     ruleEditor.reset();
     verbAttributes.reset();
     windowColours.reset();

@@ -13,6 +13,7 @@
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
+#include "forms/sheet_dialog.h"
 #include "forms/verb_attributes_dialog.h"
 #include "forms/window_colours_dialog.h"
 #include "lexicon/resource_strings.h"
@@ -67,6 +68,7 @@ struct MainWindowFixture {
     std::unique_ptr<WindowColoursDialog> windowColours;
     std::unique_ptr<VerbAttributesDialog> verbAttributes;
     std::unique_ptr<RuleEditorDialog> ruleEditor;
+    std::unique_ptr<SheetDialog> sheetDialog;
 };
 
 }  // namespace flexin::test

@@ -234,7 +234,8 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
     StartScreen start;
     AboutBox about(f.form.get());
     const std::initializer_list<QWidget*> forms{&start, f.form.get(), &about, f.windowColours.get(),
-                                                f.logicalSelection.get(), f.verbAttributes.get(), f.ruleEditor.get()};
+                                                f.logicalSelection.get(), f.verbAttributes.get(), f.ruleEditor.get(),
+                                                f.sheetDialog.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     const auto texts = modules.DesignTexts();
     QSet<QString> contexts;

@@ -2,7 +2,13 @@
 // content order, page by page): the windows in the grammars' order, none
 // split across pages, one verb on one page; the blanks and the answer
 // sheet; and flexin --sheet, which writes them without a display.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,7 +20,10 @@
 #include "session/sheet_verbs.h"
 #include "support/dialogs.h"
 
+using flexin::test::Find;
 using flexin::test::MainWindowFixture;
+using flexin::test::RecordedBoxes;
+using flexin::test::WithDialog;
 namespace fx = flexin;
 
 namespace {
@@ -132,6 +141,8 @@ private Q_SLOTS:
     }
     void oneVerbOnOnePage();
     void blanksThenAnswers();
+    void chosenInTheDialog_data();
+    void chosenInTheDialog();
     void sheetFromTheCommandLine_data();
     void sheetFromTheCommandLine();
 };
@@ -185,6 +196,79 @@ void SheetTest::blanksThenAnswers() {
     for (int page = 1; page <= Pages(pdf); ++page) {
         const bool hasForm = PageLines(pdf, page).contains(QString::fromUtf8("que je parlasse"));
         QVERIFY(!hasForm || page >= answers);
+    }
+}
+
+void SheetTest::chosenInTheDialog_data() {
+    QTest::addColumn<bool>("shownList");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("typed verbs, PDF") << false << true;
+    QTest::newRow("the shown list, HTML") << true << false;
+}
+
+// Verbs typed or those the list shows, two windows, blanks and answers.
+void SheetTest::chosenInTheDialog() {
+    QFETCH(bool, shownList);
+    QFETCH(bool, pdf);
+    MainWindowFixture f;
+    f.typeVerb("parler");
+    // The list shows the verbs on a: abader (reflexive only), aimer, aller, arriver.
+    f.maskEdit()->setText("a*");
+    QTest::keyClick(f.maskEdit(), Qt::Key_Return);
+    QCOMPARE(f.rows(), 4);
+    RecordedBoxes boxes;
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(pdf ? "sheet.pdf" : "sheet.html");
+    fx::SheetDialog& dialog = *f.sheetDialog;
+    WithDialog(
+        &dialog,
+        [&] {
+            auto* edit = Find<QLineEdit>(dialog, "VerbsEdit");
+            QCOMPARE(edit->text(), QStringLiteral("parler"));  // the verb shown
+            Find<QPushButton>(dialog, "NoWindows")->click();
+            QVERIFY(!Find<QPushButton>(dialog, "PdfButton")->isEnabled());
+            auto* windows = Find<QListWidget>(dialog, "WindowList");
+            for (const char* title : {"INDICATIF Présent", "SUBJONCTIF Imparfait"})
+                windows->findItems(QString::fromUtf8(title), Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+            auto* answers = Find<QCheckBox>(dialog, "Answers");
+            QVERIFY(!answers->isEnabled());
+            Find<QCheckBox>(dialog, "Blanks")->setChecked(true);
+            answers->setChecked(true);
+            if (shownList) {
+                Find<QRadioButton>(dialog, "ShownVerbs")->setChecked(true);
+            } else {
+                edit->end(false);  // the verb shown stays
+                QTest::keyClicks(edit, ", aimer, xyz");
+            }
+            // Then the file dialog.
+            QTimer::singleShot(0, [&] {
+                auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(save);
+                save->selectFile(file);
+                static_cast<QDialog*>(save)->accept();
+            });
+            Find<QPushButton>(dialog, pdf ? "PdfButton" : "HtmlButton")->click();
+        },
+        [&] { f.form->OnWorksheets(); });
+
+    const QStringList verbs =
+        shownList ? QStringList{"abader", "aimer", "aller", "arriver"} : QStringList{"parler", "aimer"};
+    // No rule conjugates xyz: it is named.
+    QCOMPARE(boxes.boxes.size(), std::size_t{shownList ? 0u : 1u});
+    if (!shownList) QVERIFY2(boxes.boxes[0].text.endsWith("xyz"), qPrintable(boxes.boxes[0].text));
+    if (pdf) {
+        QCOMPARE(Pages(file), 2);
+        QCOMPARE(PageLines(file, 1).filter(QStringLiteral("Imparfait")).size(), verbs.size());
+        QVERIFY(!PageLines(file, 1).contains(QStringLiteral("je parle")));
+        QVERIFY(PageLines(file, 2).contains(QStringLiteral("je parle")));
+        QVERIFY(PageLines(file, 2).contains(QString::fromUtf8("qu'il aimât")));
+    } else {
+        QFile html(file);
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(html.readAll());
+        QCOMPARE(page.count(QLatin1String("<section class=\"verb\">")), 2 * verbs.size());
+        for (const QString& verb : verbs) QVERIFY(page.contains("<span lang=\"fr\">" + verb + "</span>"));
+        QCOMPARE(page.count(QLatin1String("<h3>")), 4 * verbs.size());
     }
 }
 

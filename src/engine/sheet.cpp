@@ -16,6 +16,7 @@ constexpr int kConditionnel[] = {17, 18, 19};
 constexpr int kImperatif[] = {13, 14};
 constexpr int kInfinitif[] = {20, 21};
 constexpr int kParticipe[] = {11, 12};
+constexpr int kInfinitivePresent = kInfinitif[0];
 
 // Resource strings naming the modes, in the order of kModes.
 constexpr std::array<StringId, kModes.size()> kModeStrings = {kAvoirModeString, kEtreModeString, kReflexiveModeString,
@@ -86,6 +87,9 @@ VerbSheet LayOutVerb(const Engine& engine, std::span<const int> windows) {
     VerbSheet sheet;
     SheetHeading& heading = sheet.heading;
     if (const auto& verb = engine.verbTable().verb) heading.verb = *verb;
+    // Reflexively the verb is named as its infinitive shows it: «se laver», «s'en aller».
+    if (engine.currentMode() == Mode::Reflexive && !engine.window(kInfinitivePresent).text.empty())
+        heading.verb = engine.window(kInfinitivePresent).text;
     if (!engine.translation().empty()) heading.translation = engine.translation();
     heading.auxiliary = &engine.auxiliaryTable() == &engine.avoirTable() ? "avoir" : "\xEAtre";
     heading.mode = engine.currentMode();

@@ -41,6 +41,8 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     auto* typedRow = new QHBoxLayout;
     typedVerbs_ = Named(new QRadioButton(QString::fromUtf8("&Diese Verben:"), verbs), "TypedVerbs");
     verbsEdit_ = Named(new QLineEdit(verbs), "VerbsEdit", "Verben durch Kommas getrennt, etwa: parler, finir, aller");
+    // Room for a handful of verbs.
+    verbsEdit_->setMinimumWidth(verbsEdit_->fontMetrics().averageCharWidth() * 36);
     typedRow->addWidget(typedVerbs_);
     typedRow->addWidget(verbsEdit_, 1);
     verbsLayout->addWidget(shownVerbs_);

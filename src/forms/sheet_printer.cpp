@@ -183,8 +183,11 @@ private:
     double LineHeight(bool blank) const { return Metrics(fonts_.line).lineSpacing() * (blank ? kBlankSpacing : 1); }
     double MoodHeight() const { return Metrics(fonts_.mood).lineSpacing() + Points(3); }
 
+    // Room above a verb's heading, between it and the verb before.
+    double HeadingSpace() const { return Points(8); }
+
     double HeadingHeight(bool answerTitle) const {
-        return (answerTitle ? Metrics(fonts_.answers).lineSpacing() + Points(6) : 0) +
+        return HeadingSpace() + (answerTitle ? Metrics(fonts_.answers).lineSpacing() + Points(6) : 0) +
                Metrics(fonts_.verb).lineSpacing() + Metrics(fonts_.about).lineSpacing() + Points(10);
     }
 
@@ -207,6 +210,7 @@ private:
     }
 
     void PaintHeading(const SheetHeading& heading, double top, bool answerTitle) {
+        top += HeadingSpace();
         painter_->setPen(Qt::black);
         if (answerTitle) {
             Text(fonts_.answers, 0, top, ToQt(labels_.answers));

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,8 @@ using flexin::test::WithDialog;
 namespace fx = flexin;
 
 namespace {
+
+constexpr const char* kNoPoppler = "pdftotext and pdfinfo (Debian's poppler-utils, tools/install-deps) are missing";
 
 bool HavePoppler() {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
@@ -136,11 +140,9 @@ QString CheckPages(const QString& pdf, const QList<Expected>& expected, const QS
 class SheetTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        if (!HavePoppler()) QSKIP("pdftotext and pdfinfo (Debian's poppler-utils, tools/install-deps) are missing");
-    }
     void oneVerbOnOnePage();
     void blanksThenAnswers();
+    void printPreviewShowsTheSheet();
     void chosenInTheDialog_data();
     void chosenInTheDialog();
     void sheetFromTheCommandLine_data();
@@ -148,6 +150,7 @@ private Q_SLOTS:
 };
 
 void SheetTest::oneVerbOnOnePage() {
+    if (!HavePoppler()) QSKIP(kNoPoppler);
     MainWindowFixture f;
     f.typeVerb("parler");
     const QTemporaryDir dir;
@@ -164,6 +167,7 @@ void SheetTest::oneVerbOnOnePage() {
 }
 
 void SheetTest::blanksThenAnswers() {
+    if (!HavePoppler()) QSKIP(kNoPoppler);
     MainWindowFixture f;
     // Every window of five verbs, blank and then filled: many pages, so
     // that windows meet the pages' ends.
@@ -199,6 +203,23 @@ void SheetTest::blanksThenAnswers() {
     }
 }
 
+// Ctrl+P previews the same one page the PDF has.
+void SheetTest::printPreviewShowsTheSheet() {
+    MainWindowFixture f;
+    f.typeVerb("parler");
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        QVERIFY(preview);
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(widget);
+        pages = widget->pageCount();
+        preview->reject();
+    });
+    QTest::keyClick(f.form.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(pages, 1);
+}
+
 void SheetTest::chosenInTheDialog_data() {
     QTest::addColumn<bool>("shownList");
     QTest::addColumn<bool>("pdf");
@@ -208,11 +229,12 @@ void SheetTest::chosenInTheDialog_data() {
 
 // Verbs typed or those the list shows, two windows, blanks and answers.
 void SheetTest::chosenInTheDialog() {
+    if (!HavePoppler()) QSKIP(kNoPoppler);
     QFETCH(bool, shownList);
     QFETCH(bool, pdf);
     MainWindowFixture f;
     f.typeVerb("parler");
-    // The list shows the verbs on a: abader (reflexive only), aimer, aller, arriver.
+    // The list shows the verbs on a: abader (reflexive only: «s'abader»), aimer, aller, arriver.
     f.maskEdit()->setText("a*");
     QTest::keyClick(f.maskEdit(), Qt::Key_Return);
     QCOMPARE(f.rows(), 4);
@@ -252,7 +274,7 @@ void SheetTest::chosenInTheDialog() {
         [&] { f.form->OnWorksheets(); });
 
     const QStringList verbs =
-        shownList ? QStringList{"abader", "aimer", "aller", "arriver"} : QStringList{"parler", "aimer"};
+        shownList ? QStringList{"s'abader", "aimer", "aller", "arriver"} : QStringList{"parler", "aimer"};
     // No rule conjugates xyz: it is named.
     QCOMPARE(boxes.boxes.size(), std::size_t{shownList ? 0u : 1u});
     if (!shownList) QVERIFY2(boxes.boxes[0].text.endsWith("xyz"), qPrintable(boxes.boxes[0].text));
@@ -293,6 +315,7 @@ void SheetTest::sheetFromTheCommandLine_data() {
 }
 
 void SheetTest::sheetFromTheCommandLine() {
+    if (!HavePoppler()) QSKIP(kNoPoppler);
     QFETCH(QStringList, arguments);
     QFETCH(int, pages);
     const QTemporaryDir dir;

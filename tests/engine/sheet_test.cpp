@@ -109,21 +109,26 @@ TEST_F(SheetTest, Heading) {
     const struct {
         const char* verb;
         std::optional<Mode> mode;
+        const char* shown;
         const char* about;
         std::optional<std::string> translation;
     } cases[] = {
-        {"parler", {}, "Hilfsverb: avoir \xC2\xB7 Konjugation mit avoir \xC2\xB7 Tabelle 6", "sprechen"},
-        {"aller", {}, "Hilfsverb: \xC3\xAAtre \xC2\xB7 Konjugation mit \xC3\xAAtre", "gehen"},
-        {"laver", Mode::Reflexive, "Hilfsverb: \xC3\xAAtre \xC2\xB7 Reflexive Konjugation \xC2\xB7 Tabelle 6",
-         "waschen"},
-        {"asseoir", {}, "Hilfsverb: \xC3\xAAtre \xC2\xB7 Reflexive Konjugation \xC2\xB7 Tabelle 3", std::nullopt},
+        {"parler", {}, "parler", "Hilfsverb: avoir \xC2\xB7 Konjugation mit avoir \xC2\xB7 Tabelle 6", "sprechen"},
+        {"aller", {}, "aller", "Hilfsverb: \xC3\xAAtre \xC2\xB7 Konjugation mit \xC3\xAAtre", "gehen"},
+        {"laver", Mode::Reflexive, "se laver",
+         "Hilfsverb: \xC3\xAAtre \xC2\xB7 Reflexive Konjugation \xC2\xB7 Tabelle 6", "waschen"},
+        {"asseoir",
+         {},
+         "s'asseoir",
+         "Hilfsverb: \xC3\xAAtre \xC2\xB7 Reflexive Konjugation \xC2\xB7 Tabelle 3",
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb);
         Show(c.verb);
         if (c.mode) engine_.SetMode(*c.mode);
         const SheetHeading heading = LayOutVerb(engine_).heading;
-        EXPECT_EQ(Utf8(heading.verb), c.verb);
+        EXPECT_EQ(Utf8(heading.verb), c.shown);
         EXPECT_EQ(Utf8(AboutLine(heading, labels_)), c.about);
         EXPECT_EQ(heading.translation, c.translation);
     }

@@ -46,7 +46,7 @@ TEST(SheetOfTypedVerbs, ResolvedAsTheVerbFieldDoes) {
         const char* first;
     } expected[] = {
         {"parler", Mode::Avoir, "parle"},
-        {"laver", Mode::Reflexive, "me lave"},
+        {"se laver", Mode::Reflexive, "me lave"},
         {"aller", Mode::Etre, "vais"},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {

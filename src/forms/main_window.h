@@ -245,6 +245,8 @@ private:
     void ShowHintOrStartNote(const QString& hint);
     // The verb shown as a worksheet of all its windows, forms filled in.
     Worksheet ShownSheet() const;
+    // `written`, after telling the user when the file at `path` was not.
+    bool ExportWritten(bool written, const QString& path);
     // A save dialog for an export; empty when cancelled.
     QString ExportFileName(const QString& filter, const QString& suffix);
     // Whether a hint may stay with the cursor at this screen point.

@@ -47,18 +47,19 @@ void MainWindow::OnPrintConjugation() {
     preview.exec();
 }
 
+bool MainWindow::ExportWritten(bool written, const QString& path) {
+    if (!written)
+        platform::MessageBox(this, Text(kExportFailedString).replace(QLatin1String("%s"), path), Text(kTitleString),
+                             QMessageBox::Ok, QMessageBox::Warning);
+    return written;
+}
+
 bool MainWindow::ExportPdfTo(const QString& path) {
-    if (WriteWorksheetPdf(path, ShownSheet(), ActiveSheetLabels(strings_))) return true;
-    platform::MessageBox(this, Text(kExportFailedString).replace(QLatin1String("%s"), path), Text(kTitleString),
-                         QMessageBox::Ok, QMessageBox::Warning);
-    return false;
+    return ExportWritten(WriteWorksheetPdf(path, ShownSheet(), ActiveSheetLabels(strings_)), path);
 }
 
 bool MainWindow::ExportHtmlTo(const QString& path) {
-    if (WriteWorksheetHtml(path, ShownSheet(), ActiveSheetLabels(strings_))) return true;
-    platform::MessageBox(this, Text(kExportFailedString).replace(QLatin1String("%s"), path), Text(kTitleString),
-                         QMessageBox::Ok, QMessageBox::Warning);
-    return false;
+    return ExportWritten(WriteWorksheetHtml(path, ShownSheet(), ActiveSheetLabels(strings_)), path);
 }
 
 void MainWindow::OnExportPdf() {

@@ -37,11 +37,9 @@ void MainWindow::OnWorksheets() {
 bool MainWindow::ExportSheetTo(const QString& path, bool pdf, const SheetRequest& request) {
     const SheetOfVerbs made = MakeSheet(session_.lexicon(), strings_, request);
     const SheetLabels labels = ActiveSheetLabels(strings_);
-    if (!(pdf ? WriteWorksheetPdf(path, made.sheet, labels) : WriteWorksheetHtml(path, made.sheet, labels))) {
-        platform::MessageBox(this, Text(kExportFailedString).replace(QLatin1String("%s"), path), Text(kTitleString),
-                             QMessageBox::Ok, QMessageBox::Warning);
+    if (!ExportWritten(pdf ? WriteWorksheetPdf(path, made.sheet, labels) : WriteWorksheetHtml(path, made.sheet, labels),
+                       path))
         return false;
-    }
     if (!made.unconjugated.empty()) {
         std::string verbs;
         for (const std::string& verb : made.unconjugated) verbs += (verbs.empty() ? "" : ", ") + verb;

@@ -29,8 +29,8 @@ constexpr double kSmallestLineSize = 6;
 constexpr double kLargestLineSize = 11.5;
 constexpr double kVerbSize = 16;
 constexpr double kAnswersSize = 18;
-// A blank line leaves room for a hand.
-constexpr double kBlankSpacing = 1.6;
+// A blank line leaves room for a hand: as much of it as the pages allow.
+constexpr double kBlankSpacings[] = {1.6, 1.45, 1.3};
 
 QFont SheetFont(double points, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -40,18 +40,30 @@ QFont SheetFont(double points, bool bold) {
     return font;
 }
 
-// The fonts of one sheet: the lines' size shrinks so that the longest line
-// keeps to its column.
-struct Fonts {
-    explicit Fonts(double lineSize)
+// The fonts of one sheet and their line heights on the device, measured
+// once: a sheet of many verbs asks for them per block, layout after layout.
+struct Style {
+    Style(double lineSize, double spacing, const QPaintDevice& device)
         : verb(SheetFont(kVerbSize, true)),
           translation(SheetFont(kVerbSize, false)),
           about(SheetFont(kLineSize - 0.5, false)),
           answers(SheetFont(kAnswersSize, true)),
           mood(SheetFont(lineSize + 1, true)),
           title(SheetFont(lineSize, true)),
-          line(SheetFont(lineSize, false)) {}
+          line(SheetFont(lineSize, false)),
+          blankSpacing(spacing),
+          verbHeight(Height(verb, device)),
+          aboutHeight(Height(about, device)),
+          answersHeight(Height(answers, device)),
+          moodHeight(Height(mood, device)),
+          titleHeight(Height(title, device)),
+          lineHeight(Height(line, device)) {}
+    static double Height(const QFont& font, const QPaintDevice& device) {
+        return QFontMetricsF(font, &device).lineSpacing();
+    }
     QFont verb, translation, about, answers, mood, title, line;
+    double blankSpacing;
+    double verbHeight, aboutHeight, answersHeight, moodHeight, titleHeight, lineHeight;
 };
 
 class Painter {
@@ -64,24 +76,28 @@ public:
           width_(device.width()),
           height_(device.height()),
           column_((width_ - (kColumns - 1) * kColumnGap * unit_) / kColumns),
-          fonts_(kLineSize) {}
+          style_(kLineSize, kBlankSpacings[0], device) {}
 
     bool Paint() {
         for (const SheetPart part : Parts(sheet_))
             for (const VerbSheet& verb : sheet_.verbs) order_.push_back({&verb, part, &verb == &sheet_.verbs.front()});
-        // The largest size up to kLargestLineSize that takes no more pages
-        // than the usual one: a single verb fills its page.
+        // The most room for writing, then the largest size up to
+        // kLargestLineSize, that takes no more pages than the usual size with
+        // the least room: a single verb fills its page, blank or not.
         const double widest = WidestLineSize();
         const double usual = std::min(kLineSize, widest);
-        fonts_ = Fonts(usual);
+        std::vector<Style> candidates;
+        for (const double spacing : kBlankSpacings)
+            for (double size = std::min(kLargestLineSize, widest); size > usual - 0.5; size -= 0.5)
+                candidates.emplace_back(std::max(size, usual), spacing, device_);
+        // The last one, the usual size with the least room, always fits.
+        style_ = candidates.back();
         const int pages = Lay().flow.pages;
-        Laid laid;
-        for (double size = std::min(kLargestLineSize, widest);; size -= 0.5) {
-            fonts_ = Fonts(std::max(size, usual));
-            laid = Lay();
-            if (laid.flow.pages <= pages || size <= usual) break;
-        }
-        return PaintLaid(laid);
+        style_ = *std::ranges::find_if(candidates, [&](const Style& candidate) {
+            style_ = candidate;
+            return Lay().flow.pages <= pages;
+        });
+        return PaintLaid(Lay());
     }
 
 private:
@@ -180,20 +196,19 @@ private:
         return std::max(kSmallestLineSize, kLineSize * column_ / std::max(widest, 1.0));
     }
 
-    double LineHeight(bool blank) const { return Metrics(fonts_.line).lineSpacing() * (blank ? kBlankSpacing : 1); }
-    double MoodHeight() const { return Metrics(fonts_.mood).lineSpacing() + Points(3); }
+    double LineHeight(bool blank) const { return style_.lineHeight * (blank ? style_.blankSpacing : 1); }
+    double MoodHeight() const { return style_.moodHeight + Points(3); }
 
     // Room above a verb's heading, between it and the verb before.
     double HeadingSpace() const { return Points(8); }
 
     double HeadingHeight(bool answerTitle) const {
-        return HeadingSpace() + (answerTitle ? Metrics(fonts_.answers).lineSpacing() + Points(6) : 0) +
-               Metrics(fonts_.verb).lineSpacing() + Metrics(fonts_.about).lineSpacing() + Points(10);
+        return HeadingSpace() + (answerTitle ? style_.answersHeight + Points(6) : 0) + style_.verbHeight +
+               style_.aboutHeight + Points(10);
     }
 
     double BlockHeight(const SheetWindow& window, bool firstOfMood, bool blank) const {
-        return (firstOfMood ? MoodHeight() : 0) + Metrics(fonts_.title).lineSpacing() +
-               double(window.lines.size()) * LineHeight(blank);
+        return (firstOfMood ? MoodHeight() : 0) + style_.titleHeight + double(window.lines.size()) * LineHeight(blank);
     }
 
     // Draws `text` with its top at `top`; returns where it ends.
@@ -213,16 +228,16 @@ private:
         top += HeadingSpace();
         painter_->setPen(Qt::black);
         if (answerTitle) {
-            Text(fonts_.answers, 0, top, ToQt(labels_.answers));
-            top += Metrics(fonts_.answers).lineSpacing() + Points(6);
+            Text(style_.answers, 0, top, ToQt(labels_.answers));
+            top += style_.answersHeight + Points(6);
         }
-        double x = Text(fonts_.verb, 0, top, ToQt(heading.verb));
+        double x = Text(style_.verb, 0, top, ToQt(heading.verb));
         if (heading.translation)
-            Text(fonts_.translation, x, top, QStringLiteral(" \u2013 ") + ToQt(*heading.translation));
-        top += Metrics(fonts_.verb).lineSpacing();
+            Text(style_.translation, x, top, QStringLiteral(" \u2013 ") + ToQt(*heading.translation));
+        top += style_.verbHeight;
         painter_->setPen(QColor(0x44, 0x44, 0x44));
-        Text(fonts_.about, 0, top, ToQt(AboutLine(heading, labels_)));
-        top += Metrics(fonts_.about).lineSpacing() + Points(3);
+        Text(style_.about, 0, top, ToQt(AboutLine(heading, labels_)));
+        top += style_.aboutHeight + Points(3);
         Rule(0, width_, top, 0.8);
     }
 
@@ -232,20 +247,20 @@ private:
         double top = place.top;
         painter_->setPen(Qt::black);
         if (moodShown) {
-            Text(fonts_.mood, left, top, ToQt(mood));
-            top += Metrics(fonts_.mood).lineSpacing();
+            Text(style_.mood, left, top, ToQt(mood));
+            top += style_.moodHeight;
             Rule(left, left + column_, top, 0.5);
             painter_->setPen(Qt::black);
             top += Points(3);
         }
-        Text(fonts_.title, left, top, ToQt(window.title));
-        top += Metrics(fonts_.title).lineSpacing();
-        const QFontMetricsF metrics = Metrics(fonts_.line);
+        Text(style_.title, left, top, ToQt(window.title));
+        top += style_.titleHeight;
+        const QFontMetricsF metrics = Metrics(style_.line);
         const double step = LineHeight(blank);
         for (const SheetLine& line : window.lines) {
             // A blank sheet writes in the lower part of the taller line.
             const double at = top + step - metrics.lineSpacing();
-            const double end = Text(fonts_.line, left, at, ToQt(blank ? line.pronoun : line.pronoun + line.form));
+            const double end = Text(style_.line, left, at, ToQt(blank ? line.pronoun : line.pronoun + line.form));
             if (blank) {
                 Rule(end + Points(2), left + column_ - Points(6), at + metrics.ascent() + Points(2), 0.4);
                 painter_->setPen(Qt::black);
@@ -259,7 +274,7 @@ private:
     const SheetLabels& labels_;
     double unit_;  // device pixels per point
     double width_, height_, column_;
-    Fonts fonts_;
+    Style style_;
     std::vector<Placed> order_;  // the verbs of each part in turn
     QPainter* painter_ = nullptr;
 };

@@ -50,8 +50,8 @@ struct SheetHeading {
     std::optional<std::string> translation;  // German
     std::string_view auxiliary;              // "avoir" or "être", as the compound tenses use it
     Mode mode = Mode::None;
-    // The rule's table number (0: none), what the core can say today of the
-    // verb the rule conjugates it like.
+    // The rule's table number (0: none). It stands where the verb the rule
+    // conjugates it like («konjugiert wie») goes once the core names it.
     int table = 0;
 };
 

@@ -243,7 +243,8 @@ private:
     void SetStatusNote(const QString& note);
     // Panel 0: a hint, else (empty) the start note.
     void ShowHintOrStartNote(const QString& hint);
-    // The verb shown as a worksheet of all its windows, forms filled in.
+    // The verb shown as a worksheet of all its windows, forms filled in;
+    // without a verb when nothing is conjugated.
     Worksheet ShownSheet() const;
     // `written`, after telling the user when the file at `path` was not.
     bool ExportWritten(bool written, const QString& path);

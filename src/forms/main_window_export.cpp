@@ -17,7 +17,8 @@ using platform::ToQt;
 
 Worksheet MainWindow::ShownSheet() const {
     Worksheet sheet;
-    sheet.verbs.push_back(LayOutVerb(session_.engine()));
+    // A verb no rule conjugates has nothing to show, not even a heading.
+    if (VerbSheet verb = LayOutVerb(session_.engine()); !verb.moods.empty()) sheet.verbs.push_back(std::move(verb));
     return sheet;
 }
 

@@ -178,6 +178,11 @@ void LearnerTest::copyAndExport() {
 
     QVERIFY(!f.form->ExportHtmlTo(dir.filePath("missing/folder.html")));
     QCOMPARE(boxes.boxes.size(), std::size_t{1});
+
+    // Nothing conjugated: nothing copied.
+    f.typeVerb("xyz");
+    f.form->OnCopyConjugation();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
 void LearnerTest::tenseWindowsForKeyboardAndScreenReaders() {

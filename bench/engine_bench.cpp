@@ -9,6 +9,8 @@
 #include "engine/compiled_rules.h"
 #include "engine/conjugate.h"
 #include "engine/engine.h"
+#include "engine/marks.h"
+#include "engine/sentence_forms.h"
 #include "generated_lexicon.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/loader.h"
@@ -60,7 +62,9 @@ flexin::Lexicon LoadBenchLexicon(bool& shipped) {
     return lexicon;
 }
 
-void BM_ShowVerb(benchmark::State& state) {
+// With `marked`, the marks of every window as well, as a front end showing
+// them computes them after each show.
+void ShowVerbs(benchmark::State& state, bool marked) {
     bool shipped = false;
     const flexin::Lexicon lexicon = LoadBenchLexicon(shipped);
     // Every 7th verb that has a rule, shown as the selected list entry.
@@ -79,10 +83,16 @@ void BM_ShowVerb(benchmark::State& state) {
         next = next + 1 == verbs.size() ? 0 : next + 1;
         engine.ShowVerb(item->verb, item);
         benchmark::DoNotOptimize(engine.window(0).text.data());
+        if (!marked) continue;
+        for (int tag = 0; tag < flexin::kTenseWindowCount; ++tag)
+            benchmark::DoNotOptimize(flexin::MarkedLetters(engine, flexin::RecomposeWindow(engine, tag, {})).data());
     }
     state.SetLabel(shipped ? "shipped data" : "generated rules");
 }
+void BM_ShowVerb(benchmark::State& state) { ShowVerbs(state, false); }
+void BM_ShowVerbMarked(benchmark::State& state) { ShowVerbs(state, true); }
 BENCHMARK(BM_ShowVerb)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShowVerbMarked)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The 48 forms of every verb as UTF-8 lines (flexin-cli forms without its
 // input and output): each slot expanded and encoded (0), or copied from

@@ -711,6 +711,54 @@
         <comment>M_SHEETS.caption</comment>
         <translation>&amp;Arbeitsblätter…</translation>
     </message>
+    <message>
+        <source>Schreibgeschützt öffnen</source>
+        <translation>Schreibgeschützt öffnen</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Verbliste %1 nicht geladen, Speichern nicht möglich</source>
+        <translation>Verbliste %1 nicht geladen, Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>keine lesbare Verbliste</source>
+        <translation>keine lesbare Verbliste</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.</source>
+        <translation>Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?</source>
+        <translation>Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</source>
+        <translation>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</translation>
+    </message>
+    <message>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -951,6 +999,36 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <source>h aspiré</source>
         <comment>HAspire.caption</comment>
         <translation>h aspiré</translation>
+    </message>
+    <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Vorwiegend être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</translation>
+    </message>
+    <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Reflexiv indirekt</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</translation>
+    </message>
+    <message>
+        <source>Nur reziprok</source>
+        <comment>Reciprocal.caption</comment>
+        <translation>Nur reziprok</translation>
+    </message>
+    <message>
+        <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
+        <comment>Reciprocal.hint</comment>
+        <translation>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</translation>
     </message>
     <message>
         <source>A&amp;frika</source>
@@ -1686,6 +1764,26 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Besondere Beugung nur bei &quot;foutre&quot;</translation>
     </message>
     <message>
+        <source>Reflexiv unpersönlich</source>
+        <comment>ReflexiveImpersonal.caption</comment>
+        <translation>Reflexiv unpersönlich</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
+        <comment>ReflexiveImpersonal.hint</comment>
+        <translation>Reflexiv nur unpersönlich: il s&apos;agit</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Präsens</source>
+        <comment>ReflexiveDefective.caption</comment>
+        <translation>Reflexiv nur Präsens</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
+        <comment>ReflexiveDefective.hint</comment>
+        <translation>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</translation>
+    </message>
+    <message>
         <source>&amp;Speichern</source>
         <comment>Change.caption</comment>
         <translation>&amp;Speichern</translation>
@@ -1732,6 +1830,313 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
     <message>
         <source>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</source>
         <translation>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>TVerbabfrage</name>
+    <message>
+        <source>Verbabfrage</source>
+        <comment>Verbabfrage.caption</comment>
+        <translation>Verbabfrage</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verben</translation>
+    </message>
+    <message>
+        <source>Die Verben, die die Verbliste gerade zeigt</source>
+        <comment>ShownVerbs.hint</comment>
+        <translation>Die Verben, die die Verbliste gerade zeigt</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste wie angezeigt</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>&amp;Verbliste wie angezeigt</translation>
+    </message>
+    <message>
+        <source>Die häufigsten französischen Verben, nach Häufigkeit</source>
+        <comment>CommonVerbs.hint</comment>
+        <translation>Die häufigsten französischen Verben, nach Häufigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Häufigste Verben</source>
+        <comment>CommonVerbs.caption</comment>
+        <translation>&amp;Häufigste Verben</translation>
+    </message>
+    <message>
+        <source>Wie viele der häufigsten Verben</source>
+        <comment>CommonCount.hint</comment>
+        <translation>Wie viele der häufigsten Verben</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbs.hint</comment>
+        <translation>Infinitive, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Verben</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Eigene Verben</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbsEdit.hint</comment>
+        <translation>Infinitive, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Zeiten</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Zeiten</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <comment>PersonsGroup.caption</comment>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationsart:</source>
+        <comment>ModeLabel.caption</comment>
+        <translation>&amp;Konjugationsart:</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <comment>KindGroup.caption</comment>
+        <translation>Abfrage</translation>
+    </message>
+    <message>
+        <source>Die Form zu Verb, Zeit und Person eingeben</source>
+        <comment>Produce.hint</comment>
+        <translation>Die Form zu Verb, Zeit und Person eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Formen bilden</source>
+        <comment>Produce.caption</comment>
+        <translation>&amp;Formen bilden</translation>
+    </message>
+    <message>
+        <source>Zeit und Person einer Form bestimmen</source>
+        <comment>Recognise.hint</comment>
+        <translation>Zeit und Person einer Form bestimmen</translation>
+    </message>
+    <message>
+        <source>Formen e&amp;rkennen</source>
+        <comment>Recognise.caption</comment>
+        <translation>Formen e&amp;rkennen</translation>
+    </message>
+    <message>
+        <source>Ein fehlender oder falscher Akzent zählt als Fehler</source>
+        <comment>StrictAccents.hint</comment>
+        <translation>Ein fehlender oder falscher Akzent zählt als Fehler</translation>
+    </message>
+    <message>
+        <source>Akzente &amp;streng bewerten</source>
+        <comment>StrictAccents.caption</comment>
+        <translation>Akzente &amp;streng bewerten</translation>
+    </message>
+    <message>
+        <source>Jede Form der Auswahl einmal abfragen, fällig oder nicht</source>
+        <comment>AskAll.hint</comment>
+        <translation>Jede Form der Auswahl einmal abfragen, fällig oder nicht</translation>
+    </message>
+    <message>
+        <source>A&amp;lles abfragen</source>
+        <comment>AskAll.caption</comment>
+        <translation>A&amp;lles abfragen</translation>
+    </message>
+    <message>
+        <source>Die Abfrage mit dieser Auswahl beginnen</source>
+        <comment>StartButton.hint</comment>
+        <translation>Die Abfrage mit dieser Auswahl beginnen</translation>
+    </message>
+    <message>
+        <source>Abfrage s&amp;tarten</source>
+        <comment>StartButton.caption</comment>
+        <translation>Abfrage s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>&amp;Antwort:</source>
+        <comment>AnswerLabel.caption</comment>
+        <translation>&amp;Antwort:</translation>
+    </message>
+    <message>
+        <source>Die gesuchte Form, mit oder ohne Pronomen</source>
+        <comment>AnswerEdit.hint</comment>
+        <translation>Die gesuchte Form, mit oder ohne Pronomen</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:</source>
+        <comment>ReadingWindowLabel.caption</comment>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Pers&amp;on:</source>
+        <comment>ReadingPersonLabel.caption</comment>
+        <translation>Pers&amp;on:</translation>
+    </message>
+    <message>
+        <source>Die Antwort prüfen (Eingabetaste)</source>
+        <comment>CheckButton.hint</comment>
+        <translation>Die Antwort prüfen (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <comment>CheckButton.caption</comment>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Frage (Eingabetaste)</source>
+        <comment>ContinueButton.hint</comment>
+        <translation>Zur nächsten Frage (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <comment>ContinueButton.caption</comment>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Die Runde beenden und die Übersicht zeigen</source>
+        <comment>FinishButton.hint</comment>
+        <translation>Die Runde beenden und die Übersicht zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <comment>FinishButton.caption</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Zehn weitere Fragen</source>
+        <comment>MoreButton.hint</comment>
+        <translation>Zehn weitere Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;10 weitere</source>
+        <comment>MoreButton.caption</comment>
+        <translation>&amp;10 weitere</translation>
+    </message>
+    <message>
+        <source>Zurück zur Auswahl der Verben und Zeiten</source>
+        <comment>ScopeButton.hint</comment>
+        <translation>Zurück zur Auswahl der Verben und Zeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Auswahl</source>
+        <comment>ScopeButton.caption</comment>
+        <translation>&amp;Neue Auswahl</translation>
+    </message>
+    <message>
+        <source>Das Fenster schließen; die Abfrage wartet</source>
+        <comment>CloseButton.hint</comment>
+        <translation>Das Fenster schließen; die Abfrage wartet</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <comment>CloseButton.caption</comment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Erste Konjugationsart des Verbs</source>
+        <translation>Erste Konjugationsart des Verbs</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Fast richtig: Akzent — %1</source>
+        <translation>Fast richtig: Akzent — %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: ein Buchstabe daneben — noch ein Versuch</source>
+        <translation>Fast richtig: ein Buchstabe daneben — noch ein Versuch</translation>
+    </message>
+    <message>
+        <source>Falsch — richtig: %1</source>
+        <translation>Falsch — richtig: %1</translation>
+    </message>
+    <message>
+        <source>Falsche Zeitform: %1 — gesucht: %2</source>
+        <translation>Falsche Zeitform: %1 — gesucht: %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 · fällig: %3</source>
+        <translation>%1/%2 · fällig: %3</translation>
+    </message>
+    <message>
+        <source>Runde beendet</source>
+        <translation>Runde beendet</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: %1</source>
+        <translation>Fast richtig: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1</source>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <source>Fällig heute: %1</source>
+        <translation>Fällig heute: %1</translation>
+    </message>
+    <message>
+        <source>Fällig morgen: %1</source>
+        <translation>Fällig morgen: %1</translation>
+    </message>
+    <message>
+        <source>Fällig am %1: %2</source>
+        <translation>Fällig am %1: %2</translation>
+    </message>
+    <message>
+        <source>Noch nie abgefragt: %1</source>
+        <translation>Noch nie abgefragt: %1</translation>
+    </message>
+    <message>
+        <source>Alles abgefragt: Für heute ist nichts mehr fällig.</source>
+        <translation>Alles abgefragt: Für heute ist nichts mehr fällig.</translation>
+    </message>
+    <message>
+        <source>Nichts abzufragen: Die Auswahl enthält keine Formen.</source>
+        <translation>Nichts abzufragen: Die Auswahl enthält keine Formen.</translation>
+    </message>
+    <message>
+        <source>Die Liste der häufigsten Verben fehlt: %1</source>
+        <translation>Die Liste der häufigsten Verben fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</source>
+        <translation>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</source>
+        <translation>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ohne Lernstand: Nichts wird gespeichert.</source>
+        <translation>Ohne Lernstand: Nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>mit avoir</source>
+        <translation>mit avoir</translation>
+    </message>
+    <message>
+        <source>mit être</source>
+        <translation>mit être</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2291,12 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?</translation>
     </message>
     <message>
+        <source>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</source>
+        <comment>_ChangedOutside</comment>
+        <extracomment>65502</extracomment>
+        <translation>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -1982,10 +2393,10 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verbliste gespeichert. Die beim Laden beschädigte Originaldatei bleibt als %s erhalten.</translation>
     </message>
     <message>
-        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?</source>
         <comment>_OpenElsewhere</comment>
         <extracomment>65520</extracomment>
-        <translation>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</translation>
+        <translation>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>
@@ -2140,26 +2551,50 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
     <message>
         <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
         <comment>_SheetUnconjugated</comment>
-        <extracomment>65488</extracomment>
+        <extracomment>65471</extracomment>
         <translation>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</translation>
     </message>
     <message>
         <source>Hilfsverb: %s</source>
         <comment>_SheetAuxiliary</comment>
-        <extracomment>65489</extracomment>
+        <extracomment>65472</extracomment>
         <translation>Hilfsverb: %s</translation>
     </message>
     <message>
         <source>Tabelle %s</source>
         <comment>_SheetTable</comment>
-        <extracomment>65490</extracomment>
+        <extracomment>65473</extracomment>
         <translation>Tabelle %s</translation>
     </message>
     <message>
         <source>Lösungen</source>
         <comment>_SheetAnswers</comment>
-        <extracomment>65491</extracomment>
+        <extracomment>65474</extracomment>
         <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>
+        <comment>_LineCut</comment>
+        <extracomment>65488</extracomment>
+        <translation>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</source>
+        <comment>_StrayControl</comment>
+        <extracomment>65489</extracomment>
+        <translation>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</translation>
+    </message>
+    <message>
+        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <comment>_RulesCut</comment>
+        <extracomment>65490</extracomment>
+        <translation>Die Beugungsliste endet vorzeitig in Zeile %ld</translation>
+    </message>
+    <message>
+        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <comment>_NoVerbs</comment>
+        <extracomment>65491</extracomment>
+        <translation>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</translation>
     </message>
 </context>
 </TS>

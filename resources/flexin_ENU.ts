@@ -711,6 +711,54 @@
         <comment>M_SHEETS.caption</comment>
         <translation>&amp;Worksheets…</translation>
     </message>
+    <message>
+        <source>Schreibgeschützt öffnen</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Verbliste %1 nicht geladen, Speichern nicht möglich</source>
+        <translation>Verb list %1 not loaded, saving not possible</translation>
+    </message>
+    <message>
+        <source>keine lesbare Verbliste</source>
+        <translation>not a readable verb list</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.</source>
+        <translation>The verb list %1 was changed outside this window since it was loaded. Reload discards this window&apos;s changes; Overwrite keeps the other version as a file of its own.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?</source>
+        <translation>Reload discards all unsaved changes of this window. Reload anyway?</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</source>
+        <translation>Verb list saved. The other version is kept as %1.</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>This window no longer holds the lock %1; another window may have opened the verb list meanwhile.</translation>
+    </message>
+    <message>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Bundled verb list opened read-only (%2), no copy of your own possible in %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -951,6 +999,36 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <source>h aspiré</source>
         <comment>HAspire.caption</comment>
         <translation>h aspiré</translation>
+    </message>
+    <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Mainly être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Mostly with être (je suis sorti), less often with avoir (j&apos;ai sorti la voiture): shown with être first</translation>
+    </message>
+    <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Indirect reflexive</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» is an indirect object: reflexive compound tenses do not agree (ils se sont parlé)</translation>
+    </message>
+    <message>
+        <source>Nur reziprok</source>
+        <comment>Reciprocal.caption</comment>
+        <translation>Reciprocal only</translation>
+    </message>
+    <message>
+        <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
+        <comment>Reciprocal.hint</comment>
+        <translation>Used only reciprocally (s&apos;entraider): plural persons only</translation>
     </message>
     <message>
         <source>A&amp;frika</source>
@@ -1686,6 +1764,26 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Special conjugation, only for &quot;foutre&quot;</translation>
     </message>
     <message>
+        <source>Reflexiv unpersönlich</source>
+        <comment>ReflexiveImpersonal.caption</comment>
+        <translation>Reflexive impersonal</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
+        <comment>ReflexiveImpersonal.hint</comment>
+        <translation>Reflexive use impersonal only: il s&apos;agit</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Präsens</source>
+        <comment>ReflexiveDefective.caption</comment>
+        <translation>Reflexive present only</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
+        <comment>ReflexiveDefective.hint</comment>
+        <translation>Reflexive use only in the présent, imparfait and participe présent: se mourir</translation>
+    </message>
+    <message>
         <source>&amp;Speichern</source>
         <comment>Change.caption</comment>
         <translation>&amp;Save</translation>
@@ -1732,6 +1830,313 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
     <message>
         <source>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</source>
         <translation>The Bescherelle number must be between -32768 and 32767</translation>
+    </message>
+</context>
+<context>
+    <name>TVerbabfrage</name>
+    <message>
+        <source>Verbabfrage</source>
+        <comment>Verbabfrage.caption</comment>
+        <translation>Verb quiz</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verbs</translation>
+    </message>
+    <message>
+        <source>Die Verben, die die Verbliste gerade zeigt</source>
+        <comment>ShownVerbs.hint</comment>
+        <translation>The verbs the verb list shows now</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste wie angezeigt</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>&amp;Verb list as shown</translation>
+    </message>
+    <message>
+        <source>Die häufigsten französischen Verben, nach Häufigkeit</source>
+        <comment>CommonVerbs.hint</comment>
+        <translation>The most common French verbs, by frequency</translation>
+    </message>
+    <message>
+        <source>&amp;Häufigste Verben</source>
+        <comment>CommonVerbs.caption</comment>
+        <translation>Most &amp;common verbs</translation>
+    </message>
+    <message>
+        <source>Wie viele der häufigsten Verben</source>
+        <comment>CommonCount.hint</comment>
+        <translation>How many of the most common verbs</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbs.hint</comment>
+        <translation>Infinitives, separated by commas</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Verben</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Own verbs</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbsEdit.hint</comment>
+        <translation>Infinitives, separated by commas</translation>
+    </message>
+    <message>
+        <source>Zeiten</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Tenses</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <comment>PersonsGroup.caption</comment>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationsart:</source>
+        <comment>ModeLabel.caption</comment>
+        <translation>Conjugation &amp;mode:</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <comment>KindGroup.caption</comment>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Die Form zu Verb, Zeit und Person eingeben</source>
+        <comment>Produce.hint</comment>
+        <translation>Type the form for a verb, tense and person</translation>
+    </message>
+    <message>
+        <source>&amp;Formen bilden</source>
+        <comment>Produce.caption</comment>
+        <translation>&amp;Write the forms</translation>
+    </message>
+    <message>
+        <source>Zeit und Person einer Form bestimmen</source>
+        <comment>Recognise.hint</comment>
+        <translation>Name the tense and person of a form</translation>
+    </message>
+    <message>
+        <source>Formen e&amp;rkennen</source>
+        <comment>Recognise.caption</comment>
+        <translation>&amp;Recognise the forms</translation>
+    </message>
+    <message>
+        <source>Ein fehlender oder falscher Akzent zählt als Fehler</source>
+        <comment>StrictAccents.hint</comment>
+        <translation>A missing or wrong accent counts as a mistake</translation>
+    </message>
+    <message>
+        <source>Akzente &amp;streng bewerten</source>
+        <comment>StrictAccents.caption</comment>
+        <translation>Str&amp;ict accents</translation>
+    </message>
+    <message>
+        <source>Jede Form der Auswahl einmal abfragen, fällig oder nicht</source>
+        <comment>AskAll.hint</comment>
+        <translation>Ask every form of the choice once, due or not</translation>
+    </message>
+    <message>
+        <source>A&amp;lles abfragen</source>
+        <comment>AskAll.caption</comment>
+        <translation>Ask &amp;everything</translation>
+    </message>
+    <message>
+        <source>Die Abfrage mit dieser Auswahl beginnen</source>
+        <comment>StartButton.hint</comment>
+        <translation>Start the quiz with this choice</translation>
+    </message>
+    <message>
+        <source>Abfrage s&amp;tarten</source>
+        <comment>StartButton.caption</comment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Antwort:</source>
+        <comment>AnswerLabel.caption</comment>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>Die gesuchte Form, mit oder ohne Pronomen</source>
+        <comment>AnswerEdit.hint</comment>
+        <translation>The form asked for, with or without its pronoun</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:</source>
+        <comment>ReadingWindowLabel.caption</comment>
+        <translation>&amp;Tense:</translation>
+    </message>
+    <message>
+        <source>Pers&amp;on:</source>
+        <comment>ReadingPersonLabel.caption</comment>
+        <translation>&amp;Person:</translation>
+    </message>
+    <message>
+        <source>Die Antwort prüfen (Eingabetaste)</source>
+        <comment>CheckButton.hint</comment>
+        <translation>Check the answer (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <comment>CheckButton.caption</comment>
+        <translation>C&amp;heck</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Frage (Eingabetaste)</source>
+        <comment>ContinueButton.hint</comment>
+        <translation>On to the next question (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <comment>ContinueButton.caption</comment>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Die Runde beenden und die Übersicht zeigen</source>
+        <comment>FinishButton.hint</comment>
+        <translation>End the round and show the summary</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <comment>FinishButton.caption</comment>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Zehn weitere Fragen</source>
+        <comment>MoreButton.hint</comment>
+        <translation>Ten more questions</translation>
+    </message>
+    <message>
+        <source>&amp;10 weitere</source>
+        <comment>MoreButton.caption</comment>
+        <translation>&amp;10 more</translation>
+    </message>
+    <message>
+        <source>Zurück zur Auswahl der Verben und Zeiten</source>
+        <comment>ScopeButton.hint</comment>
+        <translation>Back to choosing verbs and tenses</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Auswahl</source>
+        <comment>ScopeButton.caption</comment>
+        <translation>&amp;Back to the choice</translation>
+    </message>
+    <message>
+        <source>Das Fenster schließen; die Abfrage wartet</source>
+        <comment>CloseButton.hint</comment>
+        <translation>Close the window; the quiz waits</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <comment>CloseButton.caption</comment>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Erste Konjugationsart des Verbs</source>
+        <translation>The verb&apos;s first conjugation</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Fast richtig: Akzent — %1</source>
+        <translation>Nearly right: accent — %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: ein Buchstabe daneben — noch ein Versuch</source>
+        <translation>Nearly right: one letter off — try once more</translation>
+    </message>
+    <message>
+        <source>Falsch — richtig: %1</source>
+        <translation>Wrong — right is: %1</translation>
+    </message>
+    <message>
+        <source>Falsche Zeitform: %1 — gesucht: %2</source>
+        <translation>Wrong tense: %1 — asked for: %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 · fällig: %3</source>
+        <translation>%1/%2 · due: %3</translation>
+    </message>
+    <message>
+        <source>Runde beendet</source>
+        <translation>Round over</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: %1</source>
+        <translation>Nearly right: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1</source>
+        <translation>Wrong: %1</translation>
+    </message>
+    <message>
+        <source>Fällig heute: %1</source>
+        <translation>Due today: %1</translation>
+    </message>
+    <message>
+        <source>Fällig morgen: %1</source>
+        <translation>Due tomorrow: %1</translation>
+    </message>
+    <message>
+        <source>Fällig am %1: %2</source>
+        <translation>Due on %1: %2</translation>
+    </message>
+    <message>
+        <source>Noch nie abgefragt: %1</source>
+        <translation>Never asked: %1</translation>
+    </message>
+    <message>
+        <source>Alles abgefragt: Für heute ist nichts mehr fällig.</source>
+        <translation>All asked: nothing more is due today.</translation>
+    </message>
+    <message>
+        <source>Nichts abzufragen: Die Auswahl enthält keine Formen.</source>
+        <translation>Nothing to ask: the choice holds no forms.</translation>
+    </message>
+    <message>
+        <source>Die Liste der häufigsten Verben fehlt: %1</source>
+        <translation>The list of the most common verbs is missing: %1</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</source>
+        <translation>The learning progress cannot be opened:
+%1
+
+The quiz runs without progress; nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</source>
+        <translation>The learning progress cannot be saved:
+%1
+
+The quiz goes on without progress; nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Ohne Lernstand: Nichts wird gespeichert.</source>
+        <translation>Without progress: nothing is saved.</translation>
+    </message>
+    <message>
+        <source>mit avoir</source>
+        <translation>with avoir</translation>
+    </message>
+    <message>
+        <source>mit être</source>
+        <translation>with être</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2291,12 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>The changes to the verb list cannot be saved (%s). Quit anyway?</translation>
     </message>
     <message>
+        <source>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</source>
+        <comment>_ChangedOutside</comment>
+        <extracomment>65502</extracomment>
+        <translation>The verb list %s was changed outside Flexin since it was last saved.</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -1982,10 +2393,10 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb list saved. The original file, damaged when loaded, is kept as %s.</translation>
     </message>
     <message>
-        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?</source>
         <comment>_OpenElsewhere</comment>
         <extracomment>65520</extracomment>
-        <translation>The verb list %s is already open in another window. Open it read-only (no saving)? No quits the program.</translation>
+        <translation>The verb list %s is already open in another window. Open it read-only (no saving) or quit?</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>
@@ -2140,26 +2551,50 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
     <message>
         <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
         <comment>_SheetUnconjugated</comment>
-        <extracomment>65488</extracomment>
+        <extracomment>65471</extracomment>
         <translation>No rule conjugates these verbs; the worksheet leaves them out: %s</translation>
     </message>
     <message>
         <source>Hilfsverb: %s</source>
         <comment>_SheetAuxiliary</comment>
-        <extracomment>65489</extracomment>
+        <extracomment>65472</extracomment>
         <translation>Auxiliary: %s</translation>
     </message>
     <message>
         <source>Tabelle %s</source>
         <comment>_SheetTable</comment>
-        <extracomment>65490</extracomment>
+        <extracomment>65473</extracomment>
         <translation>Table %s</translation>
     </message>
     <message>
         <source>Lösungen</source>
         <comment>_SheetAnswers</comment>
-        <extracomment>65491</extracomment>
+        <extracomment>65474</extracomment>
         <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>
+        <comment>_LineCut</comment>
+        <extracomment>65488</extracomment>
+        <translation>Line %ld has no line end, the file is cut short</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</source>
+        <comment>_StrayControl</comment>
+        <extracomment>65489</extracomment>
+        <translation>Control character (NUL or CR) inside line %ld</translation>
+    </message>
+    <message>
+        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <comment>_RulesCut</comment>
+        <extracomment>65490</extracomment>
+        <translation>The inflection list ends prematurely at line %ld</translation>
+    </message>
+    <message>
+        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <comment>_NoVerbs</comment>
+        <extracomment>65491</extracomment>
+        <translation>No verb follows the inflection list (line %ld)</translation>
     </message>
 </context>
 </TS>

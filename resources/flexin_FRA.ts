@@ -711,6 +711,54 @@
         <comment>M_SHEETS.caption</comment>
         <translation>&amp;Fiches d&apos;exercices…</translation>
     </message>
+    <message>
+        <source>Schreibgeschützt öffnen</source>
+        <translation>Ouvrir en lecture seule</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Verbliste %1 nicht geladen, Speichern nicht möglich</source>
+        <translation>Liste des verbes %1 non chargée, enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>keine lesbare Verbliste</source>
+        <translation>pas une liste de verbes lisible</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.</source>
+        <translation>La liste des verbes %1 a été modifiée hors de cette fenêtre depuis son chargement. Recharger abandonne les modifications de cette fenêtre ; Écraser conserve l&apos;autre version dans un fichier à part.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?</source>
+        <translation>Recharger abandonne toutes les modifications non enregistrées de cette fenêtre. Recharger quand même ?</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</source>
+        <translation>Liste des verbes enregistrée. L&apos;autre version est conservée sous %1.</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>Cette fenêtre ne détient plus le verrou %1 ; une autre fenêtre a pu ouvrir la liste des verbes entre-temps.</translation>
+    </message>
+    <message>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Liste des verbes fournie ouverte en lecture seule (%2), aucune copie personnelle possible dans %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -951,6 +999,36 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <source>h aspiré</source>
         <comment>HAspire.caption</comment>
         <translation>h aspiré</translation>
+    </message>
+    <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Surtout avec être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Surtout avec être (je suis sorti), avec avoir plus rarement (j&apos;ai sorti la voiture) : montré d&apos;abord avec être</translation>
+    </message>
+    <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Pronominal indirect</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» est complément d&apos;objet indirect : participe invariable aux temps composés pronominaux (ils se sont parlé)</translation>
+    </message>
+    <message>
+        <source>Nur reziprok</source>
+        <comment>Reciprocal.caption</comment>
+        <translation>Réciproque seulement</translation>
+    </message>
+    <message>
+        <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
+        <comment>Reciprocal.hint</comment>
+        <translation>Verbe seulement réciproque (s&apos;entraider) : personnes du pluriel seules</translation>
     </message>
     <message>
         <source>A&amp;frika</source>
@@ -1686,6 +1764,26 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Conjugaison particulière, seulement pour « foutre »</translation>
     </message>
     <message>
+        <source>Reflexiv unpersönlich</source>
+        <comment>ReflexiveImpersonal.caption</comment>
+        <translation>Pronominal impersonnel</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
+        <comment>ReflexiveImpersonal.hint</comment>
+        <translation>Emploi pronominal seulement impersonnel : il s&apos;agit</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Präsens</source>
+        <comment>ReflexiveDefective.caption</comment>
+        <translation>Pronominal au présent</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
+        <comment>ReflexiveDefective.hint</comment>
+        <translation>Emploi pronominal seulement au présent, à l&apos;imparfait et au participe présent : se mourir</translation>
+    </message>
+    <message>
         <source>&amp;Speichern</source>
         <comment>Change.caption</comment>
         <translation>&amp;Enregistrer</translation>
@@ -1732,6 +1830,313 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     <message>
         <source>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</source>
         <translation>Le numéro du Bescherelle doit être compris entre -32768 et 32767</translation>
+    </message>
+</context>
+<context>
+    <name>TVerbabfrage</name>
+    <message>
+        <source>Verbabfrage</source>
+        <comment>Verbabfrage.caption</comment>
+        <translation>Interrogation sur les verbes</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verbes</translation>
+    </message>
+    <message>
+        <source>Die Verben, die die Verbliste gerade zeigt</source>
+        <comment>ShownVerbs.hint</comment>
+        <translation>Les verbes que la liste affiche en ce moment</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste wie angezeigt</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>&amp;Liste des verbes affichée</translation>
+    </message>
+    <message>
+        <source>Die häufigsten französischen Verben, nach Häufigkeit</source>
+        <comment>CommonVerbs.hint</comment>
+        <translation>Les verbes français les plus fréquents, par fréquence</translation>
+    </message>
+    <message>
+        <source>&amp;Häufigste Verben</source>
+        <comment>CommonVerbs.caption</comment>
+        <translation>Verbes les plus &amp;fréquents</translation>
+    </message>
+    <message>
+        <source>Wie viele der häufigsten Verben</source>
+        <comment>CommonCount.hint</comment>
+        <translation>Combien des verbes les plus fréquents</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbs.hint</comment>
+        <translation>Infinitifs séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Verben</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Mes verbes</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbsEdit.hint</comment>
+        <translation>Infinitifs séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>Zeiten</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <comment>PersonsGroup.caption</comment>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationsart:</source>
+        <comment>ModeLabel.caption</comment>
+        <translation>&amp;Conjugaison :</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <comment>KindGroup.caption</comment>
+        <translation>Interrogation</translation>
+    </message>
+    <message>
+        <source>Die Form zu Verb, Zeit und Person eingeben</source>
+        <comment>Produce.hint</comment>
+        <translation>Écrire la forme pour un verbe, un temps et une personne</translation>
+    </message>
+    <message>
+        <source>&amp;Formen bilden</source>
+        <comment>Produce.caption</comment>
+        <translation>Pr&amp;oduire les formes</translation>
+    </message>
+    <message>
+        <source>Zeit und Person einer Form bestimmen</source>
+        <comment>Recognise.hint</comment>
+        <translation>Trouver le temps et la personne d&apos;une forme</translation>
+    </message>
+    <message>
+        <source>Formen e&amp;rkennen</source>
+        <comment>Recognise.caption</comment>
+        <translation>&amp;Reconnaître les formes</translation>
+    </message>
+    <message>
+        <source>Ein fehlender oder falscher Akzent zählt als Fehler</source>
+        <comment>StrictAccents.hint</comment>
+        <translation>Un accent manquant ou faux compte comme une faute</translation>
+    </message>
+    <message>
+        <source>Akzente &amp;streng bewerten</source>
+        <comment>StrictAccents.caption</comment>
+        <translation>Accents str&amp;icts</translation>
+    </message>
+    <message>
+        <source>Jede Form der Auswahl einmal abfragen, fällig oder nicht</source>
+        <comment>AskAll.hint</comment>
+        <translation>Interroger chaque forme de la sélection une fois, à réviser ou non</translation>
+    </message>
+    <message>
+        <source>A&amp;lles abfragen</source>
+        <comment>AskAll.caption</comment>
+        <translation>&amp;Tout interroger</translation>
+    </message>
+    <message>
+        <source>Die Abfrage mit dieser Auswahl beginnen</source>
+        <comment>StartButton.hint</comment>
+        <translation>Commencer l&apos;interrogation avec cette sélection</translation>
+    </message>
+    <message>
+        <source>Abfrage s&amp;tarten</source>
+        <comment>StartButton.caption</comment>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Antwort:</source>
+        <comment>AnswerLabel.caption</comment>
+        <translation>Ré&amp;ponse :</translation>
+    </message>
+    <message>
+        <source>Die gesuchte Form, mit oder ohne Pronomen</source>
+        <comment>AnswerEdit.hint</comment>
+        <translation>La forme demandée, avec ou sans pronom</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:</source>
+        <comment>ReadingWindowLabel.caption</comment>
+        <translation>Temp&amp;s :</translation>
+    </message>
+    <message>
+        <source>Pers&amp;on:</source>
+        <comment>ReadingPersonLabel.caption</comment>
+        <translation>Perso&amp;nne :</translation>
+    </message>
+    <message>
+        <source>Die Antwort prüfen (Eingabetaste)</source>
+        <comment>CheckButton.hint</comment>
+        <translation>Vérifier la réponse (Entrée)</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <comment>CheckButton.caption</comment>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Frage (Eingabetaste)</source>
+        <comment>ContinueButton.hint</comment>
+        <translation>Question suivante (Entrée)</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <comment>ContinueButton.caption</comment>
+        <translation>S&amp;uivant</translation>
+    </message>
+    <message>
+        <source>Die Runde beenden und die Übersicht zeigen</source>
+        <comment>FinishButton.hint</comment>
+        <translation>Terminer la série et afficher le bilan</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <comment>FinishButton.caption</comment>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Zehn weitere Fragen</source>
+        <comment>MoreButton.hint</comment>
+        <translation>Dix questions de plus</translation>
+    </message>
+    <message>
+        <source>&amp;10 weitere</source>
+        <comment>MoreButton.caption</comment>
+        <translation>&amp;10 de plus</translation>
+    </message>
+    <message>
+        <source>Zurück zur Auswahl der Verben und Zeiten</source>
+        <comment>ScopeButton.hint</comment>
+        <translation>Revenir au choix des verbes et des temps</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Auswahl</source>
+        <comment>ScopeButton.caption</comment>
+        <translation>C&amp;hanger la sélection</translation>
+    </message>
+    <message>
+        <source>Das Fenster schließen; die Abfrage wartet</source>
+        <comment>CloseButton.hint</comment>
+        <translation>Fermer la fenêtre ; l&apos;interrogation attend</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <comment>CloseButton.caption</comment>
+        <translation>F&amp;ermer</translation>
+    </message>
+    <message>
+        <source>Erste Konjugationsart des Verbs</source>
+        <translation>Première conjugaison du verbe</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Juste !</translation>
+    </message>
+    <message>
+        <source>Fast richtig: Akzent — %1</source>
+        <translation>Presque juste : accent — %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: ein Buchstabe daneben — noch ein Versuch</source>
+        <translation>Presque juste : une lettre fausse — encore un essai</translation>
+    </message>
+    <message>
+        <source>Falsch — richtig: %1</source>
+        <translation>Faux — la bonne réponse : %1</translation>
+    </message>
+    <message>
+        <source>Falsche Zeitform: %1 — gesucht: %2</source>
+        <translation>Mauvais temps : %1 — forme demandée : %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 · fällig: %3</source>
+        <translation>%1/%2 · à réviser : %3</translation>
+    </message>
+    <message>
+        <source>Runde beendet</source>
+        <translation>Série terminée</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Justes : %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: %1</source>
+        <translation>Presque justes : %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1</source>
+        <translation>Fausses : %1</translation>
+    </message>
+    <message>
+        <source>Fällig heute: %1</source>
+        <translation>À réviser aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>Fällig morgen: %1</source>
+        <translation>À réviser demain : %1</translation>
+    </message>
+    <message>
+        <source>Fällig am %1: %2</source>
+        <translation>À réviser le %1 : %2</translation>
+    </message>
+    <message>
+        <source>Noch nie abgefragt: %1</source>
+        <translation>Jamais interrogées : %1</translation>
+    </message>
+    <message>
+        <source>Alles abgefragt: Für heute ist nichts mehr fällig.</source>
+        <translation>Tout est fait : plus rien à réviser aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>Nichts abzufragen: Die Auswahl enthält keine Formen.</source>
+        <translation>Rien à interroger : la sélection ne contient aucune forme.</translation>
+    </message>
+    <message>
+        <source>Die Liste der häufigsten Verben fehlt: %1</source>
+        <translation>La liste des verbes les plus fréquents manque : %1</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</source>
+        <translation>Impossible d&apos;ouvrir la progression :
+%1
+
+L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</source>
+        <translation>Impossible d&apos;enregistrer la progression :
+%1
+
+L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Ohne Lernstand: Nichts wird gespeichert.</source>
+        <translation>Sans progression : rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>mit avoir</source>
+        <translation>avec avoir</translation>
+    </message>
+    <message>
+        <source>mit être</source>
+        <translation>avec être</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2291,12 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Les modifications de la liste des verbes ne peuvent pas être enregistrées (%s). Quitter quand même ?</translation>
     </message>
     <message>
+        <source>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</source>
+        <comment>_ChangedOutside</comment>
+        <extracomment>65502</extracomment>
+        <translation>La liste de verbes %s a été modifiée en dehors de Flexin depuis le dernier enregistrement.</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -1982,10 +2393,10 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Liste des verbes enregistrée. Le fichier d&apos;origine, endommagé au chargement, est conservé sous %s.</translation>
     </message>
     <message>
-        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?</source>
         <comment>_OpenElsewhere</comment>
         <extracomment>65520</extracomment>
-        <translation>La liste des verbes %s est déjà ouverte dans une autre fenêtre. L&apos;ouvrir en lecture seule (sans enregistrement) ? Non quitte le programme.</translation>
+        <translation>La liste des verbes %s est déjà ouverte dans une autre fenêtre. L&apos;ouvrir en lecture seule (sans enregistrement) ou quitter ?</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>
@@ -2140,26 +2551,50 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     <message>
         <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
         <comment>_SheetUnconjugated</comment>
-        <extracomment>65488</extracomment>
+        <extracomment>65471</extracomment>
         <translation>Aucune règle ne conjugue ces verbes ; la fiche les omet : %s</translation>
     </message>
     <message>
         <source>Hilfsverb: %s</source>
         <comment>_SheetAuxiliary</comment>
-        <extracomment>65489</extracomment>
+        <extracomment>65472</extracomment>
         <translation>Auxiliaire : %s</translation>
     </message>
     <message>
         <source>Tabelle %s</source>
         <comment>_SheetTable</comment>
-        <extracomment>65490</extracomment>
+        <extracomment>65473</extracomment>
         <translation>Tableau %s</translation>
     </message>
     <message>
         <source>Lösungen</source>
         <comment>_SheetAnswers</comment>
-        <extracomment>65491</extracomment>
+        <extracomment>65474</extracomment>
         <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>
+        <comment>_LineCut</comment>
+        <extracomment>65488</extracomment>
+        <translation>La ligne %ld n&apos;a pas de fin de ligne, le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</source>
+        <comment>_StrayControl</comment>
+        <extracomment>65489</extracomment>
+        <translation>Caractère de contrôle (NUL ou CR) au milieu de la ligne %ld</translation>
+    </message>
+    <message>
+        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <comment>_RulesCut</comment>
+        <extracomment>65490</extracomment>
+        <translation>La liste des flexions se termine prématurément à la ligne %ld</translation>
+    </message>
+    <message>
+        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <comment>_NoVerbs</comment>
+        <extracomment>65491</extracomment>
+        <translation>Aucun verbe ne suit la liste des flexions (ligne %ld)</translation>
     </message>
 </context>
 </TS>

@@ -711,6 +711,54 @@
         <comment>M_SHEETS.caption</comment>
         <translation>&amp;Folhas de exercícios…</translation>
     </message>
+    <message>
+        <source>Schreibgeschützt öffnen</source>
+        <translation>Abrir somente para leitura</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Verbliste %1 nicht geladen, Speichern nicht möglich</source>
+        <translation>Lista de verbos %1 não carregada, não é possível salvar</translation>
+    </message>
+    <message>
+        <source>keine lesbare Verbliste</source>
+        <translation>não é uma lista de verbos legível</translation>
+    </message>
+    <message>
+        <source>Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.</source>
+        <translation>A lista de verbos %1 foi alterada fora desta janela desde que foi carregada. Recarregar descarta as alterações desta janela; Sobrescrever guarda a outra versão como arquivo próprio.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Salvar como…</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Sobrescrever</translation>
+    </message>
+    <message>
+        <source>Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?</source>
+        <translation>Recarregar descarta todas as alterações não salvas desta janela. Recarregar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</source>
+        <translation>Lista de verbos salva. A outra versão fica guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
+        <translation>Esta janela não detém mais o bloqueio %1; outra janela pode ter aberto a lista de verbos nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
+        <translation>Lista de verbos fornecida aberta somente para leitura (%2), nenhuma cópia própria possível em %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -951,6 +999,36 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <source>h aspiré</source>
         <comment>HAspire.caption</comment>
         <translation>h aspiré</translation>
+    </message>
+    <message>
+        <source>Vorwiegend être</source>
+        <comment>MainlyEtre.caption</comment>
+        <translation>Sobretudo être</translation>
+    </message>
+    <message>
+        <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
+        <comment>MainlyEtre.hint</comment>
+        <translation>Sobretudo com être (je suis sorti), com avoir mais raramente (j&apos;ai sorti la voiture): mostrado primeiro com être</translation>
+    </message>
+    <message>
+        <source>Reflexiv indirekt</source>
+        <comment>IndirectReflexive.caption</comment>
+        <translation>Reflexivo indireto</translation>
+    </message>
+    <message>
+        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <comment>IndirectReflexive.hint</comment>
+        <translation>«se» é objeto indireto: particípio invariável nos tempos compostos reflexivos (ils se sont parlé)</translation>
+    </message>
+    <message>
+        <source>Nur reziprok</source>
+        <comment>Reciprocal.caption</comment>
+        <translation>Só recíproco</translation>
+    </message>
+    <message>
+        <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
+        <comment>Reciprocal.hint</comment>
+        <translation>Usado só na forma recíproca (s&apos;entraider): apenas as pessoas do plural</translation>
     </message>
     <message>
         <source>A&amp;frika</source>
@@ -1686,6 +1764,26 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação especial, só para &quot;foutre&quot;</translation>
     </message>
     <message>
+        <source>Reflexiv unpersönlich</source>
+        <comment>ReflexiveImpersonal.caption</comment>
+        <translation>Reflexivo impessoal</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
+        <comment>ReflexiveImpersonal.hint</comment>
+        <translation>Uso reflexivo só impessoal: il s&apos;agit</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Präsens</source>
+        <comment>ReflexiveDefective.caption</comment>
+        <translation>Reflexivo só no presente</translation>
+    </message>
+    <message>
+        <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
+        <comment>ReflexiveDefective.hint</comment>
+        <translation>Uso reflexivo só no présent, imparfait e particípio presente: se mourir</translation>
+    </message>
+    <message>
         <source>&amp;Speichern</source>
         <comment>Change.caption</comment>
         <translation>&amp;Salvar</translation>
@@ -1732,6 +1830,313 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
     <message>
         <source>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</source>
         <translation>O número do Bescherelle deve estar entre -32768 e 32767</translation>
+    </message>
+</context>
+<context>
+    <name>TVerbabfrage</name>
+    <message>
+        <source>Verbabfrage</source>
+        <comment>Verbabfrage.caption</comment>
+        <translation>Questionário de verbos</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verbos</translation>
+    </message>
+    <message>
+        <source>Die Verben, die die Verbliste gerade zeigt</source>
+        <comment>ShownVerbs.hint</comment>
+        <translation>Os verbos que a lista mostra agora</translation>
+    </message>
+    <message>
+        <source>&amp;Verbliste wie angezeigt</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>&amp;Lista de verbos exibida</translation>
+    </message>
+    <message>
+        <source>Die häufigsten französischen Verben, nach Häufigkeit</source>
+        <comment>CommonVerbs.hint</comment>
+        <translation>Os verbos franceses mais frequentes, por frequência</translation>
+    </message>
+    <message>
+        <source>&amp;Häufigste Verben</source>
+        <comment>CommonVerbs.caption</comment>
+        <translation>Verbos mais &amp;frequentes</translation>
+    </message>
+    <message>
+        <source>Wie viele der häufigsten Verben</source>
+        <comment>CommonCount.hint</comment>
+        <translation>Quantos dos verbos mais frequentes</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbs.hint</comment>
+        <translation>Infinitivos separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Verben</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Meus verbos</translation>
+    </message>
+    <message>
+        <source>Infinitive, durch Kommas getrennt</source>
+        <comment>TypedVerbsEdit.hint</comment>
+        <translation>Infinitivos separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>Zeiten</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Tempos</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <comment>PersonsGroup.caption</comment>
+        <translation>Pessoas</translation>
+    </message>
+    <message>
+        <source>&amp;Konjugationsart:</source>
+        <comment>ModeLabel.caption</comment>
+        <translation>&amp;Conjugação:</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <comment>KindGroup.caption</comment>
+        <translation>Questionário</translation>
+    </message>
+    <message>
+        <source>Die Form zu Verb, Zeit und Person eingeben</source>
+        <comment>Produce.hint</comment>
+        <translation>Escrever a forma para um verbo, um tempo e uma pessoa</translation>
+    </message>
+    <message>
+        <source>&amp;Formen bilden</source>
+        <comment>Produce.caption</comment>
+        <translation>&amp;Escrever as formas</translation>
+    </message>
+    <message>
+        <source>Zeit und Person einer Form bestimmen</source>
+        <comment>Recognise.hint</comment>
+        <translation>Identificar o tempo e a pessoa de uma forma</translation>
+    </message>
+    <message>
+        <source>Formen e&amp;rkennen</source>
+        <comment>Recognise.caption</comment>
+        <translation>Reco&amp;nhecer as formas</translation>
+    </message>
+    <message>
+        <source>Ein fehlender oder falscher Akzent zählt als Fehler</source>
+        <comment>StrictAccents.hint</comment>
+        <translation>Um acento ausente ou errado conta como erro</translation>
+    </message>
+    <message>
+        <source>Akzente &amp;streng bewerten</source>
+        <comment>StrictAccents.caption</comment>
+        <translation>Acentos e&amp;stritos</translation>
+    </message>
+    <message>
+        <source>Jede Form der Auswahl einmal abfragen, fällig oder nicht</source>
+        <comment>AskAll.hint</comment>
+        <translation>Perguntar cada forma da seleção uma vez, pendente ou não</translation>
+    </message>
+    <message>
+        <source>A&amp;lles abfragen</source>
+        <comment>AskAll.caption</comment>
+        <translation>Perguntar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Die Abfrage mit dieser Auswahl beginnen</source>
+        <comment>StartButton.hint</comment>
+        <translation>Começar o questionário com esta seleção</translation>
+    </message>
+    <message>
+        <source>Abfrage s&amp;tarten</source>
+        <comment>StartButton.caption</comment>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Antwort:</source>
+        <comment>AnswerLabel.caption</comment>
+        <translation>&amp;Resposta:</translation>
+    </message>
+    <message>
+        <source>Die gesuchte Form, mit oder ohne Pronomen</source>
+        <comment>AnswerEdit.hint</comment>
+        <translation>A forma pedida, com ou sem pronome</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:</source>
+        <comment>ReadingWindowLabel.caption</comment>
+        <translation>Tem&amp;po:</translation>
+    </message>
+    <message>
+        <source>Pers&amp;on:</source>
+        <comment>ReadingPersonLabel.caption</comment>
+        <translation>Pess&amp;oa:</translation>
+    </message>
+    <message>
+        <source>Die Antwort prüfen (Eingabetaste)</source>
+        <comment>CheckButton.hint</comment>
+        <translation>Verificar a resposta (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <comment>CheckButton.caption</comment>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Frage (Eingabetaste)</source>
+        <comment>ContinueButton.hint</comment>
+        <translation>Próxima pergunta (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <comment>ContinueButton.caption</comment>
+        <translation>Pró&amp;ximo</translation>
+    </message>
+    <message>
+        <source>Die Runde beenden und die Übersicht zeigen</source>
+        <comment>FinishButton.hint</comment>
+        <translation>Terminar a rodada e mostrar o resumo</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <comment>FinishButton.caption</comment>
+        <translation>Termin&amp;ar</translation>
+    </message>
+    <message>
+        <source>Zehn weitere Fragen</source>
+        <comment>MoreButton.hint</comment>
+        <translation>Mais dez perguntas</translation>
+    </message>
+    <message>
+        <source>&amp;10 weitere</source>
+        <comment>MoreButton.caption</comment>
+        <translation>&amp;10 mais</translation>
+    </message>
+    <message>
+        <source>Zurück zur Auswahl der Verben und Zeiten</source>
+        <comment>ScopeButton.hint</comment>
+        <translation>Voltar à escolha dos verbos e tempos</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Auswahl</source>
+        <comment>ScopeButton.caption</comment>
+        <translation>M&amp;udar a seleção</translation>
+    </message>
+    <message>
+        <source>Das Fenster schließen; die Abfrage wartet</source>
+        <comment>CloseButton.hint</comment>
+        <translation>Fechar a janela; o questionário espera</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <comment>CloseButton.caption</comment>
+        <translation>Fec&amp;har</translation>
+    </message>
+    <message>
+        <source>Erste Konjugationsart des Verbs</source>
+        <translation>Primeira conjugação do verbo</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Certo!</translation>
+    </message>
+    <message>
+        <source>Fast richtig: Akzent — %1</source>
+        <translation>Quase certo: acento — %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: ein Buchstabe daneben — noch ein Versuch</source>
+        <translation>Quase certo: uma letra errada — mais uma tentativa</translation>
+    </message>
+    <message>
+        <source>Falsch — richtig: %1</source>
+        <translation>Errado — o certo: %1</translation>
+    </message>
+    <message>
+        <source>Falsche Zeitform: %1 — gesucht: %2</source>
+        <translation>Tempo errado: %1 — pedido: %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 · fällig: %3</source>
+        <translation>%1/%2 · pendentes: %3</translation>
+    </message>
+    <message>
+        <source>Runde beendet</source>
+        <translation>Rodada terminada</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Certas: %1</translation>
+    </message>
+    <message>
+        <source>Fast richtig: %1</source>
+        <translation>Quase certas: %1</translation>
+    </message>
+    <message>
+        <source>Falsch: %1</source>
+        <translation>Erradas: %1</translation>
+    </message>
+    <message>
+        <source>Fällig heute: %1</source>
+        <translation>Pendentes hoje: %1</translation>
+    </message>
+    <message>
+        <source>Fällig morgen: %1</source>
+        <translation>Pendentes amanhã: %1</translation>
+    </message>
+    <message>
+        <source>Fällig am %1: %2</source>
+        <translation>Pendentes em %1: %2</translation>
+    </message>
+    <message>
+        <source>Noch nie abgefragt: %1</source>
+        <translation>Nunca perguntadas: %1</translation>
+    </message>
+    <message>
+        <source>Alles abgefragt: Für heute ist nichts mehr fällig.</source>
+        <translation>Tudo perguntado: nada mais pendente hoje.</translation>
+    </message>
+    <message>
+        <source>Nichts abzufragen: Die Auswahl enthält keine Formen.</source>
+        <translation>Nada a perguntar: a seleção não contém formas.</translation>
+    </message>
+    <message>
+        <source>Die Liste der häufigsten Verben fehlt: %1</source>
+        <translation>A lista dos verbos mais frequentes está faltando: %1</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht geöffnet werden:
+%1
+
+Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</source>
+        <translation>Não é possível abrir o progresso:
+%1
+
+O questionário funciona sem progresso; nada é salvo.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht gespeichert werden:
+%1
+
+Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</source>
+        <translation>Não é possível salvar o progresso:
+%1
+
+O questionário continua sem progresso; nada é salvo.</translation>
+    </message>
+    <message>
+        <source>Ohne Lernstand: Nichts wird gespeichert.</source>
+        <translation>Sem progresso: nada é salvo.</translation>
+    </message>
+    <message>
+        <source>mit avoir</source>
+        <translation>com avoir</translation>
+    </message>
+    <message>
+        <source>mit être</source>
+        <translation>com être</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2291,12 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>As alterações da lista de verbos não podem ser salvas (%s). Sair mesmo assim?</translation>
     </message>
     <message>
+        <source>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</source>
+        <comment>_ChangedOutside</comment>
+        <extracomment>65502</extracomment>
+        <translation>A lista de verbos %s foi alterada fora do Flexin desde o último salvamento.</translation>
+    </message>
+    <message>
         <source>Angewendete Konjugationsregel</source>
         <comment>_StatusBarText9</comment>
         <extracomment>65504</extracomment>
@@ -1982,10 +2393,10 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Lista de verbos salva. O arquivo original, danificado ao carregar, fica guardado como %s.</translation>
     </message>
     <message>
-        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich)? Nein beendet das Programm.</source>
+        <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?</source>
         <comment>_OpenElsewhere</comment>
         <extracomment>65520</extracomment>
-        <translation>A lista de verbos %s já está aberta em outra janela. Abri-la somente para leitura (sem salvar)? Não encerra o programa.</translation>
+        <translation>A lista de verbos %s já está aberta em outra janela. Abri-la somente para leitura (sem salvar) ou sair?</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>
@@ -2140,26 +2551,50 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
     <message>
         <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
         <comment>_SheetUnconjugated</comment>
-        <extracomment>65488</extracomment>
+        <extracomment>65471</extracomment>
         <translation>Nenhuma regra conjuga estes verbos; a folha os omite: %s</translation>
     </message>
     <message>
         <source>Hilfsverb: %s</source>
         <comment>_SheetAuxiliary</comment>
-        <extracomment>65489</extracomment>
+        <extracomment>65472</extracomment>
         <translation>Verbo auxiliar: %s</translation>
     </message>
     <message>
         <source>Tabelle %s</source>
         <comment>_SheetTable</comment>
-        <extracomment>65490</extracomment>
+        <extracomment>65473</extracomment>
         <translation>Tabela %s</translation>
     </message>
     <message>
         <source>Lösungen</source>
         <comment>_SheetAnswers</comment>
-        <extracomment>65491</extracomment>
+        <extracomment>65474</extracomment>
         <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>
+        <comment>_LineCut</comment>
+        <extracomment>65488</extracomment>
+        <translation>A linha %ld não tem fim de linha, o arquivo está truncado</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</source>
+        <comment>_StrayControl</comment>
+        <extracomment>65489</extracomment>
+        <translation>Caractere de controle (NUL ou CR) no meio da linha %ld</translation>
+    </message>
+    <message>
+        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <comment>_RulesCut</comment>
+        <extracomment>65490</extracomment>
+        <translation>A lista de flexões termina prematuramente na linha %ld</translation>
+    </message>
+    <message>
+        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <comment>_NoVerbs</comment>
+        <extracomment>65491</extracomment>
+        <translation>Nenhum verbo segue a lista de flexões (linha %ld)</translation>
     </message>
 </context>
 </TS>

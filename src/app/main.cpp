@@ -28,8 +28,7 @@ int main(int argc, char* argv[]) {
     flexin::StringTable strings;
     try {
         flexin::Application flexinApp(strings);
-        flexinApp.mainWindow().show();
-        return QApplication::exec();
+        return flexinApp.Run();
     } catch (const std::exception& e) {
         flexin::platform::MessageBox(nullptr, QString::fromLocal8Bit(e.what()),
                                      flexin::platform::ToQt(strings.Get(flexin::kTitleString)), QMessageBox::Ok,

@@ -102,7 +102,8 @@ int RunSheetCommand(int argc, char* argv[]) {
     const StringTable strings;
     Session session(strings);
     StderrFeedback feedback;
-    const std::filesystem::path folder = args.data ? std::filesystem::path(*args.data) : config::DataDirectory();
+    const std::filesystem::path folder =
+        args.data ? std::filesystem::path(*args.data) : config::DataDirectory().directory;
     if (session.Load(folder, feedback, strings).status != 0) {
         std::fprintf(stderr, "flexin: cannot read %s\n", (folder / "flexin.dat").string().c_str());
         return 1;

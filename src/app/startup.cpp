@@ -7,6 +7,9 @@
 #include <QWindow>
 
 #include "config/configuration.h"
+#include "config/data_directory.h"
+#include "drill/leitner.h"
+#include "drill/progress_store.h"
 #include "platform/text.h"
 
 namespace flexin {
@@ -69,6 +72,15 @@ Application::Application(StringTable& strings)
         });
     mainWindow_->SetSheetDialog(
         [this, form] { return Built(sheetDialog_, [form] { return std::make_unique<SheetDialog>(form); }); });
+    mainWindow_->SetDrillDialog([this, &strings, form] {
+        return Built(drill_, [&] {
+            return std::make_unique<DrillDialog>(
+                strings,
+                DrillDialog::Sources{form->lexicon(), form->verbListView(), DefaultProgressFile(),
+                                     config::BundledCommonVerbsFile(), LocalDay},
+                form);
+        });
+    });
     mainWindow_->SetResources(&modules_, &help_);
     help_.SetHelpFile(platform::ToQt(strings.Get(kHelpFileString)));
     helpKey_ = std::make_unique<config::HelpKey>([this](const QObject* c) { mainWindow_->ShowHelpFor(c); });
@@ -78,6 +90,12 @@ Application::Application(StringTable& strings)
 
     startScreen_.StepProgress(2);
     startScreen_.hide();
+}
+
+int Application::Run() {
+    if (mainWindow_->quitRequested()) return 0;
+    mainWindow_->show();
+    return QApplication::exec();
 }
 
 void Application::ApplyStoredLanguage() {
@@ -108,6 +126,7 @@ Dialog* Application::Built(std::unique_ptr<Dialog>& dialog, Build build) {
 Application::~Application() {
     helpKey_.reset();
     sessionRestart_.reset();
+    drill_.reset();
     sheetDialog_.reset();
     ruleEditor_.reset();
     verbAttributes_.reset();

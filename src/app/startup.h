@@ -8,6 +8,7 @@
 #include "config/help.h"
 #include "config/language.h"
 #include "config/session_restart.h"
+#include "forms/drill_dialog.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
@@ -26,6 +27,10 @@ public:
     // `strings` follows the active language module.
     explicit Application(StringTable& strings);
     ~Application();
+
+    // Shows the main window and runs the message loop until it closes; 0 at
+    // once, with no window, when the user chose to quit at start.
+    int Run();
 
     MainWindow& mainWindow() { return *mainWindow_; }
     StartScreen& startScreen() { return startScreen_; }
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<VerbAttributesDialog> verbAttributes_;
     std::unique_ptr<RuleEditorDialog> ruleEditor_;
     std::unique_ptr<SheetDialog> sheetDialog_;
+    std::unique_ptr<DrillDialog> drill_;
 };
 
 }  // namespace flexin

@@ -44,6 +44,8 @@ void PrepareStandardStreams() {
     ::SetConsoleOutputCP(CP_UTF8);
 }
 
+bool StandardOutputIsRegularFile() { return ::GetFileType(::GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_DISK; }
+
 std::filesystem::path ProgramFile() {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {

@@ -8,6 +8,7 @@
 #include "lexicon/cp1252.h"
 #include "lexicon/data_location.h"
 #include "lexicon/loader.h"
+#include "lexicon/stored_settings.h"
 
 namespace flexin::cli {
 namespace {
@@ -22,17 +23,15 @@ private:
     std::ostream& err_;
 };
 
-// The folder the desktop program takes at its first start.
+// The folder the desktop program takes, by its rule: the one stored in its
+// settings, else as at its first start.
 std::filesystem::path DefaultDataDir() {
     const std::filesystem::path bundled =
         BundledDataFile(ProgramFile(), PathFromUtf8(FLEXIN_BUNDLED_DATA_DIR) / "flexin.dat");
-    const std::filesystem::path user = UserDataDirectory();
     std::error_code ec;
     const std::filesystem::path current = std::filesystem::current_path(ec);
-    // Without a home there is no per-user copy: the bundled list itself.
-    if (user.empty())
-        return std::filesystem::is_regular_file(current / "flexin.dat", ec) ? current : bundled.parent_path();
-    return ResolveDataDirectory(current, user, bundled);
+    return LocateDataFolder(StoredDataDirectory(ProgramSettingsFile()), current, UserDataDirectory(), bundled)
+        .directory;
 }
 
 // The loader's messages in English, as every message of this program is.
@@ -41,6 +40,11 @@ StringTable EnglishMessages() {
     strings.Override(kLineEndString, "wrong line end in line %ld");
     strings.Override(kNoFileString, "cannot open the verb list \"%s\"");
     strings.Override(kBadRuleString, "error in the conjugation rules at line %ld");
+    strings.Override(kLineCutString, "line %ld has no line end: the file is cut short");
+    strings.Override(kStrayControlString, "a NUL or CR inside line %ld");
+    strings.Override(kRulesCutString, "the conjugation rules end early at line %ld");
+    strings.Override(kNoVerbsString, "no verb follows the conjugation rules (line %ld)");
+    strings.Override(kChangedOutsideString, "note: %s was changed outside Flexin since it was last saved");
     return strings;
 }
 
@@ -65,6 +69,10 @@ Session* Invocation::Load() {
     session_.emplace(strings_);
     StderrFeedback feedback(err_);
     loaded_ = session_->Load(dir, feedback, strings_);
+    if (loaded_.changedOutside)
+        err_ << "flexin-cli: "
+             << Cp1252ToUtf8(FormatResource(strings_.Get(kChangedOutsideString), {PathToCp1252(dir / "flexin.dat")}))
+             << '\n';
     if (loaded_.status != 0) {
         // A wrong binary magic leaves an empty list to work on; no file, none.
         std::error_code ec;

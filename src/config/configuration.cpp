@@ -69,13 +69,21 @@ std::filesystem::path PathFromQt(const QString& path) { return std::filesystem::
 
 void LoadConfiguration(Registry& registry, Configuration& config, const DefaultDirectory& defaultDirectory,
                        const ReportError& report) {
-    if (!registry.OpenKey(kRoot, true)) return;
+    // Settings that cannot be written are still read; without any, the
+    // default folder still counts.
+    const bool writable = registry.OpenKey(kRoot, true);
+    if (!writable && !registry.OpenKey(kRoot, false)) {
+        if (defaultDirectory) config.dataDirectory = defaultDirectory().directory;
+        return;
+    }
 
     QString directory;
     Guarded(report, [&] { directory = registry.ReadString(QStringLiteral("Directory")); });
     if (directory.isEmpty()) {
-        config.dataDirectory = defaultDirectory ? defaultDirectory() : std::filesystem::path();
-        registry.WriteString(QStringLiteral("Directory"), PathToQt(config.dataDirectory));
+        const DataFolder folder = defaultDirectory ? defaultDirectory() : DataFolder{};
+        config.dataDirectory = folder.directory;
+        if (writable && !folder.copyFailed)
+            registry.WriteString(QStringLiteral("Directory"), PathToQt(folder.directory));
     } else {
         config.dataDirectory = PathFromQt(directory);
     }

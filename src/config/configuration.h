@@ -13,6 +13,7 @@
 
 #include "config/registry.h"
 #include "config/tense_window_layout.h"
+#include "lexicon/data_location.h"
 
 namespace flexin::config {
 
@@ -46,8 +47,9 @@ struct Configuration {
 // Shown for a stored value of the wrong type; the value is then ignored
 // and loading goes on.
 using ReportError = std::function<void(const QString& message)>;
-// The data folder to use, and store, when none is stored.
-using DefaultDirectory = std::function<std::filesystem::path()>;
+// The data folder to use, and store, when none is stored; one that stands
+// in for a copy that could not be made is used but never stored.
+using DefaultDirectory = std::function<DataFolder()>;
 
 void LoadConfiguration(Registry& registry, Configuration& config, const DefaultDirectory& defaultDirectory,
                        const ReportError& report);

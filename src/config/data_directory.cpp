@@ -15,12 +15,18 @@ fs::path BundledDataFile() {
     return flexin::BundledDataFile(PathFromQt(QCoreApplication::applicationFilePath()), fs::path(FLEXIN_BUNDLED_DATA));
 }
 
+fs::path BundledCommonVerbsFile() {
+    const fs::path tree(FLEXIN_BUNDLED_COMMON_VERBS);
+    return BundledFile(PathFromQt(QCoreApplication::applicationFilePath()), tree.filename(), tree);
+}
+
 fs::path UserDataFolder() { return PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)); }
 
-fs::path DataDirectory() {
+DataFolder DataDirectory() {
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
-    return ResolveDataDirectory(current, UserDataFolder(), BundledDataFile());
+    // The stored folder is the configuration's to read.
+    return LocateDataFolder({}, current, UserDataFolder(), BundledDataFile());
 }
 
 }  // namespace flexin::config

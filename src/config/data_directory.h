@@ -4,17 +4,22 @@
 
 #include <filesystem>
 
+#include "lexicon/data_location.h"
+
 namespace flexin::config {
 
 // The list installed with the program (or the build tree's).
 std::filesystem::path BundledDataFile();
+// The common verbs the drill offers, shipped beside it.
+std::filesystem::path BundledCommonVerbsFile();
 
 // The per-user folder (Qt's AppDataLocation), the only one whose list
 // follows newer bundled lists.
 std::filesystem::path UserDataFolder();
 
-// The working directory when it holds flexin.dat, else Qt's AppDataLocation
-// (where flexin-cli looks too), with the bundled list copied in when missing.
-std::filesystem::path DataDirectory();
+// The folder when none is stored: the working directory when it holds
+// flexin.dat, else Qt's AppDataLocation (where flexin-cli looks too), with
+// the bundled list copied in when missing, else the bundled list's folder.
+DataFolder DataDirectory();
 
 }  // namespace flexin::config

@@ -126,6 +126,14 @@ DrillSummary DrillRun::Summary() const {
     return out;
 }
 
+int DrillRun::DueToday() const {
+    const std::int64_t today = today_();
+    return static_cast<int>(std::count_if(items_.begin(), items_.end(), [&](const DrillItem& item) {
+        const auto p = progress_.find(item);
+        return p != progress_.end() && p->second.due <= today;
+    }));
+}
+
 void DrillRun::NextRound() {
     roundAsked_ = 0;
     round_ = {};

@@ -68,6 +68,10 @@ public:
     Verdict AnswerReading(FormLine reading);
 
     bool roundOver() const { return roundAsked_ >= options_.roundLength; }
+    // Questions settled in this round; the one shown is the next.
+    int askedInRound() const { return roundAsked_; }
+    // The scope's items due today or before.
+    int DueToday() const;
     // The round so far, and when the scope's items are due.
     DrillSummary Summary() const;
     // Starts the next round: the learner asked for more.

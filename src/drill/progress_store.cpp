@@ -159,6 +159,8 @@ ProgressStore::ProgressStore(const std::filesystem::path& file) {
     Execute(db, kSchema);
 }
 
+ProgressStore ProgressStore::InMemory() { return ProgressStore(":memory:"); }
+
 std::optional<ItemProgress> ProgressStore::Find(const DrillItem& item) const { return FindIn(db_.get(), item); }
 
 std::map<DrillItem, ItemProgress> ProgressStore::Items() const {

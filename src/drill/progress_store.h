@@ -36,6 +36,9 @@ class ProgressStore {
 public:
     // Opens the store, making the file (and its folder) when missing.
     explicit ProgressStore(const std::filesystem::path& file);
+    // A store that keeps nothing beyond its life: the drill goes on when the
+    // learner's file cannot be opened.
+    static ProgressStore InMemory();
 
     std::optional<ItemProgress> Find(const DrillItem& item) const;
     std::map<DrillItem, ItemProgress> Items() const;

@@ -2,12 +2,48 @@
 
 #include <cstdio>
 
+#include "engine/marks.h"
+
 namespace flexin {
 namespace {
+
+// Calls `f` with each line of window `tag` as `options` write them.
+template <class F>
+void ForEachLine(const Engine& engine, int tag, const ExportOptions& options, F&& f) {
+    for (const std::string& line : ExportedLines(engine, tag, options)) f(std::string_view(line));
+}
 
 std::string_view Title(int tag) { return kTenseWindows[static_cast<std::size_t>(tag)].title; }
 
 }  // namespace
+
+std::vector<std::string> ExportedLines(const Engine& engine, int tag, const ExportOptions& options) {
+    std::vector<std::string> out;
+    if (options.shown == ShownOptions{} && !options.marks) {
+        ForEachWindowLine(engine, tag, [&out](std::string_view line) { out.emplace_back(line); });
+        return out;
+    }
+    const std::vector<RecomposedLine> shown = RecomposeWindow(engine, tag, options.shown);
+    if (!options.marks) {
+        for (const RecomposedLine& line : shown) out.push_back(line.text);
+        return out;
+    }
+    const std::vector<std::vector<ByteRange>> marks = MarkedLetters(engine, shown);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        std::string line;
+        std::size_t at = 0;
+        for (const ByteRange& m : marks[i]) {
+            line.append(shown[i].text, at, m.start - at);
+            line += '[';
+            line.append(shown[i].text, m.start, m.end - m.start);
+            line += ']';
+            at = m.end;
+        }
+        line.append(shown[i].text, at);
+        out.push_back(std::move(line));
+    }
+    return out;
+}
 
 void AppendJsonString(std::string& out, std::string_view s) {
     out += '"';
@@ -27,11 +63,11 @@ void AppendJsonString(std::string& out, std::string_view s) {
     out += '"';
 }
 
-std::string ConjugationAsTsv(const Engine& engine) {
+std::string ConjugationAsTsv(const Engine& engine, const ExportOptions& options) {
     std::string out;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         out += Title(tag);
-        ForEachWindowLine(engine, tag, [&out](std::string_view line) {
+        ForEachLine(engine, tag, options, [&out](std::string_view line) {
             out += '\t';
             out += line;
         });
@@ -40,7 +76,8 @@ std::string ConjugationAsTsv(const Engine& engine) {
     return out;
 }
 
-std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::string_view mode) {
+std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::string_view mode,
+                              const ExportOptions& options) {
     std::string out = "{\"verb\": ";
     AppendJsonString(out, verb);
     out += ", \"mode\": ";
@@ -51,13 +88,37 @@ std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::
         out += "{\"title\": ";
         AppendJsonString(out, Title(tag));
         out += ", \"lines\": [";
+        const bool recomposed = options.shown != ShownOptions{} || options.marks;
+        const std::vector<RecomposedLine> shown =
+            recomposed ? RecomposeWindow(engine, tag, options.shown) : std::vector<RecomposedLine>{};
         bool first = true;
-        ForEachWindowLine(engine, tag, [&out, &first](std::string_view line) {
+        auto line = [&out, &first](std::string_view text) {
             if (!first) out += ", ";
             first = false;
-            AppendJsonString(out, line);
-        });
-        out += "]}";
+            AppendJsonString(out, text);
+        };
+        if (recomposed)
+            for (const RecomposedLine& l : shown) line(l.text);
+        else
+            ForEachWindowLine(engine, tag, line);
+        out += "]";
+        if (options.marks) {
+            // Windows-1252 holds one character a byte: the byte ranges are
+            // the character ranges of the UTF-8 text.
+            out += ", \"marks\": [";
+            bool firstLine = true;
+            for (const std::vector<ByteRange>& ranges : MarkedLetters(engine, shown)) {
+                out += firstLine ? "[" : ", [";
+                firstLine = false;
+                for (std::size_t r = 0; r < ranges.size(); ++r) {
+                    if (r > 0) out += ", ";
+                    out += '[' + std::to_string(ranges[r].start) + ", " + std::to_string(ranges[r].end) + ']';
+                }
+                out += ']';
+            }
+            out += ']';
+        }
+        out += "}";
     }
     out += "\n]}\n";
     return out;

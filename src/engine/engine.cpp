@@ -1,10 +1,13 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/conjugate.h"
+#include "engine/pronouns.h"
 #include "lexicon/attributes.h"
 #include "lexicon/pattern.h"
+#include "lexicon/translation.h"
 
 namespace flexin {
 
@@ -17,26 +20,10 @@ constexpr std::uint16_t kAuxiliaryAttributes = kAttrAvoir | kAttrEtre | kAttrRef
 constexpr std::uint32_t kAvoirDefaults = kAttrAvoir | kAttrIntransitive | kAttrTransitive | kAttrReflexive;
 constexpr std::uint32_t kEtreDefaults = kAttrEtre | kAttrIntransitive | kAttrTransitive | kAttrReflexive;
 
-// Views, not C strings: the lines append them by the hundred per verb.
-constexpr std::array<std::string_view, 6> kSubject = {"je ", "tu ", "il ", "nous ", "vous ", "ils "};
-constexpr std::array<std::string_view, 6> kSubjectElided = {"j'", "tu ", "il ", "nous ", "vous ", "ils "};
-constexpr std::array<std::string_view, 6> kReflexive = {"me ", "te ", "se ", "nous ", "vous ", "se "};
-constexpr std::array<std::string_view, 6> kReflexiveElided = {"m'", "t'", "s'", "nous ", "vous ", "s'"};
-constexpr std::array<std::string_view, 3> kImperativeReflexive = {"toi", "nous", "vous"};
 constexpr std::string_view kAvoirText = "avoir";
 constexpr std::string_view kEtreText = "\xEAtre";
 constexpr std::string_view kAllerText = "aller";
 constexpr char kCircumflexU = '\xFB';
-
-// Letters before which je, me, te, se and que lose their vowel; "h" is
-// decided per verb.
-constexpr std::array<bool, 256> kElisionLetters = [] {
-    std::array<bool, 256> t{};
-    for (unsigned char c : std::string_view("AEHIOUaeiou\x8C\x9C")) t[c] = true;
-    for (unsigned c = 0xC0; c <= 0xFC; ++c) t[c] = true;
-    for (unsigned c : {0xC7u, 0xD0u, 0xD1u, 0xD7u, 0xDDu, 0xDEu, 0xDFu, 0xE7u, 0xF0u, 0xF1u, 0xF7u}) t[c] = false;
-    return t;
-}();
 
 using Form = std::optional<std::string_view>;
 
@@ -58,12 +45,32 @@ bool IsImperative(const TenseWindowDef& w) {
     return w.first.kind == FormSource::Kind::Slots && w.first.firstSlot == kImperativeSlot;
 }
 
+// The windows of a defective reflexive use (se mourir): présent,
+// imparfait, participe présent and the infinitive.
+bool DefectiveReflexiveWindow(const TenseWindowDef& w) {
+    if (w.first.kind == FormSource::Kind::VerbInfinitive) return true;
+    if (w.first.kind != FormSource::Kind::Slots || w.first.table != VerbTableId::Verb) return false;
+    const int first = w.first.firstSlot;
+    return first == kSlotGroups[0].first || first == kSlotGroups[1].first || first == kSlotGroups[2].first;
+}
+
 bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
+    if (flags & kAttrReflexive) {
+        if ((flags & kRuleReflexiveDefective) && !DefectiveReflexiveWindow(w)) return false;
+        if (flags & kRuleReflexiveImpersonal) flags |= kAttrImpersonal;
+    }
     // Nobody is given an order to rain: an impersonal verb has no imperative.
     if ((flags & kAttrImpersonal) && IsImperative(w)) return false;
+    // Nobody helps each other alone: ils s'entraident, entraidons-nous.
+    if ((flags & kAttrReciprocal) && line < (w.lines == 6 ? 3 : IsImperative(w) ? 1 : 0)) return false;
     const bool compound = w.active == Composition::Compound || w.active == Composition::SubjunctiveCompound;
     const bool imperativePasse = w.active == Composition::ImperativeCompound;
-    if (flags & kRuleNoTC) return !compound && !imperativePasse;
+    if (flags & kRuleNoTC) {
+        if (compound || imperativePasse) return false;
+        // il va seoir, ils vont seoir: the persons of the simple tenses.
+        if ((flags & kRuleSp3x) && w.active == Composition::FuturCompose) return line == 2 || line == 5;
+        return true;
+    }
     // Passé simple and subjonctif imparfait of the auxiliary.
     if (flags & kRuleXFoutre) return !IsAuxiliarySlots(w.first, 15) && !IsAuxiliarySlots(w.first, 33);
     if (flags & kRuleSp3x) {
@@ -78,11 +85,13 @@ bool LineShown(const TenseWindowDef& w, int line, std::uint32_t flags) {
 // the running refresh.
 class LineWriter {
 public:
-    LineWriter(std::string& out, const Engine& engine, bool auxiliaryIsEtre, bool hAspire)
+    LineWriter(std::string& out, const Engine& engine, bool auxiliaryIsEtre, bool hAspire, bool agrees, bool feminine)
         : out_(out),
           engine_(engine),
           auxiliaryIsEtre_(auxiliaryIsEtre),
           hAspire_(hAspire),
+          agrees_(agrees),
+          feminine_(feminine),
           particle_(engine.particle()),
           participle_(SlotText(engine.verbTable(), 1)) {}
 
@@ -107,7 +116,7 @@ private:
     }
     void Tail(int i) {
         out_ += ' ';
-        if (i >= 3 && auxiliaryIsEtre_)
+        if (i >= 3 && auxiliaryIsEtre_ && agrees_)
             Plural(*participle_);
         else
             out_ += *participle_;
@@ -161,6 +170,8 @@ private:
     const Engine& engine_;
     bool auxiliaryIsEtre_;
     bool hAspire_;
+    bool agrees_;    // the participle after être takes the subject's number
+    bool feminine_;  // the participle has a feminine
     const PronominalParticle* particle_;
     Form participle_;
 };
@@ -195,6 +206,7 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
             Tail(i + 2);
             return;
         case C::Participles:
+            if (i == 1 && !feminine_) return;
             if (i < 2)
                 Compose(C::FormOnly, i, f);
             else
@@ -376,6 +388,7 @@ void Engine::LoadIndicatorTexts(const StringTable& strings) {
 
 void Engine::SetVerb(std::string_view text, const Wortarray::Item* selected) {
     flags_ = 0;
+    storedTranslation_.clear();
     Conjugate(verb_, text);
     if (!verb_.verb) {
         translation_.clear();
@@ -386,10 +399,8 @@ void Engine::SetVerb(std::string_view text, const Wortarray::Item* selected) {
     if (verb_.flags & kRuleEtre) flags |= kEtreDefaults;
     if (selected && selected->verb == text) {
         const auto& t = selected->wort.translation;
-        if (t)
-            translation_.assign(*t);
-        else
-            translation_.clear();
+        if (t) storedTranslation_.assign(*t);
+        translation_ = storedTranslation_;
         const std::uint16_t a = selected->wort.attributes;
         if (a & kAuxiliaryAttributes)
             flags = a;
@@ -427,7 +438,8 @@ bool Engine::commandEnabled(Mode mode) const {
 
 void Engine::SetMode(std::optional<Mode> requested) {
     UpdateIndicators(flags_);
-    Mode taken = Mode::Avoir;
+    // je suis sorti before j'ai sorti la voiture.
+    Mode taken = flags_ & kAttrMainlyEtre ? Mode::Etre : Mode::Avoir;
     if (requested) {
         taken = *requested;
     } else if (currentMode_ == Mode::Passive || currentMode_ == Mode::Reflexive || currentMode_ == Mode::Etre) {
@@ -470,6 +482,7 @@ void Engine::ShowPronominal(std::string_view text, const Wortarray::Item* select
 }
 
 void Engine::RefreshWindows(std::uint32_t flags) {
+    translation_ = ShownTranslation(storedTranslation_, (flags & kAttrReflexive) != 0);
     auxiliaryIsEtre_ = (flags & kAttrAvoir) == 0;
     for (std::size_t w = 0; w < windows_.size(); ++w) {
         ComposedWindow& out = windows_[w];
@@ -495,6 +508,17 @@ const Daten& Engine::Table(VerbTableId id) const {
     return verb_;
 }
 
+bool Engine::ParticipleAgrees() const {
+    if (flags_ & (kAttrTransitive | kAttrEtre | kAttrPassive)) return true;
+    return (flags_ & kAttrReflexive) && !(flags_ & kRuleReflexiveImpersonal) && !IndirectReflexive();
+}
+
+bool Engine::IndirectReflexive() const {
+    if (flags_ & kAttrIndirectReflexive) return true;
+    if (!particle_ || !verb_.verb) return false;
+    return std::ranges::find(particle_->indirectWith, std::string_view(*verb_.verb)) != particle_->indirectWith.end();
+}
+
 void Engine::ComposeWindow(std::string& out, int window, std::uint32_t flags) const {
     const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(window)];
     // What the mode makes of the window is the same on every line.
@@ -512,10 +536,13 @@ void Engine::ComposeWindow(std::string& out, int window, std::uint32_t flags) co
     // A table whose verb has no rule (avoir, être or aller missing from the
     // data) gives no line at all rather than a torn one.
     if (table && !table->verb) c = Composition::None;
-    LineWriter writer(out, *this, auxiliaryIsEtre_, (flags_ & kAttrHAspire) != 0);
+    LineWriter writer(out, *this, auxiliaryIsEtre_, (flags_ & kAttrHAspire) != 0,
+                      (flags & kAttrReflexive) == 0 || !IndirectReflexive(), ParticipleAgrees());
+    // A reciprocal verb has no singular in any mode.
+    const std::uint32_t shown = flags | (flags_ & kAttrReciprocal);
     for (int line = 0; line < w.lines; ++line) {
         if (line > 0) out += "\r\n";
-        if (c == Composition::None || !LineShown(w, line, flags)) continue;
+        if (c == Composition::None || !LineShown(w, line, shown)) continue;
         Form f;
         switch (source->kind) {
             case FormSource::Kind::None: break;

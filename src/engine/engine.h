@@ -100,7 +100,8 @@ public:
     // Status panels 1..10 and the enabled mode commands for `flags`.
     void UpdateIndicators(std::uint32_t flags);
 
-    // Recomposes all windows for these flags (0: all empty).
+    // Recomposes all windows for these flags (0: all empty), and the
+    // translation: with its pronominal senses first for reflexive flags.
     void RefreshWindows(std::uint32_t flags);
 
     // --- state for the UI ---
@@ -132,6 +133,12 @@ private:
     // empty.
     void ComposeWindow(std::string& out, int window, std::uint32_t flags) const;
     void Conjugate(Daten& table, std::string_view verb);
+    // Whether the verb shown reflexively has «se» as its indirect object.
+    bool IndirectReflexive() const;
+    // Whether the verb has a use whose participle agrees (a direct object,
+    // être, a reflexive «se» as direct object); none has a feminine: elle
+    // a existé, never «existée».
+    bool ParticipleAgrees() const;
 
     const Lexicon& lexicon_;
     // Compiled on the first conjugation after a change of the lexicon.
@@ -145,7 +152,8 @@ private:
     std::array<bool, 4> enabled_{};
     std::array<std::string, 8> indicatorTexts_;
     std::array<std::string, 10> panels_;
-    std::string translation_;
+    std::string storedTranslation_;  // the entry's, as the list holds it
+    std::string translation_;        // as shown: its pronominal senses first when reflexive
     std::array<ComposedWindow, kTenseWindowCount> windows_;
     std::uint64_t windowsVersion_ = 0;
 };

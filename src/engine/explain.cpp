@@ -4,6 +4,7 @@
 
 #include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
+#include "lexicon/resource_strings.h"
 
 namespace flexin {
 namespace {
@@ -66,6 +67,20 @@ std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view wo
         }
     }
     return out;
+}
+
+std::uint16_t PersonStringId(Person person) {
+    // Indexed by Person.
+    static constexpr std::array<std::uint16_t, 9> kPersonStrings = {0,
+                                                                    kPerson1SString,
+                                                                    kPerson2SString,
+                                                                    kPerson3SString,
+                                                                    kPerson1PString,
+                                                                    kPerson2PString,
+                                                                    kPerson3PString,
+                                                                    kMasculineString,
+                                                                    kFeminineString};
+    return kPersonStrings[static_cast<std::size_t>(person)];
 }
 
 }  // namespace flexin

@@ -26,6 +26,9 @@ enum class Person : std::uint8_t {
 };
 
 Person PersonOf(int window, int line);
+// The resource string that names the person to the user («1. Person
+// Singular», «männlich»); 0 for a line of no person.
+std::uint16_t PersonStringId(Person person);
 
 struct FormLine {
     int window;  // tag

@@ -33,22 +33,6 @@ namespace {
 constexpr int kStatusPanelCount = 11;
 constexpr int kDesignLeft = 233, kDesignTop = 109, kDesignWidth = 693, kDesignHeight = 584;
 
-// The loader's warnings go to a message box of their own (no owner, the
-// default caption), its steps to the start screen.
-class StartupFeedback : public LoadFeedback {
-public:
-    explicit StartupFeedback(const ProgressStep& progress) : progress_(progress) {}
-    void ShowWarning(const std::string& cp1252Message) override {
-        platform::MessageBox(nullptr, ToQt(cp1252Message), QString(), QMessageBox::Ok, QMessageBox::Warning);
-    }
-    void StepProgress() override {
-        if (progress_) progress_(1);
-    }
-
-private:
-    const ProgressStep& progress_;
-};
-
 }  // namespace
 
 MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, QWidget* parent)
@@ -158,7 +142,7 @@ void MainWindow::FormCreate() {
     remembered_ = {0, 0, 0, 0, 0};
 
     LoadConfiguration();
-    StartupFeedback feedback(progress_);
+    main_window::MessageFeedback feedback(progress_);
     quitRequested_ = !OpenVerbList(feedback);
     if (progress_) progress_(1);
 

@@ -30,6 +30,7 @@
 #include "forms/start_screen.h"
 #include "forms/tense_window_area.h"
 #include "forms/verb_field_controller.h"
+#include "lexicon/file_identity.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
 #include "lookup/typed_verb.h"
@@ -56,6 +57,7 @@ namespace config {
 class HelpSystem;
 class ResourceModules;
 }  // namespace config
+class DrillDialog;
 class LogicalSelectionDialog;
 class RuleEditorDialog;
 class SheetDialog;
@@ -91,6 +93,9 @@ public:
         verbAttributes_ = std::move(verbAttributes);
         ruleEditor_ = std::move(ruleEditor);
     }
+
+    // «Verbabfrage», built when first opened.
+    void SetDrillDialog(DialogSource<DrillDialog> drill) { drill_ = std::move(drill); }
 
     int charWidth() const { return charWidth_; }
     int lineHeight() const { return lineHeight_; }
@@ -166,6 +171,7 @@ public:
     void OnClear();
     void OnSelectAll();
     void OnLogicalSelection();
+    void OnDrill();
     void OnDeleteSelectedVerb();
     void OnDeleteTypedVerb();
     void OnAddVerb();
@@ -259,16 +265,39 @@ private:
     // Loads the verb list of the data folder after the questions its state
     // asks; false when the user chose to quit.
     bool OpenVerbList(LoadFeedback& feedback);
+    // Loads `source` into the session, noting what the data folder's file
+    // was; a list that does not load blocks saving, with the reason. True
+    // when the data folder's list was changed outside the program since its
+    // last save (worth a note, not a refusal: editing it by hand is allowed).
+    bool LoadList(const std::filesystem::path& source, LoadFeedback& feedback);
+    // The reason saving is not possible on the save command and in panel 0.
+    void ShowReadOnlyNote();
+    // Whether the lock file in the data folder is still the one this window made.
+    bool HoldsInstanceLock() const;
+    // flexin.dat changed since it was read: Reset (reload), Save (save as),
+    // Apply (overwrite) or Cancel.
+    int AskChangedOnDisk();
+    // Reads flexin.dat again, after asking when there are unsaved edits.
+    void ReloadVerbList();
+    // The list as flexin.dat in a folder the user chooses, not the data folder.
+    bool SaveVerbListAs();
+    bool WriteVerbList(const std::filesystem::path& directory);
     // flexin.dat is missing beside flexin.sav: the folder to load from after
     // offering to restore the backup, then another list, then the bundled one.
     std::filesystem::path SourceOfMissingList();
-    void ShowSaveFailure(const SaveResult& result);
+    void ShowSaveFailure(const SaveResult& result, const std::filesystem::path& directory);
 
     const StringTable& strings_;
     ProgressStep progress_;
     std::filesystem::path dataDirectory_;
+    // The folder taken when none is stored; the bundled list's, read-only,
+    // when the per-user copy could not be made.
+    DataFolder defaultFolder_;
     // Held while this window works on the data folder.
     std::unique_ptr<QLockFile> instanceLock_;
+    FileIdentity lockIdentity_;
+    // flexin.dat as it was when the list was read or last saved.
+    FileIdentity loadedFile_;
     // Why the verb list cannot be saved; empty when it can.
     QString readOnlyNote_;
     // The list loaded with warnings: its first save keeps the original aside.
@@ -291,6 +320,7 @@ private:
     DialogSource<VerbAttributesDialog> verbAttributes_;
     DialogSource<RuleEditorDialog> ruleEditor_;
     DialogSource<SheetDialog> sheetDialog_;
+    DialogSource<DrillDialog> drill_;
 
     config::MainWindowBounds remembered_;
     std::array<platform::TColour, 16> customColours_{};

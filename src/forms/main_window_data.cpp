@@ -1,14 +1,19 @@
 // The main window's side of its data folder at start and at saving: a list
 // missing beside its backup, another program window on the same folder, a
-// folder that cannot be written, the damaged original kept aside.
+// folder that cannot be written, a list that did not load, a file someone
+// else wrote since it was read, the damaged original kept aside.
 #include <QAction>
 #include <QFileDialog>
 #include <QLockFile>
+#include <chrono>
 
 #include "config/configuration.h"
 #include "config/data_directory.h"
+#include "forms/data_messages.h"
 #include "forms/main_window.h"
+#include "forms/main_window_parts.h"
 #include "lexicon/data_location.h"
+#include "lexicon/file_identity.h"
 #include "lexicon/loader.h"
 #include "lexicon/saver.h"
 #include "platform/components.h"
@@ -18,6 +23,7 @@
 
 namespace flexin {
 
+using data_messages::Message;
 using platform::FromQt;
 using platform::ToQt;
 
@@ -29,6 +35,13 @@ constexpr const char* kDataName = "flexin.dat";
 constexpr const char* kInstanceLockName = "flexin.dat.lock";
 
 std::string Cp1252Path(const std::filesystem::path& path) { return FromQt(config::PathToQt(path)); }
+
+// The lock file as this window made it; another one in its place means the
+// folder was removed or the lock taken over.
+FileIdentity LockIdentity(const std::filesystem::path& lockFile) {
+    std::error_code ignored;
+    return IdentifyFile(lockFile, ignored);
+}
 
 // Why a save failed, as the system or the saver says it.
 std::string FailureReason(const SaveResult& r) {
@@ -56,7 +69,7 @@ std::filesystem::path MainWindow::SourceOfMissingList() {
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) == QMessageBox::Yes) {
         const SaveResult restored = RestoreBackup(dataDirectory_);
         if (restored.ok()) return dataDirectory_;
-        ShowSaveFailure(restored);
+        ShowSaveFailure(restored, dataDirectory_);
     }
     if (platform::MessageBox(this, Text(kOpenOtherString), Text(kTitleString), QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::Question) == QMessageBox::Yes) {
@@ -81,38 +94,75 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
     if (CanRestoreBackup(dataDirectory_)) source = SourceOfMissingList();
 
     // Two windows on one folder: the last save would silently win.
-    instanceLock_ = std::make_unique<QLockFile>(config::PathToQt(dataDirectory_ / kInstanceLockName));
-    if (!instanceLock_->tryLock(0)) {
+    const std::filesystem::path lockFile = dataDirectory_ / kInstanceLockName;
+    instanceLock_ = std::make_unique<QLockFile>(config::PathToQt(lockFile));
+    if (instanceLock_->tryLock(0)) {
+        lockIdentity_ = LockIdentity(lockFile);
+    } else {
         const bool elsewhere = instanceLock_->error() == QLockFile::LockFailedError;
         instanceLock_.reset();
         if (elsewhere) {
-            if (platform::MessageBox(this, Format(kOpenElsewhereString, Cp1252Path(dataDirectory_ / kDataName)),
-                                     Text(kTitleString), QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Question) != QMessageBox::Yes)
-                return false;
+            // Read-only is the safe answer: it never writes.
+            const int answer =
+                platform::MessageBox(this, Format(kOpenElsewhereString, Cp1252Path(dataDirectory_ / kDataName)),
+                                     Text(kTitleString), QMessageBox::Question,
+                                     {{QMessageBox::Yes, Message(data_messages::kOpenReadOnlyButton)},
+                                      {QMessageBox::No, Message(data_messages::kQuitButton)}},
+                                     QMessageBox::Yes);
             readOnlyNote_ = Text(kOpenedReadOnlyString);
+            if (answer != QMessageBox::Yes) return false;
         }
     }
 
-    const LoadResult loaded = session_.Load(source, feedback, strings_);
-    damagedLoad_ = source == dataDirectory_ && !loaded.warnings.empty();
+    const bool changedOutside = LoadList(source, feedback);
 
+    if (readOnlyNote_.isEmpty() && defaultFolder_.copyFailed && dataDirectory_ == defaultFolder_.directory)
+        readOnlyNote_ = Message(data_messages::kBundledReadOnly)
+                            .arg(config::PathToQt(config::UserDataFolder()), ToQt(defaultFolder_.copyFailed.message()));
     if (readOnlyNote_.isEmpty()) {
         if (const std::error_code ec = FolderWritable(dataDirectory_)) readOnlyNote_ = Format(kReadOnlyString, ec.message());
     }
-    if (!readOnlyNote_.isEmpty()) {
-        saveVerbListItem_->setEnabled(false);
-        platform::SetHint(saveVerbListItem_, readOnlyNote_);
-        startNote_ = readOnlyNote_;
-    } else if (newerShips) {
+    if (!readOnlyNote_.isEmpty())
+        ShowReadOnlyNote();
+    else if (changedOutside)
+        startNote_ = Format(kChangedOutsideString, Cp1252Path(dataDirectory_ / kDataName));
+    else if (newerShips)
         startNote_ = Text(kNewerListShipsString);
-    }
     if (!startNote_.isEmpty()) ShowHintOrStartNote(QString());
     return true;
 }
 
-void MainWindow::ShowSaveFailure(const SaveResult& result) {
-    const std::string text = Cp1252Path(dataDirectory_ / kDataName) + " (" + FailureReason(result) + ")";
+bool MainWindow::LoadList(const std::filesystem::path& source, LoadFeedback& feedback) {
+    // Noted before reading: a change in between is then asked about at the
+    // save, never missed.
+    std::error_code readError;
+    loadedFile_ = IdentifyFile(dataDirectory_ / kDataName, readError);
+    const LoadResult loaded = session_.Load(source, feedback, strings_);
+    damagedLoad_ = source == dataDirectory_ && !loaded.warnings.empty();
+    if (loaded.status == 0) return loaded.changedOutside && source == dataDirectory_;
+    // Whatever this window holds now, it is not that file: saving it would
+    // replace the user's list by an empty one.
+    const FileIdentity file = source == dataDirectory_ ? loadedFile_ : IdentifyFile(source / kDataName, readError);
+    QString reason = readError ? ToQt(readError.message()) : QString();
+    if (!readError)
+        reason = file.exists ? Message(data_messages::kUnknownFormat)
+                             : ToQt(std::make_error_code(std::errc::no_such_file_or_directory).message());
+    readOnlyNote_ = Message(data_messages::kNotLoaded).arg(config::PathToQt(source / kDataName)) + ": " + reason;
+    return false;
+}
+
+void MainWindow::ShowReadOnlyNote() {
+    saveVerbListItem_->setEnabled(false);
+    platform::SetHint(saveVerbListItem_, readOnlyNote_);
+    startNote_ = readOnlyNote_;
+}
+
+bool MainWindow::HoldsInstanceLock() const {
+    return instanceLock_ && LockIdentity(dataDirectory_ / kInstanceLockName) == lockIdentity_;
+}
+
+void MainWindow::ShowSaveFailure(const SaveResult& result, const std::filesystem::path& directory) {
+    const std::string text = Cp1252Path(directory / kDataName) + " (" + FailureReason(result) + ")";
     platform::MessageBox(this, Format(kSaveFailedString, text), Text(kAttributesCaptionString), QMessageBox::Ok,
                          QMessageBox::Warning);
 }
@@ -121,20 +171,96 @@ bool MainWindow::SaveVerbList() {
     // The menu or a shortcut leaves the focus in the translation field: what
     // is typed there belongs to what is saved.
     if (!verbField_->StoreTranslation()) return false;
+    const auto refuse = [this](const QString& why) {
+        platform::MessageBox(this, Format(kSaveFailedString, FromQt(why)), Text(kAttributesCaptionString),
+                             QMessageBox::Ok, QMessageBox::Warning);
+        return false;
+    };
+    // The command is disabled then, but the close question saves too.
+    if (!readOnlyNote_.isEmpty()) return refuse(readOnlyNote_);
+    if (!HoldsInstanceLock())
+        return refuse(Message(data_messages::kLockLost).arg(config::PathToQt(dataDirectory_ / kInstanceLockName)));
+    const std::filesystem::path file = dataDirectory_ / kDataName;
+    std::error_code ec;
+    std::filesystem::path otherVersion;
+    if (const FileIdentity now = IdentifyFile(file, ec); now != loadedFile_) {
+        switch (AskChangedOnDisk()) {
+            case QMessageBox::Reset: ReloadVerbList(); return false;
+            case QMessageBox::Save: return SaveVerbListAs();
+            case QMessageBox::Apply:
+                if (!now.exists) break;
+                otherVersion = KeepOtherVersion(file, std::chrono::system_clock::now(), ec);
+                if (otherVersion.empty()) return refuse(config::PathToQt(file) + " (" + ToQt(ec.message()) + ")");
+                break;
+            default: return false;
+        }
+    }
+    if (!WriteVerbList(dataDirectory_)) return false;
+    loadedFile_ = IdentifyFile(file, ec);
+    if (!otherVersion.empty())
+        platform::MessageBox(this, Message(data_messages::kOtherVersionKept).arg(config::PathToQt(otherVersion)),
+                             Text(kAttributesCaptionString), QMessageBox::Ok, QMessageBox::Information);
+    return true;
+}
+
+int MainWindow::AskChangedOnDisk() {
+    return platform::MessageBox(
+        this, Message(data_messages::kChangedOnDisk).arg(config::PathToQt(dataDirectory_ / kDataName)),
+        Text(kAttributesCaptionString), QMessageBox::Warning,
+        {{QMessageBox::Reset, Message(data_messages::kReloadButton)},
+         {QMessageBox::Save, Message(data_messages::kSaveAsButton)},
+         {QMessageBox::Apply, Message(data_messages::kOverwriteButton)},
+         {QMessageBox::Cancel, QString()}},
+        QMessageBox::Save);
+}
+
+void MainWindow::ReloadVerbList() {
+    if (unsavedEdits_ &&
+        platform::MessageBox(
+            this, Message(data_messages::kReloadConfirm), Text(kAttributesCaptionString), QMessageBox::Warning,
+            {{QMessageBox::Yes, Message(data_messages::kReloadButton)}, {QMessageBox::Cancel, QString()}},
+            QMessageBox::Cancel) != QMessageBox::Yes)
+        return;
+    const ProgressStep none;
+    main_window::MessageFeedback feedback(none);
+    LoadList(dataDirectory_, feedback);
+    unsavedEdits_ = false;
+    saveVerbListItem_->setEnabled(false);
+    if (!readOnlyNote_.isEmpty()) {
+        ShowReadOnlyNote();
+        ShowHintOrStartNote(QString());
+    }
+    FillVerbList();
+    ShowVerb();
+}
+
+bool MainWindow::SaveVerbListAs() {
+    QFileDialog& dialog = saveDialog_.dialog();
+    dialog.setNameFilter(QString::fromLatin1(kDataName));
+    dialog.selectFile(QString::fromLatin1(kDataName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    // The list is always flexin.dat: another file is one in another folder.
+    const std::filesystem::path folder = config::PathFromQt(dialog.selectedFiles().constFirst()).parent_path();
+    std::error_code ec;
+    if (std::filesystem::equivalent(folder, dataDirectory_, ec)) return false;
+    return WriteVerbList(folder);
+}
+
+bool MainWindow::WriteVerbList(const std::filesystem::path& directory) {
     SaveOptions options;
-    options.keepDamaged = damagedLoad_;
+    options.keepDamaged = damagedLoad_ && directory == dataDirectory_;
     SaveResult result;
     {
         platform::WaitCursor wait;
-        result = session_.Save(dataDirectory_, options);
+        result = session_.Save(directory, options);
     }
     if (!result.ok()) {
-        ShowSaveFailure(result);
+        ShowSaveFailure(result, directory);
         return false;
     }
     saveVerbListItem_->setEnabled(false);
     unsavedEdits_ = false;
-    damagedLoad_ = false;
+    if (directory == dataDirectory_) damagedLoad_ = false;
     if (!result.damagedCopy.empty())
         platform::MessageBox(this, Format(kDamagedKeptString, Cp1252Path(result.damagedCopy)),
                              Text(kAttributesCaptionString), QMessageBox::Ok, QMessageBox::Information);

@@ -11,6 +11,7 @@
 
 #include "config/help.h"
 #include "config/languages.h"
+#include "forms/drill_dialog.h"
 #include "forms/main_window_parts.h"
 #include "forms/window_colours_dialog.h"
 #include "platform/components.h"
@@ -59,7 +60,7 @@ constexpr auto kLanguageItems = [] {
 }();
 
 const ItemDef kFlexinItems[] = {
-    {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, 0, false, nullptr, {}},
+    {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, config::kDrillHelp, true, &MainWindow::OnDrill, {}},
     {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, &MainWindow::OnLogicalSelection, {}},
     {"N8", "-", "", 0, 0, true, nullptr, {}},
     {"M_COPY_KONJ", "Konjugation &kopieren", "Alle 22 Zeitfenster als Text in die Zwischenablage kopieren", 0, 0,
@@ -340,6 +341,10 @@ void MainWindow::CreatePopups() {
 }
 
 void MainWindow::OnQuit() { close(); }
+
+void MainWindow::OnDrill() {
+    if (DrillDialog* drill = Opened(drill_)) drill->Open();
+}
 
 // --- colours -----------------------------------------------------------------
 

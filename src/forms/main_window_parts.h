@@ -9,11 +9,29 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "lexicon/loader.h"
 #include "platform/system.h"
+#include "platform/text.h"
 
 namespace flexin::main_window {
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The loader's warnings go to a message box of their own (no owner, the
+// default caption), its steps to the start screen.
+class MessageFeedback : public LoadFeedback {
+public:
+    explicit MessageFeedback(const ProgressStep& progress) : progress_(progress) {}
+    void ShowWarning(const std::string& cp1252Message) override {
+        platform::MessageBox(nullptr, platform::ToQt(cp1252Message), QString(), QMessageBox::Ok, QMessageBox::Warning);
+    }
+    void StepProgress() override {
+        if (progress_) progress_(1);
+    }
+
+private:
+    const ProgressStep& progress_;
+};
 
 // An item of a popup menu by its name; both edit popups use the same names.
 inline QAction* PopupItem(const QMenu* menu, const char* name) {

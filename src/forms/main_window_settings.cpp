@@ -37,7 +37,11 @@ void MainWindow::LoadConfiguration() {
     config::Configuration c =
         CurrentConfiguration(remembered_);
     config::Registry registry;
-    config::LoadConfiguration(registry, c, &config::DataDirectory, [this](const QString& message) {
+    const auto defaultFolder = [this] {
+        defaultFolder_ = config::DataDirectory();
+        return defaultFolder_;
+    };
+    config::LoadConfiguration(registry, c, defaultFolder, [this](const QString& message) {
         platform::MessageBox(this, message, Text(kTitleString), QMessageBox::Ok, QMessageBox::Critical);
     });
     dataDirectory_ = c.dataDirectory;

@@ -71,7 +71,7 @@ struct FlagDef {
     const char* hint;
     std::uint32_t flag;
 };
-constexpr std::array<FlagDef, 6> kFlags = {{
+constexpr std::array<FlagDef, 8> kFlags = {{
     {"Avoir", "avoir", "Beugung mit avoir möglich", kRuleAvoir},
     {"Etre", "être", "Beugung mit être möglich", kRuleEtre},
     {"NoFutur", "Kein Futur", "Es gibt keine Zukunft", kRuleNoFutur},
@@ -79,6 +79,9 @@ constexpr std::array<FlagDef, 6> kFlags = {{
     {"Sp3x", "SP3", "Subjonctif present im 3. Fall", kRuleSp3x},
     {"XFoutre", "Foutre, Sonderfall", "Besondere Beugung nur bei \"foutre\"",
      kRuleXFoutre},
+    {"ReflexiveImpersonal", "Reflexiv unpersönlich", "Reflexiv nur unpersönlich: il s'agit", kRuleReflexiveImpersonal},
+    {"ReflexiveDefective", "Reflexiv nur Präsens", "Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir",
+     kRuleReflexiveDefective},
 }};
 
 QString FieldName(const PageDef& page, int position) {

@@ -88,7 +88,7 @@ private:
 
     QComboBox* patternBox_ = nullptr;  // the patterns of the table; typing edits the entry's
     QLineEdit* tableNumberEdit_ = nullptr;
-    std::array<QCheckBox*, 6> flagBoxes_{};
+    std::array<QCheckBox*, 8> flagBoxes_{};
     QPushButton* changeButton_ = nullptr;
     QPushButton* addButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;

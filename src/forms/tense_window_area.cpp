@@ -200,19 +200,10 @@ QStringList TenseWindowArea::MarkForms(const Engine& engine, const std::string& 
     std::array<QList<int>, kTenseWindowCount> marks;
     QStringList found;
     if (!word.empty()) {
-        static constexpr std::uint16_t kPersonStrings[] = {0,
-                                                           kPerson1SString,
-                                                           kPerson2SString,
-                                                           kPerson3SString,
-                                                           kPerson1PString,
-                                                           kPerson2PString,
-                                                           kPerson3PString,
-                                                           kMasculineString,
-                                                           kFeminineString};
         for (const FormLine& l : LinesShowingForm(engine, word)) {
             marks[static_cast<std::size_t>(l.window)].append(l.line);
             QString where = ToQt(kTenseWindows[static_cast<std::size_t>(l.window)].title);
-            if (const std::uint16_t id = kPersonStrings[static_cast<std::size_t>(PersonOf(l.window, l.line))])
+            if (const std::uint16_t id = PersonStringId(PersonOf(l.window, l.line)))
                 where += QLatin1String(", ") + Text(id);
             found << where;
         }

@@ -100,8 +100,16 @@ void VerbFieldController::PlaceTranslation(int left, int width, int height) {
     translationEdit_->setGeometry(left, 0, width, height);
 }
 
-void VerbFieldController::ShowTranslation(const QString& translation) {
-    if (translationEdit_->text() != translation) translationEdit_->setText(translation);
+void VerbFieldController::ShowTranslation(const QString& shown) {
+    // Being edited, the field holds the text as stored: the reflexive reading
+    // puts the senses in another order, which must never be stored back.
+    const QString text = translationEdit_->isReadOnly() ? shown : StoredTranslation();
+    if (translationEdit_->text() != text) translationEdit_->setText(text);
+}
+
+QString VerbFieldController::StoredTranslation() const {
+    const Wortarray::Item* item = SelectedItem();
+    return item && item->wort.translation ? ToQt(*item->wort.translation) : QString();
 }
 
 void VerbFieldController::ShowListSelection(int index) {
@@ -218,7 +226,10 @@ void VerbFieldController::SetTranslationEditing(bool on) {
     translationEdit_->setReadOnly(!on);
     platform::SetColour(translationEdit_, on ? platform::clWindow : platform::clActiveBorder);
     translateItem_->setChecked(on);
-    if (on) translationEdit_->setFocus();
+    if (!on) return;
+    const QString stored = StoredTranslation();
+    if (translationEdit_->text() != stored) translationEdit_->setText(stored);
+    translationEdit_->setFocus();
 }
 
 void VerbFieldController::OnEditTranslation() {

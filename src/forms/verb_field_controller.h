@@ -47,6 +47,8 @@ public:
     // What the field's text stands for in the shown list.
     TypedVerb Typed() const;
     const Wortarray::Item* SelectedItem() const;
+    // The selected entry's translation as the list holds it.
+    QString StoredTranslation() const;
     // The conjugated word of the shown reverse-lookup result.
     const std::string& lookedUpWord() const { return lookedUpWord_; }
     const SelectionMasks& selectionMasks() const { return selectionMasks_; }
@@ -54,8 +56,9 @@ public:
 
     void SizeVerbField(int width, int height);
     void PlaceTranslation(int left, int width, int height);
-    // The translation the engine found for the verb shown.
-    void ShowTranslation(const QString& translation);
+    // The translation the engine found for the verb shown, as it reads in
+    // the mode shown; while editing, the selected entry's as stored.
+    void ShowTranslation(const QString& shown);
     // The list box after the shown list changed: entries, selection.
     void ShowListSelection(int index);
     // The verb field shows `verb`, already selected, and the translation

@@ -25,6 +25,14 @@ inline constexpr std::uint16_t notInListBit = 0x0080;
 inline constexpr std::uint16_t kAttrAfrica = 0x0100;
 inline constexpr std::uint16_t kAttrBelgium = 0x0200;
 inline constexpr std::uint16_t kAttrCanada = 0x0400;
+// «se» is the indirect object (se parler, se nuire): the reflexive compound
+// forms do not agree.
+inline constexpr std::uint16_t kAttrIndirectReflexive = 0x0800;
+// Takes both auxiliaries but is mostly used with être (sortir, monter):
+// shown with être first.
+inline constexpr std::uint16_t kAttrMainlyEtre = 0x1000;
+// Reciprocal only (s'entraider): no singular person.
+inline constexpr std::uint16_t kAttrReciprocal = 0x2000;
 inline constexpr std::uint16_t kAttrHAspire = 0x4000;
 inline constexpr std::uint16_t kAttrArgot = 0x8000;
 
@@ -35,6 +43,11 @@ inline constexpr std::uint32_t kRuleNoFutur = 0x00010000;
 inline constexpr std::uint32_t kRuleNoTC = 0x00020000;
 inline constexpr std::uint32_t kRuleSp3x = 0x00040000;
 inline constexpr std::uint32_t kRuleXFoutre = 0x00080000;
+// The reflexive use is impersonal: il s'agit, il s'est agi.
+inline constexpr std::uint32_t kRuleReflexiveImpersonal = 0x00100000;
+// The reflexive use has only the présent, the imparfait and the participe
+// présent: je me meurs, il se mourait, se mourant.
+inline constexpr std::uint32_t kRuleReflexiveDefective = 0x00200000;
 
 // Where «Verbattribute» puts an attribute's box.
 enum class AttributeGroup { Attributes, Region };
@@ -63,6 +76,9 @@ inline constexpr VerbAttribute kVerbAttributes[] = {
      AttributeGroup::Attributes, "Avoir",        "&Avoir",              "Konjugation mit avoir"},
     {kAttrEtre,         'E', "\xC3\xAAtre",      kEtreTypeString,         false,
      AttributeGroup::Attributes, "Etre",         "Ê&tre",               "Konjugation mit être"},
+    {kAttrMainlyEtre,   'S', "mainly \xC3\xAAtre", std::nullopt,         false,
+     AttributeGroup::Attributes, "MainlyEtre",   "Vorwiegend être",
+     "Meist mit être (je suis sorti), mit avoir seltener (j'ai sorti la voiture): zuerst mit être gezeigt"},
     {kAttrIntransitive, 'I', "intransitive",     kIntransitiveTypeString, true,
      AttributeGroup::Attributes, "Intransitive", "Intransitiv",         "Intransitives Verb"},
     {kAttrTransitive,   'T', "transitive",       kTransitiveTypeString,   true,
@@ -75,6 +91,12 @@ inline constexpr VerbAttribute kVerbAttributes[] = {
      AttributeGroup::Attributes, "Passive",      "Passiv",              "Konjugation im Passiv möglich"},
     {kAttrHAspire,      'H', "h aspir\xC3\xA9",  std::nullopt,            false,
      AttributeGroup::Attributes, "HAspire",      "h aspiré",            ""},
+    {kAttrIndirectReflexive, 'N', "indirect reflexive", std::nullopt,     false,
+     AttributeGroup::Attributes, "IndirectReflexive", "Reflexiv indirekt",
+     "«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)"},
+    {kAttrReciprocal,   'R', "reciprocal",       std::nullopt,            false,
+     AttributeGroup::Attributes, "Reciprocal",   "Nur reziprok",
+     "Nur reziprok gebraucht (s'entraider): nur die Personen des Plurals"},
     {kAttrAfrica,       '1', "Africa",           kAfricaTypeString,       true,
      AttributeGroup::Region,     "Afrika",       "A&frika",             "Verb aus dem afrikanischen Sprachraum"},
     {kAttrBelgium,      '2', "Belgium",          kBelgiumTypeString,      true,
@@ -125,8 +147,14 @@ inline constexpr auto kVerbLetters = [] {
 
 // Rule flag letters, in the order the writer emits them.
 inline constexpr LetterBit kRuleLetters[] = {
-    {'a', kRuleAvoir}, {'e', kRuleEtre},  {'F', kRuleNoFutur},
-    {'T', kRuleNoTC},  {'P', kRuleSp3x},  {'X', kRuleXFoutre},
+    {'a', kRuleAvoir},
+    {'e', kRuleEtre},
+    {'F', kRuleNoFutur},
+    {'T', kRuleNoTC},
+    {'P', kRuleSp3x},
+    {'X', kRuleXFoutre},
+    {'I', kRuleReflexiveImpersonal},
+    {'D', kRuleReflexiveDefective},
 };
 
 }  // namespace flexin

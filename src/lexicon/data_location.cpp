@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "lexicon/file_ops.h"
+#include "lexicon/save_record.h"
 #include "lexicon/saver.h"
 
 namespace flexin {
@@ -99,7 +100,10 @@ bool ReplaceWithBundled(const fs::path& directory, std::string_view bundled) {
         fs::remove(backupTemp, ec);
         return false;
     }
-    return WriteReplacing(directory, kDataName, bundled, ec) && fileops::SyncFolder(directory, ec);
+    if (!WriteReplacing(directory, kDataName, bundled, ec) || !fileops::SyncFolder(directory, ec)) return false;
+    // The last save's record would call the bundled list a change made elsewhere.
+    WriteSaveRecord(directory, bundled, ec);
+    return true;
 }
 
 }  // namespace
@@ -117,13 +121,17 @@ fs::path UserDataDirectory() {
     return base.empty() ? base : base / "flexin" / "flexin";
 }
 
-fs::path BundledDataFile(const fs::path& programFile, const fs::path& buildTreeFile) {
+fs::path BundledFile(const fs::path& programFile, const fs::path& name, const fs::path& buildTreeFile) {
     std::error_code ec;
     if (!programFile.empty()) {
-        const fs::path installed = programFile.parent_path().parent_path() / "share" / "flexin" / kDataName;
+        const fs::path installed = programFile.parent_path().parent_path() / "share" / "flexin" / name;
         if (fs::is_regular_file(installed, ec)) return installed;
     }
     return buildTreeFile;
+}
+
+fs::path BundledDataFile(const fs::path& programFile, const fs::path& buildTreeFile) {
+    return BundledFile(programFile, kDataName, buildTreeFile);
 }
 
 std::string FileChecksum(const fs::path& file) {
@@ -131,17 +139,41 @@ std::string FileChecksum(const fs::path& file) {
     return bytes ? Checksum(*bytes) : std::string();
 }
 
-fs::path ResolveDataDirectory(const fs::path& currentDir, const fs::path& userDataDir, const fs::path& bundledFile) {
+namespace {
+
+// ResolveDataDirectory, telling why the per-user copy could not be made.
+fs::path Resolve(const fs::path& currentDir, const fs::path& userDataDir, const fs::path& bundledFile,
+                 std::error_code& copyFailed) {
     std::error_code ec;
     if (fs::is_regular_file(currentDir / kDataName, ec)) return currentDir;
+    if (userDataDir.empty()) {
+        copyFailed = std::make_error_code(std::errc::no_such_file_or_directory);
+        return userDataDir;
+    }
     const fs::path target = userDataDir / kDataName;
     // A missing flexin.dat beside its backup is the program's to restore.
     if (fs::exists(fs::symlink_status(target, ec)) || fs::exists(userDataDir / kBackupName, ec)) return userDataDir;
     const auto bundled = ReadAll(bundledFile);
     if (!bundled) return userDataDir;
-    fs::create_directories(userDataDir, ec);
-    if (fileops::WriteNewFile(target, *bundled, {}, ec)) WriteRecord(userDataDir, {Checksum(*bundled), {}});
+    if (!fs::create_directories(userDataDir, copyFailed) && copyFailed) return userDataDir;
+    if (fileops::WriteNewFile(target, *bundled, {}, copyFailed)) WriteRecord(userDataDir, {Checksum(*bundled), {}});
     return userDataDir;
+}
+
+}  // namespace
+
+fs::path ResolveDataDirectory(const fs::path& currentDir, const fs::path& userDataDir, const fs::path& bundledFile) {
+    std::error_code ignored;
+    return Resolve(currentDir, userDataDir, bundledFile, ignored);
+}
+
+DataFolder LocateDataFolder(const fs::path& stored, const fs::path& currentDir, const fs::path& userDataDir,
+                            const fs::path& bundledFile) {
+    if (!stored.empty()) return {stored, {}};
+    DataFolder folder;
+    folder.directory = Resolve(currentDir, userDataDir, bundledFile, folder.copyFailed);
+    if (folder.copyFailed) folder.directory = bundledFile.parent_path();
+    return folder;
 }
 
 ShippedList FollowShippedList(const fs::path& directory, const fs::path& userDataDir, const fs::path& bundledFile) {

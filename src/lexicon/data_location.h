@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace flexin {
 
@@ -22,6 +23,9 @@ std::filesystem::path UserDataDirectory();
 // installed, else the build tree's.
 std::filesystem::path BundledDataFile(const std::filesystem::path& programFile,
                                       const std::filesystem::path& buildTreeFile);
+// Another file shipped beside the bundled list (`name`), found the same way.
+std::filesystem::path BundledFile(const std::filesystem::path& programFile, const std::filesystem::path& name,
+                                  const std::filesystem::path& buildTreeFile);
 
 // The folder of flexin.dat: the current folder when it holds one;
 // otherwise the per-user folder, into which the bundled list is copied
@@ -31,6 +35,20 @@ std::filesystem::path BundledDataFile(const std::filesystem::path& programFile,
 std::filesystem::path ResolveDataDirectory(const std::filesystem::path& currentDir,
                                            const std::filesystem::path& userDataDir,
                                            const std::filesystem::path& bundledFile);
+
+struct DataFolder {
+    std::filesystem::path directory;
+    // Set when the per-user copy of the bundled list could not be made (no
+    // home, a folder that cannot be written): the system's reason. The
+    // directory is then the bundled list's, whose list is only to be read.
+    std::error_code copyFailed;
+};
+
+// The one rule both front ends follow: the folder stored in the program's
+// settings (StoredDataDirectory) when one is; else ResolveDataDirectory's,
+// or the bundled list's folder when that one would hold no list.
+DataFolder LocateDataFolder(const std::filesystem::path& stored, const std::filesystem::path& currentDir,
+                            const std::filesystem::path& userDataDir, const std::filesystem::path& bundledFile);
 
 enum class ShippedList {
     Unchanged,

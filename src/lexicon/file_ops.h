@@ -35,9 +35,17 @@ private:
 };
 
 // Creates `path` exclusively (never through an existing name or link) and
-// writes `contents` to it, flushed to the disk. The file gets the permission
-// bits of `like` where that file exists. On failure nothing is left behind.
+// writes `contents` to it, flushed to the disk. Where `like` exists the file
+// has its permission bits from its creation on, before any byte is written,
+// and its owner and group where the saving user may give them (root); else
+// the bits the umask leaves. On failure nothing is left behind.
 bool WriteNewFile(const Path& path, std::string_view contents, const Path& like, std::error_code& error);
+
+// Whether a save may follow the symbolic link `link`: it belongs to the
+// saving user or to the owner of its folder, the rule Linux applies in
+// shared folders (protected_symlinks). A link anyone else made there could
+// send the save onto a file of the saving user's.
+bool LinkTrusted(const Path& link);
 
 // Creates `path` as a new, empty file, failing when the name exists: a
 // probe, so nothing is flushed.

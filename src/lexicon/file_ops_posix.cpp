@@ -99,18 +99,38 @@ FolderLock::~FolderLock() {
 }
 
 bool WriteNewFile(const Path& path, std::string_view contents, const Path& like, std::error_code& error) {
-    const int fd = CreateExclusive(path, 0666);
+    struct stat original {};
+    const bool hasOriginal = ::stat(like.c_str(), &original) == 0;
+    // No wider than the original from the start (the umask may take more),
+    // so that no reader the original kept out sees a byte of the new text.
+    const int fd = CreateExclusive(path, hasOriginal ? original.st_mode & 0777 : 0666);
     if (fd < 0) {
         error = LastError();
         return false;
     }
-    struct stat st {};
-    bool ok = WriteAll(fd, contents);
-    if (ok && ::stat(like.c_str(), &st) == 0) ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    bool ok = true;
+    if (hasOriginal) {
+        // Only root may give a file away; anyone else keeps it, and EPERM
+        // says so. A change of owner clears set-id bits, so the bits follow.
+        struct stat created {};
+        if (::fstat(fd, &created) == 0 && (created.st_uid != original.st_uid || created.st_gid != original.st_gid))
+            ok = ::fchown(fd, original.st_uid, original.st_gid) == 0 || errno == EPERM;
+        ok = ok && ::fchmod(fd, original.st_mode & 07777) == 0;
+    }
+    ok = ok && WriteAll(fd, contents);
     ok = ok && ::fsync(fd) == 0;
     ok = CloseKeeping(fd, ok, error);
     if (!ok) ::unlink(path.c_str());
     return ok;
+}
+
+bool LinkTrusted(const Path& link) {
+    struct stat st {};
+    struct stat folder {};
+    if (::lstat(link.c_str(), &st) != 0) return false;
+    if (st.st_uid == ::geteuid()) return true;
+    const Path parent = link.has_parent_path() ? link.parent_path() : Path(".");
+    return ::stat(parent.c_str(), &folder) == 0 && st.st_uid == folder.st_uid;
 }
 
 bool CreateEmptyFile(const Path& path, std::error_code& error) {

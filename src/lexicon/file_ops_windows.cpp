@@ -92,6 +92,10 @@ bool WriteNewFile(const Path& path, std::string_view contents, const Path&, std:
     return ok;
 }
 
+// Making a symbolic link takes a privilege on Windows, and a folder's
+// access rules decide who may put one there: none is foreign by its owner.
+bool LinkTrusted(const Path&) { return true; }
+
 bool CreateEmptyFile(const Path& path, std::error_code& error) {
     HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {

@@ -52,10 +52,14 @@ std::optional<std::string_view> InputBytes::ReadLineWithoutLf(std::size_t capaci
             // The last line, unless the bytes end in a read error.
             const char* const start = bytes_.data() + next_;
             const std::size_t left = BytesLeft();
-            const std::size_t text = std::min(left, NulFrom(next_) - next_);
+            const std::size_t nul = NulFrom(next_) - next_;
             next_ = bytes_.size();
             HitEnd();
-            if (left > 0 && !failed_) return std::string_view(start, text);
+            if (left > 0 && !failed_) {
+                lineHadNul_ = nul < left;
+                unterminated_ = true;
+                return std::string_view(start, std::min(left, nul));
+            }
         }
     }
     failed_ = true;

@@ -35,20 +35,29 @@ public:
     // A line as istream::getline reads it into a buffer of `capacity` bytes,
     // without its LF; nothing at the end, or when no LF comes within the
     // `capacity - 1` bytes that fit. Its text ends at a NUL byte, as the
-    // stored C string would.
+    // stored C string would (LineHadNul says so).
     std::optional<std::string_view> ReadLine(std::size_t capacity) {
         const char* const start = bytes_.data() + next_;
         // The bytes that fit and the one after them, which may be the LF.
         const void* lf = Good() ? std::memchr(start, '\n', std::min(BytesLeft(), capacity)) : nullptr;
         if (!lf) return ReadLineWithoutLf(capacity);
         const auto length = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
-        const std::size_t text = std::min(length, NulFrom(next_) - next_);
+        const std::size_t nul = NulFrom(next_) - next_;
+        lineHadNul_ = nul < length;
+        const std::size_t text = std::min(length, nul);
         next_ += length + 1;
         return std::string_view(start, text);
     }
     // After ReadLine gave nothing: a line too long for the buffer or a read
     // error, not the end of the file.
     bool LineTooLong() const { return failed_ && !ended_; }
+    // The last line ReadLine gave held a NUL, which cut its text short.
+    bool LineHadNul() const { return lineHadNul_; }
+    // ReadLine gave the last line of the bytes, which no LF ends: a file cut
+    // short, since every line the saver writes ends in CR LF.
+    bool Unterminated() const { return unterminated_; }
+    // Every byte taken from the stream.
+    std::string_view All() const { return bytes_; }
 
     // The read position, unknown once a read has failed or hit the end.
     std::optional<long> Position() const {
@@ -80,6 +89,8 @@ private:
     // The stream's eofbit and failbit.
     bool ended_ = false;
     bool failed_ = false;
+    bool lineHadNul_ = false;
+    bool unterminated_ = false;
 };
 
 }  // namespace flexin

@@ -27,6 +27,10 @@ public:
         : lexicon_(lexicon), input_(in), feedback_(feedback), strings_(strings) {}
 
     int Load();
+    // The bytes are what the last save recorded writing (flexin.dat.saved).
+    void TakeAsSaved() { takenAsSaved_ = true; }
+    // The file's bytes, as read.
+    std::string_view Bytes() const { return input_.All(); }
 
     // 1: record read; -1: end of the rule section; 0: end of data or a
     // broken record (reported where the format has a message for it).
@@ -49,6 +53,13 @@ private:
     }
     void Finish();
     void Warn(std::uint16_t id, long number);
+    // A NUL or a CR inside a line: said for the first such line only, so
+    // that a file full of them (UTF-16, say) gives one message, not one a line.
+    void NoteStrayControl(long line) {
+        if (strayNoted_) return;
+        strayNoted_ = true;
+        Warn(kStrayControlString, line);
+    }
     // A new rule filled from nine affix lines; `consumed` gets the bytes used.
     static std::shared_ptr<Daten> MakeRule(std::uint32_t flags, std::int16_t tableNumber,
                                            std::string_view affixText, std::size_t& consumed);
@@ -61,6 +72,9 @@ private:
     const StringTable& strings_;
 
     std::int32_t lineCounter_ = 0;
+    bool warned_ = false;
+    bool strayNoted_ = false;
+    bool takenAsSaved_ = false;
     long step_ = 0;
     long threshold_ = 0;
     std::array<char, kBufferSize> buffer_{};

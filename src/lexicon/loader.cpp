@@ -5,6 +5,7 @@
 
 #include "lexicon/cp1252.h"
 #include "lexicon/lexicon_reader.h"
+#include "lexicon/save_record.h"
 
 namespace flexin {
 
@@ -17,6 +18,12 @@ constexpr long kProgressSteps = 28;
 
 int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFeedback& feedback,
                 const StringTable& strings) {
+    LoadFindings ignored;
+    return LoadLexicon(lexicon, directory, feedback, strings, ignored);
+}
+
+int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFeedback& feedback,
+                const StringTable& strings, LoadFindings& findings) {
     lexicon.verbliste = Wortarray{};
     const std::filesystem::path path = directory / "flexin.dat";
     // Only a regular file is opened: a folder holds no data, and opening a
@@ -28,7 +35,11 @@ int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFe
         feedback.ShowWarning(FormatResource(strings.Get(kNoFileString), {PathToCp1252(path)}));
         return 1;
     }
-    return LoadLexicon(lexicon, in, feedback, strings);
+    LexiconReader reader(lexicon, in, feedback, strings);
+    const SaveRecordMatch match = CompareWithSaveRecord(directory, reader.Bytes());
+    findings.changedOutside = match == SaveRecordMatch::Differs;
+    if (match == SaveRecordMatch::Same) reader.TakeAsSaved();
+    return reader.Load();
 }
 
 int LoadLexicon(Lexicon& lexicon, std::istream& in, LoadFeedback& feedback, const StringTable& strings) {
@@ -43,6 +54,7 @@ int LexiconReader::Load() {
 
     feedback_.StepProgress();
     lineCounter_ = 0;
+    const std::size_t rulesBefore = lexicon_.regelliste.size();
 
     const int first = input_.Get();
     if (first == 'D') {
@@ -67,6 +79,10 @@ int LexiconReader::Load() {
         while ((r = ReadTextRule()) == 1) ProgressCheck();
         if (r == -1) ReadTextVerbs();
     }
+    // Rules without verbs are a file cut at a line end, unless a save wrote
+    // them so (every verb deleted).
+    if (!warned_ && !takenAsSaved_ && lexicon_.regelliste.size() > rulesBefore && lexicon_.verbliste.empty())
+        Warn(kNoVerbsString, lineCounter_ + 1);
     Finish();
     return 0;
 }
@@ -79,6 +95,7 @@ void LexiconReader::Finish() {
 }
 
 void LexiconReader::Warn(std::uint16_t id, long number) {
+    warned_ = true;
     feedback_.ShowWarning(FormatResource(strings_.Get(id), {number}));
 }
 

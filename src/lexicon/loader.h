@@ -42,6 +42,14 @@ private:
     std::vector<std::string> warnings_;
 };
 
+// What a load of directory/flexin.dat finds besides its warnings.
+struct LoadFindings {
+    // The file is not what the last save recorded (flexin.dat.saved): it was
+    // edited or replaced since. Not a warning: an edit by hand is the
+    // user's right, but the front end says it once (kChangedOutsideString).
+    bool changedOutside = false;
+};
+
 // Reads directory/flexin.dat. The verb list is replaced by what the file
 // holds; rules are appended to the rule table, which is then sorted.
 // Returns 1 when the file cannot be opened, is no regular file (a folder, or
@@ -49,6 +57,8 @@ private:
 // after a reported format error (what was read stays).
 int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFeedback& feedback,
                 const StringTable& strings);
+int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFeedback& feedback,
+                const StringTable& strings, LoadFindings& findings);
 
 // The same from an already opened, seekable stream.
 int LoadLexicon(Lexicon& lexicon, std::istream& in, LoadFeedback& feedback, const StringTable& strings);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace flexin {
@@ -14,10 +15,17 @@ struct PronominalParticle {
     std::string_view text;
     // What follows the imperative's hyphen for tu, nous, vous.
     std::array<std::string_view, 3> imperative;
+    // The verbs whose «se» becomes an indirect object with this particle, so
+    // that their compound forms do not agree: «ils s'en sont voulu», «nous
+    // nous en sommes fait». Their entries cannot say it: «elle s'est faite
+    // belle», «elle s'est voulue rassurante» agree.
+    std::span<const std::string_view> indirectWith;
 };
 
+inline constexpr std::string_view kEnIndirect[] = {"faire", "vouloir"};
+
 inline constexpr std::array<PronominalParticle, 1> kPronominalParticles = {{
-    {"en", {"t'en", "nous-en", "vous-en"}},
+    {"en", {"t'en", "nous-en", "vous-en"}, kEnIndirect},
 }};
 
 struct PronominalInfinitive {

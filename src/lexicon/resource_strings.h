@@ -1,4 +1,4 @@
-// The program's numbered resource strings (65478..65535). The built-in
+// The program's numbered resource strings (65471..65535). The built-in
 // texts are German; a loaded language module may replace any of them.
 #pragma once
 
@@ -17,6 +17,10 @@ struct ResourceStringDef {
 
 // The ids of the built-in strings, the numbers the language modules use.
 enum StringId : std::uint16_t {
+    kSheetUnconjugatedString = 65471,   // _SheetUnconjugated
+    kSheetAuxiliaryString = 65472,      // _SheetAuxiliary
+    kSheetTableString = 65473,          // _SheetTable
+    kSheetAnswersString = 65474,        // _SheetAnswers
     kPerson1SString = 65478,            // _Person1S
     kPerson2SString = 65479,            // _Person2S
     kPerson3SString = 65480,            // _Person3S
@@ -27,10 +31,10 @@ enum StringId : std::uint16_t {
     kFeminineString = 65485,            // _Feminine
     kNotStorableString = 65486,         // _NotStorable
     kExportFailedString = 65487,        // _ExportFailed
-    kSheetUnconjugatedString = 65488,   // _SheetUnconjugated
-    kSheetAuxiliaryString = 65489,      // _SheetAuxiliary
-    kSheetTableString = 65490,          // _SheetTable
-    kSheetAnswersString = 65491,        // _SheetAnswers
+    kLineCutString = 65488,             // _LineCut
+    kStrayControlString = 65489,        // _StrayControl
+    kRulesCutString = 65490,            // _RulesCut
+    kNoVerbsString = 65491,             // _NoVerbs
     kAfricaTypeString = 65492,          // _TAFRIKA
     kBelgiumTypeString = 65493,         // _TBELGIEN
     kCanadaTypeString = 65494,          // _TCANADA
@@ -41,6 +45,7 @@ enum StringId : std::uint16_t {
     kOpenOtherString = 65499,           // _OpenOther
     kOpenedReadOnlyString = 65500,      // _OpenedReadOnly
     kUnsavedReadOnlyString = 65501,     // _UnsavedReadOnly
+    kChangedOutsideString = 65502,      // _ChangedOutside
     kStatusHint9String = 65504,         // _StatusBarText9
     kStatusHint10String = 65505,        // _StatusBarText10
     kAvoirModeString = 65506,           // _AVOIR

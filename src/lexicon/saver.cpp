@@ -9,6 +9,7 @@
 
 #include "lexicon/attributes.h"
 #include "lexicon/file_ops.h"
+#include "lexicon/save_record.h"
 
 namespace flexin {
 
@@ -70,6 +71,50 @@ void RemoveLeftovers(const fs::path& folder, std::string_view prefix) {
     }
 }
 
+// Links followed one after another before a save gives up, as the system's limit.
+constexpr int kMaxLinkHops = 40;
+
+class SaveRefusalCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "flexin save"; }
+    std::string message(int value) const override {
+        switch (static_cast<SaveRefusal>(value)) {
+            case SaveRefusal::ForeignLink:
+                return "flexin.dat is a symbolic link made by neither you nor the folder's owner; not followed";
+            case SaveRefusal::DanglingLink:
+                return "flexin.dat is a symbolic link to a file that does not exist; not replaced";
+            case SaveRefusal::ForeignBackupLink:
+                return "flexin.sav is a symbolic link made by neither you nor the folder's owner; not followed";
+        }
+        return "refused";
+    }
+};
+
+// Where a save writes for `dataPath`: the file at the end of its links, each
+// of them made by the saving user or the owner of its folder.
+std::optional<fs::path> SaveTarget(const fs::path& dataPath, std::error_code& error) {
+    fs::path target = dataPath;
+    for (int hop = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hop) {
+        if (!fileops::LinkTrusted(target)) {
+            error = MakeErrorCode(SaveRefusal::ForeignLink);
+            return std::nullopt;
+        }
+        if (hop == kMaxLinkHops) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return std::nullopt;
+        }
+        const fs::path to = fs::read_symlink(target, error);
+        if (error) return std::nullopt;
+        target = (to.is_absolute() ? to : target.parent_path() / to).lexically_normal();
+    }
+    if (target != dataPath && !fs::exists(fs::symlink_status(target, error))) {
+        error = MakeErrorCode(SaveRefusal::DanglingLink);
+        return std::nullopt;
+    }
+    error.clear();
+    return target;
+}
+
 SaveResult Failure(SaveResult::Status status, std::error_code error = {}, std::string record = {}) {
     SaveResult r;
     r.status = status;
@@ -101,7 +146,20 @@ std::optional<fs::path> LinkUnderNewName(SaveFiles& files, const fs::path& from,
     return std::nullopt;
 }
 
+// flexin.sav someone else linked: a save would fail to replace it in a
+// shared folder, and a restore would copy whatever it names.
+bool ForeignBackupLink(const fs::path& directory) {
+    std::error_code ec;
+    const fs::path backup = directory / kBackupName;
+    return fs::is_symlink(fs::symlink_status(backup, ec)) && !fileops::LinkTrusted(backup);
+}
+
 }  // namespace
+
+std::error_code MakeErrorCode(SaveRefusal refusal) {
+    static const SaveRefusalCategory category;
+    return {static_cast<int>(refusal), category};
+}
 
 std::string TemporaryFileName(std::string_view prefix) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -210,12 +268,10 @@ SaveResult SaveLexicon(const Lexicon& lexicon, const fs::path& directory, const 
     if (!lock) return Failure(ec == std::errc::resource_unavailable_try_again ? Status::Busy : Status::Failed, ec);
 
     // A link is saved through: the file it names is replaced, the link stays.
-    const fs::path dataPath = directory / kDataName;
-    fs::path target = dataPath;
-    if (fs::is_symlink(fs::symlink_status(dataPath, ec))) {
-        target = fs::weakly_canonical(dataPath, ec);
-        if (ec) return Failure(Status::Failed, ec);
-    }
+    const auto found = SaveTarget(directory / kDataName, ec);
+    if (!found) return Failure(Status::Failed, ec);
+    const fs::path& target = *found;
+    if (ForeignBackupLink(directory)) return Failure(Status::Failed, MakeErrorCode(SaveRefusal::ForeignBackupLink));
     const fs::file_status st = fs::status(target, ec);
     const bool hadData = fs::exists(st);
     if (hadData && !fs::is_regular_file(st)) return Failure(Status::NotAFile);
@@ -271,6 +327,9 @@ SaveResult SaveLexicon(const Lexicon& lexicon, const fs::path& directory, const 
     }
     if (!files.SyncFolder(folder, ec) || (folder != directory && !files.SyncFolder(directory, ec)))
         return Failure(Status::Failed, ec);
+    // The list is saved; without its record the next load only misses the
+    // note of a change made elsewhere.
+    WriteSaveRecord(directory, text, ec);
     return result;
 }
 
@@ -289,6 +348,7 @@ SaveResult RestoreBackup(const fs::path& directory) {
     // must not change the backup too. It gets its name only where none is,
     // so a flexin.dat that appeared meanwhile stays.
     const fs::path backup = directory / kBackupName;
+    if (ForeignBackupLink(directory)) return Failure(Status::Failed, MakeErrorCode(SaveRefusal::ForeignBackupLink));
     std::ifstream in(backup, std::ios::binary);
     const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.good() && !in.eof()) return Failure(Status::Failed, std::make_error_code(std::errc::io_error));
@@ -298,6 +358,7 @@ SaveResult RestoreBackup(const fs::path& directory) {
     std::error_code ignored;
     fs::remove(temp, ignored);
     if (!linked || !fileops::SyncFolder(directory, ec)) return Failure(Status::Failed, ec);
+    WriteSaveRecord(directory, contents, ec);
     return {};
 }
 

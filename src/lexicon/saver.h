@@ -51,6 +51,18 @@ struct SaveResult {
     bool ok() const { return status == Status::Saved; }
 };
 
+// Why a save refused a step the system would have allowed: SaveResult::error
+// of a Status::Failed save, its message the reason to show.
+enum class SaveRefusal {
+    // flexin.dat is a link made by neither the saving user nor the folder's owner.
+    ForeignLink = 1,
+    // flexin.dat is a link to nothing: saving would make a file where it points.
+    DanglingLink,
+    // flexin.sav is a link made by neither the saving user nor the folder's owner.
+    ForeignBackupLink,
+};
+std::error_code MakeErrorCode(SaveRefusal refusal);
+
 // The file operations of a save, each as in lexicon/file_ops.h; a test can
 // make any one of them fail.
 class SaveFiles {
@@ -69,8 +81,11 @@ public:
 // goes to a new file of a unique name, flexin.sav becomes a second name of
 // the old file, and the new file is renamed over flexin.dat: at every
 // instant flexin.dat is complete, and on any failure it stays as it was. A
-// flexin.dat that is a link is saved through to the file it names. Nothing
-// is written when a record could not be read back.
+// flexin.dat that is a link is saved through to the file it names, when the
+// saving user or the folder's owner made it (fileops::LinkTrusted) and that
+// file exists; else the save is refused (SaveRefusal). Nothing is written
+// when a record could not be read back. flexin.dat.saved then records what
+// was written (lexicon/save_record.h).
 SaveResult SaveLexicon(const Lexicon& lexicon, const std::filesystem::path& directory,
                        const SaveOptions& options = {});
 SaveResult SaveLexicon(const Lexicon& lexicon, const std::filesystem::path& directory, const SaveOptions& options,
@@ -92,8 +107,9 @@ bool VerbLineReadable(std::string_view verb, const Wort& wort);
 
 // When flexin.dat is missing but flexin.sav is there (a save interrupted by
 // an older version, or a file removed by hand): whether that is so, and
-// restoring flexin.sav as flexin.dat (a copy; flexin.sav stays). The
-// desktop program offers this at start.
+// restoring flexin.sav as flexin.dat (a copy; flexin.sav stays), refused
+// when flexin.sav is a link someone else made. The desktop program offers
+// this at start.
 bool CanRestoreBackup(const std::filesystem::path& directory);
 SaveResult RestoreBackup(const std::filesystem::path& directory);
 

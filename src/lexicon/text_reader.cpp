@@ -33,12 +33,19 @@ struct VerbLine {
     std::uint16_t attributes;
     std::string_view verb;
     std::optional<std::string_view> translation;
+    // A CR before the line's last byte: the rest of the line is lost.
+    bool strayCr;
 };
+
+// Whether a CR found at `cr` stands inside the line rather than at its end.
+bool StrayCr(std::string_view line, std::size_t cr) { return cr != std::string_view::npos && cr + 1 != line.size(); }
 
 // Attribute letters, white space, the verb, "=" and the translation; a CR
 // ends the line's text.
 VerbLine ParseVerbLine(std::string_view line) {
-    line = line.substr(0, line.find('\r'));
+    const std::size_t cr = line.find('\r');
+    const bool strayCr = StrayCr(line, cr);
+    line = line.substr(0, cr);
     std::uint32_t prefix = 0;
     std::size_t p = 0;
     for (; p < line.size(); ++p) {
@@ -52,7 +59,7 @@ VerbLine ParseVerbLine(std::string_view line) {
     const std::size_t eq = line.find('=');
     std::optional<std::string_view> translation;
     if (eq != std::string_view::npos) translation = line.substr(eq + 1);
-    return {static_cast<std::uint16_t>(prefix), line.substr(0, eq), translation};
+    return {static_cast<std::uint16_t>(prefix), line.substr(0, eq), translation, strayCr};
 }
 
 // The table number as strtol would read it, keeping its low 16 bits; white
@@ -81,15 +88,32 @@ int LexiconReader::ReadTextRule() {
         ++lineCounter_;
         const auto read = input_.ReadLine(kBufferSize - used);
         if (!read) {
-            // The rest of the file is lost: a damaged load, like a broken line end.
-            if (input_.LineTooLong()) Warn(kLineEndString, lineCounter_ - i);
+            // The rest of the file is lost: a damaged load. The saver ends
+            // the rules with the line "0", so the file ending before it was
+            // cut short.
+            Warn(input_.LineTooLong() ? kLineEndString : kRulesCutString,
+                 input_.LineTooLong() ? lineCounter_ - i : lineCounter_);
             return 0;
         }
         const std::string_view line = *read;
-        if (i == 0 && !line.empty() && line[0] == '0') return -1;
         const std::size_t cr = line.find('\r');
+        const bool nul = input_.LineHadNul();
+        if (nul || StrayCr(line, cr)) {
+            NoteStrayControl(lineCounter_);
+        } else if (cr == std::string_view::npos && !input_.Unterminated()) {
+            // An LF without its CR: this line and the next would run together.
+            Warn(kLineEndString, lineCounter_ - i);
+            return 0;
+        }
+        if (i == 0 && !line.empty() && line[0] == '0') {
+            // The saver writes the end line as "0" alone; more on it is a
+            // header damaged into an end line, and rules would be taken for verbs.
+            if (!nul && line.substr(0, cr) != "0") Warn(kBadRuleString, lineCounter_);
+            return -1;
+        }
         used += line.substr(0, cr).copy(buffer_.data() + used, kBufferSize - used);
-        if (cr != std::string_view::npos) buffer_[used++] = '\n';
+        // A line a NUL cut short still ends where its LF is.
+        if (cr != std::string_view::npos || nul) buffer_[used++] = '\n';
     }
     const std::string_view text(buffer_.data(), used);
 
@@ -122,12 +146,17 @@ void LexiconReader::ReadTextVerbs() {
     while (const auto line = input_.ReadLine(kBufferSize)) {
         ++lineCounter_;
         const VerbLine verbLine = ParseVerbLine(*line);
+        if (verbLine.strayCr || input_.LineHadNul()) [[unlikely]]
+            NoteStrayControl(lineCounter_);
         if (static_cast<std::int64_t>(verbLine.verb.size()) > lexicon_.maxVerbLength)
             lexicon_.maxVerbLength = static_cast<std::int32_t>(verbLine.verb.size());
         lexicon_.verbliste.append(verbLine.verb, verbLine.attributes, verbLine.translation);
         ProgressCheck();
     }
-    if (input_.LineTooLong()) Warn(kLineEndString, lineCounter_ + 1);
+    if (input_.LineTooLong())
+        Warn(kLineEndString, lineCounter_ + 1);
+    else if (input_.Unterminated())
+        Warn(kLineCutString, lineCounter_);
 }
 
 }  // namespace flexin

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lexicon/collation.h"
 #include "lookup/mask.h"
 
 namespace flexin {
@@ -10,31 +11,40 @@ namespace {
 // Each byte folded to at most two bytes; index 0 is the length.
 using Folded = std::array<char, 3>;
 
-// How typed text is matched against the verbs: case, accents and the
-// ligatures a learner writes out (oe, ae) forgiven. It decides no order, so
-// it may fold what the sort key (lexicon/collation.cpp) does not and leave
-// what it does; typed_verb_test lists where the two differ.
+// How typed text is matched against the verbs: case and accents forgiven as
+// the sort key (lexicon/collation.h) forgives them, and beyond it the
+// letters a learner writes otherwise. It decides no order, so it may fold
+// what the sort key leaves as a space and keep letters of no French word;
+// typed_verb_test holds the two together but for these bytes.
+struct TypedException {
+    std::uint8_t byte;
+    const char* folded;  // nullptr: kept as typed
+};
+// clang-format off
+constexpr TypedException kTypedExceptions[] = {
+    {0x8A, "s"},  {0x9A, "s"},      // Š š
+    {0x8C, "oe"}, {0x9C, "oe"},     // Œ œ: a learner types oeuvrer for œuvrer
+    {0x8E, "z"},  {0x9E, "z"},      // Ž ž
+    {0x9F, "y"},                    // Ÿ
+    {0xC6, "ae"}, {0xE6, "ae"},     // Æ æ: written out, not just the a
+    {0xD0, nullptr}, {0xF0, nullptr}, {0xDE, nullptr}, {0xFE, nullptr},  // Ð ð Þ þ
+    {0xDF, nullptr},                // ß
+};
+// clang-format on
+
 constexpr std::array<Folded, 256> kFold = [] {
     std::array<Folded, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = {1, static_cast<char>(c), 0};
-    for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<std::size_t>(c)][1] = static_cast<char>(c + 0x20);
-    auto set = [&t](int from, int to, const char* s) {
-        for (int c = from; c <= to; ++c)
-            t[static_cast<std::size_t>(c)] = {static_cast<char>(s[1] ? 2 : 1), s[0], s[1]};
-    };
-    set(0x8A, 0x8A, "s"); set(0x9A, 0x9A, "s");
-    set(0x8C, 0x8C, "oe"); set(0x9C, 0x9C, "oe");
-    set(0x8E, 0x8E, "z"); set(0x9E, 0x9E, "z");
-    set(0x9F, 0x9F, "y"); set(0xFF, 0xFF, "y");
-    set(0xC0, 0xC5, "a"); set(0xE0, 0xE5, "a");
-    set(0xC6, 0xC6, "ae"); set(0xE6, 0xE6, "ae");
-    set(0xC7, 0xC7, "c"); set(0xE7, 0xE7, "c");
-    set(0xC8, 0xCB, "e"); set(0xE8, 0xEB, "e");
-    set(0xCC, 0xCF, "i"); set(0xEC, 0xEF, "i");
-    set(0xD1, 0xD1, "n"); set(0xF1, 0xF1, "n");
-    set(0xD2, 0xD6, "o"); set(0xD8, 0xD8, "o"); set(0xF2, 0xF6, "o"); set(0xF8, 0xF8, "o");
-    set(0xD9, 0xDC, "u"); set(0xF9, 0xFC, "u");
-    set(0xDD, 0xDD, "y"); set(0xFD, 0xFD, "y");
+    for (int c = 0; c < 256; ++c) {
+        // Bytes the sort key makes a space (signs, unassigned) stay as typed.
+        const char key = static_cast<char>(Fold(static_cast<std::uint8_t>(c)));
+        char letter = c >= 0x80 && key != ' ' ? key : static_cast<char>(c);
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter + 0x20);
+        t[static_cast<std::size_t>(c)] = {1, letter, 0};
+    }
+    for (const TypedException& e : kTypedExceptions) {
+        const char* s = e.folded;
+        t[e.byte] = s ? Folded{static_cast<char>(s[1] ? 2 : 1), s[0], s[1]} : Folded{1, static_cast<char>(e.byte), 0};
+    }
     return t;
 }();
 

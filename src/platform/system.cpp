@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -95,8 +96,24 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(Hoo
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
-    if (const MessageBoxHook& hook = Hook()) return hook({parent, text, caption, buttons, icon});
+    if (const MessageBoxHook& hook = Hook())
+        return hook({parent, text, caption, buttons, icon, {}, QMessageBox::NoButton});
     QMessageBox box(icon, caption, text, buttons, parent);
+    FitTitle(box);
+    return box.exec();
+}
+
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon,
+               const QList<NamedButton>& buttons, QMessageBox::StandardButton defaultButton) {
+    QMessageBox::StandardButtons standard;
+    for (const NamedButton& b : buttons) standard |= b.button;
+    if (const MessageBoxHook& hook = Hook())
+        return hook({parent, text, caption, standard, icon, buttons, defaultButton});
+    QMessageBox box(icon, caption, text, standard, parent);
+    // An empty name keeps the standard caption (Qt's, translated).
+    for (const NamedButton& b : buttons)
+        if (!b.text.isEmpty()) box.button(b.button)->setText(b.text);
+    box.setDefaultButton(defaultButton);
     FitTitle(box);
     return box.exec();
 }

@@ -25,6 +25,15 @@ int WidestAdvance(const QFont& font, const QStringList& texts);
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon);
+// A standard button named for what it does: the answer stays the standard
+// button, the caption says what it does (empty: the standard caption).
+struct NamedButton {
+    QMessageBox::StandardButton button;
+    QString text;
+};
+// A question whose buttons are named; Enter presses `defaultButton`.
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon,
+               const QList<NamedButton>& buttons, QMessageBox::StandardButton defaultButton);
 // Widens a message box so that its whole title shows.
 void FitTitle(QMessageBox& box);
 
@@ -35,6 +44,9 @@ struct MessageBoxRequest {
     QString caption;
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon;
+    // The captions of named buttons; empty for standard captions.
+    QList<NamedButton> names;
+    QMessageBox::StandardButton defaultButton;
 };
 // While a hook is set, MessageBox hands it the request and returns its
 // answer instead of showing a box, so that callers can be driven without

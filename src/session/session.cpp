@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "lexicon/rule_editing.h"
+#include "lookup/mask.h"
 #include "lookup/verb_editing.h"
 
 namespace flexin {
@@ -12,7 +13,9 @@ Session::Session(const StringTable& strings) : engine_(lexicon_, strings), view_
 LoadResult Session::Load(const std::filesystem::path& directory, LoadFeedback& feedback, const StringTable& strings) {
     WarningRecorder recorder(feedback);
     LoadResult result;
-    result.status = LoadLexicon(lexicon_, directory, recorder, strings);
+    LoadFindings findings;
+    result.status = LoadLexicon(lexicon_, directory, recorder, strings, findings);
+    result.changedOutside = findings.changedOutside;
     result.warnings = recorder.warnings();
     // A filter shown before reads entries of the list just replaced.
     view_.MaskEditChange({});
@@ -21,12 +24,30 @@ LoadResult Session::Load(const std::filesystem::path& directory, LoadFeedback& f
     return result;
 }
 
-TypedVerb Session::Resolve(std::string_view typed) const { return ResolveTypedVerb(view_.visibleList(), typed); }
+TypedVerb Session::Resolve(std::string_view typed) const {
+    TypedVerb verb = ResolveTypedVerb(view_.visibleList(), typed);
+    if (verb.entry >= 0) return verb;
+    // An entry the filter hides is still that entry («Falloir» under the
+    // mask *eler is falloir); it has no place in the shown list.
+    const TypedVerb listed = ResolveTypedVerb(WortarrayView(lexicon_.verbliste), typed);
+    if (listed.entry >= 0) {
+        verb.verb = listed.verb;
+        verb.folded = listed.folded;
+    }
+    return verb;
+}
 
 void Session::Show(const TypedVerb& verb, int selected) {
     Engine& engine = PreparedEngine();
     const WortarrayView& list = view_.visibleList();
     const Wortarray::Item* item = selected >= 0 && selected < list.count() ? &list.item(selected) : nullptr;
+    // The verb's own attributes, also when the filter hides its entry and
+    // another one is selected: falloir stays impersonal.
+    if (!item || item->verb != verb.verb) {
+        const WortarrayView all(lexicon_.verbliste);
+        const int exact = all.empty() ? -1 : FindNearest(all, verb.verb);
+        if (exact >= 0 && all.verb(exact) == verb.verb) item = &all.item(exact);
+    }
     if (verb.pronominal)
         engine.ShowPronominal(verb.verb, item, verb.particle);
     else

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/alike.h"
 #include "engine/engine.h"
 #include "engine/explain.h"
 #include "lexicon/daten.h"
@@ -30,6 +31,8 @@ struct LoadResult {
     // The warnings the load gave (Windows-1252); any of them means the file
     // is damaged, and the first save should keep it (SaveOptions::keepDamaged).
     std::vector<std::string> warnings;
+    // The file differs from what the last save wrote (LoadFindings).
+    bool changedOutside = false;
 };
 
 class Session {
@@ -53,16 +56,23 @@ public:
 
     // --- the verb shown ---
 
-    // What the verb field's text stands for, in the shown list.
+    // What the verb field's text stands for, in the shown list; an entry
+    // the filter hides gives its spelling but no place (entry -1).
     TypedVerb Resolve(std::string_view typed) const;
     // Conjugates `verb` (reflexively when typed as pronominal) with entry
-    // `selected` of the shown list as the selection (-1: none). The
-    // auxiliaries are conjugated at the first show after a load.
+    // `selected` of the shown list as the selection (-1: none). A verb that
+    // is an entry of the full list takes that entry's attributes and
+    // translation whatever is selected. The auxiliaries are conjugated at
+    // the first show after a load.
     void Show(const TypedVerb& verb, int selected);
     // Chooses a mode as its command does; the engine keeps another one
     // when the verb does not allow it.
     void SetMode(Mode mode);
     void LoadIndicatorTexts(const StringTable& strings) { engine_.LoadIndicatorTexts(strings); }
+
+    // «Konjugiert wie …»: the model `verb` follows and the verbs sharing it,
+    // as the rules and the list are now (nothing when no rule conjugates it).
+    std::optional<ConjugationModel> Model(std::string_view verb) const { return ModelOf(lexicon_, verb); }
 
     // --- filtering and reverse lookup ---
 

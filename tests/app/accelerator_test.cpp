@@ -108,8 +108,10 @@ void AcceleratorTest::unique() {
     flexin::test::MainWindowFixture f;
     ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     AboutBox about(f.form.get());
-    const std::initializer_list<QWidget*> forms{f.form.get(), &about, f.windowColours.get(), f.logicalSelection.get(),
-                                                f.verbAttributes.get(), f.ruleEditor.get(), f.sheetDialog.get()};
+    const std::initializer_list<QWidget*> forms{f.form.get(),           &about,
+                                                f.windowColours.get(),  f.logicalSelection.get(),
+                                                f.verbAttributes.get(), f.ruleEditor.get(),
+                                                f.sheetDialog.get(),    f.drill.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     QVERIFY(modules.LoadNewResourceModule(locale == 1031 ? 1036 : 1031));
     modules.ReinitializeForms();

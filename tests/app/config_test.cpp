@@ -39,7 +39,11 @@ struct Load {
     std::filesystem::path fallback = "/fallback";
     void from(Registry& registry) {
         LoadConfiguration(
-            registry, config, [this] { return fallback; }, [this](const QString& m) { messages << m; });
+            registry, config,
+            [this] {
+                return flexin::DataFolder{fallback, {}};
+            },
+            [this](const QString& m) { messages << m; });
     }
 };
 

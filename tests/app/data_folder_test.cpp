@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
@@ -37,6 +38,7 @@ public:
         : answers_(std::move(answers)),
           previous_(platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& box) {
               texts << box.text;
+              requests.push_back(box);
               return answers_.isEmpty() ? int(QMessageBox::Cancel) : answers_.takeFirst();
           })) {}
     ~Boxes() { platform::SetMessageBoxHook(previous_); }
@@ -44,6 +46,7 @@ public:
     Boxes& operator=(const Boxes&) = delete;
     bool done() const { return answers_.isEmpty(); }
     QStringList texts;
+    std::vector<platform::MessageBoxRequest> requests;
 
 private:
     QList<int> answers_;
@@ -104,6 +107,29 @@ QString AfterHover(const MainWindowFixture& f) {
 
 QAction* SaveItem(const MainWindowFixture& f) { return f.form->Action("M_SAVE_VERB"); }
 
+// An edit the list must not lose: «laver» deleted.
+void DeleteLaver(MainWindowFixture& f) {
+    f.typeVerb("laver");
+    f.form->OnDeleteSelectedVerb();
+}
+
+// The fixture list as another writer (flexin-cli resave, a copy) leaves it:
+// «abader» gone, the same length kept where it can be.
+QByteArray OtherVersion(const QByteArray& list) { return QByteArray(list).replace("P abader\r\n", "P abadeq\r\n"); }
+
+void Replace(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The captions of a question's named buttons, in the order given.
+QStringList Captions(const platform::MessageBoxRequest& box) {
+    QStringList captions;
+    for (const platform::NamedButton& b : box.names) captions << b.text;
+    return captions;
+}
+
 }  // namespace
 
 class DataFolderTest : public QObject {
@@ -114,7 +140,13 @@ private Q_SLOTS:
     void missingListBesideItsBackup();
     void noListKeepsTheLayout();
     void secondWindowOffersReadOnlyOrQuit();
+    void listThatDidNotLoadIsNeverSavedOver_data();
+    void listThatDidNotLoadIsNeverSavedOver();
+    void fileChangedSinceReadingIsAskedAbout_data();
+    void fileChangedSinceReadingIsAskedAbout();
+    void lostInstanceLockRefusesTheSave();
     void unwritableFolderIsNoticedAtStart();
+    void homeThatCannotBeWrittenOpensTheBundledList();
     void damagedOriginalIsKeptAtTheFirstSave();
     void newerShippedList_data();
     void newerShippedList();
@@ -180,14 +212,27 @@ void DataFolderTest::secondWindowOffersReadOnlyOrQuit() {
     Folder data;
     const QString question = "Die Verbliste " + data.file() +
                              " ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern "
-                             "nicht möglich)? Nein beendet das Programm.";
+                             "nicht möglich) oder beenden?";
     auto first = std::make_unique<MainWindowFixture>(data.path().constData());
     QVERIFY(!first->form->quitRequested());
+    const QByteArray list = data.read();
     {
         Boxes no({QMessageBox::No});
         MainWindowFixture second(data.path().constData());
         QCOMPARE(no.texts, QStringList{question});
+        // Named buttons, the one that never writes as the default.
+        QCOMPARE(Captions(no.requests[0]), (QStringList{QString::fromUtf8("Schreibgeschützt öffnen"), "Beenden"}));
+        QCOMPARE(no.requests[0].names[0].button, QMessageBox::Yes);
+        QCOMPARE(no.requests[0].defaultButton, QMessageBox::Yes);
         QVERIFY(second.form->quitRequested());
+        // A window that read nothing never saves, even when asked to in code.
+        QCOMPARE(second.rows(), 0);
+        second.form->LexiconModified();
+        QVERIFY(!SaveItem(second)->isEnabled());
+        Boxes refused({QMessageBox::Ok});
+        QVERIFY(!second.form->SaveVerbList());
+        QCOMPARE(refused.texts.size(), 1);
+        QCOMPARE(data.read(), list);
     }
     {
         Boxes yes({QMessageBox::Yes});
@@ -220,6 +265,129 @@ void DataFolderTest::secondWindowOffersReadOnlyOrQuit() {
     QVERIFY(none.texts.isEmpty());
 }
 
+void DataFolderTest::listThatDidNotLoadIsNeverSavedOver_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no verb list") << QByteArray("DXYZ, no verb list") << false << "keine lesbare Verbliste";
+    QTest::newRow("unreadable") << QByteArray("P abader\r\n") << true << "Permission denied";
+}
+
+void DataFolderTest::listThatDidNotLoadIsNeverSavedOver() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, unreadable);
+    QFETCH(QString, reason);
+    Folder data;
+    Replace(data.file(), contents);
+    if (unreadable) QVERIFY(QFile::setPermissions(data.file(), QFileDevice::WriteOwner));
+    const auto restore =
+        qScopeGuard([&] { QFile::setPermissions(data.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+    if (unreadable && QFile(data.file()).open(QIODevice::ReadOnly)) QSKIP("permissions do not stop this user");
+    Boxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+    MainWindowFixture f(data.path().constData());
+    QCOMPARE(f.rows(), 0);
+    const QString note = "Verbliste " + data.file() + " nicht geladen, Speichern nicht möglich: " + reason;
+    QCOMPARE(f.panelText(0), note);
+    QCOMPARE(platform::Hint(SaveItem(f)), note);
+    // A rule added to the empty list would have replaced the file by a few bytes.
+    f.form->LexiconModified();
+    QVERIFY(!SaveItem(f)->isEnabled());
+    const qsizetype shown = boxes.texts.size();
+    QVERIFY(!f.form->SaveVerbList());
+    QCOMPARE(boxes.texts.size(), shown + 1);
+    QVERIFY(boxes.texts.last().contains(note));
+    QVERIFY(QFile::setPermissions(data.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(data.read(), contents);
+}
+
+void DataFolderTest::fileChangedSinceReadingIsAskedAbout_data() {
+    // The answers to the question and to a second one; what the data file
+    // then holds: the other version or this window's list.
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("oursSaved");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("cancel") << QList<int>{QMessageBox::Cancel} << false << 9;
+    QTest::newRow("overwrite, the other kept") << QList<int>{QMessageBox::Apply, QMessageBox::Ok} << true << 9;
+    QTest::newRow("reload") << QList<int>{QMessageBox::Reset, QMessageBox::Yes} << false << 10;
+    QTest::newRow("reload, then not") << QList<int>{QMessageBox::Reset, QMessageBox::Cancel} << false << 9;
+    QTest::newRow("save as") << QList<int>{QMessageBox::Save} << false << 9;
+}
+
+void DataFolderTest::fileChangedSinceReadingIsAskedAbout() {
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, oursSaved);
+    QFETCH(int, rowsAfter);
+    Folder data, elsewhere(false);
+    MainWindowFixture f(data.path().constData());
+    DeleteLaver(f);
+    QCOMPARE(f.rows(), 9);
+    // flexin-cli resave or a copy replaces the file meanwhile.
+    const QByteArray other = OtherVersion(data.read());
+    Replace(data.file(), other);
+    const bool saveAs = answers.first() == QMessageBox::Save;
+    if (saveAs) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->selectFile(elsewhere.file());
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    }
+    Boxes boxes(answers);
+    const bool saved = f.form->SaveVerbList();
+    QVERIFY(boxes.done());
+    QCOMPARE(boxes.texts.value(0), "Die Verbliste " + data.file() +
+                                       QString::fromUtf8(" wurde seit dem Laden außerhalb dieses Fensters geändert. "
+                                                         "Neu laden verwirft die Änderungen dieses Fensters; "
+                                                         "Überschreiben bewahrt die andere Fassung als eigene Datei."));
+    QCOMPARE(Captions(boxes.requests[0]),
+             (QStringList{"Neu laden", QString::fromUtf8("Speichern unter…"), QString::fromUtf8("Überschreiben"), ""}));
+    QCOMPARE(saved, oursSaved || saveAs);
+    QCOMPARE(f.rows(), rowsAfter);
+    const QStringList kept = QDir(data.root).entryList({"flexin.dat.other-*"});
+    QCOMPARE(kept.size(), oursSaved ? 1 : 0);
+    if (oursSaved) {
+        QVERIFY(!data.read().contains("laver"));
+        QCOMPARE(data.read(kept[0].toUtf8().constData()), other);
+        QCOMPARE(boxes.texts.value(1), "Verbliste gespeichert. Die andere Fassung bleibt als " +
+                                           data.file(kept[0].toUtf8().constData()) + " erhalten.");
+    } else {
+        QCOMPARE(data.read(), other);
+    }
+    if (saveAs) QVERIFY(!elsewhere.read().contains("laver") && elsewhere.read().contains("abader"));
+    // What was saved or reloaded is what the next save compares with.
+    if (oursSaved || rowsAfter == 10) {
+        DeleteLaver(f);
+        Boxes none({});
+        QVERIFY(f.form->SaveVerbList());
+        QVERIFY(none.texts.isEmpty());
+    }
+}
+
+void DataFolderTest::lostInstanceLockRefusesTheSave() {
+    Folder data;
+    auto first = std::make_unique<MainWindowFixture>(data.path().constData());
+    // The folder removed and made again: its lock file is gone, so a second
+    // window opens it writable without a question.
+    QVERIFY(QFile::remove(data.file("flexin.dat.lock")));
+    Boxes none({});
+    MainWindowFixture second(data.path().constData());
+    QVERIFY(none.texts.isEmpty());
+    DeleteLaver(*first);
+    const QByteArray list = data.read();
+    Boxes refused({QMessageBox::Ok});
+    QVERIFY(!first->form->SaveVerbList());
+    QCOMPARE(refused.texts,
+             QStringList{
+                 QString::fromUtf8("Die Verbliste kann nicht gespeichert werden: Dieses Fenster hält die Sperre ") +
+                 data.file("flexin.dat.lock") +
+                 QString::fromUtf8(" nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.")});
+    QCOMPARE(data.read(), list);
+    // The window that holds the lock now saves.
+    DeleteLaver(second);
+    QVERIFY(second.form->SaveVerbList());
+}
+
 void DataFolderTest::unwritableFolderIsNoticedAtStart() {
     Folder data;
     const QString path = data.dir.path();
@@ -248,6 +416,34 @@ void DataFolderTest::unwritableFolderIsNoticedAtStart() {
     f.typeVerb("laver");
     f.form->OnDeleteSelectedVerb();
     QVERIFY(!SaveItem(f)->isEnabled());
+}
+
+void DataFolderTest::homeThatCannotBeWrittenOpensTheBundledList() {
+    // No per-user copy can be made: its folder would lie inside a file.
+    QTemporaryDir root;
+    QFile blocker(root.filePath("home"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", root.filePath("home").toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", saved); });
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    Folder empty(false);
+    Boxes none({});
+    MainWindowFixture f(empty.path().constData());
+    QVERIFY(none.texts.isEmpty());
+    QVERIFY(f.rows() > 1000);
+    // The reason first: the status bar shows the beginning.
+    const QRegularExpression note(
+        QString::fromUtf8("^Mitgelieferte Verbliste schreibgeschützt geöffnet \\(.+\\), keine eigene Kopie in ") +
+        QRegularExpression::escape(user) + QString::fromUtf8(" möglich$"));
+    QVERIFY2(note.match(f.panelText(0)).hasMatch(), qPrintable(f.panelText(0)));
+    QCOMPARE(platform::Hint(SaveItem(f)), f.panelText(0));
+    f.form->LexiconModified();
+    QVERIFY(!SaveItem(f)->isEnabled());
+    // The stand-in is not stored: a later start with a home tries the copy again.
+    QVERIFY(!QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QMX"), QStringLiteral("Flexin"))
+                 .contains(QStringLiteral("Directory")));
 }
 
 void DataFolderTest::damagedOriginalIsKeptAtTheFirstSave() {

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void logicalSelection();
     void translationEditingWalksTheList();
     void translationConfirmedWithEnterSurvivesSwitchingOff();
+    void pronominalSensesAreEditedAsStored();
     void addRenameDeleteWhileFilteredReachTheSavedFile();
     void attributeDialogAsksAboutUnsavedChanges();
     void passiveBoxSurvivesSaving();
@@ -215,6 +216,35 @@ void EditorsTest::translationConfirmedWithEnterSurvivesSwitchingOff() {
     QVERIFY(field->isReadOnly());
     QCOMPARE(f.form->lexicon().verbliste.wort(5).translation, std::optional<std::string>("tanzen"));
     QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
+}
+
+// Shown reflexively the pronominal senses come first; editing must start
+// from, and store, the text as the list holds it.
+void EditorsTest::pronominalSensesAreEditedAsStored() {
+    MainWindowFixture f;
+    QLineEdit* field = f.translation();
+    const auto stored = [&f] {
+        for (const auto& item : f.form->lexicon().verbliste.items())
+            if (item.verb == "laver") return item.wort.translation;
+        return std::optional<std::string>();
+    };
+    f.typeVerb("laver");
+    f.form->Action("M_TRANSLATE")->trigger();
+    field->selectAll();
+    field->insert("waschen; reflexiv: sich waschen");
+    QTest::keyClick(field, Qt::Key_Return);
+    f.form->Action("M_TRANSLATE")->trigger();
+    QCOMPARE(stored(), std::optional<std::string>("waschen; reflexiv: sich waschen"));
+    f.typeVerb("aimer");
+    f.typeVerb("laver");
+    f.form->OnModeCommand(flexin::Mode::Reflexive);
+    QCOMPARE(field->text(), QString("sich waschen; nicht reflexiv: waschen"));
+
+    f.form->Action("M_TRANSLATE")->trigger();
+    QCOMPARE(field->text(), QString("waschen; reflexiv: sich waschen"));
+    QTest::keyClick(field, Qt::Key_Return);
+    f.form->Action("M_TRANSLATE")->trigger();
+    QCOMPARE(stored(), std::optional<std::string>("waschen; reflexiv: sich waschen"));
 }
 
 void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "config/configuration.h"
 #include "platform/statusbar.h"
 #include "platform/verblist.h"
 
@@ -44,11 +45,19 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
                            [this] { return ruleEditor.get(); });
     sheetDialog = std::make_unique<SheetDialog>(form.get());
     form->SetSheetDialog([this] { return sheetDialog.get(); });
+    drill = std::make_unique<DrillDialog>(
+        strings,
+        DrillDialog::Sources{form->lexicon(), form->verbListView(),
+                             config::PathFromQt(progressFolder.filePath(QStringLiteral("drill-progress.sqlite"))),
+                             std::filesystem::path(FLEXIN_COMMON_VERBS), [this] { return today; }},
+        form.get());
+    form->SetDrillDialog([this] { return drill.get(); });
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
 }
 
 MainWindowFixture::~MainWindowFixture() {
+    drill.reset();
     sheetDialog.reset();
     ruleEditor.reset();
     verbAttributes.reset();

@@ -5,11 +5,14 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "forms/drill_dialog.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
@@ -69,6 +72,11 @@ struct MainWindowFixture {
     std::unique_ptr<VerbAttributesDialog> verbAttributes;
     std::unique_ptr<RuleEditorDialog> ruleEditor;
     std::unique_ptr<SheetDialog> sheetDialog;
+    // The drill keeps its progress in a folder of this fixture's own, on a
+    // day the test sets: never the user's.
+    QTemporaryDir progressFolder;
+    std::int64_t today = 20000;
+    std::unique_ptr<DrillDialog> drill;
 };
 
 }  // namespace flexin::test

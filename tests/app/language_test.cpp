@@ -32,6 +32,7 @@
 #include "config/session_restart.h"
 #include "fixture.h"
 #include "forms/about_box.h"
+#include "forms/data_messages.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/rule_editor_dialog.h"
 #include "forms/start_screen.h"
@@ -128,25 +129,28 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::addColumn<QStringList>("questionButtons");  // Qt's own: Yes, No, Cancel
     QTest::newRow("French") << 1036
                             << QStringList{"&Quitter", "Français", "Version :", "Annuler", "Afrique",
-                                           "Appliquer la sélection", "&Suivant", "Fermer"}
+                                           "Appliquer la sélection", "&Suivant", "Fermer", "&Démarrer",
+                                           "Première conjugaison du verbe"}
                             << "Conjugaison avec avoir" << "flexinfr.hlp"
                             << "Attention : le motif de verbe ne suit pas les règles d'écriture des motifs"
                             << QStringList{"&Oui", "&Non", "Annuler"};
     QTest::newRow("English") << 1033
                              << QStringList{"E&xit", "French", "Version:", "Cancel", "Africa", "Apply selection",
-                                            "&Next", "Close"}
+                                            "&Next", "Close", "&Start", "The verb's first conjugation"}
                              << "Conjugation with avoir" << "flexinen.hlp"
                              << "Warning: the verb pattern does not follow the rules for patterns"
                              << QStringList{"&Yes", "&No", "Cancel"};
     QTest::newRow("Portuguese") << 1046
                                 << QStringList{"&Sair", "Francês", "Versão:", "Cancelar", "África", "Aplicar seleção",
-                                               "&Próximo", "Fechar"}
+                                               "&Próximo", "Fechar", "&Iniciar",
+                                               "Primeira conjugação do verbo"}
                                 << "Conjugação com avoir" << "flexinpt.hlp"
                                 << "Atenção: o padrão de verbo não segue as regras de escrita de padrões"
                                 << QStringList{"&Sim", "&Não", "Cancelar"};
     QTest::newRow("German") << 1031
                             << QStringList{"&Ende", "Französische", "Version:", "Abbrechen", "Afrika",
-                                           "Auswahl nehmen", "&Nächstes", "Ende"}
+                                           "Auswahl nehmen", "&Nächstes", "Ende", "Abfrage s&tarten",
+                                           "Erste Konjugationsart des Verbs"}
                             << "Konjugation mit avoir" << "flexinde.hlp"
                             << "Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe"
                             << QStringList{"&Ja", "&Nein", "Abbrechen"};
@@ -165,7 +169,7 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     AboutBox about(f.form.get());
     for (QWidget* form : std::initializer_list<QWidget*>{&start, f.form.get(), &about, f.windowColours.get(),
                                                          f.logicalSelection.get(), f.verbAttributes.get(),
-                                                         f.ruleEditor.get()})
+                                                         f.ruleEditor.get(), f.drill.get()})
         modules.AdoptForm(form);
     QAction* ende = f.form->Action("M_ENDE");
     ende->setCheckable(true);
@@ -187,7 +191,9 @@ void LanguageTest::everyModuleSwitchesTheForms() {
                             Find<QListWidget>(*f.logicalSelection, "SelAnd")->item(6)->text(),
                             Find<QPushButton>(*f.logicalSelection, "Auswahl")->text(),
                             Find<QPushButton>(*f.verbAttributes, "Next")->text(),
-                            Find<QPushButton>(*f.ruleEditor, "EndButton")->text()};
+                            Find<QPushButton>(*f.ruleEditor, "EndButton")->text(),
+                            Find<QPushButton>(*f.drill, "StartButton")->text(),
+                            Find<QComboBox>(*f.drill, "ModeBox")->itemText(0)};
     QCOMPARE(shown, samples);
     QCOMPARE(f.logicalSelection->Masks().selAndMask, std::uint16_t{0x0100});
     QCOMPARE(platform::ToQt(f.strings.Get(65506)), avoirMode);
@@ -233,9 +239,15 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
     ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     StartScreen start;
     AboutBox about(f.form.get());
-    const std::initializer_list<QWidget*> forms{&start, f.form.get(), &about, f.windowColours.get(),
-                                                f.logicalSelection.get(), f.verbAttributes.get(), f.ruleEditor.get(),
-                                                f.sheetDialog.get()};
+    const std::initializer_list<QWidget*> forms{&start,
+                                                f.form.get(),
+                                                &about,
+                                                f.windowColours.get(),
+                                                f.logicalSelection.get(),
+                                                f.verbAttributes.get(),
+                                                f.ruleEditor.get(),
+                                                f.sheetDialog.get(),
+                                                f.drill.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     const auto texts = modules.DesignTexts();
     QSet<QString> contexts;
@@ -261,6 +273,11 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
         for (const auto& t : texts) check(t.context, t.key, t.source);
         for (std::size_t i = 0; i < stringCount; ++i)
             check(QLatin1String(kStringsContext), QLatin1String(builtin[i].name), QString::fromUtf8(builtin[i].text));
+        for (const char* message : data_messages::kAll)
+            check(QStringLiteral("TMainForm"), QString(), QString::fromUtf8(message));
+        // The texts the drill makes while it runs.
+        for (const QString& message : DrillDialog::MessageSources())
+            check(QStringLiteral("TVerbabfrage"), QString(), message);
         QVERIFY2(missing.isEmpty(), qPrintable(QLatin1String(module) + u':' + u' ' + missing.join(u',')));
         // The core holds every text in Windows-1252: a character it lacks
         // (U+202F, typographic quotes beyond it) would not survive.

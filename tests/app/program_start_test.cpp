@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSettings>
@@ -141,6 +142,7 @@ private Q_SLOTS:
     void windowsCarryTheProgramsIcon();
     void boundsSurviveSaveAndRestart();
     void maximizedWindowKeepsItsTenseWindowsThroughLoadAndLanguage();
+    void quitAtTheSecondWindowQuestionEndsTheProgram();
 };
 
 void ProgramStartTest::initTestCase() {
@@ -355,6 +357,18 @@ void ProgramStartTest::maximizedWindowKeepsItsTenseWindowsThroughLoadAndLanguage
         for (const auto& c : form.tenseWindows().controls) QVERIFY(c.panel->isVisible());
     }
     QVERIFY(start.messages.isEmpty());
+}
+
+void ProgramStartTest::quitAtTheSecondWindowQuestionEndsTheProgram() {
+    // Another window holds the list; every question is answered with
+    // something other than «Schreibgeschützt öffnen».
+    QLockFile other(flexin::test::FixtureData() + QStringLiteral("/flexin.dat.lock"));
+    QVERIFY(other.tryLock(0));
+    Start start({}, {});
+    QCOMPARE(start.messages.size(), 1);
+    // No window, no message loop: the program ends with success.
+    QCOMPARE(start.app->Run(), 0);
+    QVERIFY(!start.form().isVisible());
 }
 
 QTEST_MAIN(ProgramStartTest)

@@ -1,16 +1,21 @@
 // Start-up: the progress steps in their order, the list-fill step rule,
 // the binding of the tense windows, and where the data file is taken from.
-#include <QDir>
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTemporaryDir>
-#include <QStandardPaths>
-#include <QTest>
 #include <fstream>
+#include <optional>
 
 #include "config/data_directory.h"
 #include "config/help.h"
@@ -18,6 +23,7 @@
 #include "fixture.h"
 #include "lexicon/data_location.h"
 #include "lexicon/loader.h"
+#include "lexicon/stored_settings.h"
 #include "platform/components.h"
 #include "platform/controlbar.h"
 #include "platform/statusbar.h"
@@ -41,6 +47,10 @@ private Q_SLOTS:
     void menuItems();
     void toolBarsAndStatusPanels();
     void dataDirectory();
+    void storedFolderReadWithoutQt_data();
+    void storedFolderReadWithoutQt();
+    void bothFrontEndsTakeTheSameList_data();
+    void bothFrontEndsTakeTheSameList();
     void dataFileWarnings_data();
     void dataFileWarnings();
     void localeStringThatIsNoNumber();
@@ -96,6 +106,96 @@ void StartupTest::dataDirectory() {
     QCoreApplication::setApplicationName(app);
     QCoreApplication::setOrganizationName(org);
     QCOMPARE(flexin::config::PathToQt(flexin::UserDataDirectory()), qt);
+}
+
+void StartupTest::storedFolderReadWithoutQt_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "/home/anne/flexin";
+    QTest::newRow("beyond ASCII") << QString::fromUtf8("/home/anne/Französisch/ß€");
+    QTest::newRow("beyond 16 bits") << QString::fromUtf8("/home/anne/\U0001F600");
+    QTest::newRow("separators and spaces") << " /a b;c,d=e ";
+    QTest::newRow("escapes") << "/x\\y\"z\tw";
+    QTest::newRow("at sign") << "@home/anne";
+}
+
+void StartupTest::storedFolderReadWithoutQt() {
+    // flexin-cli reads the folder from the program's settings file without
+    // Qt: it must read whatever Qt wrote there.
+    QFETCH(QString, folder);
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    {
+        config::Registry registry;
+        QVERIFY(registry.OpenKey(QLatin1String(config::kFlexinKey), true));
+        registry.WriteString(QStringLiteral("Language"), QStringLiteral("1"));
+        registry.WriteString(QStringLiteral("Directory"), folder);
+        registry.CloseKey();
+        QVERIFY(registry.OpenKey(QLatin1String(config::kFlexinKey) + QStringLiteral("\\Window 3"), true));
+        registry.WriteString(QStringLiteral("Directory"), QStringLiteral("/not/this"));
+        registry.CloseKey();
+    }
+    const QString file = settings.filePath(QStringLiteral("QMX/Flexin.conf"));
+    QCOMPARE(config::PathToQt(flexin::StoredDataDirectory(config::PathFromQt(file))), folder);
+}
+
+void StartupTest::bothFrontEndsTakeTheSameList_data() {
+    QTest::addColumn<bool>("cliFirst");
+    QTest::addColumn<bool>("listInWorkingFolder");
+    QTest::newRow("program first, list in the working folder") << false << true;
+    QTest::newRow("program first, none there") << false << false;
+    QTest::newRow("flexin-cli first, list in the working folder") << true << true;
+    QTest::newRow("flexin-cli first, none there") << true << false;
+}
+
+void StartupTest::bothFrontEndsTakeTheSameList() {
+    QFETCH(bool, cliFirst);
+    QFETCH(bool, listInWorkingFolder);
+    QTemporaryDir home, withList, without;
+    QVERIFY(QFile::copy(FLEXIN_APP_TEST_DATA "/flexin.dat", withList.filePath("flexin.dat")));
+    const QString first = listInWorkingFolder ? withList.path() : without.path();
+    // The program's per-user folder under its own names, in a home of the test's.
+    const QString app = QCoreApplication::applicationName(), org = QCoreApplication::organizationName();
+    QCoreApplication::setApplicationName(QStringLiteral("flexin"));
+    QCoreApplication::setOrganizationName(QStringLiteral("flexin"));
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::setApplicationName(app);
+        QCoreApplication::setOrganizationName(org);
+        qputenv("XDG_DATA_HOME", savedData);
+    });
+    std::optional<MainWindowFixture> program;
+    // flexin-cli where, run in `folder` against the settings the program uses.
+    const auto where = [&](const QString& folder) {
+        const QString settings = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                                     QStringLiteral("QMX"), QStringLiteral("Flexin"))
+                                               .fileName())
+                                     .dir()
+                                     .absolutePath();
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QFileInfo(settings).path());
+        cli.setProcessEnvironment(env);
+        cli.setWorkingDirectory(folder);
+        cli.start(QStringLiteral(FLEXIN_CLI), {QStringLiteral("where")});
+        if (!cli.waitForFinished(20000)) return QString();
+        return QFileInfo(QString::fromUtf8(cli.readAllStandardOutput().trimmed())).absolutePath();
+    };
+    const auto shown = [&] {
+        return QFileInfo(config::PathToQt(program->form->dataDirectory()) + "/flexin.dat").absolutePath();
+    };
+    // Before the program's first start there are no settings to read.
+    QString before;
+    if (cliFirst) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath("config"));
+        before = where(first);
+    }
+    program.emplace(first.toUtf8().constData());
+    const QString taken = shown();
+    QCOMPARE(taken, listInWorkingFolder ? withList.path() : home.filePath("data/flexin/flexin"));
+    if (cliFirst) QCOMPARE(before, taken);
+    // From then on from any working folder, as the program itself does.
+    for (const QString& folder : {withList.path(), without.path()}) QCOMPARE(where(folder), taken);
 }
 
 void StartupTest::dataFileWarnings_data() {
@@ -161,7 +261,7 @@ void StartupTest::menuItems_data() {
         QTest::newRow(name) << QString(name) << QString(menu) << QString::fromUtf8(caption) << QString::fromUtf8(hint)
                             << shortcut << help << enabled;
     };
-    row("M_ABFRAGE", "Flexin1", "&Verbabfrage", "Lernfunktion aufrufen", {}, 0, false);
+    row("M_ABFRAGE", "Flexin1", "&Verbabfrage", "Lernfunktion aufrufen", {}, config::kDrillHelp);
     row("Auswahl", "Flexin1", "Auswahl", "Logische Auswahl treffen");
     row("M_COPY_KONJ", "Flexin1", "Konjugation &kopieren", "Alle 22 Zeitfenster als Text in die Zwischenablage kopieren");
     row("M_PRINT", "Flexin1", "&Drucken…", "Die Konjugation als Tabelle drucken", QKeySequence(QKeySequence::Print));

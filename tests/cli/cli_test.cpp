@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/wait.h>
 #endif
 
 #include "cli/command_table.h"
@@ -319,6 +321,20 @@ TEST(Cli, ManPageNamesEveryOptionOfTheUsage) {
     }
 }
 
+// A build without espeak-ng (the Windows cross-build) refuses --ipa before
+// any output; tests/pronunciation checks the output where it is built.
+TEST(Cli, IpaWhereTheBuildHasPronunciation) {
+    const Outcome o = RunCli({"conjugate", "aimer", "--ipa"});
+#if FLEXIN_HAS_PRONUNCIATION
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("\nils aiment\t"), std::string::npos) << o.out;
+#else
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "flexin-cli: pronunciation not available in this build\nTry 'flexin-cli --help'.\n");
+#endif
+}
+
 TEST(Cli, EveryWindowHasItsLineCount) {
     const auto lines = Lines(RunCli({"conjugate", "xyz"}).out);
     // 6 header lines, then per window an empty line, a title and 6, 3 or 1 lines.
@@ -339,12 +355,14 @@ TEST(Cli, Forms) {
     EXPECT_NE(lines[1].find("\tpaie|paye\t"), std::string::npos);
     EXPECT_EQ(lines[2], "zzz" + std::string(48, '\t'));
 
-    // The input is converted whole: a decomposed accent still joins its
-    // letter, and a line that cannot be converted is named by its number.
+    // The input is converted a read at a time: a decomposed accent still
+    // joins its letter, and a line that cannot be converted is named by its
+    // number, after the lines before it are answered.
     EXPECT_EQ(RunCli({"forms"}, "cre\u0301er\n").out.substr(0, 14), "créer\tcréant");
-    const Outcome bad = RunCli({"forms"}, "aimer\r\n\u0301er\n");
+    const Outcome bad = RunCli({"forms"}, "aimer\r\n\u0301er\nchanter\n");
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(Lines(bad.out).size(), 1u);
+    EXPECT_EQ(bad.out.substr(0, 6), "aimer\t");
     EXPECT_NE(bad.err.find("input line 2 "), std::string::npos) << bad.err;
 }
 
@@ -370,6 +388,49 @@ TEST(Cli, Reverse) {
     std::ostringstream out, err;
     EXPECT_EQ(cli::Run({"--data", dir.str(), "reverse"}, in, out, err), 0);
     EXPECT_EQ(out.str(), "\n\n");
+}
+
+// --marks: character ranges per line in JSON (é is one character), brackets
+// in text; the sentence options recompose the lines.
+TEST(Cli, ConjugateMarksAndForms) {
+    const Outcome json = RunCli({"conjugate", "appeler", "--format", "json", "--marks"});
+    EXPECT_EQ(json.status, 0);
+    const auto lines = Lines(json.out);
+    ASSERT_EQ(lines.size(), 1u + 22 + 1);
+    EXPECT_NE(lines[1].find("\"marks\": [[[7, 8]], [[8, 9]], [[8, 9]], [], [], [[9, 10]]]}"), std::string::npos)
+        << lines[1];
+    // The participle window: appelé, appelée, ayant appelé, nothing marked.
+    EXPECT_NE(lines[13].find("\"marks\": [[], [], []]}"), std::string::npos) << lines[13];
+    // je vais, tu vas, il va: the form marked whole, never its pronoun.
+    const std::string aller = RunCli({"conjugate", "aller", "--format", "json", "--marks"}).out;
+    EXPECT_NE(aller.find("\"marks\": [[[3, 7]], [[3, 6]], [[3, 5]], [], [], [[4, 8]]]}"), std::string::npos) << aller;
+
+    const auto text = Lines(RunCli({"conjugate", "appeler", "--marks"}).out);
+    EXPECT_NE(std::ranges::find(text, "j'appel[l]e"), text.end());
+    const auto tsv =
+        Lines(RunCli({"conjugate", "aller", "--format", "tsv", "--form", "negative-question", "--feminine"}).out);
+    ASSERT_EQ(tsv.size(), 22u);
+    // \u00e9 rather than its UTF-8 bytes: the letter after it is no hex digit.
+    EXPECT_EQ(tsv[5],
+              "INDICATIF Pass\u00e9 compos\u00e9\tne suis-je pas all\u00e9e ?\tn'es-tu pas all\u00e9e ?\t"
+              "n'est-elle pas all\u00e9e ?\tne sommes-nous pas all\u00e9es ?\tn'\u00eates-vous pas all\u00e9es ?\t"
+              "ne sont-elles pas all\u00e9es ?");
+    EXPECT_EQ(RunCli({"conjugate", "aimer", "--form", "maybe"}).status, 2);
+}
+
+// list --like: the list's format, the model on standard error.
+TEST(Cli, ListLike) {
+    const Outcome aimer = RunCli({"list", "--like", "aimer"});
+    EXPECT_EQ(aimer.status, 0);
+    EXPECT_EQ(aimer.out, "> aimer\n  laver\n  parler\n");
+    EXPECT_EQ(aimer.err, "flexin-cli: aimer is conjugated like aimer (table 6), 3 verbs\n");
+    // A verb the list lacks is conjugated like the listed ones all the same;
+    // a verb is typed as for conjugate.
+    EXPECT_EQ(RunCli({"list", "--like", "chanter"}).out, "  aimer\n  laver\n  parler\n");
+    EXPECT_EQ(RunCli({"list", "--like", "se laver"}).out, "  aimer\n> laver\n  parler\n");
+    const Outcome none = RunCli({"list", "--like", "xyzzy"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
 }
 
 TEST(Cli, List) {
@@ -624,7 +685,7 @@ TEST(Cli, Errors) {
     const Case usage[] = {
         {{"conjugate", "\xE2\x82\xAC\xE2\x82\xAD"}, ""},  // ₭ has no Windows-1252 byte
         {{"conjugate", "\xFF"}, ""},                      // not UTF-8
-        {{"forms"}, "aimer\n\xE4\xB8\x80\n"},             // rejected before any output
+        {{"forms"}, "\xE4\xB8\x80\naimer\n"},             // rejected at its line, the first
         {{"list", "--or", "0x10000"}, ""},
         {{"list", "--bogus", "1"}, ""},
         {{"conjugate", "aimer", "--mode", "futur"}, ""},
@@ -659,6 +720,157 @@ TEST(Cli, ProgramSpeaksUtf8) {
 #endif
     EXPECT_EQ(out, "\xC3\xAAtre\nf\xC3\xBBmer\t??????\n");  // fûmes: être, or tu of a verb fûmer
 }
+
+// Takes whatever is written and then fails, as a full disk does.
+class FullDevice : public std::streambuf {
+protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+// Every command's output, however it is written, ends in a failed write:
+// exit 1 and the system's reason, never a silent success.
+TEST(Cli, FailedWritesExitOne) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {{"list"}, ""},
+        {{"conjugate", "aimer"}, ""},
+        {{"forms"}, "aimer\nchanter\n"},
+        {{"forms", "--line-buffered"}, "aimer\n"},
+        {{"reverse"}, "aime\n"},
+        {{"reverse", "aime"}, ""},
+        {{"where"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--data", kData});
+        std::istringstream in(c.input);
+        FullDevice full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(cli::Run(args, in, out, err), 1);
+        EXPECT_EQ(err.str(),
+                  "flexin-cli: write error: " + std::make_error_code(std::errc::no_space_on_device).message() + "\n");
+    }
+}
+
+// A control character is refused as a character outside Windows-1252 is:
+// exit 2, naming the argument or the input line.
+TEST(Cli, ControlCharactersAreRefused) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string named;
+    } cases[] = {
+        {{"conjugate", "par\tler"}, "", "VERB holds a control character (0x09)"},
+        {{"reverse", "aime\x7f"}, "", "WORD holds a control character (0x7F)"},
+        {{"list", "--verb", "a\x01"}, "", "--verb holds a control character (0x01)"},
+        {{"forms"}, "aimer\r\nch\ranter\r\n", "input line 2 holds a control character (0x0D)"},
+        {{"reverse"}, "aime\nai\x1bme\n", "input line 2 holds a control character (0x1B)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const Outcome o = RunCli(c.args, c.input);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err.rfind("flexin-cli: " + c.named + "\n", 0), 0u) << o.err;
+        // The lines before the refused one are answered.
+        EXPECT_EQ(Lines(o.out).size(), c.input.empty() ? 0u : c.args[0] == "forms" ? 1u : 2u) << o.out;
+    }
+}
+
+// Hands out one line a read and notes how many answer lines were written
+// by then: someone who waits for each answer before the next line.
+class Conversation : public std::streambuf {
+public:
+    Conversation(std::vector<std::string> lines, const std::ostringstream& answers)
+        : lines_(std::move(lines)), answers_(answers) {}
+    std::vector<std::size_t> answeredBeforeRead;
+
+protected:
+    int_type underflow() override {
+        answeredBeforeRead.push_back(Lines(answers_.str()).size());
+        if (next_ == lines_.size()) return traits_type::eof();
+        std::string& line = lines_[next_++];
+        setg(line.data(), line.data(), line.data() + line.size());
+        return traits_type::to_int_type(line[0]);
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    const std::ostringstream& answers_;
+};
+
+TEST(Cli, EachLineIsAnsweredBeforeTheNextIsRead) {
+    const struct {
+        const char* command;
+        // Answer lines written before each read; reverse ends each word's
+        // candidates with an empty line.
+        std::vector<std::size_t> answered;
+    } cases[] = {
+        {"forms", {0, 1, 2, 3}},
+        {"reverse", {0, 2, 3, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::ostringstream out, err;
+        Conversation talk({"aime\n", "chante\n", "parle\n"}, out);
+        std::istream in(&talk);
+        ASSERT_EQ(cli::Run({"--data", kData, c.command, "--line-buffered"}, in, out, err), 0) << err.str();
+        EXPECT_EQ(talk.answeredBeforeRead, c.answered);
+    }
+}
+
+TEST(Cli, WhereSaysWhenThereIsNoDataFile) {
+    const test::TempDir empty;
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run({"--data", empty.str(), "where"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "flexin-cli: " + (empty / "flexin.dat").string() + " does not exist\n");
+    EXPECT_EQ(RunCli({"where"}).status, 0);
+}
+
+#ifndef _WIN32
+// The program as a shell runs it: output into a full disk or a closed
+// stdout fails with the system's reason; a pipe gets the bytes a file gets,
+// and an answer while the next line has not come yet.
+TEST(Cli, ProgramOutputAsTheShellSeesIt) {
+    const test::TempDir dir;
+    const std::string cli = std::string(FLEXIN_CLI_PATH) + " --data " + kData;
+    std::ofstream(dir / "verbs") << "aimer\nchanter\nxyz\n";
+    const auto sh = [&](const std::string& script) {
+        const int status = std::system(("cd " + dir.str() + " && " + script).c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(sh(cli + " list > /dev/full 2> err"), 1);
+    EXPECT_EQ(test::ReadBytes((dir / "err").string()), "flexin-cli: write error: No space left on device\n");
+    EXPECT_EQ(sh(cli + " forms < verbs > /dev/full 2> err"), 1);
+    EXPECT_EQ(test::ReadBytes((dir / "err").string()), "flexin-cli: write error: No space left on device\n");
+    EXPECT_EQ(sh(cli + " list >&- 2> err"), 1);
+    EXPECT_EQ(test::ReadBytes((dir / "err").string()), "flexin-cli: write error: Bad file descriptor\n");
+
+    ASSERT_EQ(sh(cli + " forms < verbs > file && " + cli + " forms < verbs | cat > piped"), 0);
+    EXPECT_EQ(test::ReadBytes((dir / "piped").string()), test::ReadBytes((dir / "file").string()));
+    EXPECT_EQ(Lines(test::ReadBytes((dir / "file").string())).size(), 3u);
+
+    // The second verb comes only after the first answer: without it at
+    // once, both sides would wait until the timeout.
+    ASSERT_EQ(sh("mkfifo in out"), 0);
+    EXPECT_EQ(sh("(timeout 20 " + cli + " forms < in > out &) && exec 3> in 4< out && echo aimer >&3 && " +
+                 "read -r first <&4 && echo chanter >&3 && exec 3>&- && read -r second <&4 && " +
+                 "test \"${first%%\t*}\" = aimer && test \"${second%%\t*}\" = chanter"),
+              0);
+}
+#endif
 
 }  // namespace
 }  // namespace flexin::cli

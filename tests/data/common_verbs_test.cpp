@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,18 +22,8 @@ const char* const kFewerPersons[] = {
 
 using CommonVerbs = test::ShippedEngine;
 
-std::vector<std::string> CommonVerbList() {
-    std::ifstream in(std::string(FLEXIN_DATA_DIR) + "/common-verbs.txt");
-    std::vector<std::string> verbs;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        for (std::string w; words >> w;) verbs.push_back(w);
-    }
-    return verbs;
-}
-
 TEST_F(CommonVerbs, ShowAllSixPersonsOfThePresent) {
-    const std::vector<std::string> verbs = CommonVerbList();
+    const std::vector<std::string> verbs = test::DataList("common-verbs.txt");
     ASSERT_FALSE(verbs.empty());
     for (const std::string& verb : verbs) {
         if (std::find(std::begin(kFewerPersons), std::end(kFewerPersons), verb) != std::end(kFewerPersons)) continue;

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "lexicon/cp1252.h"
+#include "lexicon/pronominal.h"
 #include "support/shipped_data.h"
 
 namespace flexin::test {
@@ -22,6 +25,17 @@ struct ShownLine {
     const char* expected;
 };
 
+// The words of a list in data/ (UTF-8), comments (#) left out.
+inline std::vector<std::string> DataList(const char* name) {
+    std::ifstream in(std::string(FLEXIN_DATA_DIR) + "/" + name);
+    std::vector<std::string> words;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream items(line.substr(0, line.find('#')));
+        for (std::string w; items >> w;) words.push_back(w);
+    }
+    return words;
+}
+
 class ShippedEngine : public ::testing::Test {
 protected:
     ShippedEngine() : engine_(lexicon_, StringTable()) {
@@ -29,14 +43,24 @@ protected:
         engine_.PrepareAuxiliaries();
     }
 
-    // Shows `verb` (UTF-8) as if selected in the list, in its default mode.
+    // The entry of `verb` (Windows-1252), nullptr when the list lacks it.
+    const Wortarray::Item* Entry(std::string_view verb) const {
+        for (const auto& item : lexicon_.verbliste.items())
+            if (item.verb == verb) return &item;
+        return nullptr;
+    }
+    // Shows `verb` (UTF-8) as if selected in the list, in its default mode;
+    // a pronominal infinitive («se parler», «s'en faire») reflexively.
     void Show(const std::string& verb) {
         const std::string v = *Utf8ToCp1252(verb);
-        const Wortarray::Item* entry = nullptr;
-        for (const auto& item : lexicon_.verbliste.items())
-            if (item.verb == v) entry = &item;
+        const auto pronominal = ParsePronominal(v);
+        const std::string_view infinitive = pronominal ? pronominal->infinitive : std::string_view(v);
+        const Wortarray::Item* entry = Entry(infinitive);
         EXPECT_NE(entry, nullptr) << verb << " is not in the verb list";
-        engine_.ShowVerb(v, entry);
+        if (pronominal)
+            engine_.ShowPronominal(infinitive, entry, pronominal->particle);
+        else
+            engine_.ShowVerb(infinitive, entry);
     }
     // The window's lines, UTF-8, empty ones kept.
     std::vector<std::string> Lines(const char* window) const {

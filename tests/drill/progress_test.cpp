@@ -298,8 +298,11 @@ TEST_F(DrillRunTest, RoundsOfTenThenASummary) {
     EXPECT_EQ(summary.right, 10);
     EXPECT_EQ(summary.due, (std::vector<DueCount>{{today_ + 3, 10}}));
     EXPECT_EQ(summary.unseen, 2);
+    EXPECT_EQ(run.askedInRound(), 10);
+    EXPECT_EQ(run.DueToday(), 0);
 
     run.NextRound();
+    EXPECT_EQ(run.askedInRound(), 0);
     AnswerRight(run);
     ++today_;
     run.Answer("xxxxxxxx");
@@ -313,6 +316,26 @@ TEST_F(DrillRunTest, RoundsOfTenThenASummary) {
     EXPECT_EQ(summary.wrong, 1);
     EXPECT_EQ(summary.due, (std::vector<DueCount>{{today_ + 1, 1}, {today_ - 1 + 3, 11}}));
     EXPECT_EQ(summary.unseen, 0);
+    // Three days on, all but the missed item are due, and that one too.
+    today_ += 2;
+    EXPECT_EQ(run.DueToday(), 12);
+    --today_;
+    EXPECT_EQ(run.DueToday(), 1);
+}
+
+TEST(ProgressStore, InMemoryKeepsAnswersOnlyForItsLife) {
+    test::TempDir dir;
+    const std::filesystem::path current = std::filesystem::current_path();
+    std::filesystem::current_path(dir / "");
+    {
+        ProgressStore store = ProgressStore::InMemory();
+        store.Record(Numbered(1), Outcome::Promote, 100);
+        EXPECT_EQ(store.Find(Numbered(1)), (ItemProgress{2, 103}));
+    }
+    EXPECT_TRUE(ProgressStore::InMemory().Items().empty());
+    // No file was made for it.
+    EXPECT_TRUE(std::filesystem::is_empty(dir / ""));
+    std::filesystem::current_path(current);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(DrillQuestions, PromptsNameWhatIsAsked) {
         {{"passer", Mode::Avoir, "FIpasc", 0}, "je · passer (vorbeigehen) · INDICATIF Passé composé · mit avoir"},
         {{"passer", Mode::Etre, "FIpre", 0}, "je · passer (vorbeigehen) · INDICATIF Présent"},
         {{"venir", {}, "FIpasc", 0}, "je · venir (kommen) · INDICATIF Passé composé"},
-        {{"laver", Mode::Reflexive, "FIpre", 1}, "tu · se laver (waschen) · INDICATIF Présent"},
+        {{"laver", Mode::Reflexive, "FIpre", 1}, "tu · se laver (sich waschen) · INDICATIF Présent"},
         {{"aimer", Mode::Passive, "FIfut", 5}, "ils · être aimé (lieben) · INDICATIF Futur simple"},
         {{"parler", {}, "FIMpre", 2}, "vous · parler (sprechen) · IMPÉRATIF Présent"},
         {{"venir", {}, "FPpas", 1}, "weiblich · venir (kommen) · PARTICIPE Passé"},

@@ -248,6 +248,27 @@ TEST_F(Composition, RuleFlagsHideByTheActiveCompositionInEveryMode) {
         {Mode::Reflexive, kRuleXFoutre, "FSpas", 0, "que je me sois lavé"},
         {Mode::Passive, kRuleXFoutre, "FCpas2", 0, ""},
         {Mode::Passive, kRuleXFoutre, "FCpas1", 0, "j'aurais été lavé"},
+        // A restricted reflexive use leaves the other modes alone.
+        {Mode::Reflexive, kRuleReflexiveImpersonal, "FIpre", 0, ""},
+        {Mode::Reflexive, kRuleReflexiveImpersonal, "FIpasc", 2, "il s'est lavé"},
+        {Mode::Reflexive, kRuleReflexiveImpersonal, "FIpasc", 5, ""},
+        {Mode::Reflexive, kRuleReflexiveImpersonal, "FIMpre", 1, ""},
+        {Mode::Avoir, kRuleReflexiveImpersonal, "FIpre", 0, "je lave"},
+        {Mode::Avoir, kRuleReflexiveImpersonal, "FIMpre", 1, "lavons"},
+        {Mode::Reflexive, kRuleReflexiveDefective, "FIpre", 0, "je me lave"},
+        {Mode::Reflexive, kRuleReflexiveDefective, "FIimp", 5, "ils se lavaient"},
+        {Mode::Reflexive, kRuleReflexiveDefective, "FPpre", 0, "se lavant"},
+        {Mode::Reflexive, kRuleReflexiveDefective, "FINpre", 0, "se laver"},
+        {Mode::Reflexive, kRuleReflexiveDefective, "FIpasc", 0, ""},
+        {Mode::Reflexive, kRuleReflexiveDefective, "FIfut", 0, ""},
+        {Mode::Reflexive, kRuleReflexiveDefective, "FIfutc", 0, ""},
+        {Mode::Reflexive, kRuleReflexiveDefective, "FIMpre", 0, ""},
+        {Mode::Reflexive, kRuleReflexiveDefective, "FPpas", 0, ""},
+        {Mode::Passive, kRuleReflexiveDefective, "FIpasc", 0, "j'ai été lavé"},
+        // No compound tenses, third persons only: il va seoir.
+        {Mode::Avoir, kRuleNoTC | kRuleSp3x, "FIfutc", 0, ""},
+        {Mode::Avoir, kRuleNoTC | kRuleSp3x, "FIfutc", 5, "ils vont laver"},
+        {Mode::Avoir, kRuleNoTC | kRuleSp3x, "FIpasc", 2, ""},
     };
     Show("laver");
     for (const auto& c : cases) {

@@ -2,6 +2,8 @@
 // and from a stream that hands them out a few at a time; whatever was read
 // must also format for saving, and what the saver accepts must load back in
 // full.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <system_error>
 
 #include "lexicon/loader.h"
 #include "lexicon/saver.h"
@@ -43,13 +46,27 @@ private:
     std::size_t next_ = 0;
 };
 
-const std::string& Directory() {
-    static const std::string dir = [] {
-        const auto path = std::filesystem::temp_directory_path() / "flexin-fuzz-load-lexicon";
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return dir;
+// A folder of this process's own: fuzzing with several jobs runs one
+// process each, and a shared file would change under another's load.
+class ProcessFolder {
+public:
+    ProcessFolder()
+        : path_(std::filesystem::temp_directory_path() / ("flexin-fuzz-load-lexicon-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ProcessFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& Directory() {
+    static const ProcessFolder folder;
+    return folder.path();
 }
 
 // What the saver accepts loads back no shorter: every verb, every rule entry.
@@ -84,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     flexin::LoadLexicon(fromMemory, in, feedback, strings);
     Check(fromMemory);
 
-    std::ofstream(Directory() + "/flexin.dat", std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(Directory() / "flexin.dat", std::ios::binary | std::ios::trunc) << bytes;
     flexin::Lexicon fromFile;
     flexin::LoadLexicon(fromFile, Directory(), feedback, strings);
     Check(fromFile);

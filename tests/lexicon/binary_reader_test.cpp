@@ -77,11 +77,13 @@ TEST(BinaryForm, RuleRecords) {
     EXPECT_EQ(l.lexicon.regelliste[0].rule->flags, 0x80010002u);
     EXPECT_EQ(l.lexicon.regelliste[0].rule->tableNumber, -2);
 
-    // End of file inside a record drops it; the rules before stay, no verbs.
+    // End of file inside a record drops it; the rules before stay, no
+    // verbs, which says the file was cut.
     l = LoadBytes("DVRB" + kRule + kRule.substr(0, 10));
     EXPECT_EQ(l.result, 0);
     EXPECT_EQ(l.lexicon.regelliste.size(), 1u);
-    EXPECT_TRUE(l.feedback.warnings.empty());
+    ASSERT_EQ(l.feedback.warnings.size(), 1u);
+    EXPECT_TRUE(l.feedback.warnings[0].starts_with("Auf die Beugungsliste folgt kein Verb"));
 
     // Bare separators stand for empty items.
     l = LoadBytes("DVRB" + kRule.substr(0, 6) + Bytes({0x50, 0x50, 0xA3}) + kRule.substr(7) + Bytes({0}));

@@ -112,6 +112,36 @@ TEST_F(DataLocationTest, AListOutsideTheUsersFolderIsNeverFollowed) {
     EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Updated);
 }
 
+// The rule both front ends follow, from a stored folder down to the
+// bundled list itself when no copy of it can be made.
+TEST_F(DataLocationTest, OneRuleForBothFrontEnds) {
+    const fs::path stored = root / "chosen", blocked = root / "file-not-folder";
+    Write(blocked, "");
+    Write(current / "flexin.dat", "own");
+    const fs::path empty = root / "empty";
+    fs::create_directories(empty);
+    struct Case {
+        const char* what;
+        fs::path stored, current, user;
+        fs::path expected;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"stored folder wins", stored, current, user, stored, false},
+        {"current folder with a list", {}, current, user, current, false},
+        {"per-user copy", {}, empty, user, user, false},
+        // A home that cannot be written: the bundled list, to be read only.
+        {"per-user folder cannot be made", {}, empty, blocked / "flexin", bundled.parent_path(), true},
+        {"no home", {}, empty, {}, bundled.parent_path(), true},
+    };
+    for (const Case& c : cases) {
+        const DataFolder folder = LocateDataFolder(c.stored, c.current, c.user, bundled);
+        EXPECT_EQ(folder.directory, c.expected) << c.what;
+        EXPECT_EQ(bool(folder.copyFailed), c.readOnly) << c.what;
+    }
+    EXPECT_EQ(test::ReadBytes(user / "flexin.dat"), "shipped 1");
+}
+
 TEST(DataPlaces, UserFolderAndBundledList) {
     test::TempDir dir;
     const fs::path root = dir / "";

@@ -124,6 +124,11 @@ Outcome LoadTrickling(const std::string& bytes, std::size_t failAt = std::string
 }
 
 std::string LineEndWarning(int line) { return "Zeilenende falsch in Zeile " + std::to_string(line); }
+std::string CutWarning(int line) {
+    return "Zeile " + std::to_string(line) + " hat kein Zeilenende, die Datei ist abgeschnitten";
+}
+std::string StrayWarning(int line) { return "Steuerzeichen (NUL oder CR) mitten in Zeile " + std::to_string(line); }
+std::string RulesCutWarning(int line) { return "Die Beugungsliste endet vorzeitig in Zeile " + std::to_string(line); }
 
 TEST(OddInput, TextForm) {
     const std::string v1022(1022, 'v'), v1023(1023, 'v'), v1024(1024, 'v');
@@ -132,48 +137,54 @@ TEST(OddInput, TextForm) {
         std::string bytes;
         Outcome outcome;
     } cases[] = {
-        {"empty file", "", {0, {}, {}, {"step 0 0", "step 0 0"}}},
+        {"empty file: cut before its end line", "", {0, {}, {}, {"step 0 0", RulesCutWarning(1), "step 0 0"}}},
         {"only the end line", "0\r\n", {0, {}, {}, {"step 0 0", "step 0 0"}}},
-        {"only the end line, no line end", "0", {0, {}, {}, {"step 0 0", "step 0 0"}}},
+        {"only the end line, no line end", "0", {0, {}, {}, {"step 0 0", CutWarning(1), "step 0 0"}}},
         {"end line with a bare CR: the rest of it is dropped",
          "0\rab\r\ncd\r\n",
-         {0, {"0 cd"}, {}, {"step 0 0", "step 0 1", "step 0 1"}}},
-        {"one empty line: a block cut short", "\r\n", {0, {}, {}, {"step 0 0", "step 0 0"}}},
+         {0, {"0 cd"}, {}, {"step 0 0", StrayWarning(1), "step 0 1", "step 0 1"}}},
+        {"one empty line: a block cut short", "\r\n", {0, {}, {}, {"step 0 0", RulesCutWarning(2), "step 0 0"}}},
         {"verbs without an end line are a block cut short",
          "A aimer\r\nfinir\r\n",
-         {0, {}, {}, {"step 0 0", "step 0 0"}}},
-        {"a block and no end line", Block("a", "*=er"), {0, {}, {"*=er #0 f1"}, {"step 0 0", "step 1 0", "step 1 0"}}},
+         {0, {}, {}, {"step 0 0", RulesCutWarning(3), "step 0 0"}}},
+        {"a block and no end line",
+         Block("a", "*=er"),
+         {0, {}, {"*=er #0 f1"}, {"step 0 0", "step 1 0", RulesCutWarning(12), "step 1 0"}}},
         {"a block and the end line without line end",
          Block("a", "*=er") + "0",
-         {0, {}, {"*=er #0 f1"}, {"step 0 0", "step 1 0", "step 1 0"}}},
+         {0, {}, {"*=er #0 f1"}, {"step 0 0", "step 1 0", CutWarning(12), "step 1 0"}}},
         {"a block whose last line has no line end at the end of the file",
          Block("a", "*=er").substr(0, 25) + "ai",
-         {0, {}, {"*=er #0 f1 42:ai"}, {"step 0 0", "step 1 0"}}},
-        {"a block cut short after its header", "e\r\n", {0, {}, {}, {"step 0 0", "step 0 0"}}},
-        {"a header without CR takes in the pattern line",
+         {0, {}, {"*=er #0 f1 42:ai"}, {"step 0 0", RulesCutWarning(12), "step 1 0"}}},
+        {"a block cut short after its header", "e\r\n", {0, {}, {}, {"step 0 0", RulesCutWarning(2), "step 0 0"}}},
+        {"a header without CR is a broken line end: the rest is lost",
          "a\n*=er\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n",
-         {0, {}, {" #0 f3"}, {"step 0 0", "step 1 0", "step 1 0"}}},
+         {0, {}, {}, {"step 0 0", LineEndWarning(1), "step 0 0", "step 0 0"}}},
         {"NUL in a pattern line ends it",
          Block("a", "*=er\0,*=ir"s) + "0\r\n",
-         {0, {}, {"*=er #0 f1"}, {"step 0 0", "step 1 0", "step 1 0"}}},
+         {0, {}, {"*=er #0 f1"}, {"step 0 0", StrayWarning(2), "step 1 0", "step 1 0"}}},
         {"NUL in a header ends it, also before the end mark",
          "\0"s + "0\r\n" + std::string(20, '\n'),
-         {0, {}, {}, {"step 0 0", LineEndWarning(1), "step 0 0", "step 0 0"}}},
+         {0, {}, {}, {"step 0 0", StrayWarning(1), LineEndWarning(1), "step 0 0", "step 0 0"}}},
         {"CR without LF in a verb line drops the rest of it",
          "0\r\nab\rcd=x\r\nef\r",
-         {0, {"0 ab", "0 ef"}, {}, {"step 0 0", "step 0 1", "step 0 2"}}},
+         {0, {"0 ab", "0 ef"}, {}, {"step 0 0", StrayWarning(2), "step 0 1", CutWarning(3), "step 0 2"}}},
         {"LF alone ends a verb line",
          "0\r\nab\ncd=\n\n",
          {0, {"0 ab", "0 cd=", "0 "}, {}, {"step 0 0", "step 0 1", "step 0 2", "step 0 3", "step 0 3"}}},
         {"NUL in a verb line ends it, translation and all",
          "0\r\nA ab\0=x\r\ncd=y\0z\r\n"s,
-         {0, {"1 ab", "0 cd=y"}, {}, {"step 0 0", "step 0 1", "step 0 2", "step 0 2"}}},
-        {"NUL in the last line, which has no line end", "0\r\nab\0cd=x"s, {0, {"0 ab"}, {}, {"step 0 0", "step 0 1"}}},
+         {0, {"1 ab", "0 cd=y"}, {}, {"step 0 0", StrayWarning(2), "step 0 1", "step 0 2", "step 0 2"}}},
+        {"NUL in the last line, which has no line end",
+         "0\r\nab\0cd=x"s,
+         {0, {"0 ab"}, {}, {"step 0 0", StrayWarning(2), CutWarning(2), "step 0 1"}}},
         {"1023 bytes and LF",
          "0\r\n" + v1023 + "\nx",
-         {0, {"0 " + v1023, "0 x"}, {}, {"step 0 0", "step 0 1", "step 0 2"}}},
+         {0, {"0 " + v1023, "0 x"}, {}, {"step 0 0", "step 0 1", CutWarning(3), "step 0 2"}}},
         {"1024 bytes and LF", "0\r\n" + v1024 + "\nx", {0, {}, {}, {"step 0 0", LineEndWarning(2), "step 0 0"}}},
-        {"1023 bytes at the end of the file", "0\r\n" + v1023, {0, {"0 " + v1023}, {}, {"step 0 0", "step 0 1"}}},
+        {"1023 bytes at the end of the file",
+         "0\r\n" + v1023,
+         {0, {"0 " + v1023}, {}, {"step 0 0", CutWarning(2), "step 0 1"}}},
         {"1024 bytes at the end of the file",
          "0\r\n" + v1024,
          {0, {}, {}, {"step 0 0", LineEndWarning(2), "step 0 0"}}},
@@ -188,7 +199,7 @@ TEST(OddInput, TextForm) {
          {0,
           {"0 aimer", "0 aimer", "0 aimer", "0 x"},
           {"*=er #0 f1"},
-          {"step 0 0", "step 1 0", "step 1 1", "step 1 2", "step 1 3", "step 1 4"}}},
+          {"step 0 0", "step 1 0", "step 1 1", "step 1 2", "step 1 3", CutWarning(16), "step 1 4"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +251,7 @@ TEST(OddInput, Streams) {
          {0,
           {"1 aimer=lieben", "0 finir", "0 x"},
           {"*=er #0 f1"},
-          {"step 0 0", "step 1 0", "step 1 1", "step 1 2", "step 1 3"}}},
+          {"step 0 0", "step 1 0", "step 1 1", "step 1 2", CutWarning(15), "step 1 3"}}},
         {"text, failing in a verb line",
          text,
          verbs + 3,

@@ -40,7 +40,7 @@ TEST(Save, TextLayout) {
         "-3aTX\r\naller,*=er\r\nant,,\xE9\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n,,x\r\n"
         "\r\n*=ir,*=re\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
         "0\r\n"
-        "AEITPMVH1230 aimer=lieben\r\n Abaisser=\r\nV x\r\n";
+        "AESITPMVHNR1230 aimer=lieben\r\n Abaisser=\r\nV x\r\n";
     EXPECT_EQ(FormatLexicon(lexicon), expected);
 }
 
@@ -64,11 +64,11 @@ TEST(Save, RoundTripKeepsTheFixtureByteForByte) {
 
 TEST(Save, WhatTheTextFormCannotHold) {
     Lexicon lexicon;
-    lexicon.verbliste.append("  aimer", Wort{kAttrPassive | kAttrAvoir | notInListBit | 0x0800, std::nullopt});
+    lexicon.verbliste.append("  aimer", Wort{kAttrPassive | kAttrAvoir | notInListBit, std::nullopt});
     lexicon.verbliste.append("Abaisser", Wort{kAttrTransitive, "senken"});
     const Loaded l = SaveAndReload(lexicon);
     EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"aimer", "Abaisser"}));
-    // Passive has a letter; bit 7 and the bits without attribute are lost.
+    // Passive has a letter; bit 7, the reverse lookup's, is lost.
     EXPECT_EQ(l.lexicon.verbliste.wort(0).attributes, kAttrAvoir | kAttrPassive);
     EXPECT_EQ(l.lexicon.verbliste.wort(1), (Wort{kAttrTransitive, "senken"}));
 }
@@ -114,7 +114,8 @@ TEST(Save, KeepsThePreviousFileAsBackup) {
     ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
     EXPECT_EQ(ReadBytes(dir / "flexin.sav"), firstSave + " deux\r\n");
     EXPECT_EQ(ReadBytes(dir / "flexin.dat"), FormatLexicon(lexicon));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / ""), {}), 2);
+    // The list, its backup and the record of what was saved.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / ""), {}), 3);
 }
 
 std::vector<std::string> FileNames(const TempDir& dir) {
@@ -314,7 +315,56 @@ TEST(Save, LeftoversOfAKilledSaveAreRemoved) {
     WriteBytes(dir / "flexin.sav.89abcdef.tmp", "0\r\n old\r\n");
     WriteBytes(dir / "flexin.dat.notes.tmp", "mine");
     ASSERT_TRUE(SaveLexicon(Lexicon{}, dir.str()).ok());
-    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat", "flexin.dat.notes.tmp", "flexin.sav"}));
+    EXPECT_EQ(FileNames(dir),
+              (std::vector<std::string>{"flexin.dat", "flexin.dat.notes.tmp", "flexin.dat.saved", "flexin.sav"}));
+}
+
+// The record of the last save tells a list changed since by other means:
+// a note, never a warning, since an edit by hand is the user's right.
+TEST(Save, RecordTellsOfChangesMadeElsewhere) {
+    TempDir dir;
+    Lexicon lexicon;
+    lexicon.regelliste.push_back(Vgl{"*=er", MakeRule(6, kRuleAvoir, {{0, "é"}})});
+    for (const char* verb : {"aimer", "chanter", "parler"}) lexicon.verbliste.append(verb, Wort{});
+    const auto load = [&] {
+        Loaded out;
+        LoadFindings findings;
+        out.result = LoadLexicon(out.lexicon, dir.str(), out.feedback, StringTable{}, findings);
+        return std::pair{findings.changedOutside, out.feedback.warnings};
+    };
+    EXPECT_FALSE(load().first) << "a missing file has no record";
+    ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
+    const std::string saved = ReadBytes(dir / "flexin.dat");
+    const std::vector<std::string> none;
+    EXPECT_EQ(load(), std::pair(false, none));
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } edits[] = {
+        {"a verb added by hand", saved + " singen\r\n"},
+        {"a letter changed in place", std::string(saved).replace(saved.find("chanter"), 1, "x")},
+        // A sound file the format cannot tell from a shorter list.
+        {"cut at a line end", saved.substr(0, saved.find(" parler"))},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        WriteBytes(dir / "flexin.dat", edit.bytes);
+        EXPECT_EQ(load(), std::pair(true, none));
+    }
+    // Saved again, the record follows; without one nothing is said.
+    ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
+    EXPECT_EQ(load(), std::pair(false, none));
+    WriteBytes(dir / "flexin.dat", saved + " singen\r\n");
+    std::filesystem::remove(dir / "flexin.dat.saved");
+    EXPECT_EQ(load(), std::pair(false, none));
+
+    // Rules without verbs are a cut file, unless the save wrote them so.
+    lexicon.verbliste = Wortarray{};
+    ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
+    EXPECT_EQ(load(), std::pair(false, none));
+    std::filesystem::remove(dir / "flexin.dat.saved");
+    EXPECT_EQ(load().second, std::vector<std::string>{"Auf die Beugungsliste folgt kein Verb (Zeile 13)"});
 }
 
 TEST(Save, DamagedOriginalsAreKeptAndNeverOverwritten) {
@@ -372,7 +422,7 @@ TEST(Save, RestoresTheBackupOfAMissingFile) {
     WriteBytes(dir / "flexin.dat", "0\r\n new\r\n");
     EXPECT_FALSE(RestoreBackup(dir.str()).ok());
     EXPECT_EQ(ReadBytes(dir / "flexin.dat"), "0\r\n new\r\n");
-    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat", "flexin.sav"}));
+    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"flexin.dat", "flexin.dat.saved", "flexin.sav"}));
 }
 
 }  // namespace

@@ -140,19 +140,22 @@ TEST(TextForm, CarriageReturns) {
         std::int16_t tableNumber;
         std::uint32_t flags;
         Slots slots;
+        std::vector<std::string> warnings;
     };
     const Case cases[] = {
-        {"anything after the first CR is dropped",
-         blockOf({"12a\rXjunk\r\n", "*=er\r*=ir,x\r\n", "ant\r,\xE9\r\n"}), {"*=er"}, 12, kRuleAvoir, {{0, "ant"}}},
-        {"a line without CR runs into the next",
-         blockOf({"a\r\n", "*=er\r\n", "ant,\n", "\xE9\r\n", "x\r\n", "y\n", "z\r\n"}), {"*=er"}, 0, kRuleAvoir,
-         {{0, "ant"}, {1, "\xE9"}, {3, "x"}, {9, "yz"}}},
-        {"a bare CR is an empty line", blockOf({"\r\n", "\r\n", "\r\n", "e\r\n"}), {""}, 0, 0, {{3, "e"}}},
+        {"anything after the first CR is dropped, and said once",
+         blockOf({"12a\rXjunk\r\n", "*=er\r*=ir,x\r\n", "ant\r,\xE9\r\n"}),
+         {"*=er"},
+         12,
+         kRuleAvoir,
+         {{0, "ant"}},
+         {"Steuerzeichen (NUL oder CR) mitten in Zeile 1"}},
+        {"a bare CR is an empty line", blockOf({"\r\n", "\r\n", "\r\n", "e\r\n"}), {""}, 0, 0, {{3, "e"}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Loaded l = LoadBytes(c.bytes);
-        EXPECT_TRUE(l.feedback.warnings.empty());
+        EXPECT_EQ(l.feedback.warnings, c.warnings);
         ASSERT_EQ(Patterns(l.lexicon), c.patterns);
         EXPECT_EQ(l.lexicon.regelliste[0].rule->tableNumber, c.tableNumber);
         EXPECT_EQ(l.lexicon.regelliste[0].rule->flags, c.flags);
@@ -160,6 +163,11 @@ TEST(TextForm, CarriageReturns) {
         // The block took exactly eleven lines: the verb section follows.
         EXPECT_EQ(Verbs(l.lexicon), std::vector<std::string>{"aimer"});
     }
+    // A line without CR would run into the next: a broken line end, which
+    // ends the load at its block.
+    const Loaded l = LoadBytes(blockOf({"a\r\n", "*=er\r\n", "ant,\n", "\xE9\r\n"}));
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Zeilenende falsch in Zeile 1"});
+    EXPECT_TRUE(l.lexicon.regelliste.empty());
 }
 
 TEST(AffixText, FillsGroupsInSlotOrder) {
@@ -196,20 +204,32 @@ TEST(Messages, FormattedAsWvsprintfAndCutTo255) {
 }
 
 TEST(TextForm, SectionEnds) {
-    // Any header beginning with "0" ends the rules; everything after is a verb.
-    Loaded l = LoadBytes(Block("a", "*=er") + "07a\r\naller\r\nA aimer");
+    // Any header beginning with "0" ends the rules; everything after is a
+    // verb. The saver writes "0" alone, so more on it is a damaged header.
+    Loaded l = LoadBytes(Block("a", "*=er") + "07a\r\naller\r\nA aimer\r\n");
     EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"*=er"});
     EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"aller", "aimer"}));
     EXPECT_EQ(l.lexicon.verbliste.wort(1).attributes, kAttrAvoir);
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Fehler in der Beugungsliste bei Zeile 12"});
 
     // End of file inside a block: the rules before it stay, no verbs.
     l = LoadBytes(Block("a", "*=er") + "e\r\n*=ir\r\n");
     EXPECT_EQ(l.result, 0);
     EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"*=er"});
-    EXPECT_TRUE(l.feedback.warnings.empty());
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Die Beugungsliste endet vorzeitig in Zeile 14"});
 
-    // A verb line without CR LF at the end of the file still counts.
-    EXPECT_EQ(Verbs(LoadBytes("0\r\nabc\r\nde").lexicon), (std::vector<std::string>{"abc", "de"}));
+    // The rules and their end line, but no verbs: cut at a line end.
+    l = LoadBytes(Block("a", "*=er") + "0\r\n");
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Auf die Beugungsliste folgt kein Verb (Zeile 13)"});
+    // An empty list without rules is what a save of nothing writes.
+    EXPECT_TRUE(LoadBytes("0\r\n").feedback.warnings.empty());
+
+    // A verb line without CR LF at the end of the file still counts, but
+    // the file was cut.
+    l = LoadBytes("0\r\nabc\r\nde");
+    EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"abc", "de"}));
+    EXPECT_EQ(l.feedback.warnings,
+              std::vector<std::string>{"Zeile 3 hat kein Zeilenende, die Datei ist abgeschnitten"});
     EXPECT_TRUE(LoadBytes("").lexicon.regelliste.empty());
 }
 

@@ -142,6 +142,23 @@ TEST_F(SessionTest, RuleEditsAreSeenByConjugationAndLookup) {
     EXPECT_EQ(Found(session.Reverse("aimames"), "aimer"), "absent");
 }
 
+// «Konjugiert wie»: the verbs alike follow every edit of verbs and rules.
+TEST_F(SessionTest, ModelFollowsVerbAndRuleEdits) {
+    EXPECT_EQ(session.Model("aimer")->verbs, V{"aimer"});
+    session.InsertVerb(InsertionIndex(session.visibleList(), "parler"), "parler", {kAttrAvoir, "sprechen"});
+    EXPECT_EQ(session.Model("aimer")->verbs, (V{"aimer", "parler"}));
+    // A rule of its own, with other affixes and another table: parler leaves the model.
+    Daten parler = *session.lexicon().regelliste[RuleOf("aimer")].rule;
+    parler.tableNumber = static_cast<std::int16_t>(parler.tableNumber + 1);
+    parler.slots[kFirstPluralPast] = "ames";
+    const std::size_t added = session.AddRule("parl=er", parler);
+    EXPECT_EQ(session.Model("aimer")->verbs, V{"aimer"});
+    EXPECT_EQ(session.Model("parler")->verbs, V{"parler"});
+    session.DeleteRule(added);
+    session.DeleteVerb(IndexOfVerb(session.visibleList(), "parler"));
+    EXPECT_EQ(session.Model("aimer")->verbs, V{"aimer"});
+}
+
 TEST_F(SessionTest, RuleDeletedLeavesVerbsWithoutRule) {
     session.DeleteRule(RuleOf("finir"));
     ShowTyped("finir");
@@ -198,6 +215,27 @@ TEST_F(SessionTest, ExplainNamesTheWindowsOfTheForm) {
     ASSERT_FALSE(lines.empty());
     for (const FormLine& line : lines) EXPECT_EQ(PersonOf(line.window, line.line), Person::FirstPlural);
     EXPECT_EQ(session.engine().translation(), "beenden");
+}
+
+// A typed entry the filter hides keeps its own attributes and translation,
+// whatever entry the filter leaves selected.
+TEST_F(SessionTest, HiddenEntryKeepsItsAttributes) {
+    session.StoreWort(IndexOfVerb(session.visibleList(), "finir"), {kAttrEtre | kAttrIntransitive, "enden"});
+    const RebuildResult shown = session.Filter({"*er", "", {}, "finir"});
+    ASSERT_EQ(Verbs(session.visibleList()), V{"aimer"});
+    for (const char* typed : {"finir", "Finir", " finir "}) {
+        const TypedVerb verb = session.Resolve(typed);
+        EXPECT_EQ(verb.verb, "finir") << typed;
+        EXPECT_EQ(verb.entry, -1) << typed;
+        session.Show(verb, shown.selected);
+        EXPECT_EQ(session.engine().currentMode(), Mode::Etre) << typed;
+        EXPECT_FALSE(session.engine().commandEnabled(Mode::Avoir)) << typed;
+        EXPECT_EQ(session.engine().translation(), "enden") << typed;
+    }
+    // A verb no entry names takes no attributes from the one selected.
+    session.Show(session.Resolve("parler"), shown.selected);
+    EXPECT_EQ(session.engine().translation(), "");
+    EXPECT_EQ(session.engine().currentMode(), Mode::Avoir);
 }
 
 }  // namespace

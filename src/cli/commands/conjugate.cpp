@@ -1,11 +1,15 @@
 // conjugate VERB: the verb as if typed into the verb field, its header and
 // its 22 tense windows.
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/commands/commands.h"
+#include "cli/line_ipa.h"
 #include "cli/text_io.h"
 #include "engine/conjugation_export.h"
 #include "engine/engine.h"
@@ -25,17 +29,39 @@ Format ParseFormat(const std::string& text) {
     throw UsageError("unknown format: " + text + " (text, json, tsv)");
 }
 
-void PrintLines(std::ostream& out, std::string_view text, int lines) {
-    std::size_t pos = 0;
-    for (int i = 0; i < lines; ++i) {
-        std::size_t end = text.find("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        out << Cp1252ToUtf8(text.substr(std::min(pos, text.size()), end - std::min(pos, end))) << '\n';
-        pos = end + 2;
+SentenceForm ParseSentenceForm(const std::string& text) {
+    if (text == "affirmative") return SentenceForm::Affirmative;
+    if (text == "negative") return SentenceForm::Negative;
+    if (text == "question") return SentenceForm::Question;
+    if (text == "negative-question") return SentenceForm::NegativeQuestion;
+    throw UsageError("unknown form: " + text + " (affirmative, negative, question, negative-question)");
+}
+
+
+// Calls f with each '\n'-ended line of the engine's JSON or TSV output.
+template <class F>
+void ForEachLine(std::string_view text, F&& f) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        f(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
     }
 }
 
-void PrintText(const Engine& engine, std::ostream& out) {
+// The UTF-8 IPA of every line of every window, empty lines kept.
+using WindowsIpa = std::vector<std::vector<std::string>>;
+
+// Of the lines as shown: negated, questioned or feminine when so asked.
+WindowsIpa IpaOfWindows(const Engine& engine, const ExportOptions& options, LineIpa& ipa) {
+    WindowsIpa windows;
+    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+        std::vector<std::string>& lines = windows.emplace_back();
+        for (const std::string& line : ExportedLines(engine, tag, options)) lines.push_back(ipa.Of(line));
+    }
+    return windows;
+}
+
+void PrintText(const Engine& engine, const ExportOptions& options, const WindowsIpa* ipa, std::ostream& out) {
     out << "mode: " << ModeName(engine.currentMode()) << '\n';
     std::string indicators;
     for (int panel = 1; panel <= 8; ++panel) {
@@ -57,8 +83,54 @@ void PrintText(const Engine& engine, std::ostream& out) {
     out << "enabled: " << enabled << '\n';
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         out << '\n' << Cp1252ToUtf8(kTenseWindows[static_cast<std::size_t>(tag)].title) << '\n';
-        PrintLines(out, engine.window(tag).text, kTenseWindows[static_cast<std::size_t>(tag)].lines);
+        const std::vector<std::string> lines = ExportedLines(engine, tag, options);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            out << Cp1252ToUtf8(lines[i]);
+            if (ipa && !(*ipa)[static_cast<std::size_t>(tag)][i].empty())
+                out << '\t' << (*ipa)[static_cast<std::size_t>(tag)][i];
+            out << '\n';
+        }
     }
+}
+
+// The engine's JSON holds one window a line: each gains "ipa" beside "lines".
+std::string WithIpa(std::string_view json, const WindowsIpa& ipa) {
+    std::string out;
+    std::size_t window = 0;
+    ForEachLine(json, [&](std::string_view line) {
+        if (line.starts_with("  {\"title\": ")) {
+            const std::size_t close = line.rfind('}');
+            out += line.substr(0, close);
+            out += ", \"ipa\": [";
+            const char* separator = "";
+            for (const std::string& said : ipa[window]) {
+                out += std::exchange(separator, ", ");
+                out += '"' + said + '"';  // IPA holds no quote, backslash or control character
+            }
+            out += ']';
+            out += line.substr(close);
+            ++window;
+        } else {
+            out += line;
+        }
+        out += '\n';
+    });
+    return out;
+}
+
+// After each window's row a row of its lines' IPA, in the same columns
+// under an empty title.
+std::string WithIpaRows(std::string_view tsv, const WindowsIpa& ipa) {
+    std::string out;
+    std::size_t window = 0;
+    ForEachLine(tsv, [&](std::string_view row) {
+        out += row;
+        out += '\n';
+        for (const std::string& said : ipa[window]) out += '\t' + said;
+        out += '\n';
+        ++window;
+    });
+    return out;
 }
 
 }  // namespace
@@ -89,6 +161,14 @@ int RunConjugate(Invocation& call) {
     if (auto m = args.Option("--mode")) mode = ParseMode(*m);
     Format format = Format::Text;
     if (auto f = args.Option("--format")) format = ParseFormat(*f);
+    std::optional<LineIpa> lineIpa;
+    if (args.Flag("--ipa")) lineIpa.emplace();
+    ExportOptions options;
+    if (auto f = args.Option("--form")) options.shown.form = ParseSentenceForm(*f);
+    options.shown.feminine = args.Flag("--feminine");
+    options.shown.plural = args.Flag("--plural");
+    options.shown.bothGenders = args.Flag("--both-genders");
+    options.marks = args.Flag("--marks");
 
     Session* session = call.Load();
     if (!session) return 1;
@@ -111,12 +191,21 @@ int RunConjugate(Invocation& call) {
     // The windows stay empty, as in the program; the status says it.
     const bool noRule = engine.statusPanel(9).empty();
     if (noRule) err << "flexin-cli: no rule conjugates " << Cp1252ToUtf8(verb.verb) << '\n';
-    if (format == Format::Json)
-        out << Cp1252ToUtf8(ConjugationAsJson(engine, verb.verb, ModeName(engine.currentMode())));
-    else if (format == Format::Tsv)
-        out << Cp1252ToUtf8(ConjugationAsTsv(engine));
-    else
-        PrintText(engine, out);
+    const std::optional<WindowsIpa> ipa =
+        lineIpa ? std::optional<WindowsIpa>(IpaOfWindows(engine, options, *lineIpa)) : std::nullopt;
+    if (format == Format::Json) {
+        const std::string json =
+            Cp1252ToUtf8(ConjugationAsJson(engine, verb.verb, ModeName(engine.currentMode()), options));
+        out << (ipa ? WithIpa(json, *ipa) : json);
+    } else if (format == Format::Tsv) {
+        const std::string tsv = Cp1252ToUtf8(ConjugationAsTsv(engine, options));
+        out << (ipa ? WithIpaRows(tsv, *ipa) : tsv);
+    } else {
+        PrintText(engine, options, ipa ? &*ipa : nullptr, out);
+    }
+    if (lineIpa && lineIpa->foreignLines() > 0)
+        err << "flexin-cli: " << lineIpa->foreignLines()
+            << " lines have no IPA: espeak-ng would read a word of them with another language's voice\n";
     return noRule ? 1 : 0;
 }
 

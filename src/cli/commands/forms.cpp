@@ -16,16 +16,17 @@ int RunForms(Invocation& call) {
     const bool showPattern = call.args().Flag("--pattern");
     const Session* session = call.Load();
     if (!session) return 1;
-    const std::string input = ReadInput(call.in());
     // A batch of its own: the rules compiled for UTF-8 output, the index
     // of rules alone rather than the session's indices for reverse lookup.
     const Vglliste& regelliste = session->lexicon().regelliste;
     const RuleIndex rules(regelliste);
     const CompiledRules compiled(regelliste, CompiledRules::Encoding::kUtf8);
-    BlockOutput output(call.out());
+    Answers output(call.out(), call.args().Flag("--line-buffered"));
     std::string& buffer = output.text();
     Daten table;
-    ForEachLine(input, [&](std::string_view verb, std::size_t) {
+    InputLines input(call.in());
+    while (const auto line = input.Next()) {
+        const std::string_view verb = *line;
         MatchResult match;
         const int e = rules.FirstMatch(regelliste, verb, match);
         const Vgl* entry = e >= 0 ? &regelliste[static_cast<std::size_t>(e)] : nullptr;
@@ -50,9 +51,10 @@ int RunForms(Invocation& call) {
             }
         }
         buffer.push_back('\n');
-        output.LineDone();
-    });
+        output.LineDone(input);
+    }
     output.Flush();
+    input.Finish();
     return 0;
 }
 

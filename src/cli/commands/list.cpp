@@ -1,6 +1,7 @@
 // list: the shown list after the mask, the conjugated word and the
 // attribute masks.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,37 @@ std::uint16_t ParseLetters(const std::string& text, std::string_view option) {
 
 }  // namespace
 
+namespace {
+
+// The verbs conjugated like `typed`, in the list's format, the model on
+// standard error; typed as for conjugate («etre», «se lever»).
+int ListLike(Invocation& call, const std::string& typed) {
+    Session* session = call.Load();
+    if (!session) return 1;
+    const std::string verb = session->Resolve(typed).verb;
+    const std::optional<ConjugationModel> model = session->Model(verb);
+    if (!model) {
+        call.err() << "flexin-cli: no rule conjugates " << Cp1252ToUtf8(verb) << '\n';
+        return 1;
+    }
+    call.err() << "flexin-cli: " << Cp1252ToUtf8(verb) << " is conjugated like " << Cp1252ToUtf8(model->name);
+    if (model->tableNumber != 0) call.err() << " (table " << model->tableNumber << ")";
+    call.err() << ", " << model->verbs.size() << (model->verbs.size() == 1 ? " verb\n" : " verbs\n");
+    std::string text;
+    for (const std::string& v : model->verbs) {
+        text.assign(v == verb ? "> " : "  ");
+        text.append(v);
+        text.push_back('\n');
+        call.out() << Cp1252ToUtf8(text);
+    }
+    return 0;
+}
+
+}  // namespace
+
 int RunList(Invocation& call) {
     const Args& args = call.args();
+    if (auto like = args.Option("--like")) return ListLike(call, ToCore(*like, "--like"));
     const std::string mask = ToCore(args.Option("--mask").value_or(""), "--mask");
     const std::string word = ToCore(args.Option("--word").value_or(""), "--word");
     const std::string verb = ToCore(args.Option("--verb").value_or(""), "--verb");
@@ -82,6 +112,7 @@ int RunList(Invocation& call) {
         text.append(shown.verb(i));
         text.push_back('\n');
         call.out() << Cp1252ToUtf8(text);
+        CheckWritten(call.out());
     }
     return 0;
 }

@@ -52,19 +52,22 @@ int RunReverse(Invocation& call) {
     if (!args.positional.empty()) word = ToCore(args.positional[0], "WORD");
     Session* session = call.Load();
     if (!session) return 1;
-    BlockOutput output(call.out());
     if (word) {
+        BlockOutput output(call.out());
         AppendCandidates(output.text(), *word, session->Reverse(*word), *session, explain);
         output.Flush();
         return 0;
     }
+    Answers output(call.out(), args.Flag("--line-buffered"));
     ReverseLookupScratch scratch;
-    ForEachLine(ReadInput(call.in()), [&](std::string_view each, std::size_t) {
-        AppendCandidates(output.text(), each, session->Reverse(each, scratch), *session, explain);
+    InputLines input(call.in());
+    while (const auto each = input.Next()) {
+        AppendCandidates(output.text(), *each, session->Reverse(*each, scratch), *session, explain);
         output.text() += '\n';
-        output.LineDone();
-    });
+        output.LineDone(input);
+    }
     output.Flush();
+    input.Finish();
     return 0;
 }
 

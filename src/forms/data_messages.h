@@ -1,0 +1,35 @@
+// The main window's texts about its data file, in its translation context
+// (TMainForm): a table, so that language_test finds every one of them in
+// every module.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace flexin::data_messages {
+
+inline constexpr const char* kOpenReadOnlyButton = "Schreibgeschützt öffnen";
+inline constexpr const char* kQuitButton = "Beenden";
+inline constexpr const char* kNotLoaded = "Verbliste %1 nicht geladen, Speichern nicht möglich";
+inline constexpr const char* kUnknownFormat = "keine lesbare Verbliste";
+inline constexpr const char* kChangedOnDisk =
+    "Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen "
+    "dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.";
+inline constexpr const char* kReloadButton = "Neu laden";
+inline constexpr const char* kSaveAsButton = "Speichern unter…";
+inline constexpr const char* kOverwriteButton = "Überschreiben";
+inline constexpr const char* kReloadConfirm =
+    "Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?";
+inline constexpr const char* kOtherVersionKept = "Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.";
+inline constexpr const char* kLockLost =
+    "Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.";
+inline constexpr const char* kBundledReadOnly =
+    "Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich";
+
+inline constexpr const char* kAll[] = {kOpenReadOnlyButton, kQuitButton,       kNotLoaded,    kUnknownFormat,
+                                       kChangedOnDisk,      kReloadButton,     kSaveAsButton, kOverwriteButton,
+                                       kReloadConfirm,      kOtherVersionKept, kLockLost,     kBundledReadOnly};
+
+inline QString Message(const char* german) { return QCoreApplication::translate("TMainForm", german); }
+
+}  // namespace flexin::data_messages

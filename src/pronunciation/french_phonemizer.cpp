@@ -1,0 +1,110 @@
+#include "pronunciation/french_phonemizer.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flexin {
+namespace {
+
+// espeak-ng's state is global, and espeak-ng 1.51 hangs in espeak_Terminate
+// once it has been initialised a second time: it is started once a process.
+std::atomic_flag espeakStarted = ATOMIC_FLAG_INIT;
+
+// Between phoneme names in both spellings, so that the two line up name by name.
+constexpr char kSeparator = '/';
+constexpr int kSeparatorMode = kSeparator << 8;
+
+// espeak-ng's French names of a consonant said only in liaison.
+constexpr std::string_view kLiaisonConsonants[] = {"p2", "t2", "z2"};
+
+// Stress, length and espeak-ng's mark of an unstressed word: not part of a
+// broad transcription of French.
+constexpr std::string_view kDroppedMarks[] = {"\xCB\x88", "\xCB\x8C", "\xCB\x90", "-"};
+
+constexpr std::string_view kTie = "\xE2\x80\xBF";
+
+// Every clause of `text`, phoneme names separated, words by spaces.
+std::string Phonemes(std::string_view text, int mode) {
+    const std::string copy(text);
+    const void* next = copy.c_str();
+    std::string out;
+    while (next) {
+        const char* clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, mode | kSeparatorMode);
+        if (!clause || !*clause) continue;
+        if (!out.empty()) out += ' ';
+        out += clause;
+    }
+    return out;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char at) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(at, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+std::string WithoutMarks(std::string_view name) {
+    std::string out(name);
+    for (std::string_view mark : kDroppedMarks)
+        for (std::size_t at; (at = out.find(mark)) != std::string::npos;) out.erase(at, mark.size());
+    return out;
+}
+
+bool IsLiaison(std::string_view name) {
+    name.remove_prefix(std::min(name.find_first_not_of("',"), name.size()));
+    for (std::string_view liaison : kLiaisonConsonants)
+        if (name == liaison) return true;
+    return false;
+}
+
+}  // namespace
+
+FrenchPhonemizer::FrenchPhonemizer() {
+    if (espeakStarted.test_and_set()) throw std::runtime_error("espeak-ng was already started in this process");
+    // Without DONT_EXIT espeak-ng ends the process when its data is missing.
+    if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) < 0)
+        throw std::runtime_error("espeak-ng cannot start (is espeak-ng-data installed?)");
+    if (espeak_SetVoiceByName("fr") != EE_OK) {
+        espeak_Terminate();
+        throw std::runtime_error("espeak-ng has no French voice");
+    }
+}
+
+FrenchPhonemizer::~FrenchPhonemizer() { espeak_Terminate(); }
+
+PhonemeReading FrenchPhonemizer::Read(std::string_view text) {
+    const std::string ipa = Phonemes(text, espeakPHONEMES_IPA);
+    // A switch of voice shows as "(en)" before the word and "(fr)" after it.
+    if (ipa.find('(') != std::string::npos) return {{}, true};
+    // The IPA names do not tell a liaison consonant from another: espeak-ng's
+    // own names do. Should the two not line up, the IPA goes without ties.
+    const std::string names = Phonemes(text, 0);
+    const std::vector<std::string_view> ipaWords = Split(ipa, ' ');
+    const std::vector<std::string_view> nameWords = Split(names, ' ');
+    PhonemeReading reading;
+    for (std::size_t w = 0; w < ipaWords.size(); ++w) {
+        const std::vector<std::string_view> ipaNames = Split(ipaWords[w], kSeparator);
+        std::vector<std::string_view> ownNames;
+        if (nameWords.size() == ipaWords.size()) ownNames = Split(nameWords[w], kSeparator);
+        bool tied = false;
+        for (std::size_t n = 0; n < ipaNames.size(); ++n) {
+            reading.ipa += WithoutMarks(ipaNames[n]);
+            tied = ownNames.size() == ipaNames.size() && IsLiaison(ownNames[n]);
+            if (tied && n + 1 < ipaNames.size()) reading.ipa += kTie;
+        }
+        if (w + 1 < ipaWords.size()) reading.ipa += tied ? kTie : std::string_view(" ");
+    }
+    return reading;
+}
+
+}  // namespace flexin

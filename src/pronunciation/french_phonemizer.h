@@ -1,0 +1,37 @@
+// French phonemes from libespeak-ng. The library keeps its state in
+// globals, is not thread-safe, and (in Debian's 1.51) hangs when it is
+// ended after a second start: a process makes one FrenchPhonemizer, which
+// one thread uses, and keeps it while it needs pronunciations.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace flexin {
+
+struct PhonemeReading {
+    // Broad IPA (UTF-8): no stress or length marks; a liaison consonant is
+    // tied to what follows with U+203F, in place of a space between words
+    // (ilz‿ɔ̃, vuz‿ɛtz‿ale, paʁlt‿il).
+    std::string ipa;
+    // espeak-ng switched some word to another language's voice (it does so
+    // for words it takes for English); `ipa` is empty then, so that nothing
+    // read by another voice is ever passed on.
+    bool foreignVoice = false;
+};
+
+class FrenchPhonemizer {
+public:
+    // Starts espeak-ng without audio and selects its French voice. Throws
+    // std::runtime_error when espeak-ng or its French voice cannot be had,
+    // or when this process made a FrenchPhonemizer before.
+    FrenchPhonemizer();
+    ~FrenchPhonemizer();
+    FrenchPhonemizer(const FrenchPhonemizer&) = delete;
+    FrenchPhonemizer& operator=(const FrenchPhonemizer&) = delete;
+
+    // `text` is UTF-8, one utterance.
+    PhonemeReading Read(std::string_view text);
+};
+
+}  // namespace flexin

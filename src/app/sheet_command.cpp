@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "config/configuration.h"
 #include "config/data_directory.h"
+#include "config/registry.h"
 #include "forms/sheet_printer.h"
 #include "lexicon/cp1252.h"
 #include "session/session.h"
@@ -76,6 +78,24 @@ SheetArguments Parse(int argc, char* argv[]) {
     return args;
 }
 
+// The folder the program itself takes: the one its settings store, else as
+// at its first start (flexin-cli follows the same rule).
+std::filesystem::path ProgramDataFolder() {
+    QString stored;
+    config::Registry registry;
+    if (registry.OpenKey(QLatin1String(config::kFlexinKey), false)) {
+        try {
+            stored = registry.ReadString(QStringLiteral("Directory"));
+        } catch (const config::RegistryError&) {
+            // A value of another type stores no folder.
+        }
+    }
+    std::error_code ec;
+    return LocateDataFolder(config::PathFromQt(stored), std::filesystem::current_path(ec), config::UserDataFolder(),
+                            config::BundledDataFile())
+        .directory;
+}
+
 }  // namespace
 
 bool AsksForSheet(int argc, char* argv[]) {
@@ -95,15 +115,14 @@ int RunSheetCommand(int argc, char* argv[]) {
     // No window is shown, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // The data folder is found as the program finds it.
+    // The per-user folder is found under the program's names.
     QGuiApplication::setApplicationName(QStringLiteral("flexin"));
     QGuiApplication::setOrganizationName(QStringLiteral("flexin"));
 
     const StringTable strings;
     Session session(strings);
     StderrFeedback feedback;
-    const std::filesystem::path folder =
-        args.data ? std::filesystem::path(*args.data) : config::DataDirectory().directory;
+    const std::filesystem::path folder = args.data ? std::filesystem::path(*args.data) : ProgramDataFolder();
     if (session.Load(folder, feedback, strings).status != 0) {
         std::fprintf(stderr, "flexin: cannot read %s\n", (folder / "flexin.dat").string().c_str());
         return 1;

@@ -4,6 +4,7 @@
 // sheet; and flexin --sheet, which writes them without a display.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
@@ -11,10 +12,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "config/registry.h"
 #include "engine/sheet.h"
 #include "fixture.h"
 #include "forms/sheet_printer.h"
@@ -147,6 +150,8 @@ private Q_SLOTS:
     void chosenInTheDialog();
     void sheetFromTheCommandLine_data();
     void sheetFromTheCommandLine();
+    void sheetFromTheStoredFolder_data();
+    void sheetFromTheStoredFolder();
 };
 
 void SheetTest::oneVerbOnOnePage() {
@@ -348,6 +353,40 @@ void SheetTest::sheetFromTheCommandLine() {
     } else {
         QVERIFY(!QFile::exists(file));
     }
+}
+
+void SheetTest::sheetFromTheStoredFolder_data() {
+    QTest::addColumn<bool>("listThere");
+    QTest::newRow("stored folder with the list") << true;
+    // Not the per-user copy of the bundled list in its place.
+    QTest::newRow("stored folder without a list") << false;
+}
+
+void SheetTest::sheetFromTheStoredFolder() {
+    // Without --data, the folder the program's settings store, as the
+    // program and flexin-cli take it.
+    QFETCH(bool, listThere);
+    const QTemporaryDir home, empty;
+    const QString stored = listThere ? flexin::test::FixtureData() : empty.path();
+    {
+        fx::config::Registry registry(
+            std::make_unique<QSettings>(home.filePath("config/QMX/Flexin.conf"), QSettings::IniFormat));
+        QVERIFY(registry.OpenKey(QLatin1String(fx::config::kFlexinKey), true));
+        registry.WriteString(QStringLiteral("Directory"), stored);
+    }
+    const QString file = home.filePath("out.html");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath("data"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(empty.path());
+    process.start(QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"), {"--sheet", "--verbs", "parler", "--html", file});
+    QVERIFY(process.waitForFinished(30000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), listThere ? 0 : 1);
+    QCOMPARE(QFile::exists(file), listThere);
+    if (!listThere) QVERIFY2(err.contains("flexin: cannot read " + stored + "/flexin.dat"), qPrintable(err));
 }
 
 QTEST_MAIN(SheetTest)

@@ -702,6 +702,16 @@
         <translation>Als &amp;HTML exportieren…</translation>
     </message>
     <message>
+        <source>Konjugationstabellen mehrerer Verben als Arbeitsblatt (PDF oder HTML), auch mit Lücken</source>
+        <comment>M_SHEETS.hint</comment>
+        <translation>Konjugationstabellen mehrerer Verben als Arbeitsblatt (PDF oder HTML), auch mit Lücken</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblätter…</source>
+        <comment>M_SHEETS.caption</comment>
+        <translation>&amp;Arbeitsblätter…</translation>
+    </message>
+    <message>
         <source>Schreibgeschützt öffnen</source>
         <translation>Schreibgeschützt öffnen</translation>
     </message>
@@ -2145,6 +2155,84 @@ Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>TSheetDialog</name>
+    <message>
+        <source>Arbeitsblätter</source>
+        <comment>SheetDialog.caption</comment>
+        <translation>Arbeitsblätter</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verben</translation>
+    </message>
+    <message>
+        <source>Die &amp;angezeigten Verben der Liste</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>Die &amp;angezeigten Verben der Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Diese Verben:</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Diese Verben:</translation>
+    </message>
+    <message>
+        <source>Verben durch Kommas getrennt, etwa: parler, finir, aller</source>
+        <comment>VerbsEdit.hint</comment>
+        <translation>Verben durch Kommas getrennt, etwa: parler, finir, aller</translation>
+    </message>
+    <message>
+        <source>Zeitfenster</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Zeitfenster</translation>
+    </message>
+    <message>
+        <source>A&amp;lle</source>
+        <comment>AllWindows.caption</comment>
+        <translation>A&amp;lle</translation>
+    </message>
+    <message>
+        <source>&amp;Keine</source>
+        <comment>NoWindows.caption</comment>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>Lü&amp;cken statt Formen</source>
+        <comment>Blanks.caption</comment>
+        <translation>Lü&amp;cken statt Formen</translation>
+    </message>
+    <message>
+        <source>Die Formen bleiben leer, die Pronomen stehen</source>
+        <comment>Blanks.hint</comment>
+        <translation>Die Formen bleiben leer, die Pronomen stehen</translation>
+    </message>
+    <message>
+        <source>Lösungs&amp;blatt anhängen</source>
+        <comment>Answers.caption</comment>
+        <translation>Lösungs&amp;blatt anhängen</translation>
+    </message>
+    <message>
+        <source>Nach den Lücken dieselben Tabellen ausgefüllt, auf eigenen Seiten</source>
+        <comment>Answers.hint</comment>
+        <translation>Nach den Lücken dieselben Tabellen ausgefüllt, auf eigenen Seiten</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF…</source>
+        <comment>PdfButton.caption</comment>
+        <translation>Als &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML…</source>
+        <comment>HtmlButton.caption</comment>
+        <translation>Als &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>CancelButton.caption</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>strings</name>
     <message>
         <source>Afrika</source>
@@ -2463,6 +2551,30 @@ Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
         <comment>_ExportFailed</comment>
         <extracomment>65487</extracomment>
         <translation>Die Datei kann nicht geschrieben werden: %s</translation>
+    </message>
+    <message>
+        <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
+        <comment>_SheetUnconjugated</comment>
+        <extracomment>65471</extracomment>
+        <translation>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</translation>
+    </message>
+    <message>
+        <source>Hilfsverb: %s</source>
+        <comment>_SheetAuxiliary</comment>
+        <extracomment>65472</extracomment>
+        <translation>Hilfsverb: %s</translation>
+    </message>
+    <message>
+        <source>Tabelle %s</source>
+        <comment>_SheetTable</comment>
+        <extracomment>65473</extracomment>
+        <translation>Tabelle %s</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <comment>_SheetAnswers</comment>
+        <extracomment>65474</extracomment>
+        <translation>Lösungen</translation>
     </message>
     <message>
         <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>

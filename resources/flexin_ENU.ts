@@ -702,6 +702,16 @@
         <translation>Export as &amp;HTML…</translation>
     </message>
     <message>
+        <source>Konjugationstabellen mehrerer Verben als Arbeitsblatt (PDF oder HTML), auch mit Lücken</source>
+        <comment>M_SHEETS.hint</comment>
+        <translation>Conjugation tables of several verbs as a worksheet (PDF or HTML), also with gaps</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblätter…</source>
+        <comment>M_SHEETS.caption</comment>
+        <translation>&amp;Worksheets…</translation>
+    </message>
+    <message>
         <source>Schreibgeschützt öffnen</source>
         <translation>Open read-only</translation>
     </message>
@@ -2145,6 +2155,84 @@ The quiz goes on without progress; nothing is saved.</translation>
     </message>
 </context>
 <context>
+    <name>TSheetDialog</name>
+    <message>
+        <source>Arbeitsblätter</source>
+        <comment>SheetDialog.caption</comment>
+        <translation>Worksheets</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verbs</translation>
+    </message>
+    <message>
+        <source>Die &amp;angezeigten Verben der Liste</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>&amp;Verbs shown in the list</translation>
+    </message>
+    <message>
+        <source>&amp;Diese Verben:</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;These verbs:</translation>
+    </message>
+    <message>
+        <source>Verben durch Kommas getrennt, etwa: parler, finir, aller</source>
+        <comment>VerbsEdit.hint</comment>
+        <translation>Verbs separated by commas, e.g.: parler, finir, aller</translation>
+    </message>
+    <message>
+        <source>Zeitfenster</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Tense windows</translation>
+    </message>
+    <message>
+        <source>A&amp;lle</source>
+        <comment>AllWindows.caption</comment>
+        <translation>A&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Keine</source>
+        <comment>NoWindows.caption</comment>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>Lü&amp;cken statt Formen</source>
+        <comment>Blanks.caption</comment>
+        <translation>&amp;Gaps instead of forms</translation>
+    </message>
+    <message>
+        <source>Die Formen bleiben leer, die Pronomen stehen</source>
+        <comment>Blanks.hint</comment>
+        <translation>The forms are left empty, the pronouns stay</translation>
+    </message>
+    <message>
+        <source>Lösungs&amp;blatt anhängen</source>
+        <comment>Answers.caption</comment>
+        <translation>Append an &amp;answer sheet</translation>
+    </message>
+    <message>
+        <source>Nach den Lücken dieselben Tabellen ausgefüllt, auf eigenen Seiten</source>
+        <comment>Answers.hint</comment>
+        <translation>After the gaps, the same tables filled in, on pages of their own</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF…</source>
+        <comment>PdfButton.caption</comment>
+        <translation>As &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML…</source>
+        <comment>HtmlButton.caption</comment>
+        <translation>As &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>CancelButton.caption</comment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>strings</name>
     <message>
         <source>Afrika</source>
@@ -2463,6 +2551,30 @@ The quiz goes on without progress; nothing is saved.</translation>
         <comment>_ExportFailed</comment>
         <extracomment>65487</extracomment>
         <translation>The file cannot be written: %s</translation>
+    </message>
+    <message>
+        <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
+        <comment>_SheetUnconjugated</comment>
+        <extracomment>65471</extracomment>
+        <translation>No rule conjugates these verbs; the worksheet leaves them out: %s</translation>
+    </message>
+    <message>
+        <source>Hilfsverb: %s</source>
+        <comment>_SheetAuxiliary</comment>
+        <extracomment>65472</extracomment>
+        <translation>Auxiliary: %s</translation>
+    </message>
+    <message>
+        <source>Tabelle %s</source>
+        <comment>_SheetTable</comment>
+        <extracomment>65473</extracomment>
+        <translation>Table %s</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <comment>_SheetAnswers</comment>
+        <extracomment>65474</extracomment>
+        <translation>Answers</translation>
     </message>
     <message>
         <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>

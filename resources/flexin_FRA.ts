@@ -702,6 +702,16 @@
         <translation>Exporter en &amp;HTML…</translation>
     </message>
     <message>
+        <source>Konjugationstabellen mehrerer Verben als Arbeitsblatt (PDF oder HTML), auch mit Lücken</source>
+        <comment>M_SHEETS.hint</comment>
+        <translation>Tableaux de conjugaison de plusieurs verbes en fiche d&apos;exercices (PDF ou HTML), aussi avec des blancs</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblätter…</source>
+        <comment>M_SHEETS.caption</comment>
+        <translation>&amp;Fiches d&apos;exercices…</translation>
+    </message>
+    <message>
         <source>Schreibgeschützt öffnen</source>
         <translation>Ouvrir en lecture seule</translation>
     </message>
@@ -2145,6 +2155,84 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
     </message>
 </context>
 <context>
+    <name>TSheetDialog</name>
+    <message>
+        <source>Arbeitsblätter</source>
+        <comment>SheetDialog.caption</comment>
+        <translation>Fiches d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verbes</translation>
+    </message>
+    <message>
+        <source>Die &amp;angezeigten Verben der Liste</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>Les verbes &amp;affichés dans la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Diese Verben:</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>Ces &amp;verbes :</translation>
+    </message>
+    <message>
+        <source>Verben durch Kommas getrennt, etwa: parler, finir, aller</source>
+        <comment>VerbsEdit.hint</comment>
+        <translation>Verbes séparés par des virgules, par exemple : parler, finir, aller</translation>
+    </message>
+    <message>
+        <source>Zeitfenster</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Fenêtres des temps</translation>
+    </message>
+    <message>
+        <source>A&amp;lle</source>
+        <comment>AllWindows.caption</comment>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>&amp;Keine</source>
+        <comment>NoWindows.caption</comment>
+        <translation>Aucu&amp;n</translation>
+    </message>
+    <message>
+        <source>Lü&amp;cken statt Formen</source>
+        <comment>Blanks.caption</comment>
+        <translation>&amp;Blancs à la place des formes</translation>
+    </message>
+    <message>
+        <source>Die Formen bleiben leer, die Pronomen stehen</source>
+        <comment>Blanks.hint</comment>
+        <translation>Les formes restent vides, les pronoms restent</translation>
+    </message>
+    <message>
+        <source>Lösungs&amp;blatt anhängen</source>
+        <comment>Answers.caption</comment>
+        <translation>Ajouter un &amp;corrigé</translation>
+    </message>
+    <message>
+        <source>Nach den Lücken dieselben Tabellen ausgefüllt, auf eigenen Seiten</source>
+        <comment>Answers.hint</comment>
+        <translation>Après les blancs, les mêmes tableaux remplis, sur des pages à part</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF…</source>
+        <comment>PdfButton.caption</comment>
+        <translation>En &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML…</source>
+        <comment>HtmlButton.caption</comment>
+        <translation>En &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>CancelButton.caption</comment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>strings</name>
     <message>
         <source>Afrika</source>
@@ -2463,6 +2551,30 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <comment>_ExportFailed</comment>
         <extracomment>65487</extracomment>
         <translation>Impossible d&apos;écrire le fichier : %s</translation>
+    </message>
+    <message>
+        <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
+        <comment>_SheetUnconjugated</comment>
+        <extracomment>65471</extracomment>
+        <translation>Aucune règle ne conjugue ces verbes ; la fiche les omet : %s</translation>
+    </message>
+    <message>
+        <source>Hilfsverb: %s</source>
+        <comment>_SheetAuxiliary</comment>
+        <extracomment>65472</extracomment>
+        <translation>Auxiliaire : %s</translation>
+    </message>
+    <message>
+        <source>Tabelle %s</source>
+        <comment>_SheetTable</comment>
+        <extracomment>65473</extracomment>
+        <translation>Tableau %s</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <comment>_SheetAnswers</comment>
+        <extracomment>65474</extracomment>
+        <translation>Corrigé</translation>
     </message>
     <message>
         <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>

@@ -702,6 +702,16 @@
         <translation>Exportar como &amp;HTML…</translation>
     </message>
     <message>
+        <source>Konjugationstabellen mehrerer Verben als Arbeitsblatt (PDF oder HTML), auch mit Lücken</source>
+        <comment>M_SHEETS.hint</comment>
+        <translation>Tabelas de conjugação de vários verbos como folha de exercícios (PDF ou HTML), também com lacunas</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblätter…</source>
+        <comment>M_SHEETS.caption</comment>
+        <translation>&amp;Folhas de exercícios…</translation>
+    </message>
+    <message>
         <source>Schreibgeschützt öffnen</source>
         <translation>Abrir somente para leitura</translation>
     </message>
@@ -2145,6 +2155,84 @@ O questionário continua sem progresso; nada é salvo.</translation>
     </message>
 </context>
 <context>
+    <name>TSheetDialog</name>
+    <message>
+        <source>Arbeitsblätter</source>
+        <comment>SheetDialog.caption</comment>
+        <translation>Folhas de exercícios</translation>
+    </message>
+    <message>
+        <source>Verben</source>
+        <comment>VerbsGroup.caption</comment>
+        <translation>Verbos</translation>
+    </message>
+    <message>
+        <source>Die &amp;angezeigten Verben der Liste</source>
+        <comment>ShownVerbs.caption</comment>
+        <translation>Os verbos &amp;mostrados na lista</translation>
+    </message>
+    <message>
+        <source>&amp;Diese Verben:</source>
+        <comment>TypedVerbs.caption</comment>
+        <translation>&amp;Estes verbos:</translation>
+    </message>
+    <message>
+        <source>Verben durch Kommas getrennt, etwa: parler, finir, aller</source>
+        <comment>VerbsEdit.hint</comment>
+        <translation>Verbos separados por vírgulas, por exemplo: parler, finir, aller</translation>
+    </message>
+    <message>
+        <source>Zeitfenster</source>
+        <comment>WindowsGroup.caption</comment>
+        <translation>Janelas dos tempos</translation>
+    </message>
+    <message>
+        <source>A&amp;lle</source>
+        <comment>AllWindows.caption</comment>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;Keine</source>
+        <comment>NoWindows.caption</comment>
+        <translation>&amp;Nenhum</translation>
+    </message>
+    <message>
+        <source>Lü&amp;cken statt Formen</source>
+        <comment>Blanks.caption</comment>
+        <translation>&amp;Lacunas em vez das formas</translation>
+    </message>
+    <message>
+        <source>Die Formen bleiben leer, die Pronomen stehen</source>
+        <comment>Blanks.hint</comment>
+        <translation>As formas ficam vazias, os pronomes ficam</translation>
+    </message>
+    <message>
+        <source>Lösungs&amp;blatt anhängen</source>
+        <comment>Answers.caption</comment>
+        <translation>Anexar folha de &amp;respostas</translation>
+    </message>
+    <message>
+        <source>Nach den Lücken dieselben Tabellen ausgefüllt, auf eigenen Seiten</source>
+        <comment>Answers.hint</comment>
+        <translation>Depois das lacunas, as mesmas tabelas preenchidas, em páginas próprias</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF…</source>
+        <comment>PdfButton.caption</comment>
+        <translation>Como &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML…</source>
+        <comment>HtmlButton.caption</comment>
+        <translation>Como &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <comment>CancelButton.caption</comment>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>strings</name>
     <message>
         <source>Afrika</source>
@@ -2463,6 +2551,30 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <comment>_ExportFailed</comment>
         <extracomment>65487</extracomment>
         <translation>Não é possível gravar o arquivo: %s</translation>
+    </message>
+    <message>
+        <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
+        <comment>_SheetUnconjugated</comment>
+        <extracomment>65471</extracomment>
+        <translation>Nenhuma regra conjuga estes verbos; a folha os omite: %s</translation>
+    </message>
+    <message>
+        <source>Hilfsverb: %s</source>
+        <comment>_SheetAuxiliary</comment>
+        <extracomment>65472</extracomment>
+        <translation>Verbo auxiliar: %s</translation>
+    </message>
+    <message>
+        <source>Tabelle %s</source>
+        <comment>_SheetTable</comment>
+        <extracomment>65473</extracomment>
+        <translation>Tabela %s</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <comment>_SheetAnswers</comment>
+        <extracomment>65474</extracomment>
+        <translation>Respostas</translation>
     </message>
     <message>
         <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>

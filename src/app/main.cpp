@@ -6,6 +6,7 @@
 #include <exception>
 #include <string_view>
 
+#include "app/sheet_command.h"
 #include "app/startup.h"
 #include "config/version_info.h"
 #include "lexicon/resource_strings.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
+    if (flexin::AsksForSheet(argc, argv)) return flexin::RunSheetCommand(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("flexin"));
     QApplication::setOrganizationName(QStringLiteral("flexin"));

@@ -70,6 +70,8 @@ Application::Application(StringTable& strings)
         [this, &strings, form] {
             return Built(ruleEditor_, [&] { return std::make_unique<RuleEditorDialog>(strings, form); });
         });
+    mainWindow_->SetSheetDialog(
+        [this, form] { return Built(sheetDialog_, [form] { return std::make_unique<SheetDialog>(form); }); });
     // One path for the dialog and for the editors' renames and deletions.
     const std::filesystem::path progressFile = DefaultProgressFile();
     mainWindow_->SetDrillDialog(
@@ -129,6 +131,7 @@ Application::~Application() {
     helpKey_.reset();
     sessionRestart_.reset();
     drill_.reset();
+    sheetDialog_.reset();
     ruleEditor_.reset();
     verbAttributes_.reset();
     windowColours_.reset();

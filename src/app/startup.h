@@ -12,6 +12,7 @@
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
+#include "forms/sheet_dialog.h"
 #include "forms/start_screen.h"
 #include "forms/verb_attributes_dialog.h"
 #include "forms/window_colours_dialog.h"
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<config::HelpKey> helpKey_;
     std::unique_ptr<VerbAttributesDialog> verbAttributes_;
     std::unique_ptr<RuleEditorDialog> ruleEditor_;
+    std::unique_ptr<SheetDialog> sheetDialog_;
     std::unique_ptr<DrillDialog> drill_;
 };
 

@@ -51,6 +51,8 @@ constexpr OptionSpec kListOptions[] = {
 };
 constexpr OptionSpec kResaveOptions[] = {{"--force", false}};
 constexpr OptionSpec kDrillOptions[] = {{"--mode", true}, {"--strict-accents", false}, {"--format", true}};
+constexpr OptionSpec kSheetOptions[] = {
+    {"--verbs", true}, {"--windows", true}, {"--blank", false}, {"--answers", false}, {"--html", true}};
 
 // The attribute letters' table goes where the list command's part says %LETTERS%.
 constexpr Command kCommands[] = {
@@ -173,6 +175,22 @@ constexpr Command kCommands[] = {
       "another_try", "expected", "answer", "expected_marks", "answer_marks",
       "found_as": [{"window", "person"}]}; marks are [start, end) letter
       ranges where expected and answer differ.
+)"},
+    {"sheet",
+     {kSheetOptions, 0, ""},
+     RunSheet,
+     R"(  sheet --verbs VERB,... [--windows TITLE,...] [--blank] [--answers] [--html FILE]
+      A worksheet as an HTML page (UTF-8), to FILE or standard output: for
+      each verb (resolved as by conjugate, in its first possible mode) a
+      heading with its translation, auxiliary, mode and table number, then
+      its tense windows grouped by mood (indicatif, subjonctif,
+      conditionnel, impératif, infinitif, participe; simple tenses before
+      compound ones). --windows chooses windows by title ("INDICATIF
+      Présent") or name (FIpre), letter case ignored; all 22 without it.
+      --blank leaves the forms empty and keeps the subject pronouns;
+      --answers then adds the filled sheets after them. A verb no rule
+      conjugates exits with status 1 and writes nothing. The desktop
+      program writes the same sheet as PDF: flexin --sheet ... --pdf FILE.
 )"},
     {"check",
      {{}, 0, ""},

@@ -7,50 +7,20 @@
 namespace flexin {
 namespace {
 
-// Calls `f` with each line of window `tag`, hidden and empty ones too.
-template <class F>
-void ForEachLine(const Engine& engine, int tag, F&& f) {
-    std::string_view text = engine.window(tag).text;
-    const int lines = kTenseWindows[static_cast<std::size_t>(tag)].lines;
-    for (int i = 0; i < lines; ++i) {
-        const std::size_t end = text.find("\r\n");
-        f(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 2);
-    }
-}
-
-// The same as `options` write the lines.
+// Calls `f` with each line of window `tag` as `options` write them.
 template <class F>
 void ForEachLine(const Engine& engine, int tag, const ExportOptions& options, F&& f) {
     for (const std::string& line : ExportedLines(engine, tag, options)) f(std::string_view(line));
 }
 
-bool Conjugated(const Engine& engine) {
-    for (int tag = 0; tag < kTenseWindowCount; ++tag)
-        if (!engine.window(tag).text.empty()) return true;
-    return false;
-}
-
 std::string_view Title(int tag) { return kTenseWindows[static_cast<std::size_t>(tag)].title; }
-
-void AppendHtml(std::string& out, std::string_view s) {
-    for (const char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-}
 
 }  // namespace
 
 std::vector<std::string> ExportedLines(const Engine& engine, int tag, const ExportOptions& options) {
     std::vector<std::string> out;
     if (options.shown == ShownOptions{} && !options.marks) {
-        ForEachLine(engine, tag, [&out](std::string_view line) { out.emplace_back(line); });
+        ForEachWindowLine(engine, tag, [&out](std::string_view line) { out.emplace_back(line); });
         return out;
     }
     const std::vector<RecomposedLine> shown = RecomposeWindow(engine, tag, options.shown);
@@ -93,22 +63,6 @@ void AppendJsonString(std::string& out, std::string_view s) {
     out += '"';
 }
 
-std::string ConjugationAsText(const Engine& engine, const ExportOptions& options) {
-    std::string out;
-    if (!Conjugated(engine)) return out;
-    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
-        if (tag > 0) out += '\n';
-        out += Title(tag);
-        out += '\n';
-        ForEachLine(engine, tag, options, [&out](std::string_view line) {
-            if (line.empty()) return;
-            out += line;
-            out += '\n';
-        });
-    }
-    return out;
-}
-
 std::string ConjugationAsTsv(const Engine& engine, const ExportOptions& options) {
     std::string out;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
@@ -146,7 +100,7 @@ std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::
         if (recomposed)
             for (const RecomposedLine& l : shown) line(l.text);
         else
-            ForEachLine(engine, tag, line);
+            ForEachWindowLine(engine, tag, line);
         out += "]";
         if (options.marks) {
             // Windows-1252 holds one character a byte: the byte ranges are
@@ -167,33 +121,6 @@ std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::
         out += "}";
     }
     out += "\n]}\n";
-    return out;
-}
-
-std::string ConjugationAsHtml(const Engine& engine, std::string_view heading) {
-    std::string out =
-        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>";
-    AppendHtml(out, heading);
-    out +=
-        "</title>\n<style>table{border-collapse:collapse}th,td{border:1px solid #888;padding:2px 6px;"
-        "text-align:left;vertical-align:top}</style></head>\n<body>\n<h1>";
-    AppendHtml(out, heading);
-    // The attributes for readers without style sheets (Qt's rich text, mail).
-    out += "</h1>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
-    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
-        out += "<tr><th>";
-        AppendHtml(out, Title(tag));
-        out += "</th><td>";
-        bool first = true;
-        ForEachLine(engine, tag, [&out, &first](std::string_view line) {
-            if (line.empty()) return;
-            if (!first) out += "<br>";
-            first = false;
-            AppendHtml(out, line);
-        });
-        out += "</td></tr>\n";
-    }
-    out += "</table>\n</body></html>\n";
     return out;
 }
 

@@ -1,6 +1,6 @@
 // The 22 tense windows as the engine last composed them, written out for
-// the clipboard, scripts and worksheets. Windows-1252 in and out; lines end
-// in LF.
+// scripts (the clipboard and worksheets take engine/sheet.h's layout).
+// Windows-1252 in and out; lines end in LF.
 #pragma once
 
 #include <string>
@@ -11,6 +11,18 @@
 #include "engine/sentence_forms.h"
 
 namespace flexin {
+
+// Calls `f` with each line of window `tag`, hidden and empty ones too.
+template <class F>
+void ForEachWindowLine(const Engine& engine, int tag, F&& f) {
+    std::string_view text = engine.window(tag).text;
+    const int lines = kTenseWindows[static_cast<std::size_t>(tag)].lines;
+    for (int i = 0; i < lines; ++i) {
+        const std::size_t end = text.find("\r\n");
+        f(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 2);
+    }
+}
 
 // What the windows are written with: recomposed for `shown`
 // (sentence_forms.h), and with `marks` the marked letters (marks.h): in
@@ -23,10 +35,6 @@ struct ExportOptions {
 
 // Window `tag`'s lines (hidden and empty ones too) as `options` write them.
 std::vector<std::string> ExportedLines(const Engine& engine, int tag, const ExportOptions& options);
-
-// Each window: its title, its non-empty lines, an empty line between
-// windows. Empty when nothing is conjugated.
-std::string ConjugationAsText(const Engine& engine, const ExportOptions& options = {});
 
 // One row a window: the title, then every line (empty ones too, so a
 // column is always the same person), TAB-separated.
@@ -41,9 +49,5 @@ std::string ConjugationAsJson(const Engine& engine, std::string_view verb, std::
 
 // `s` as a JSON string, quoted; bytes from 0x80 on as they are.
 void AppendJsonString(std::string& out, std::string_view s);
-
-// A complete HTML page (declared UTF-8, for the caller converts it) with
-// `heading` and a two-column table: title, then the non-empty lines.
-std::string ConjugationAsHtml(const Engine& engine, std::string_view heading);
 
 }  // namespace flexin

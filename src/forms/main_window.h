@@ -26,6 +26,7 @@
 #include "config/configuration.h"
 #include "forms/deferred_file_dialog.h"
 #include "engine/engine.h"
+#include "engine/sheet.h"
 #include "forms/editor_host.h"
 #include "forms/hint_controller.h"
 #include "forms/start_screen.h"
@@ -61,6 +62,8 @@ class ResourceModules;
 class DrillDialog;
 class LogicalSelectionDialog;
 class RuleEditorDialog;
+class SheetDialog;
+struct SheetRequest;
 class VerbAttributesDialog;
 class WindowColoursDialog;
 class LoadFeedback;
@@ -80,6 +83,7 @@ public:
     using DialogSource = std::function<Dialog*()>;
 
     void SetColourDialog(DialogSource<WindowColoursDialog> dialog) { windowColours_ = std::move(dialog); }
+    void SetSheetDialog(DialogSource<SheetDialog> dialog) { sheetDialog_ = std::move(dialog); }
     // The active language module and the help, set once start-up made them.
     void SetResources(config::ResourceModules* modules, config::HelpSystem* help) {
         modules_ = modules;
@@ -144,6 +148,10 @@ public:
     // when the file cannot be written.
     bool ExportHtmlTo(const QString& path);
     bool ExportPdfTo(const QString& path);
+    // A worksheet of several verbs written to `path` (PDF, else HTML); false
+    // after telling the user when the file cannot be written. Verbs no rule
+    // conjugates are left out and named.
+    bool ExportSheetTo(const QString& path, bool pdf, const SheetRequest& request);
     // Sets the component a popup menu was last opened on.
     void SetPopupComponent(QWidget* component) { popupComponent_ = component; }
 
@@ -180,12 +188,14 @@ public:
     void OnRuleOfShownVerb();
     void OnRuleOfTypedVerb();
     void OnSaveVerbList();
-    // The conjugation shown: all 22 windows to the clipboard, the printer,
-    // a PDF or an HTML file.
+    // The conjugation shown as a worksheet (engine/sheet.h): to the
+    // clipboard, the printer (through a preview), a PDF or an HTML file.
     void OnCopyConjugation();
     void OnPrintConjugation();
     void OnExportPdf();
     void OnExportHtml();
+    // Worksheets of several verbs, chosen in the sheet dialog.
+    void OnWorksheets();
 
     // --- what the editors ask of the main window ---
     void LexiconModified() override;
@@ -246,8 +256,11 @@ private:
     void SetStatusNote(const QString& note);
     // Panel 0: a hint, else (empty) the start note.
     void ShowHintOrStartNote(const QString& hint);
-    // The verb and mode shown, as the heading of an export.
-    QString ConjugationHeading() const;
+    // The verb shown as a worksheet of all its windows, forms filled in;
+    // without a verb when nothing is conjugated.
+    Worksheet ShownSheet() const;
+    // `written`, after telling the user when the file at `path` was not.
+    bool ExportWritten(bool written, const QString& path);
     // A save dialog for an export; empty when cancelled.
     QString ExportFileName(const QString& filter, const QString& suffix);
     // Whether a hint may stay with the cursor at this screen point.
@@ -318,6 +331,7 @@ private:
     DialogSource<LogicalSelectionDialog> logicalSelection_;
     DialogSource<VerbAttributesDialog> verbAttributes_;
     DialogSource<RuleEditorDialog> ruleEditor_;
+    DialogSource<SheetDialog> sheetDialog_;
     DialogSource<DrillDialog> drill_;
     std::filesystem::path progressFile_;
 

@@ -1,17 +1,13 @@
 // The conjugation shown, out of the program: the clipboard, the printer,
-// PDF and HTML files. The texts come from the core's writers.
+// PDF and HTML files, all as the core's worksheet of the verb.
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTextDocument>
 
-#include "engine/conjugation_export.h"
 #include "forms/main_window.h"
+#include "forms/sheet_printer.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -19,23 +15,15 @@ namespace flexin {
 
 using platform::ToQt;
 
-namespace {
-
-// Resource strings naming the modes, in the order of kModes.
-constexpr std::array<StringId, 4> kModeStrings = {kAvoirModeString, kEtreModeString, kReflexiveModeString, kPassiveModeString};
-
-}  // namespace
-
-QString MainWindow::ConjugationHeading() const {
-    const auto& verb = session_.engine().verbTable().verb;
-    QString heading = verb ? ToQt(*verb) : QString();
-    for (std::size_t k = 0; k < kModes.size(); ++k)
-        if (kModes[k] == session_.engine().currentMode()) heading += QStringLiteral(" \u2013 ") + Text(kModeStrings[k]);
-    return heading;
+Worksheet MainWindow::ShownSheet() const {
+    Worksheet sheet;
+    // A verb no rule conjugates has nothing to show, not even a heading.
+    if (VerbSheet verb = LayOutVerb(session_.engine()); !verb.moods.empty()) sheet.verbs.push_back(std::move(verb));
+    return sheet;
 }
 
 void MainWindow::OnCopyConjugation() {
-    QGuiApplication::clipboard()->setText(ToQt(ConjugationAsText(session_.engine())));
+    QGuiApplication::clipboard()->setText(ToQt(SheetAsText(ShownSheet(), ActiveSheetLabels(strings_))));
 }
 
 QString MainWindow::ExportFileName(const QString& filter, const QString& suffix) {
@@ -50,36 +38,29 @@ QString MainWindow::ExportFileName(const QString& filter, const QString& suffix)
 }
 
 void MainWindow::OnPrintConjugation() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QTextDocument document;
-    document.setHtml(ToQt(ConjugationAsHtml(session_.engine(), platform::FromQt(ConjugationHeading()))));
-    document.print(&printer);
+    QPrinter printer(QPrinter::HighResolution);
+    UseSheetPage(printer);
+    QPrintPreviewDialog preview(&printer, this);
+    const Worksheet sheet = ShownSheet();
+    const SheetLabels labels = ActiveSheetLabels(strings_);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&](QPrinter* target) { PaintWorksheet(*target, sheet, labels); });
+    preview.exec();
+}
+
+bool MainWindow::ExportWritten(bool written, const QString& path) {
+    if (!written)
+        platform::MessageBox(this, Text(kExportFailedString).replace(QLatin1String("%s"), path), Text(kTitleString),
+                             QMessageBox::Ok, QMessageBox::Warning);
+    return written;
 }
 
 bool MainWindow::ExportPdfTo(const QString& path) {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setTitle(ConjugationHeading());
-    QTextDocument document;
-    document.setHtml(ToQt(ConjugationAsHtml(session_.engine(), platform::FromQt(ConjugationHeading()))));
-    document.print(&writer);
-    // QPdfWriter tells of no failure; the file tells.
-    if (QFile(path).size() > 0) return true;
-    platform::MessageBox(this, Text(kExportFailedString).replace(QLatin1String("%s"), path), Text(kTitleString),
-                         QMessageBox::Ok, QMessageBox::Warning);
-    return false;
+    return ExportWritten(WriteWorksheetPdf(path, ShownSheet(), ActiveSheetLabels(strings_)), path);
 }
 
 bool MainWindow::ExportHtmlTo(const QString& path) {
-    QFile file(path);
-    const QByteArray html = ToQt(ConjugationAsHtml(session_.engine(), platform::FromQt(ConjugationHeading()))).toUtf8();
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(html) == html.size() && file.flush())
-        return true;
-    platform::MessageBox(this, Text(kExportFailedString).replace(QLatin1String("%s"), path), Text(kTitleString),
-                         QMessageBox::Ok, QMessageBox::Warning);
-    return false;
+    return ExportWritten(WriteWorksheetHtml(path, ShownSheet(), ActiveSheetLabels(strings_)), path);
 }
 
 void MainWindow::OnExportPdf() {

@@ -9,6 +9,10 @@ namespace flexin {
 namespace {
 
 constexpr ResourceStringDef kStrings[] = {
+    {kSheetUnconjugatedString, "_SheetUnconjugated", "Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s"},
+    {kSheetAuxiliaryString, "_SheetAuxiliary", "Hilfsverb: %s"},
+    {kSheetTableString, "_SheetTable", "Tabelle %s"},
+    {kSheetAnswersString, "_SheetAnswers", "Lösungen"},
     {kPerson1SString, "_Person1S", "1. Person Singular"},
     {kPerson2SString, "_Person2S", "2. Person Singular"},
     {kPerson3SString, "_Person3S", "3. Person Singular"},

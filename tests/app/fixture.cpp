@@ -43,6 +43,8 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
     ruleEditor = std::make_unique<RuleEditorDialog>(strings, form.get());
     form->SetEditorDialogs([this] { return logicalSelection.get(); }, [this] { return verbAttributes.get(); },
                            [this] { return ruleEditor.get(); });
+    sheetDialog = std::make_unique<SheetDialog>(form.get());
+    form->SetSheetDialog([this] { return sheetDialog.get(); });
     const std::filesystem::path progressFile = this->progressFile();
     drill = std::make_unique<DrillDialog>(
         strings,
@@ -56,6 +58,7 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
 
 MainWindowFixture::~MainWindowFixture() {
     drill.reset();
+    sheetDialog.reset();
     ruleEditor.reset();
     verbAttributes.reset();
     windowColours.reset();

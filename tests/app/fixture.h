@@ -17,6 +17,7 @@
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
+#include "forms/sheet_dialog.h"
 #include "forms/verb_attributes_dialog.h"
 #include "forms/window_colours_dialog.h"
 #include "lexicon/resource_strings.h"
@@ -71,6 +72,7 @@ struct MainWindowFixture {
     std::unique_ptr<WindowColoursDialog> windowColours;
     std::unique_ptr<VerbAttributesDialog> verbAttributes;
     std::unique_ptr<RuleEditorDialog> ruleEditor;
+    std::unique_ptr<SheetDialog> sheetDialog;
     // The drill keeps its progress in a folder of this fixture's own, on a
     // day the test sets: never the user's.
     QTemporaryDir progressFolder;

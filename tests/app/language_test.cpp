@@ -246,6 +246,7 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
                                                 f.logicalSelection.get(),
                                                 f.verbAttributes.get(),
                                                 f.ruleEditor.get(),
+                                                f.sheetDialog.get(),
                                                 f.drill.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     const auto texts = modules.DesignTexts();

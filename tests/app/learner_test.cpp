@@ -157,16 +157,18 @@ void LearnerTest::copyAndExport() {
     f.typeVerb("parler");
     f.form->OnCopyConjugation();
     const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY2(copied.startsWith(QString::fromUtf8("INDICATIF Présent\nje parle\ntu parles\n")), qPrintable(copied));
-    QVERIFY(copied.contains(QString::fromUtf8("\n\nINFINITIF Passé\navoir parlé\n")));
+    QVERIFY2(copied.startsWith(QString::fromUtf8("parler – sprechen\nHilfsverb: avoir · Konjugation mit avoir · Tabelle 6\n\n"
+                                                 "INDICATIF Présent\nje parle\ntu parles\n")),
+             qPrintable(copied));
+    QVERIFY(copied.contains(QString::fromUtf8("\n\nINFINITIF Passé\navoir parlé\n\nPARTICIPE Présent\n")));
 
     const QTemporaryDir dir;
     QVERIFY(f.form->ExportHtmlTo(dir.filePath("parler.html")));
     QFile html(dir.filePath("parler.html"));
     QVERIFY(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());
-    QVERIFY(page.contains(QString::fromUtf8("<h1>parler – Konjugation mit avoir</h1>")));
-    QVERIFY(page.contains(QString::fromUtf8("<tr><th>INDICATIF Présent</th><td>je parle<br>tu parles<br>")));
+    QVERIFY(page.contains(QString::fromUtf8("<h1><span lang=\"fr\">parler</span> – <span lang=\"de\">sprechen</span></h1>")));
+    QVERIFY(page.contains(QString::fromUtf8("<h3>Présent</h3><p>je parle</p><p>tu parles</p>")));
 
     QVERIFY(f.form->ExportPdfTo(dir.filePath("parler.pdf")));
     QFile pdf(dir.filePath("parler.pdf"));
@@ -176,6 +178,11 @@ void LearnerTest::copyAndExport() {
 
     QVERIFY(!f.form->ExportHtmlTo(dir.filePath("missing/folder.html")));
     QCOMPARE(boxes.boxes.size(), std::size_t{1});
+
+    // Nothing conjugated: nothing copied.
+    f.typeVerb("xyz");
+    f.form->OnCopyConjugation();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
 void LearnerTest::tenseWindowsForKeyboardAndScreenReaders() {

@@ -51,14 +51,20 @@ const Language& LanguageOf(int localeId) {
 }
 
 // The logical selection as its first opening builds it, closed again.
-LogicalSelectionDialog* OpenLogicalSelection(MainWindow& form) {
-    QPointer<LogicalSelectionDialog> opened;
+// The dialog `item` opens, closed again.
+template <class Dialog>
+Dialog* OpenDialog(MainWindow& form, const char* item) {
+    QPointer<Dialog> opened;
     QTimer::singleShot(0, [&opened] {
-        opened = qobject_cast<LogicalSelectionDialog*>(QApplication::activeModalWidget());
+        opened = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (opened) opened->reject();
     });
-    form.Action("Auswahl")->trigger();
+    form.Action(item)->trigger();
     return opened;
+}
+
+LogicalSelectionDialog* OpenLogicalSelection(MainWindow& form) {
+    return OpenDialog<LogicalSelectionDialog>(form, "Auswahl");
 }
 
 enum class Settings { Fresh, Kept };
@@ -175,6 +181,9 @@ void ProgramStartTest::storedLanguageAtStart() {
         QCOMPARE(start.app->startScreen().findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Français"));
         QCOMPARE(selection->windowTitle(), QString::fromUtf8("Sélection logique"));
         QCOMPARE(Find<QListWidget>(*selection, "SelOr")->item(6)->text(), QString::fromUtf8("Afrique"));
+        SheetDialog* sheets = OpenDialog<SheetDialog>(start.form(), "M_SHEETS");
+        QVERIFY(sheets);
+        QCOMPARE(sheets->windowTitle(), QString::fromUtf8("Fiches d'exercices"));
     }
 }
 

@@ -239,6 +239,47 @@ TEST(Cli, DrillGrade) {
     }
 }
 
+// A worksheet as HTML: the verbs' sheets in order, blanks before answers,
+// and the usage errors before anything is written.
+TEST(Cli, Sheet) {
+    const Outcome o = RunCli({"sheet", "--verbs", "Parler, aller", "--windows", "indicatif pr\xC3\xA9sent,FSimp",
+                              "--blank", "--answers"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const std::size_t parler = o.out.find("<span lang=\"fr\">parler</span>");
+    const std::size_t aller = o.out.find("<span lang=\"fr\">aller</span>");
+    const std::size_t answers = o.out.find("<h1 class=\"answers\">L\xC3\xB6sungen</h1>");
+    EXPECT_LT(parler, aller);
+    EXPECT_LT(aller, answers);
+    EXPECT_NE(answers, std::string::npos);
+    EXPECT_LT(o.out.find("<p>je <span class=\"blank\"></span></p>"), answers);
+    EXPECT_GT(o.out.find("<p>nous allons</p>"), answers);
+    EXPECT_NE(o.out.find("<h3>Imparfait</h3><p>que je parlasse</p>"), std::string::npos);
+    EXPECT_EQ(o.out.find("<h3>Imparfait</h3>"), o.out.find("<h3>Imparfait</h3><p>que j"));  // blank first
+
+    const test::TempDir dir;
+    const std::string file = (dir / "sheet.html").string();
+    EXPECT_EQ(RunCli({"sheet", "--verbs", "aimer", "--html", file}).status, 0);
+    EXPECT_NE(test::ReadBytes(file).find("<p>j'aime</p>"), std::string::npos);
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } errors[] = {
+        {{"sheet"}, 2, "flexin-cli: sheet needs --verbs\n"},
+        {{"sheet", "--verbs", "aimer", "--windows", "FIxyz"}, 2, "flexin-cli: no tense window FIxyz\n"},
+        {{"sheet", "--verbs", "aimer", "--answers"}, 2, "flexin-cli: --answers needs --blank\n"},
+        {{"sheet", "--verbs", "aimer,xyz"}, 1, "flexin-cli: no rule conjugates xyz\n"},
+    };
+    for (const auto& e : errors) {
+        const Outcome failed = RunCli(e.args);
+        EXPECT_EQ(failed.status, e.status) << e.err;
+        EXPECT_EQ(failed.err.substr(0, e.err.size()), e.err);
+        EXPECT_EQ(failed.out, "") << e.err;
+    }
+}
+
 TEST(Cli, Version) {
     const Outcome o = RunCli({"--version"});
     EXPECT_EQ(o.status, 0);

@@ -117,10 +117,6 @@ TEST_F(Explain, ParticleAfterTheReflexivePronoun) {
 
 TEST_F(Explain, Writers) {
     Show("aimer");
-    const std::string text = Utf8(ConjugationAsText(engine_));
-    EXPECT_EQ(text.rfind("INDICATIF Pr\xC3\xA9sent\nj'aime\ntu aimes\n", 0), 0u) << text;
-    EXPECT_NE(text.find("\n\nINFINITIF Pass\xC3\xA9\navoir aim\xC3\xA9\n"), std::string::npos);
-
     const std::string tsv = Utf8(ConjugationAsTsv(engine_));
     EXPECT_EQ(tsv.substr(0, tsv.find('\n')),
               "INDICATIF Pr\xC3\xA9sent\tj'aime\ttu aimes\til aime\tnous aimons\tvous aimez\tils aiment");
@@ -138,13 +134,8 @@ TEST_F(Explain, Writers) {
               std::string::npos);
     EXPECT_NE(Utf8(ConjugationAsTsv(engine_)).find("\t\t\til pleut\t\t\t\n"), std::string::npos);
 
-    const std::string html = Utf8(ConjugationAsHtml(engine_, "pleuvoir <avoir> & co"));
-    EXPECT_NE(html.find("<h1>pleuvoir &lt;avoir&gt; &amp; co</h1>"), std::string::npos);
-    EXPECT_NE(html.find("<tr><th>INDICATIF Pr\xC3\xA9sent</th><td>il pleut</td></tr>"), std::string::npos);
-
     // Nothing conjugated.
     engine_.ShowVerb("xyz", nullptr);
-    EXPECT_EQ(ConjugationAsText(engine_), "");
     const std::string none = Utf8(ConjugationAsJson(engine_, "xyz", "avoir"));
     EXPECT_EQ(none.rfind("{\"verb\": \"xyz\", \"mode\": \"avoir\", \"windows\": [\n  {\"title\": ", 0), 0u) << none;
 }

@@ -18,6 +18,7 @@ int RunResave(Invocation& call);
 int RunWhere(Invocation& call);
 int RunCheck(Invocation& call);
 int RunDrill(Invocation& call);
+int RunSheet(Invocation& call);
 
 // Shared by the commands that take --mode or name persons (UTF-8).
 Mode ParseMode(const std::string& text);

@@ -150,6 +150,8 @@ constexpr Command kCommands[] = {
       Loads and saves the data file into OUTDIR (created if missing). A data
       file that loads with warnings is damaged: it is not saved unless
       --force is given, and then the original is kept as flexin.dat.damaged.
+      An OUTDIR the desktop program has open is not saved into either,
+      unless --force is given: the program's next save would undo it.
 )"},
     {"where",
      {{}, 0, ""},

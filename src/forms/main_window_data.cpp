@@ -15,6 +15,7 @@
 #include "lexicon/data_location.h"
 #include "lexicon/file_identity.h"
 #include "lexicon/loader.h"
+#include "lexicon/program_lock.h"
 #include "lexicon/saver.h"
 #include "platform/components.h"
 #include "platform/statusbar.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr const char* kDataName = "flexin.dat";
 // Held while a program window works on the folder; saves lock the folder
 // only while they write.
-constexpr const char* kInstanceLockName = "flexin.dat.lock";
 
 std::string Cp1252Path(const std::filesystem::path& path) { return FromQt(config::PathToQt(path)); }
 
@@ -94,7 +94,7 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
     if (CanRestoreBackup(dataDirectory_)) source = SourceOfMissingList();
 
     // Two windows on one folder: the last save would silently win.
-    const std::filesystem::path lockFile = dataDirectory_ / kInstanceLockName;
+    const std::filesystem::path lockFile = dataDirectory_ / kProgramLockName;
     instanceLock_ = std::make_unique<QLockFile>(config::PathToQt(lockFile));
     if (instanceLock_->tryLock(0)) {
         lockIdentity_ = LockIdentity(lockFile);
@@ -158,7 +158,7 @@ void MainWindow::ShowReadOnlyNote() {
 }
 
 bool MainWindow::HoldsInstanceLock() const {
-    return instanceLock_ && LockIdentity(dataDirectory_ / kInstanceLockName) == lockIdentity_;
+    return instanceLock_ && LockIdentity(dataDirectory_ / kProgramLockName) == lockIdentity_;
 }
 
 void MainWindow::ShowSaveFailure(const SaveResult& result, const std::filesystem::path& directory) {
@@ -179,7 +179,7 @@ bool MainWindow::SaveVerbList() {
     // The command is disabled then, but the close question saves too.
     if (!readOnlyNote_.isEmpty()) return refuse(readOnlyNote_);
     if (!HoldsInstanceLock())
-        return refuse(Message(data_messages::kLockLost).arg(config::PathToQt(dataDirectory_ / kInstanceLockName)));
+        return refuse(Message(data_messages::kLockLost).arg(config::PathToQt(dataDirectory_ / kProgramLockName)));
     const std::filesystem::path file = dataDirectory_ / kDataName;
     std::error_code ec;
     std::filesystem::path otherVersion;

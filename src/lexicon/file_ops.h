@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -62,5 +63,10 @@ bool AtomicReplace(const Path& from, const Path& to, std::error_code& error);
 // Flushes the folder's entries (new names) to the disk; on Windows the
 // replace has written its rename through already.
 bool SyncFolder(const Path& folder, std::error_code& error);
+
+// Whether a process with this id runs on this machine now.
+bool ProcessRuns(long pid);
+// This machine's name, as the program's lock file records it.
+std::string HostName();
 
 }  // namespace flexin::fileops

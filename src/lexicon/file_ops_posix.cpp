@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <thread>
 
 #include "lexicon/file_ops.h"
@@ -167,6 +168,17 @@ bool SyncFolder(const Path& folder, std::error_code& error) {
     // Some file systems cannot sync a folder; their renames are as durable as they get.
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
     return CloseKeeping(fd, ok, error);
+}
+
+bool ProcessRuns(long pid) {
+    // EPERM: it runs, as another user.
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+std::string HostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) return {};
+    return name;
 }
 
 }  // namespace flexin::fileops

@@ -129,4 +129,20 @@ bool AtomicReplace(const Path& from, const Path& to, std::error_code& error) {
 // flushed through a handle without administrator rights.
 bool SyncFolder(const Path&, std::error_code&) { return true; }
 
+bool ProcessRuns(long pid) {
+    if (pid <= 0) return false;
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!process) return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool runs = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return runs;
+}
+
+std::string HostName() {
+    char name[256] = {};
+    DWORD size = sizeof name;
+    return ::GetComputerNameExA(ComputerNameDnsHostname, name, &size) ? std::string(name, size) : std::string();
+}
+
 }  // namespace flexin::fileops

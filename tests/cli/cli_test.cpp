@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include "cli/command_table.h"
 #include "lexicon/attributes.h"
+#include "lexicon/file_ops.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -30,6 +34,14 @@ struct Outcome {
     int status;
     std::string out, err;
 };
+
+long CurrentProcess() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return ::getpid();
+#endif
+}
 
 Outcome RunCli(std::vector<std::string> args, const std::string& input = "") {
     args.insert(args.begin(), {"--data", kData});
@@ -572,6 +584,32 @@ TEST(Cli, ResaveKeepsEverything) {
     std::ostringstream out, err;
     ASSERT_EQ(cli::Run({"--data", first.string(), "resave", second.string()}, in, out, err), 0);
     EXPECT_EQ(test::ReadBytes((second / "flexin.dat").string()), saved);
+}
+
+// A folder the desktop program has open is not saved into without --force:
+// its next save would undo this one. A lock its process left behind holds
+// nothing.
+TEST(Cli, ResaveRefusesAFolderTheProgramHolds) {
+    const test::TempDir dir;
+    const auto lock = [&](long pid) {
+        test::WriteBytes(dir / "flexin.dat.lock",
+                         std::to_string(pid) + "\nflexin\n" + fileops::HostName() + "\nmachine\nboot\n");
+    };
+    lock(fileops::ProcessRuns(0x7FFFFFF0) ? 1 : 0x7FFFFFF0);  // no such process
+    EXPECT_EQ(RunCli({"resave", dir.str()}).status, 0);
+    const std::string saved = test::ReadBytes(dir / "flexin.dat");
+
+    lock(CurrentProcess());
+    test::WriteBytes(dir / "flexin.dat", "changed by the program");
+    const Outcome refused = RunCli({"resave", dir.str()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("is open in flexin (process " + std::to_string(CurrentProcess()) + ")"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(test::ReadBytes(dir / "flexin.dat"), "changed by the program");
+
+    EXPECT_EQ(RunCli({"resave", "--force", dir.str()}).status, 0);
+    EXPECT_EQ(test::ReadBytes(dir / "flexin.dat"), saved);
 }
 
 // A file that loads with warnings is not resaved without --force, and then

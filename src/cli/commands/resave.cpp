@@ -7,6 +7,7 @@
 #include "cli/commands/commands.h"
 #include "cli/text_io.h"
 #include "lexicon/cp1252.h"
+#include "lexicon/program_lock.h"
 #include "lexicon/saver.h"
 
 namespace flexin::cli {
@@ -41,6 +42,11 @@ int RunResave(Invocation& call) {
     if (damaged && !call.args().Flag("--force")) {
         err << "flexin-cli: the data file loaded with warnings (see above); not saved. "
                "--force saves what was read, keeping the original as flexin.dat.damaged\n";
+        return 1;
+    }
+    if (const auto holder = ProgramHoldingFolder(dir); holder && !call.args().Flag("--force")) {
+        err << "flexin-cli: " << PathToUtf8(dir) << " is open in " << holder->program << " (process " << holder->pid
+            << "), whose next save would undo this one; not saved. Close it first, or give --force\n";
         return 1;
     }
     std::error_code ec;

@@ -32,12 +32,13 @@ enum HelpContext : int {
     kMaskHelp = 1020,
     kConjugatedWordHelp = 1030,
     kTranslationHelp = 1040,
+    kPronunciationHelp = 1050,
 };
 // Every context, in the order of the help files' contents.
 inline constexpr HelpContext kHelpContexts[] = {
     kFlexinBarHelp, kFlexinMenuHelp, kConjugationMenuHelp, kConfigurationMenuHelp, kModeBarHelp,
     kAvoirModeHelp, kEtreModeHelp,   kReflexiveModeHelp,   kPassiveModeHelp,       kVerbFieldHelp,
-    kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,
+    kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,       kPronunciationHelp,
 };
 
 // Anchors of the sections that are not help contexts.

@@ -9,6 +9,9 @@ namespace flexin {
 namespace {
 
 constexpr ResourceStringDef kStrings[] = {
+    {kNoAudioOutputString, "_NoAudioOutput", "Anhören nicht möglich: kein Audioausgang gefunden"},
+    {kNoFrenchVoiceString, "_NoFrenchVoice", "Keine Aussprache: espeak-ng oder seine französische Stimme fehlt (Paket espeak-ng-data)"},
+    {kNoPronunciationString, "_NoPronunciation", "Keine Aussprache: dieses Flexin ist ohne espeak-ng gebaut"},
     {kPerson1SString, "_Person1S", "1. Person Singular"},
     {kPerson2SString, "_Person2S", "2. Person Singular"},
     {kPerson3SString, "_Person3S", "3. Person Singular"},

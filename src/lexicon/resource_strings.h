@@ -1,4 +1,4 @@
-// The program's numbered resource strings (65478..65535). The built-in
+// The program's numbered resource strings (65475..65535). The built-in
 // texts are German; a loaded language module may replace any of them.
 #pragma once
 
@@ -17,6 +17,9 @@ struct ResourceStringDef {
 
 // The ids of the built-in strings, the numbers the language modules use.
 enum StringId : std::uint16_t {
+    kNoAudioOutputString = 65475,       // _NoAudioOutput
+    kNoFrenchVoiceString = 65476,       // _NoFrenchVoice
+    kNoPronunciationString = 65477,     // _NoPronunciation
     kPerson1SString = 65478,            // _Person1S
     kPerson2SString = 65479,            // _Person2S
     kPerson3SString = 65480,            // _Person3S

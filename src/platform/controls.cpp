@@ -296,6 +296,10 @@ void Memo::paintEvent(QPaintEvent* event) {
     const QFontMetrics fm(font());
     const qsizetype from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
     const int pitch = linePitch(fm);
+    // Shaped, DejaVu Sans puts the tilde of «ɔ̃» under the «ɔ» (Qt 6.4 with
+    // its mark anchors); unshaped, a mark sits where the font draws it.
+    QFont noteFont = font();
+    noteFont.setStyleStrategy(QFont::PreferNoShaping);
     int y = kMemoMargin;
     qsizetype start = 0;
     for (int index = 0; start <= text_.size() && y < height(); ++index) {
@@ -318,7 +322,9 @@ void Memo::paintEvent(QPaintEvent* event) {
             const QColor ground = marked ? palette().color(QPalette::Highlight) : palette().color(QPalette::Base);
             painter.setPen(QColor((2 * ink.red() + ground.red()) / 3, (2 * ink.green() + ground.green()) / 3,
                                   (2 * ink.blue() + ground.blue()) / 3));
+            painter.setFont(noteFont);
             painter.drawText(kMemoMargin, y + fm.height() + fm.ascent(), notes_[index]);
+            painter.setFont(font());
         }
         y += pitch;
         start = end + 1;

@@ -63,6 +63,8 @@ void MainWindow::LoadConfiguration() {
     const bool ipa = c.ipaShown && speechController_->IpaAvailable();
     if (c.ipaShown && !ipa) config::HalveTops(c.windows);
     tenseWindowArea_->SetLayout(c.windows, ipa);
+    // A load during the run may switch the view: its lines follow.
+    tenseWindowArea_->ShowTexts(session_.engine());
 }
 
 void MainWindow::OnSaveConfiguration() {

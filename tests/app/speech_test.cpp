@@ -191,12 +191,18 @@ void SpeechTest::ipaViewIsStoredWithItsPlaces() {
     const QString conf = QSettings(QSettings::NativeFormat, QSettings::UserScope, "QMX", "Flexin").fileName();
     {
         MainWindowFixture f(nullptr, {}, {}, &SharedPronunciation());
+        f.typeVerb("parler");
         f.form->Action("M_IPA")->trigger();
         spread = PanelPlaces(f);
         f.form->Action("M_SAVE_CONF")->trigger();
         QFile file(conf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         stored = file.readAll();
+        // Loaded again after leaving it: the view with its lines and places.
+        f.form->Action("M_IPA")->trigger();
+        f.form->Action("M_LOAD_CONF")->trigger();
+        QVERIFY(!MemoOf(f, FIpre)->lineNotes().isEmpty());
+        QCOMPARE(PanelPlaces(f), spread);
     }
     QVERIFY(stored.contains("ShowIPA=1"));
     // The next start shows the IPA, its windows where they were, not spread twice.

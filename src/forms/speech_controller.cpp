@@ -50,6 +50,9 @@ void SpeechController::BindItems(QAction* speakItem, QMenu* popup, QAction* ipaI
         if (auto* widget = qobject_cast<QWidget*>(owner); widget && widget != popup) widget->removeAction(speakItem_);
     connect(speakItem_, &QAction::triggered, this, &SpeechController::OnSpeakItem);
     connect(ipaItem_, &QAction::triggered, this, &SpeechController::OnIpaItem);
+    // A disabled item gets no status text, only its tool tip: shown, it says why.
+    popup->setToolTipsVisible(true);
+    ipaMenu->setToolTipsVisible(true);
     connect(popup, &QMenu::aboutToShow, this, &SpeechController::ShowAvailability);
     connect(ipaMenu, &QMenu::aboutToShow, this, &SpeechController::ShowAvailability);
 }

@@ -167,6 +167,10 @@ void SpeechTest::ipaViewShowsEachFormsIpaAndComesBack() {
     QCOMPARE(MemoOf(f, FIpre)->lineNotes(),
              QStringList({"ʒə paʁl", "ty paʁl", "il paʁl", "nu paʁlɔ̃", "vu paʁle", "il paʁl"}));
     QVERIFY(MemoOf(f, FIpre)->text().startsWith("je parle\ntu parles\n"));  // the forms alone, for copying
+    // A click finds the line under it, each line now two high: the third's start.
+    const int pitch = 2 * QFontMetrics(MemoOf(f, FIpre)->font()).height();
+    QTest::mouseClick(MemoOf(f, FIpre), Qt::LeftButton, {}, QPoint(1, 2 + 2 * pitch + pitch / 4));
+    QCOMPARE(MemoOf(f, FIpre)->selectionStart(), QString("je parle\ntu parles\n").size());
     // The next verb brings its own.
     f.typeVerb("aimer");
     QCOMPARE(MemoOf(f, FIpre)->lineNotes().first(), "ʒɛm");

@@ -105,7 +105,6 @@ void SpeechController::Speak(int index) {
         first = shown.left(memo->selectionStart()).count(u'\n');
         last = shown.left(memo->selectionEnd() - 1).count(u'\n');
     }
-    // A pause between lines, as between sentences.
     QStringList said;
     for (qsizetype i = first; i <= last && i < static_cast<qsizetype>(lines.size()); ++i)
         if (QString speech = pronunciation_->Pronounce(lines[static_cast<std::size_t>(i)]).speech; !speech.isEmpty())
@@ -114,6 +113,7 @@ void SpeechController::Speak(int index) {
         platform::Beep();
         return;
     }
+    // A pause between lines, as between sentences.
     speech_->Say(said.join(QLatin1String(". ")));
 }
 

@@ -114,7 +114,8 @@ TEST(FrenchPhonemizer, StartsOncePerProcess) {
 TEST(FrenchPhonemizer, SpeaksBetweenReadings) {
     FrenchPhonemizer& phonemizer = test::SharedPhonemizer();
     const Utterance line = phonemizer.Synthesize("je parle");
-    const Utterance window = phonemizer.Synthesize("je parle. tu parles. il parle. nous parlons. vous parlez. ils parlent");
+    const Utterance window =
+        phonemizer.Synthesize("je parle. tu parles. il parle. nous parlons. vous parlez. ils parlent");
     ASSERT_GT(line.sampleRate, 0);
     const double seconds = double(line.samples.size()) / line.sampleRate;
     EXPECT_GT(seconds, 0.3);

@@ -113,8 +113,10 @@ void SpeechController::Speak(int index) {
         platform::Beep();
         return;
     }
-    // A pause between lines, as between sentences.
-    speech_->Say(said.join(QLatin1String(". ")));
+    // Each line a sentence: espeak-ng takes a period before a lowercase word
+    // for an abbreviation's and goes on without a pause; after a line break
+    // it pauses for half a second, twice as long as between alternatives.
+    speech_->Say(said.join(QLatin1String(".\n")));
 }
 
 void SpeechController::OnSpeakItem() { Speak(area_.popupWindow()); }

@@ -74,14 +74,14 @@ void SpeechTest::f5SaysTheSelectedLinesOrTheWindow_data() {
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("said");
     QTest::newRow("no selection: the window")
-        << "parler" << 0 << 0 << "je parle. tu parles. il parle. nous parlons. vous parlez. ils parlent";
+        << "parler" << 0 << 0 << "je parle.\ntu parles.\nil parle.\nnous parlons.\nvous parlez.\nils parlent";
     QTest::newRow("within a line") << "parler" << 12 << 14 << "tu parles";
     // From the end of the first line to the start of the third: those two.
-    QTest::newRow("across lines") << "parler" << 7 << 20 << "je parle. tu parles. il parle";
+    QTest::newRow("across lines") << "parler" << 7 << 20 << "je parle.\ntu parles.\nil parle";
     QTest::newRow("a line's whole text and its break") << "parler" << 9 << 19 << "tu parles";
     // What is said is the speech text: respelled where espeak-ng misreads.
     QTest::newRow("respelled") << "nommer" << 0 << 0
-                               << "je nomme. tu nommes. il nomme. nous nommons. vous nommez. ils nomme";
+                               << "je nomme.\ntu nommes.\nil nomme.\nnous nommons.\nvous nommez.\nils nomme";
 }
 
 void SpeechTest::f5SaysTheSelectedLinesOrTheWindow() {
@@ -109,7 +109,7 @@ void SpeechTest::popupItemSaysItsWindow() {
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F5));
     item->trigger();
     QCOMPARE(speech.said,
-             QStringList{"je parlais. tu parlais. il parlait. nous parlions. vous parliez. ils parlaient"});
+             QStringList{"je parlais.\ntu parlais.\nil parlait.\nnous parlions.\nvous parliez.\nils parlaient"});
 
     // In a tense window F5 speaks rather than choose avoir; outside them it
     // stays avoir's, the item's F5 being shown, not bound.
@@ -118,7 +118,7 @@ void SpeechTest::popupItemSaysItsWindow() {
     QTest::keyClick(MemoOf(f, FIpre), Qt::Key_F5);
     QCOMPARE(f.form->engine().currentMode(), Mode::Passive);
     QCOMPARE(speech.said.size(), 2);
-    QVERIFY(speech.said.last().startsWith(QString::fromUtf8("je suis parlé. ")));
+    QVERIFY(speech.said.last().startsWith(QString::fromUtf8("je suis parlé.\n")));
     QTest::keyClick(f.verbEdit(), Qt::Key_F5);
     QCOMPARE(f.form->engine().currentMode(), Mode::Avoir);
     QCOMPARE(speech.said.size(), 2);

@@ -115,7 +115,7 @@ TEST(FrenchPhonemizer, SpeaksBetweenReadings) {
     FrenchPhonemizer& phonemizer = test::SharedPhonemizer();
     const Utterance line = phonemizer.Synthesize("je parle");
     const Utterance window =
-        phonemizer.Synthesize("je parle. tu parles. il parle. nous parlons. vous parlez. ils parlent");
+        phonemizer.Synthesize("je parle.\ntu parles.\nil parle.\nnous parlons.\nvous parlez.\nils parlent");
     ASSERT_GT(line.sampleRate, 0);
     const double seconds = double(line.samples.size()) / line.sampleRate;
     EXPECT_GT(seconds, 0.3);

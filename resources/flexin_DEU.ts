@@ -427,6 +427,16 @@
         <translation>Fon&amp;t</translation>
     </message>
     <message>
+        <source>Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen</source>
+        <comment>M_IPA.hint</comment>
+        <translation>Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen</translation>
+    </message>
+    <message>
+        <source>Lautschrift (&amp;IPA)</source>
+        <comment>M_IPA.caption</comment>
+        <translation>Lautschrift (&amp;IPA)</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Konfiguration speichern</translation>
@@ -620,6 +630,16 @@
         <source>Alles &amp;markieren</source>
         <comment>SelectAllKonjPopup.caption</comment>
         <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Die markierten Zeilen oder das ganze Fenster auf Französisch vorlesen</source>
+        <comment>SpeakKonjPopup.hint</comment>
+        <translation>Die markierten Zeilen oder das ganze Fenster auf Französisch vorlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Anhören</source>
+        <comment>SpeakKonjPopup.caption</comment>
+        <translation>&amp;Anhören</translation>
     </message>
     <message>
         <source>Verb&amp;attribute</source>
@@ -2491,6 +2511,24 @@ Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>Das Verb im Verbfenster muss eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</translation>
+    </message>
+    <message>
+        <source>Anhören nicht möglich: kein Audioausgang gefunden</source>
+        <comment>_NoAudioOutput</comment>
+        <extracomment>65475</extracomment>
+        <translation>Anhören nicht möglich: kein Audioausgang gefunden</translation>
+    </message>
+    <message>
+        <source>Keine Aussprache: espeak-ng oder seine französische Stimme fehlt (Paket espeak-ng-data)</source>
+        <comment>_NoFrenchVoice</comment>
+        <extracomment>65476</extracomment>
+        <translation>Keine Aussprache: espeak-ng oder seine französische Stimme fehlt (Paket espeak-ng-data)</translation>
+    </message>
+    <message>
+        <source>Keine Aussprache: dieses Flexin ist ohne espeak-ng gebaut</source>
+        <comment>_NoPronunciation</comment>
+        <extracomment>65477</extracomment>
+        <translation>Keine Aussprache: dieses Flexin ist ohne espeak-ng gebaut</translation>
     </message>
     <message>
         <source>1. Person Singular</source>

@@ -427,6 +427,16 @@
         <translation>Fon&amp;t</translation>
     </message>
     <message>
+        <source>Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen</source>
+        <comment>M_IPA.hint</comment>
+        <translation>Show each form's pronunciation in IPA beneath it</translation>
+    </message>
+    <message>
+        <source>Lautschrift (&amp;IPA)</source>
+        <comment>M_IPA.caption</comment>
+        <translation>Phonetic transcription (&amp;IPA)</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Save the settings</translation>
@@ -620,6 +630,16 @@
         <source>Alles &amp;markieren</source>
         <comment>SelectAllKonjPopup.caption</comment>
         <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>Die markierten Zeilen oder das ganze Fenster auf Französisch vorlesen</source>
+        <comment>SpeakKonjPopup.hint</comment>
+        <translation>Read the selected lines, or the whole window, aloud in French</translation>
+    </message>
+    <message>
+        <source>&amp;Anhören</source>
+        <comment>SpeakKonjPopup.caption</comment>
+        <translation>&amp;Listen</translation>
     </message>
     <message>
         <source>Verb&amp;attribute</source>
@@ -2491,6 +2511,24 @@ The quiz goes on without progress; nothing is saved.</translation>
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>The verb in the verb field must be one from the verb list. Use the verb from the list instead?</translation>
+    </message>
+    <message>
+        <source>Anhören nicht möglich: kein Audioausgang gefunden</source>
+        <comment>_NoAudioOutput</comment>
+        <extracomment>65475</extracomment>
+        <translation>Cannot listen: no audio output found</translation>
+    </message>
+    <message>
+        <source>Keine Aussprache: espeak-ng oder seine französische Stimme fehlt (Paket espeak-ng-data)</source>
+        <comment>_NoFrenchVoice</comment>
+        <extracomment>65476</extracomment>
+        <translation>No pronunciation: espeak-ng or its French voice is missing (package espeak-ng-data)</translation>
+    </message>
+    <message>
+        <source>Keine Aussprache: dieses Flexin ist ohne espeak-ng gebaut</source>
+        <comment>_NoPronunciation</comment>
+        <extracomment>65477</extracomment>
+        <translation>No pronunciation: this Flexin was built without espeak-ng</translation>
     </message>
     <message>
         <source>1. Person Singular</source>

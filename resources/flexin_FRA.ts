@@ -427,6 +427,16 @@
         <translation>&amp;Police</translation>
     </message>
     <message>
+        <source>Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen</source>
+        <comment>M_IPA.hint</comment>
+        <translation>Afficher sous chaque forme sa prononciation en alphabet phonétique (API)</translation>
+    </message>
+    <message>
+        <source>Lautschrift (&amp;IPA)</source>
+        <comment>M_IPA.caption</comment>
+        <translation>Transcr&amp;iption phonétique (API)</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Enregistrer la configuration</translation>
@@ -620,6 +630,16 @@
         <source>Alles &amp;markieren</source>
         <comment>SelectAllKonjPopup.caption</comment>
         <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Die markierten Zeilen oder das ganze Fenster auf Französisch vorlesen</source>
+        <comment>SpeakKonjPopup.hint</comment>
+        <translation>Lire à voix haute en français les lignes sélectionnées ou toute la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Anhören</source>
+        <comment>SpeakKonjPopup.caption</comment>
+        <translation>&amp;Écouter</translation>
     </message>
     <message>
         <source>Verb&amp;attribute</source>
@@ -2491,6 +2511,24 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>Le verbe saisi doit figurer dans la liste des verbes. Reprendre celui de la liste ?</translation>
+    </message>
+    <message>
+        <source>Anhören nicht möglich: kein Audioausgang gefunden</source>
+        <comment>_NoAudioOutput</comment>
+        <extracomment>65475</extracomment>
+        <translation>Écoute impossible : aucune sortie audio trouvée</translation>
+    </message>
+    <message>
+        <source>Keine Aussprache: espeak-ng oder seine französische Stimme fehlt (Paket espeak-ng-data)</source>
+        <comment>_NoFrenchVoice</comment>
+        <extracomment>65476</extracomment>
+        <translation>Pas de prononciation : espeak-ng ou sa voix française manque (paquet espeak-ng-data)</translation>
+    </message>
+    <message>
+        <source>Keine Aussprache: dieses Flexin ist ohne espeak-ng gebaut</source>
+        <comment>_NoPronunciation</comment>
+        <extracomment>65477</extracomment>
+        <translation>Pas de prononciation : ce Flexin a été compilé sans espeak-ng</translation>
     </message>
     <message>
         <source>1. Person Singular</source>

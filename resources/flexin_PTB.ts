@@ -427,6 +427,16 @@
         <translation>&amp;Fonte</translation>
     </message>
     <message>
+        <source>Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen</source>
+        <comment>M_IPA.hint</comment>
+        <translation>Mostrar sob cada forma a sua pronúncia em transcrição fonética (AFI)</translation>
+    </message>
+    <message>
+        <source>Lautschrift (&amp;IPA)</source>
+        <comment>M_IPA.caption</comment>
+        <translation>Tra&amp;nscrição fonética (AFI)</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Salvar a configuração</translation>
@@ -620,6 +630,16 @@
         <source>Alles &amp;markieren</source>
         <comment>SelectAllKonjPopup.caption</comment>
         <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Die markierten Zeilen oder das ganze Fenster auf Französisch vorlesen</source>
+        <comment>SpeakKonjPopup.hint</comment>
+        <translation>Ler em voz alta, em francês, as linhas selecionadas ou a janela inteira</translation>
+    </message>
+    <message>
+        <source>&amp;Anhören</source>
+        <comment>SpeakKonjPopup.caption</comment>
+        <translation>O&amp;uvir</translation>
     </message>
     <message>
         <source>Verb&amp;attribute</source>
@@ -2491,6 +2511,24 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
         <translation>O verbo no campo do verbo deve ser um da lista de verbos. Usar o verbo da lista?</translation>
+    </message>
+    <message>
+        <source>Anhören nicht möglich: kein Audioausgang gefunden</source>
+        <comment>_NoAudioOutput</comment>
+        <extracomment>65475</extracomment>
+        <translation>Não é possível ouvir: nenhuma saída de áudio encontrada</translation>
+    </message>
+    <message>
+        <source>Keine Aussprache: espeak-ng oder seine französische Stimme fehlt (Paket espeak-ng-data)</source>
+        <comment>_NoFrenchVoice</comment>
+        <extracomment>65476</extracomment>
+        <translation>Sem pronúncia: falta o espeak-ng ou a sua voz francesa (pacote espeak-ng-data)</translation>
+    </message>
+    <message>
+        <source>Keine Aussprache: dieses Flexin ist ohne espeak-ng gebaut</source>
+        <comment>_NoPronunciation</comment>
+        <extracomment>65477</extracomment>
+        <translation>Sem pronúncia: este Flexin foi compilado sem espeak-ng</translation>
     </message>
     <message>
         <source>1. Person Singular</source>

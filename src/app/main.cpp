@@ -9,6 +9,8 @@
 #include "app/sheet_command.h"
 #include "app/startup.h"
 #include "config/version_info.h"
+#include "forms/pronunciation.h"
+#include "forms/speech_output.h"
 #include "lexicon/resource_strings.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -26,8 +28,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("flexin"));
     QApplication::setOrganizationName(QStringLiteral("flexin"));
     flexin::StringTable strings;
+    // espeak-ng starts once a process: one pronunciation for the program's whole life.
+    flexin::Pronunciation pronunciation;
+    flexin::EspeakSpeech speech(pronunciation);
     try {
-        flexin::Application flexinApp(strings);
+        flexin::Application flexinApp(strings, &pronunciation, &speech);
         return flexinApp.Run();
     } catch (const std::exception& e) {
         flexin::platform::MessageBox(nullptr, QString::fromLocal8Bit(e.what()),

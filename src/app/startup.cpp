@@ -26,7 +26,7 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-Application::Application(StringTable& strings)
+Application::Application(StringTable& strings, Pronunciation* pronunciation, SpeechOutput* speech)
     : modules_(strings, QCoreApplication::applicationFilePath()),
       help_({QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + "/../share/flexin"}) {
     // Every window carries the program's icon; the desktop file, by the
@@ -47,7 +47,7 @@ Application::Application(StringTable& strings)
 
     QApplication::setApplicationDisplayName(platform::ToQt(strings.Get(kTitleString)));
 
-    mainWindow_ = std::make_unique<MainWindow>(strings, startScreen_.stepper());
+    mainWindow_ = std::make_unique<MainWindow>(strings, startScreen_.stepper(), pronunciation, speech);
     // The dialogs are built when first opened: building them all made up a
     // good part of the start, and most sessions open few of them. The bar
     // still moves by the steps their building took here: the about box's

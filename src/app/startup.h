@@ -25,7 +25,9 @@ public:
     // Needs a QApplication. Leaves the start screen hidden and the main
     // window ready to show.
     // `strings` follows the active language module.
-    explicit Application(StringTable& strings);
+    // `pronunciation` and `speech`, main()'s for the program's whole life,
+    // go to the main window.
+    explicit Application(StringTable& strings, Pronunciation* pronunciation = nullptr, SpeechOutput* speech = nullptr);
     ~Application();
 
     // Shows the main window and runs the message loop until it closes; 0 at

@@ -93,6 +93,8 @@ void LoadConfiguration(Registry& registry, Configuration& config, const DefaultD
 
     if (registry.ValueExists(QStringLiteral("Language")))
         Guarded(report, [&] { config.language = registry.ReadInteger(QStringLiteral("Language")); });
+    if (registry.ValueExists(QStringLiteral("ShowIPA")))
+        Guarded(report, [&] { config.ipaShown = registry.ReadInteger(QStringLiteral("ShowIPA")) != 0; });
     registry.CloseKey();
 
     for (ToolBarPlace& bar : config.toolBars) {
@@ -142,6 +144,7 @@ void ConfSave(Registry& registry, const Configuration& config) {
     registry.WriteString(QStringLiteral("Directory"), PathToQt(config.dataDirectory));
     for (const BoundsValue& v : kBoundsValues) registry.WriteInteger(QLatin1String(v.name), config.bounds.*v.field);
     registry.WriteInteger(QStringLiteral("Language"), config.language.value_or(0));
+    registry.WriteInteger(QStringLiteral("ShowIPA"), config.ipaShown ? 1 : 0);
     registry.CloseKey();
 
     for (const ToolBarPlace& bar : config.toolBars) {

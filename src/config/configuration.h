@@ -1,5 +1,6 @@
 // The stored configuration: data folder, main-window bounds, language,
-// tool-bar places, custom colours and the 22 tense windows. Read at every
+// tool-bar places, custom colours, the 22 tense windows and whether they
+// show the IPA. Read at every
 // start and by "&Laden", written only by "S&peichern".
 #pragma once
 
@@ -42,6 +43,8 @@ struct Configuration {
     std::vector<ToolBarPlace> toolBars;     // the names decide which keys are read
     std::array<std::uint32_t, 16> customColours{};
     TenseWindowPlaces windows{};
+    // The windows' places are those of this view.
+    bool ipaShown = false;
 };
 
 // Shown for a stored value of the wrong type; the value is then ignored

@@ -32,13 +32,15 @@ enum HelpContext : int {
     kMaskHelp = 1020,
     kConjugatedWordHelp = 1030,
     kTranslationHelp = 1040,
+    kPronunciationHelp = 1050,
     kDrillHelp = 2000,
 };
 // Every context, in the order of the help files' contents.
 inline constexpr HelpContext kHelpContexts[] = {
     kFlexinBarHelp, kFlexinMenuHelp, kConjugationMenuHelp, kConfigurationMenuHelp, kModeBarHelp,
     kAvoirModeHelp, kEtreModeHelp,   kReflexiveModeHelp,   kPassiveModeHelp,       kVerbFieldHelp,
-    kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,       kDrillHelp,
+    kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,       kPronunciationHelp,
+    kDrillHelp,
 };
 
 // Anchors of the sections that are not help contexts.

@@ -81,6 +81,14 @@ void ScalePlaces(const TenseWindowPlaces& before, TenseWindowPlaces& after) {
     }
 }
 
+void DoubleTops(TenseWindowPlaces& layout) {
+    for (TenseWindowLayout& entry : layout) entry.top = static_cast<std::int16_t>(2 * entry.top);
+}
+
+void HalveTops(TenseWindowPlaces& layout) {
+    for (TenseWindowLayout& entry : layout) entry.top = static_cast<std::int16_t>((entry.top + 1) / 2);
+}
+
 void ResolveOverlaps(TenseWindowPlaces& layout) {
     // A window moved late in a pass can come to cover a neighbour that was
     // placed beside it earlier, so passes repeat until nothing moves.

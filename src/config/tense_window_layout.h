@@ -51,4 +51,11 @@ void ResolveOverlaps(TenseWindowPlaces& layout);
 // each other before stay clear.
 void ScalePlaces(const TenseWindowPlaces& before, TenseWindowPlaces& after);
 
+// The IPA view gives every line a second one under it, so no window grows
+// to more than twice its height: the tops double with it, which keeps
+// windows clear of each other, and halve back exactly, which gives the
+// arrangement back as it was.
+void DoubleTops(TenseWindowPlaces& layout);
+void HalveTops(TenseWindowPlaces& layout);
+
 }  // namespace flexin::config

@@ -12,6 +12,7 @@
 #include "config/help.h"
 #include "config/tense_window_layout.h"
 #include "forms/main_window_parts.h"
+#include "forms/speech_controller.h"
 #include "lexicon/loader.h"
 #include "lookup/mask.h"
 #include "platform/components.h"
@@ -35,12 +36,15 @@ constexpr int kDesignLeft = 233, kDesignTop = 109, kDesignWidth = 693, kDesignHe
 
 }  // namespace
 
-MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, QWidget* parent)
+MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, Pronunciation* pronunciation,
+                       SpeechOutput* speech, QWidget* parent)
     : QMainWindow(parent),
       strings_(strings),
       progress_(std::move(progress)),
       session_(strings),
-      hints_(this, [this](const QPoint& screenPos) { return ShowsHints(screenPos); }) {
+      hints_(this, [this](const QPoint& screenPos) { return ShowsHints(screenPos); }),
+      pronunciation_(pronunciation),
+      speech_(speech) {
     session_.SetVerbEditObserver(this);
     setObjectName("MainForm");
     customColours_[0] = 0x010101;
@@ -119,6 +123,12 @@ void MainWindow::CreateComponents() {
     connect(tenseWindowArea_, &TenseWindowArea::statusHint, this, &MainWindow::ShowHintOrStartNote);
     connect(tenseWindowArea_, &TenseWindowArea::moved, this, &MainWindow::PlaceTranslation);
     row->addWidget(tenseWindowArea_->widget(), 1);
+    tenseWindowArea_->SetPronunciation(pronunciation_);
+    speechController_ =
+        new SpeechController(*tenseWindowArea_, session_.engine(), strings_, pronunciation_, speech_, this);
+    connect(speechController_, &SpeechController::statusHint, this, &MainWindow::ShowHintOrStartNote);
+    connect(speechController_, &SpeechController::ipaToggled, this,
+            [this] { tenseWindowArea_->ShowTexts(session_.engine()); });
 
     statusBar_ = new platform::StatusBar(kStatusPanelCount, central);
     statusBar_->setObjectName("StatusBar");
@@ -133,6 +143,7 @@ void MainWindow::CreateComponents() {
     CreateToolBars();
     CreatePopups();
     tenseWindowArea_->CreateWindows();
+    speechController_->BindWindows();
 }
 
 void MainWindow::FormCreate() {

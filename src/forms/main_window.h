@@ -67,6 +67,9 @@ struct SheetRequest;
 class VerbAttributesDialog;
 class WindowColoursDialog;
 class LoadFeedback;
+class Pronunciation;
+class SpeechController;
+class SpeechOutput;
 struct SaveResult;
 
 class MainWindow : public QMainWindow, public EditorHost, private VerbEditObserver {
@@ -74,7 +77,10 @@ class MainWindow : public QMainWindow, public EditorHost, private VerbEditObserv
     // The context of this form's texts in the language modules.
     Q_CLASSINFO("TranslationContext", "TMainForm")
 public:
-    MainWindow(const StringTable& strings, ProgressStep progress, QWidget* parent = nullptr);
+    // `pronunciation` and `speech` (the program's one each, or nullptr for
+    // none) give the IPA view and «Anhören».
+    MainWindow(const StringTable& strings, ProgressStep progress, Pronunciation* pronunciation = nullptr,
+               SpeechOutput* speech = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Gives a dialog of the main window's, built by its owner when first
@@ -367,6 +373,9 @@ private:
     QWidget* listRow_ = nullptr;   // verb list and tense windows
     VerbFieldController* verbField_ = nullptr;
     TenseWindowArea* tenseWindowArea_ = nullptr;
+    Pronunciation* pronunciation_;
+    SpeechOutput* speech_;
+    SpeechController* speechController_ = nullptr;
     platform::ControlBar* controlBar_ = nullptr;
     platform::ToolBar* menuBar_ = nullptr;
     platform::ToolBar* modeBar_ = nullptr;

@@ -13,6 +13,7 @@
 #include "config/languages.h"
 #include "forms/drill_dialog.h"
 #include "forms/main_window_parts.h"
+#include "forms/speech_controller.h"
 #include "forms/window_colours_dialog.h"
 #include "platform/components.h"
 #include "platform/controlbar.h"
@@ -90,6 +91,8 @@ const ItemDef kKonfigurationItems[] = {
     {"Sprache1", "&Sprache", "", 0, 0, true, nullptr, kLanguageItems},
     {"M_FARBE", "&Farben", "Konfiguration der Farben", 0, 0, true, &MainWindow::OnConfigureColours, {}},
     {"M_FONT", "Fon&t", "Konfiguration der Schriftart", 0, 0, true, &MainWindow::OnChooseFont, {}},
+    {"M_IPA", "Lautschrift (&IPA)", "Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen", 0,
+     config::kPronunciationHelp, true, nullptr, {}},
     {"M_SAVE_CONF", "S&peichern", "Konfiguration speichern", 0, 0, true, &MainWindow::OnSaveConfiguration, {}},
     {"M_LOAD_CONF", "&Laden", "Konfiguration laden", 0, 0, true, &MainWindow::OnLoadConfiguration, {}},
     {"N7", "-", "", 0, 0, true, nullptr, {}},
@@ -136,6 +139,9 @@ const ItemDef kKonfigurationsPopupItems[] = {
     {"N2", "-", "", 0, 0, true, nullptr, {}},
     {"CopyKonjPopup", "&Kopieren", "In die Zwischenablage kopieren", 0, 0, true, nullptr, {}},
     {"SelectAllKonjPopup", "Alles &markieren", "Gesamten Fensterinhalt markieren", 0, 0, true, nullptr, {}},
+    {"NSpeak", "-", "", 0, 0, true, nullptr, {}},
+    {"SpeakKonjPopup", "&Anhören", "Die markierten Zeilen oder das ganze Fenster auf Französisch vorlesen", 0,
+     config::kPronunciationHelp, true, nullptr, {}},
 };
 
 // Opened on the verb list.
@@ -319,6 +325,7 @@ void MainWindow::CreatePopups() {
     QMenu* tenseWindowPopup = makePopup("KonfigurationsPopup", kKonfigurationsPopupItems);
     verbListPopup_ = makePopup("AttributesPopup", kAttributesPopupItems);
     tenseWindowArea_->BindPopup(tenseWindowPopup);
+    speechController_->BindItems(Action("SpeakKonjPopup"), tenseWindowPopup, Action("M_IPA"), menus_[2]);
     BuildMenu(this, verbFieldPopup_, kVerbPopupItems);
     BuildMenu(this, translationPopup, kTranslationPopupItems);
     saveVerbListItem_ = Action("M_SAVE_VERB");

@@ -11,6 +11,7 @@
 #include "config/languages.h"
 #include "forms/about_box.h"
 #include "forms/main_window_parts.h"
+#include "forms/speech_controller.h"
 #include "platform/components.h"
 #include "platform/controlbar.h"
 #include "platform/system.h"
@@ -30,6 +31,7 @@ config::Configuration MainWindow::CurrentConfiguration(const config::MainWindowB
         c.toolBars.push_back({bar->objectName(), bar->x(), bar->y()});
     std::copy(customColours_.begin(), customColours_.end(), c.customColours.begin());
     c.windows = tenseWindowArea_->table().layout;
+    c.ipaShown = tenseWindowArea_->ipaShown();
     return c;
 }
 
@@ -61,7 +63,12 @@ void MainWindow::LoadConfiguration() {
     for (const config::ToolBarPlace& place : c.toolBars)
         if (auto* bar = findChild<platform::ToolBar*>(place.name)) controlBar_->placeBar(bar, place.left, place.top);
     std::copy(c.customColours.begin(), c.customColours.end(), customColours_.begin());
-    tenseWindowArea_->SetLayout(c.windows);
+    // Stored in the IPA view where it cannot be shown: the plain view's places.
+    const bool ipa = c.ipaShown && speechController_->IpaAvailable();
+    if (c.ipaShown && !ipa) config::HalveTops(c.windows);
+    tenseWindowArea_->SetLayout(c.windows, ipa);
+    // A load during the run may switch the view: its lines follow.
+    tenseWindowArea_->ShowTexts(session_.engine());
 }
 
 void MainWindow::OnSaveConfiguration() {

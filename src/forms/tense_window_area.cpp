@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/explain.h"
 #include "forms/main_window_parts.h"
+#include "forms/pronunciation.h"
 #include "platform/colours.h"
 #include "platform/components.h"
 #include "platform/text.h"
@@ -90,6 +91,9 @@ int TenseWindowArea::popupWindow() const {
 // --- sizes and places --------------------------------------------------------
 
 void TenseWindowArea::SizeWindows(int charWidth, int lineHeight, int verbColumns) {
+    charWidth_ = charWidth, lineHeight_ = lineHeight, verbColumns_ = verbColumns;
+    // With the IPA every line has a second one under it.
+    const int linePitch = ipaShown_ ? 2 * lineHeight : lineHeight;
     const platform::Label* title0 = table_.controls[0].label;
     const int titleHeight = title0 ? title0->sizeHint().height() : 0;
     for (int i = 0; i < kTenseWindowCount; ++i) {
@@ -99,15 +103,36 @@ void TenseWindowArea::SizeWindows(int charWidth, int lineHeight, int verbColumns
         const platform::Label* title = table_.controls[static_cast<std::size_t>(i)].label;
         const int titleWidth = title ? title->sizeHint().width() + 4 : 0;
         entry.width = static_cast<std::int16_t>(std::max((entry.widthChars + verbColumns) * charWidth, titleWidth));
-        entry.height = static_cast<std::int16_t>(lines * lineHeight + titleHeight + 8);
+        entry.height = static_cast<std::int16_t>(lines * linePitch + titleHeight + 8);
     }
 }
 
 void TenseWindowArea::ClearOverlaps() { config::ResolveOverlaps(table_.layout); }
 
-void TenseWindowArea::SetLayout(const config::TenseWindowPlaces& layout) {
+void TenseWindowArea::SetLayout(const config::TenseWindowPlaces& layout, bool ipaShown) {
     table_.layout = layout;
+    if (ipaShown != ipaShown_) {
+        ipaShown_ = ipaShown;
+        shownVersion_.reset();
+        // Sized already (a load of the configuration during the run): the
+        // windows take the view's heights; at start-up the sizing follows.
+        if (lineHeight_) SizeWindows(charWidth_, lineHeight_, verbColumns_);
+    }
     PlaceFromTable();
+}
+
+void TenseWindowArea::ShowIpa(bool shown) {
+    if (shown == ipaShown_) return;
+    ipaShown_ = shown;
+    shownVersion_.reset();
+    if (shown)
+        config::DoubleTops(table_.layout);
+    else
+        config::HalveTops(table_.layout);
+    SizeWindows(charWidth_, lineHeight_, verbColumns_);
+    ClearOverlaps();
+    PlaceFromTable();
+    UpdateScrollRange();
 }
 
 void TenseWindowArea::PlaceFromTable() {
@@ -191,8 +216,24 @@ void TenseWindowArea::ShowTexts(const Engine& engine) {
     if (engine.windowsVersion() == shownVersion_) return;
     shownVersion_ = engine.windowsVersion();
     for (int i = 0; i < kTenseWindowCount; ++i) {
-        if (platform::Memo* memo = table_.controls[static_cast<std::size_t>(i)].memo)
-            memo->setText(ToQt(engine.window(i).text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        platform::Memo* memo = table_.controls[static_cast<std::size_t>(i)].memo;
+        if (!memo) continue;
+        const std::string& text = engine.window(i).text;
+        memo->setText(ToQt(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QStringList notes;
+        if (ipaShown_ && pronunciation_ && !text.empty())
+            for (std::string_view line : WindowLines(text)) notes << pronunciation_->Pronounce(line).ipa;
+        memo->setLineNotes(std::move(notes));
+    }
+}
+
+std::vector<std::string_view> TenseWindowArea::WindowLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return lines;
+        start = end + 2;
     }
 }
 

@@ -6,7 +6,11 @@
 
 #include <QObject>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "forms/tense_window_table.h"
 #include "lexicon/resource_strings.h"
@@ -18,6 +22,7 @@ class QScrollArea;
 namespace flexin {
 
 class Engine;
+class Pronunciation;
 
 class TenseWindowArea : public QObject {
     Q_OBJECT
@@ -45,8 +50,16 @@ public:
     void SizeWindows(int charWidth, int lineHeight, int verbColumns);
     // Moves windows clear of neighbours that grew over them.
     void ClearOverlaps();
-    // Takes the stored places and puts the windows there.
-    void SetLayout(const config::TenseWindowPlaces& layout);
+    // Takes the stored places, those of the view they were stored with, and
+    // puts the windows there.
+    void SetLayout(const config::TenseWindowPlaces& layout, bool ipaShown);
+
+    // Where the IPA comes from; nullptr: none.
+    void SetPronunciation(Pronunciation* pronunciation) { pronunciation_ = pronunciation; }
+    // Each form's IPA under it: the windows grow to twice their lines and
+    // their places spread with them. The texts follow at the next ShowTexts.
+    void ShowIpa(bool shown);
+    bool ipaShown() const { return ipaShown_; }
     // Puts every window at its place in the table with its colours; a
     // window in resize mode leaves it.
     void PlaceWindows();
@@ -59,6 +72,9 @@ public:
 
     // The engine's texts, when they changed since last shown.
     void ShowTexts(const Engine& engine);
+    // A window's text (CR LF between lines, as the engine composes it) as its
+    // lines, the memo's line for line.
+    static std::vector<std::string_view> WindowLines(std::string_view text);
     // Marks the lines whose form is `word` (none when empty) and names them,
     // each as "title, person".
     QStringList MarkForms(const Engine& engine, const std::string& word);
@@ -93,7 +109,12 @@ private:
 
     const StringTable& strings_;
     TenseWindowTable table_;
-    std::uint64_t shownVersion_ = 0;
+    // The engine's texts shown; none after the view changed.
+    std::optional<std::uint64_t> shownVersion_;
+    Pronunciation* pronunciation_ = nullptr;
+    bool ipaShown_ = false;
+    // The metrics the windows were last sized by.
+    int charWidth_ = 0, lineHeight_ = 0, verbColumns_ = 0;
     QWidget* popupComponent_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* area_ = nullptr;

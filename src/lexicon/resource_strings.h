@@ -21,6 +21,9 @@ enum StringId : std::uint16_t {
     kSheetAuxiliaryString = 65472,      // _SheetAuxiliary
     kSheetTableString = 65473,          // _SheetTable
     kSheetAnswersString = 65474,        // _SheetAnswers
+    kNoAudioOutputString = 65475,       // _NoAudioOutput
+    kNoFrenchVoiceString = 65476,       // _NoFrenchVoice
+    kNoPronunciationString = 65477,     // _NoPronunciation
     kPerson1SString = 65478,            // _Person1S
     kPerson2SString = 65479,            // _Person2S
     kPerson3SString = 65480,            // _Person3S

@@ -216,6 +216,14 @@ void Memo::setMarkedLines(QList<int> lines) {
     update();
 }
 
+void Memo::setLineNotes(QStringList notes) {
+    if (notes == notes_) return;
+    notes_ = std::move(notes);
+    update();
+}
+
+int Memo::linePitch(const QFontMetrics& fm) const { return notes_.isEmpty() ? fm.height() : 2 * fm.height(); }
+
 QString Memo::selectedText() const {
     const qsizetype from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
     return text_.mid(from, to - from);
@@ -233,7 +241,7 @@ void Memo::copy() const {
 
 qsizetype Memo::offsetAt(const QPoint& pos) const {
     const QFontMetrics fm(font());
-    const int line = std::max(0, (pos.y() - kMemoMargin) / fm.height());
+    const int line = std::max(0, (pos.y() - kMemoMargin) / linePitch(fm));
     qsizetype start = 0;
     for (int i = 0; i < line; ++i) {
         const qsizetype next = text_.indexOf(u'\n', start);
@@ -287,6 +295,11 @@ void Memo::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QFontMetrics fm(font());
     const qsizetype from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    const int pitch = linePitch(fm);
+    // Shaped, DejaVu Sans puts the tilde of «ɔ̃» under the «ɔ» (Qt 6.4 with
+    // its mark anchors); unshaped, a mark sits where the font draws it.
+    QFont noteFont = font();
+    noteFont.setStyleStrategy(QFont::PreferNoShaping);
     int y = kMemoMargin;
     qsizetype start = 0;
     for (int index = 0; start <= text_.size() && y < height(); ++index) {
@@ -295,15 +308,25 @@ void Memo::paintEvent(QPaintEvent* event) {
         const QString line = text_.mid(start, end - start);
         // A marked line looks selected across the whole width.
         const bool marked = marked_.contains(index);
-        if (marked) painter.fillRect(QRect(0, y, width(), fm.height()), palette().highlight());
+        if (marked) painter.fillRect(QRect(0, y, width(), pitch), palette().highlight());
         if (to > start && from <= end && from != to) {
             const qsizetype a = std::max(from, start) - start, b = std::min(to, end) - start;
             const int x0 = fm.horizontalAdvance(line.left(a)), x1 = fm.horizontalAdvance(line.left(b));
             painter.fillRect(QRect(kMemoMargin + x0, y, std::max(x1 - x0, 2), fm.height()), palette().highlight());
         }
-        painter.setPen(palette().color(marked ? QPalette::HighlightedText : QPalette::Text));
+        const QColor ink = palette().color(marked ? QPalette::HighlightedText : QPalette::Text);
+        painter.setPen(ink);
         painter.drawText(kMemoMargin, y + fm.ascent(), line);
-        y += fm.height();
+        if (index < notes_.size() && !notes_[index].isEmpty()) {
+            // Lighter: the text's colour a third of the way to the background's.
+            const QColor ground = marked ? palette().color(QPalette::Highlight) : palette().color(QPalette::Base);
+            painter.setPen(QColor((2 * ink.red() + ground.red()) / 3, (2 * ink.green() + ground.green()) / 3,
+                                  (2 * ink.blue() + ground.blue()) / 3));
+            painter.setFont(noteFont);
+            painter.drawText(kMemoMargin, y + fm.height() + fm.ascent(), notes_[index]);
+            painter.setFont(font());
+        }
+        y += pitch;
         start = end + 1;
     }
     // Reached with Tab: show where the focus is.

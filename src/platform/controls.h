@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QList>
+#include <QStringList>
 #include <algorithm>
 
 namespace flexin::platform {
@@ -89,6 +90,10 @@ public:
     // Lines drawn on a marked background (0-based); kept until the next call.
     void setMarkedLines(QList<int> lines);
     const QList<int>& markedLines() const { return marked_; }
+    // A note under each line (its IPA), in a lighter colour: with notes
+    // every line takes two lines' height. Not part of text().
+    void setLineNotes(QStringList notes);
+    const QStringList& lineNotes() const { return notes_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -99,11 +104,14 @@ protected:
 private:
     // Character offset in text_ nearest to a point.
     qsizetype offsetAt(const QPoint& pos) const;
+    // From one line's top to the next's.
+    int linePitch(const QFontMetrics& fm) const;
 
     QString text_;
     qsizetype anchor_ = 0;
     qsizetype caret_ = 0;
     QList<int> marked_;
+    QStringList notes_;
 };
 
 }  // namespace flexin::platform

@@ -29,6 +29,9 @@ constexpr std::string_view kDroppedMarks[] = {"\xCB\x88", "\xCB\x8C", "\xCB\x90"
 
 constexpr std::string_view kTie = "\xE2\x80\xBF";
 
+// Words a minute: slower than espeak-ng's 175, for learners repeating after it.
+constexpr int kSpeechRate = 140;
+
 // Every clause of `text`, phoneme names separated, words by spaces.
 std::string Phonemes(std::string_view text, int mode) {
     const std::string copy(text);
@@ -67,13 +70,22 @@ bool IsLiaison(std::string_view name) {
     return false;
 }
 
+// Collects the samples of one synchronous espeak_Synth into its Utterance.
+int CollectSamples(short* samples, int count, espeak_EVENT* events) {
+    if (samples && count > 0) {
+        auto* into = static_cast<Utterance*>(events->user_data);
+        into->samples.insert(into->samples.end(), samples, samples + count);
+    }
+    return 0;
+}
+
 }  // namespace
 
 FrenchPhonemizer::FrenchPhonemizer() {
     if (espeakStarted.test_and_set()) throw std::runtime_error("espeak-ng was already started in this process");
     // Without DONT_EXIT espeak-ng ends the process when its data is missing.
-    if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) < 0)
-        throw std::runtime_error("espeak-ng cannot start (is espeak-ng-data installed?)");
+    sampleRate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (sampleRate_ <= 0) throw std::runtime_error("espeak-ng cannot start (is espeak-ng-data installed?)");
     if (espeak_SetVoiceByName("fr") != EE_OK) {
         espeak_Terminate();
         throw std::runtime_error("espeak-ng has no French voice");
@@ -81,6 +93,15 @@ FrenchPhonemizer::FrenchPhonemizer() {
 }
 
 FrenchPhonemizer::~FrenchPhonemizer() { espeak_Terminate(); }
+
+Utterance FrenchPhonemizer::Synthesize(std::string_view text) {
+    Utterance out{sampleRate_, {}};
+    const std::string copy(text);
+    espeak_SetSynthCallback(&CollectSamples);
+    espeak_SetParameter(espeakRATE, kSpeechRate, 0);
+    espeak_Synth(copy.c_str(), copy.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &out);
+    return out;
+}
 
 PhonemeReading FrenchPhonemizer::Read(std::string_view text) {
     const std::string ipa = Phonemes(text, espeakPHONEMES_IPA);

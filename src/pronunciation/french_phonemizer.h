@@ -4,8 +4,10 @@
 // one thread uses, and keeps it while it needs pronunciations.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace flexin {
 
@@ -20,6 +22,12 @@ struct PhonemeReading {
     bool foreignVoice = false;
 };
 
+// Speech as espeak-ng's French voice says it: 16-bit mono samples.
+struct Utterance {
+    int sampleRate = 0;
+    std::vector<std::int16_t> samples;
+};
+
 class FrenchPhonemizer {
 public:
     // Starts espeak-ng without audio and selects its French voice. Throws
@@ -32,6 +40,12 @@ public:
 
     // `text` is UTF-8, one utterance.
     PhonemeReading Read(std::string_view text);
+    // `text` (UTF-8) spoken by the same voice that reads the IPA, so that
+    // what is heard is what is shown.
+    Utterance Synthesize(std::string_view text);
+
+private:
+    int sampleRate_ = 0;
 };
 
 }  // namespace flexin

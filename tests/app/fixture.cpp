@@ -23,7 +23,8 @@ const QString& FixtureData() {
 }
 
 MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<void()>& beforeStart,
-                                     const std::function<void(StringTable&)>& adjustStrings) {
+                                     const std::function<void(StringTable&)>& adjustStrings,
+                                     Pronunciation* pronunciation, SpeechOutput* speech) {
     // Every window starts as on a first start, never with the user's settings.
     static const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
@@ -35,7 +36,7 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
     if (beforeStart) beforeStart();
     if (adjustStrings) adjustStrings(strings);
     auto record = [this](int by) { steps.push_back(by); };
-    form = std::make_unique<MainWindow>(strings, record);
+    form = std::make_unique<MainWindow>(strings, record, pronunciation, speech);
     logicalSelection = std::make_unique<LogicalSelectionDialog>(strings, form.get());
     windowColours = std::make_unique<WindowColoursDialog>(form->tenseWindows(), form->customColours(), form.get());
     form->SetColourDialog([this] { return windowColours.get(); });

@@ -46,9 +46,10 @@ struct MainWindowFixture {
     // `beforeStart` runs on the fresh settings before the first form.
     // `adjustStrings` may replace resource strings as a language module would.
     // Without `dataDir` (or given the fixture folder), on FixtureData().
-    explicit MainWindowFixture(const char* dataDir = nullptr,
-                               const std::function<void()>& beforeStart = {},
-                               const std::function<void(StringTable&)>& adjustStrings = {});
+    // `pronunciation` and `speech` go to the main window (none without).
+    explicit MainWindowFixture(const char* dataDir = nullptr, const std::function<void()>& beforeStart = {},
+                               const std::function<void(StringTable&)>& adjustStrings = {},
+                               Pronunciation* pronunciation = nullptr, SpeechOutput* speech = nullptr);
     ~MainWindowFixture();
 
     QString memo(int tag) const;

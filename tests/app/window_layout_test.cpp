@@ -72,5 +72,23 @@ TEST(ScalePlaces, NoSizesNoChange) {
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].left, unchanged[i].left);
 }
 
+// The IPA view doubles each window's lines: a column packed tight stays
+// clear with its IPA, and switching back gives every top back exactly.
+TEST(DoubleTops, StayClearAndComeBack) {
+    Layout layout = Spread();
+    const std::int16_t lines[] = {6, 1, 8};  // of 12 px, a 26 px title
+    std::int16_t top = 1;
+    for (std::size_t i = 0; i < 3; ++i) {
+        layout[i].left = 0, layout[i].top = top, layout[i].height = static_cast<std::int16_t>(lines[i] * 12 + 26);
+        top = static_cast<std::int16_t>(top + layout[i].height + 1);
+    }
+    const Layout plain = layout;
+    DoubleTops(layout);
+    for (std::size_t i = 0; i < 3; ++i) layout[i].height = static_cast<std::int16_t>(lines[i] * 24 + 26);
+    for (std::size_t i = 0; i + 1 < 3; ++i) EXPECT_LT(layout[i].top + layout[i].height, layout[i + 1].top) << i;
+    HalveTops(layout);
+    for (std::size_t i = 0; i < layout.size(); ++i) EXPECT_EQ(layout[i].top, plain[i].top) << i;
+}
+
 }  // namespace
 }  // namespace flexin::config

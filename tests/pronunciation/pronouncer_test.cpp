@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -105,6 +107,24 @@ TEST(FrenchPhonemizer, StartsOncePerProcess) {
     FrenchPhonemizer& first = test::SharedPhonemizer();
     EXPECT_THROW(FrenchPhonemizer second, std::runtime_error);
     EXPECT_EQ(first.Read("ils ont").ipa, "ilz‿ɔ̃");
+}
+
+// The program speaks through the same espeak-ng: between readings, and
+// with sound whose length follows the text.
+TEST(FrenchPhonemizer, SpeaksBetweenReadings) {
+    FrenchPhonemizer& phonemizer = test::SharedPhonemizer();
+    const Utterance line = phonemizer.Synthesize("je parle");
+    const Utterance window =
+        phonemizer.Synthesize("je parle.\ntu parles.\nil parle.\nnous parlons.\nvous parlez.\nils parlent");
+    ASSERT_GT(line.sampleRate, 0);
+    const double seconds = double(line.samples.size()) / line.sampleRate;
+    EXPECT_GT(seconds, 0.3);
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_GT(window.samples.size(), 4 * line.samples.size());
+    const auto loudest = std::max_element(line.samples.begin(), line.samples.end(),
+                                          [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
+    EXPECT_GT(std::abs(*loudest), 1000);  // sound, not silence
+    EXPECT_EQ(phonemizer.Read("ils ont").ipa, "ilz‿ɔ̃");
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ private:
     unsigned state_ = 20240601u;
 };
 
-constexpr const char* kOnsets[] = {"b", "c", "d", "f", "g", "l", "m", "n", "p", "r", "s", "t", "v",
-                                   "ch", "tr", "pr", "br", "gr", "fl", "cl", "r\xE9", "d\xE9", "\xE9"};
+constexpr const char* kOnsets[] = {"b", "c",  "d",  "f",  "g",  "l",  "m",  "n",  "p",     "r",     "s",   "t",
+                                   "v", "ch", "tr", "pr", "br", "gr", "fl", "cl", "r\xE9", "d\xE9", "\xE9"};
 constexpr const char* kVowels[] = {"a", "e", "i", "o", "ou", "au", "an", "in", "on", "\xE2", "\xEA", "oi"};
 constexpr const char* kEndings[] = {"er", "er", "er", "er", "ir", "re", "ger", "cer", "eler", "eter", "oir"};
 constexpr const char* kWords[] = {"machen", "gehen", "sehen", "legen", "stellen", "ziehen", "tragen", "bringen"};
@@ -40,7 +40,9 @@ void AppendRule(std::string& out, int i, const std::string& pattern) {
     if (i % 7 == 0) out += std::to_string(i % 100 + 1);
     out += i % 3 == 0 ? "ae" : "a";
     out += "\r\n" + pattern + "\r\n";
-    out += "ant,\xE9,\xE9" "e\r\n";
+    out +=
+        "ant,\xE9,\xE9"
+        "e\r\n";
     out += "e,es,e,ons,ez,ent\r\n";
     out += "ais,ais,ait,ions,iez,aient\r\n";
     out += "ai,as,a,\xE2mes,\xE2tes,\xE8rent\r\n";

@@ -4,6 +4,9 @@
 // the main window is shown, beside that of a minimal Qt window.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -17,9 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/startup.h"
 
@@ -136,7 +136,12 @@ void BM_MinimalWindowUntilShown(benchmark::State& state) {
         state.SetIterationTime(child.seconds);
     }
 }
-BENCHMARK(BM_MinimalWindowUntilShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MinimalWindowUntilShown)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // The program's start as main does it. Each iteration also starts the
 // minimal window once, untimed, so that "vs_minimal" compares the two
@@ -159,7 +164,12 @@ void BM_StartUntilShown(benchmark::State& state) {
     }
     if (minimal > 0) state.counters["vs_minimal"] = program / minimal;
 }
-BENCHMARK(BM_StartUntilShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartUntilShown)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 int StartupChild(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -97,11 +97,14 @@ CheckReport CheckLexicon(const Lexicon& lexicon) {
         auto add = [&](const std::string& finding) {
             report.findings.push_back("verb " + std::to_string(i + 1) + " " + Quote(v) + ": " + finding);
         };
-        if (duplicate[static_cast<std::size_t>(i)]) add("duplicate");
+        if (duplicate[static_cast<std::size_t>(i)])
+            add("duplicate");
         else if (i > 0 && CompareVerbs(verbs.verb(i - 1), v) >= 0)
             add("out of order after " + Quote(verbs.verb(i - 1)));
-        if (v.empty()) add("empty verb");
-        else if (v.front() == ' ' || v.back() == ' ') add("leading or trailing space");
+        if (v.empty())
+            add("empty verb");
+        else if (v.front() == ' ' || v.back() == ' ')
+            add("leading or trailing space");
         if (v.size() > 46) add("longer than 46 bytes (the reverse lookup cannot find it)");
     }
 
@@ -110,7 +113,8 @@ CheckReport CheckLexicon(const Lexicon& lexicon) {
         for (const std::string& problem : PatternProblems(e.pattern))
             report.findings.push_back("pattern " + Quote(e.pattern) + ": " + problem);
         if (++patternCount[e.pattern] == 2)
-            report.findings.push_back("pattern " + Quote(e.pattern) + ": listed more than once (later entries never chosen)");
+            report.findings.push_back("pattern " + Quote(e.pattern) +
+                                      ": listed more than once (later entries never chosen)");
         for (std::size_t s = 0; s < e.rule->slots.size(); ++s) {
             const auto& slot = e.rule->slots[s];
             if (!slot) continue;
@@ -131,8 +135,11 @@ CheckReport CheckLexicon(const Lexicon& lexicon) {
     std::vector<bool> entryReached(rules.size());
     for (int i = 0; i < verbs.count(); ++i) {
         const int e = index.FirstMatch(rules, verbs.verb(i));
-        if (e >= 0 && rules[static_cast<std::size_t>(e)].rule) entryReached[static_cast<std::size_t>(e)] = true;
-        else report.findings.push_back("verb " + std::to_string(i + 1) + " " + Quote(verbs.verb(i)) + ": matches no rule");
+        if (e >= 0 && rules[static_cast<std::size_t>(e)].rule)
+            entryReached[static_cast<std::size_t>(e)] = true;
+        else
+            report.findings.push_back("verb " + std::to_string(i + 1) + " " + Quote(verbs.verb(i)) +
+                                      ": matches no rule");
     }
     std::set<const Daten*> reached;
     for (std::size_t e = 0; e < rules.size(); ++e)

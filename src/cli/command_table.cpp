@@ -39,10 +39,12 @@ save failure, damaged data file, a verb no rule matches, a failed write:
 that Windows-1252 cannot hold or that holds a control character.
 )";
 
+// clang-format off
 constexpr OptionSpec kConjugateOptions[] = {
     {"--mode", true},      {"--format", true},       {"--form", true}, {"--feminine", false},
     {"--plural", false},   {"--both-genders", false}, {"--marks", false}, {"--ipa", false},
 };
+// clang-format on
 constexpr OptionSpec kFormsOptions[] = {{"--pattern", false}, {"--line-buffered", false}};
 constexpr OptionSpec kReverseOptions[] = {{"--explain", false}, {"--line-buffered", false}};
 constexpr OptionSpec kListOptions[] = {

@@ -48,10 +48,12 @@ struct BoundsValue {
     const char* name;
     std::int32_t MainWindowBounds::*field;
 };
+// clang-format off
 constexpr BoundsValue kBoundsValues[] = {
     {"Left", &MainWindowBounds::left},   {"Top", &MainWindowBounds::top},     {"Width", &MainWindowBounds::width},
     {"Height", &MainWindowBounds::height}, {"State", &MainWindowBounds::state},
 };
+// clang-format on
 
 constexpr std::size_t kCustomColourBytes = 16 * 4;
 

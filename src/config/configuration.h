@@ -38,9 +38,9 @@ int LocaleOfStoredLanguage(std::int32_t stored);
 // value is not stored; saving writes every field.
 struct Configuration {
     std::filesystem::path dataDirectory;
-    MainWindowBounds bounds;                // remembered bounds on load, the window's own on save
-    std::optional<std::int32_t> language;   // absent: the active language stays; saved as 0 when absent
-    std::vector<ToolBarPlace> toolBars;     // the names decide which keys are read
+    MainWindowBounds bounds;               // remembered bounds on load, the window's own on save
+    std::optional<std::int32_t> language;  // absent: the active language stays; saved as 0 when absent
+    std::vector<ToolBarPlace> toolBars;    // the names decide which keys are read
     std::array<std::uint32_t, 16> customColours{};
     TenseWindowPlaces windows{};
     // The windows' places are those of this view.

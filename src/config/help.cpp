@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTextBrowser>
@@ -83,9 +83,9 @@ bool HelpSystem::Show(const QString& anchor, QWidget* parent) {
     const QString path = FindHelpFile();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(parent, QCoreApplication::translate("THelpViewer", "Hilfe"),
-                             QCoreApplication::translate("THelpViewer", "Die Hilfedatei \"%1\" wurde nicht gefunden.")
-                                 .arg(fileName_));
+        QMessageBox::warning(
+            parent, QCoreApplication::translate("THelpViewer", "Hilfe"),
+            QCoreApplication::translate("THelpViewer", "Die Hilfedatei \"%1\" wurde nicht gefunden.").arg(fileName_));
         return false;
     }
     if (!window_) {

@@ -36,12 +36,14 @@ enum HelpContext : int {
     kDrillHelp = 2000,
 };
 // Every context, in the order of the help files' contents.
+// clang-format off
 inline constexpr HelpContext kHelpContexts[] = {
     kFlexinBarHelp, kFlexinMenuHelp, kConjugationMenuHelp, kConfigurationMenuHelp, kModeBarHelp,
     kAvoirModeHelp, kEtreModeHelp,   kReflexiveModeHelp,   kPassiveModeHelp,       kVerbFieldHelp,
     kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,       kPronunciationHelp,
     kDrillHelp,
 };
+// clang-format on
 
 // Anchors of the sections that are not help contexts.
 inline constexpr const char* kContentsAnchor = "contents";

@@ -30,11 +30,13 @@ struct KindName {
     TextKind kind;
     const char* suffix;
 };
+// clang-format off
 constexpr KindName kKindNames[] = {
     {TextKind::WindowTitle, "caption"}, {TextKind::Button, "caption"}, {TextKind::Label, "caption"},
     {TextKind::GroupTitle, "caption"},  {TextKind::MenuTitle, "caption"}, {TextKind::Action, "caption"},
     {TextKind::Hint, "hint"},           {TextKind::Tab, "tab"},       {TextKind::Caption, "caption"},
 };
+// clang-format on
 
 QString KeyOf(const QObject* object, TextKind kind) {
     for (const KindName& k : kKindNames)
@@ -231,9 +233,7 @@ void ResourceModules::AdoptForm(QWidget* widget) {
     };
     for (QObject* object : objects) {
         // Names and numbers such as the version are the same in every language.
-        if (object->objectName().isEmpty() || LanguageNeutral(object) ||
-            InOtherWindow(object, widget))
-            continue;
+        if (object->objectName().isEmpty() || LanguageNeutral(object) || InOtherWindow(object, widget)) continue;
         auto add = [&](TextKind kind, const QString& source) {
             if (!source.isEmpty()) form->texts.push_back({object, kind, KeyOf(object, kind), source});
         };
@@ -246,15 +246,21 @@ void ResourceModules::AdoptForm(QWidget* widget) {
         auto* w = qobject_cast<QWidget*>(object);
         if (!w) continue;
         if (w->isWindow() && !qobject_cast<QMenu*>(w)) add(TextKind::WindowTitle, w->windowTitle());
-        if (auto* menu = qobject_cast<QMenu*>(w)) add(TextKind::MenuTitle, menu->title());
-        else if (auto* button = qobject_cast<QAbstractButton*>(w)) add(TextKind::Button, button->text());
-        else if (auto* label = qobject_cast<QLabel*>(w)) add(TextKind::Label, label->text());
-        else if (auto* group = qobject_cast<QGroupBox*>(w)) add(TextKind::GroupTitle, group->title());
-        else if (hasCaption(w)) add(TextKind::Caption, w->property("caption").toString());
+        if (auto* menu = qobject_cast<QMenu*>(w))
+            add(TextKind::MenuTitle, menu->title());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            add(TextKind::Button, button->text());
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            add(TextKind::Label, label->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            add(TextKind::GroupTitle, group->title());
+        else if (hasCaption(w))
+            add(TextKind::Caption, w->property("caption").toString());
         if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
             tabs && tabs->indexOf(w) >= 0)
             add(TextKind::Tab, tabs->tabText(tabs->indexOf(w)));
-        if (!w->isWindow() && !LaidOut(w) && !UserPlaced(w) && !PlacedByQt(w)) form->places.push_back({w, w->geometry()});
+        if (!w->isWindow() && !LaidOut(w) && !UserPlaced(w) && !PlacedByQt(w))
+            form->places.push_back({w, w->geometry()});
     }
     Apply(*form, Shown::DesignTexts);
     forms_.push_back(std::move(form));
@@ -269,36 +275,20 @@ void ResourceModules::Apply(Form& form, Shown shown) const {
         // tab bars are rebuilt, and accessibility is told.
         if (shown == Shown::DesignTexts && text == t.source) continue;
         switch (t.kind) {
-        case TextKind::WindowTitle:
-            static_cast<QWidget*>(object)->setWindowTitle(text);
-            break;
-        case TextKind::Button:
-            static_cast<QAbstractButton*>(object)->setText(text);
-            break;
-        case TextKind::Label:
-            static_cast<QLabel*>(object)->setText(text);
-            break;
-        case TextKind::GroupTitle:
-            static_cast<QGroupBox*>(object)->setTitle(text);
-            break;
-        case TextKind::MenuTitle:
-            static_cast<QMenu*>(object)->setTitle(text);
-            break;
-        case TextKind::Action:
-            static_cast<QAction*>(object)->setText(text);
-            break;
-        case TextKind::Hint:
-            platform::SetHint(object, text);
-            break;
-        case TextKind::Tab: {
-            auto* page = static_cast<QWidget*>(object);
-            auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
-            if (tabs) tabs->setTabText(tabs->indexOf(page), text);
-            break;
-        }
-        case TextKind::Caption:
-            object->setProperty("caption", text);
-            break;
+            case TextKind::WindowTitle: static_cast<QWidget*>(object)->setWindowTitle(text); break;
+            case TextKind::Button: static_cast<QAbstractButton*>(object)->setText(text); break;
+            case TextKind::Label: static_cast<QLabel*>(object)->setText(text); break;
+            case TextKind::GroupTitle: static_cast<QGroupBox*>(object)->setTitle(text); break;
+            case TextKind::MenuTitle: static_cast<QMenu*>(object)->setTitle(text); break;
+            case TextKind::Action: static_cast<QAction*>(object)->setText(text); break;
+            case TextKind::Hint: platform::SetHint(object, text); break;
+            case TextKind::Tab: {
+                auto* page = static_cast<QWidget*>(object);
+                auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+                if (tabs) tabs->setTabText(tabs->indexOf(page), text);
+                break;
+            }
+            case TextKind::Caption: object->setProperty("caption", text); break;
         }
     }
     // Texts a form fills in itself from the numbered strings, such as list

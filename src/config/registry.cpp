@@ -6,9 +6,7 @@ namespace flexin::config {
 
 namespace {
 
-QString TypeMessage(const QString& valueName) {
-    return QStringLiteral("Invalid data type for '%1'").arg(valueName);
-}
+QString TypeMessage(const QString& valueName) { return QStringLiteral("Invalid data type for '%1'").arg(valueName); }
 
 // Key paths of our store use "/" between a subkey and its value.
 QString SubkeyOf(const QString& path, bool& ok) {
@@ -78,21 +76,18 @@ std::int32_t Registry::ReadInteger(const QString& name) const {
     const QVariant v = settings_->value(Path(name));
     qint64 n = 0;
     switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        n = v.toLongLong();
-        break;
-    case QMetaType::QString: {
-        // An INI file holds every number as text.
-        bool ok = false;
-        n = v.toString().trimmed().toLongLong(&ok, 10);
-        if (!ok) throw RegistryError(name);
-        break;
-    }
-    default:
-        throw RegistryError(name);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: n = v.toLongLong(); break;
+        case QMetaType::QString: {
+            // An INI file holds every number as text.
+            bool ok = false;
+            n = v.toString().trimmed().toLongLong(&ok, 10);
+            if (!ok) throw RegistryError(name);
+            break;
+        }
+        default: throw RegistryError(name);
     }
     // A 32-bit value, signed or not (colours use the high bit).
     if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::uint32_t>::max())

@@ -185,11 +185,8 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
     const bool noParticiple = Dashed(participle_);
     const Daten& aux = engine_.auxiliaryTable();
     switch (c) {
-        case C::None:
-            return;
-        case C::Personal:
-            Subject(i, f);
-            return;
+        case C::None: return;
+        case C::Personal: Subject(i, f); return;
         case C::Compound:
         case C::PassivePersonal:
             if (noParticiple) return;
@@ -216,9 +213,7 @@ void LineWriter::Compose(Composition c, int i, const Form& f) {
             else
                 Compose(C::AuxiliaryParticiple, i, SlotText(aux, 0));
             return;
-        case C::Subjunctive:
-            Subjunctive(i, f);
-            return;
+        case C::Subjunctive: Subjunctive(i, f); return;
         case C::SubjunctiveCompound:
         case C::PassiveSubjunctive:
             if (noParticiple) return;
@@ -339,40 +334,27 @@ bool NoModePossible(std::uint32_t flags) {
 bool ModePossible(Mode mode, std::uint32_t flags) {
     const bool active = (flags & (kAttrIntransitive | kAttrTransitive)) != 0 || (flags & kAttrReflexive) == 0;
     switch (mode) {
-        case Mode::Avoir:
-            return (flags & kAttrAvoir) && active;
-        case Mode::Etre:
-            return (flags & kAttrEtre) && active;
-        case Mode::Reflexive:
-            return flags & kAttrReflexive;
-        case Mode::Passive:
-            return flags & kAttrTransitive;
-        case Mode::None:
-            break;
+        case Mode::Avoir: return (flags & kAttrAvoir) && active;
+        case Mode::Etre: return (flags & kAttrEtre) && active;
+        case Mode::Reflexive: return flags & kAttrReflexive;
+        case Mode::Passive: return flags & kAttrTransitive;
+        case Mode::None: break;
     }
     return false;
 }
 
 std::uint32_t ModeFlags(Mode mode, std::uint32_t flags) {
     switch (mode) {
-        case Mode::Avoir:
-            return flags & ~std::uint32_t{kAttrEtre | kAttrReflexive | kAttrPassive};
-        case Mode::Etre:
-            return flags & ~std::uint32_t{kAttrAvoir | kAttrReflexive | kAttrPassive};
-        case Mode::Reflexive:
-            return (flags & kRuleFlagBits) | kAttrEtre | kAttrReflexive;
-        case Mode::Passive:
-            return (flags & kRuleFlagBits) | kAttrEtre | kAttrPassive;
-        case Mode::None:
-            break;
+        case Mode::Avoir: return flags & ~std::uint32_t{kAttrEtre | kAttrReflexive | kAttrPassive};
+        case Mode::Etre: return flags & ~std::uint32_t{kAttrAvoir | kAttrReflexive | kAttrPassive};
+        case Mode::Reflexive: return (flags & kRuleFlagBits) | kAttrEtre | kAttrReflexive;
+        case Mode::Passive: return (flags & kRuleFlagBits) | kAttrEtre | kAttrPassive;
+        case Mode::None: break;
     }
     return 0;
 }
 
-Engine::Engine(const Lexicon& lexicon, const StringTable& strings)
-    : lexicon_(lexicon) {
-    LoadIndicatorTexts(strings);
-}
+Engine::Engine(const Lexicon& lexicon, const StringTable& strings) : lexicon_(lexicon) { LoadIndicatorTexts(strings); }
 
 void Engine::PrepareAuxiliaries() {
     LexiconChanged();
@@ -507,16 +489,11 @@ void Engine::EmptyWindows(std::uint32_t flags) {
 
 const Daten& Engine::Table(VerbTableId id) const {
     switch (id) {
-        case VerbTableId::Verb:
-            return verb_;
-        case VerbTableId::Auxiliary:
-            return auxiliaryTable();
-        case VerbTableId::Avoir:
-            return avoir_;
-        case VerbTableId::Etre:
-            return etre_;
-        case VerbTableId::Aller:
-            return aller_;
+        case VerbTableId::Verb: return verb_;
+        case VerbTableId::Auxiliary: return auxiliaryTable();
+        case VerbTableId::Avoir: return avoir_;
+        case VerbTableId::Etre: return etre_;
+        case VerbTableId::Aller: return aller_;
     }
     return verb_;
 }

@@ -98,8 +98,7 @@ public:
     // A verb typed as pronominal («se laver», «s'en aller»): SetVerb, the
     // reflexive use added to its flags, `particle` (nullptr: none) put
     // after the reflexive pronoun, and the reflexive mode chosen.
-    void ShowPronominal(std::string_view text, const Wortarray::Item* selected,
-                        const PronominalParticle* particle);
+    void ShowPronominal(std::string_view text, const Wortarray::Item* selected, const PronominalParticle* particle);
 
     // ShowVerb with the windows left empty rather than composed: for a
     // caller that reads only the tables and the mode chosen

@@ -10,9 +10,11 @@
 namespace flexin {
 namespace {
 
+// clang-format off
 constexpr std::array<Person, 6> kSixPersons = {Person::FirstSingular, Person::SecondSingular,
                                                Person::ThirdSingular, Person::FirstPlural,
                                                Person::SecondPlural,  Person::ThirdPlural};
+// clang-format on
 constexpr std::array<Person, 3> kImperativePersons = {Person::SecondSingular, Person::FirstPlural,
                                                       Person::SecondPlural};
 constexpr std::array<Person, 3> kParticiplePersons = {Person::Masculine, Person::Feminine, Person::None};

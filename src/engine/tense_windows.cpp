@@ -15,6 +15,7 @@ constexpr FormSource kUnused{};
 
 }  // namespace
 
+// clang-format off
 const std::array<TenseWindowDef, kTenseWindowCount> kTenseWindows = {{
     {"FIpre", "INDICATIF Pr\xE9sent", 6, Slots(T::Verb, 3), Slots(T::Etre, 3),
      C::Personal, C::ReflexivePersonal, C::PassivePersonal},
@@ -62,5 +63,6 @@ const std::array<TenseWindowDef, kTenseWindowCount> kTenseWindows = {{
     {"FINpas", "INFINITIF Pass\xE9", 1, kAuxInfinitive, kAuxInfinitive,
      C::AuxiliaryParticiple, C::ReflexiveInfinitivePasse, C::PassiveInfinitivePasse},
 }};
+// clang-format on
 
 }  // namespace flexin

@@ -62,11 +62,11 @@ struct FormSource {
 };
 
 struct TenseWindowDef {
-    const char* name;   // memo name, e.g. "FIpre"; panel and label add "Panel", "Label"
-    const char* title;  // Windows-1252
+    const char* name;    // memo name, e.g. "FIpre"; panel and label add "Panel", "Label"
+    const char* title;   // Windows-1252
     std::int16_t lines;  // 6, 3 or 1
-    FormSource first;   // avoir, être and reflexive conjugation
-    FormSource second;  // passive conjugation
+    FormSource first;    // avoir, être and reflexive conjugation
+    FormSource second;   // passive conjugation
     Composition active;
     Composition reflexive;
     Composition passive;

@@ -38,12 +38,14 @@ struct ListDef {
     const char* name;
     const char* hint;
 };
+// clang-format off
 constexpr std::array<ListDef, 3> kLists = {{
     {&SelectionMasks::selOrMask, "SelOr", "Oderverknüpfung zwischen diesen Elementen"},
     {&SelectionMasks::selAndMask, "SelAnd", "Undverknüpfung zwischen diesen Elementen"},
     {&SelectionMasks::selAndNotMask, "SelAndNot",
      "und diese Elemente sollen nicht dabei sein"},
 }};
+// clang-format on
 
 QString TypeName(const StringTable& strings, const AttributeType& type) {
     return platform::ToQt(strings.Get(type.stringId));
@@ -101,8 +103,7 @@ LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, QWidg
 
 void LogicalSelectionDialog::Retranslate() {
     for (QListWidget* list : lists_) {
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setText(TypeName(strings_, kTypes[i]));
+        for (int i = 0; i < list->count(); ++i) list->item(i)->setText(TypeName(strings_, kTypes[i]));
     }
 }
 

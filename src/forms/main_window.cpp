@@ -48,7 +48,8 @@ MainWindow::MainWindow(const StringTable& strings, ProgressStep progress, Pronun
     session_.SetVerbEditObserver(this);
     setObjectName("MainForm");
     customColours_[0] = 0x010101;
-    for (std::size_t i = 1; i < customColours_.size(); ++i) customColours_[i] = 0x101010 * static_cast<platform::TColour>(i);
+    for (std::size_t i = 1; i < customColours_.size(); ++i)
+        customColours_[i] = 0x101010 * static_cast<platform::TColour>(i);
     CreateComponents();
     try {
         FormCreate();
@@ -206,9 +207,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // Unsaved edits of the verb list or the rules are not dropped silently.
     if (saveVerbListItem_->isEnabled()) {
-        const int answer = platform::MessageBox(this, Text(kVerbListChangedString), Text(kAttributesCaptionString),
-                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                QMessageBox::Question);
+        const int answer =
+            platform::MessageBox(this, Text(kVerbListChangedString), Text(kAttributesCaptionString),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question);
         // Anything but a plain No or a successful save keeps the program open.
         if (answer != QMessageBox::No && !(answer == QMessageBox::Yes && SaveVerbList())) {
             event->ignore();
@@ -246,7 +247,9 @@ void MainWindow::SetStatusNote(const QString& note) {
     statusNote_ = note;
 }
 
-void MainWindow::ShowHintOrStartNote(const QString& hint) { statusBar_->setPanelText(0, hint.isEmpty() ? startNote_ : hint); }
+void MainWindow::ShowHintOrStartNote(const QString& hint) {
+    statusBar_->setPanelText(0, hint.isEmpty() ? startNote_ : hint);
+}
 
 void MainWindow::MarkLookedUpForms() {
     const std::string& word = verbField_->lookedUpWord();
@@ -291,7 +294,8 @@ void MainWindow::OnVerbListHover(const QPoint& viewportPos) {
     const int index = verbList_->itemAt(viewportPos);
     std::optional<QString> translation;
     if (index >= 0)
-        if (const Wort& wort = session_.visibleList().wort(index); wort.translation) translation = ToQt(*wort.translation);
+        if (const Wort& wort = session_.visibleList().wort(index); wort.translation)
+            translation = ToQt(*wort.translation);
     hints_.Hover(index, index >= 0, verbList_->viewport()->mapToGlobal(viewportPos), translation);
 }
 

@@ -24,9 +24,9 @@
 #include <string_view>
 
 #include "config/configuration.h"
-#include "forms/deferred_file_dialog.h"
 #include "engine/engine.h"
 #include "engine/sheet.h"
+#include "forms/deferred_file_dialog.h"
 #include "forms/editor_host.h"
 #include "forms/hint_controller.h"
 #include "forms/start_screen.h"
@@ -96,7 +96,8 @@ public:
         help_ = help;
     }
     void SetEditorDialogs(DialogSource<LogicalSelectionDialog> logicalSelection,
-                          DialogSource<VerbAttributesDialog> verbAttributes, DialogSource<RuleEditorDialog> ruleEditor) {
+                          DialogSource<VerbAttributesDialog> verbAttributes,
+                          DialogSource<RuleEditorDialog> ruleEditor) {
         logicalSelection_ = std::move(logicalSelection);
         verbAttributes_ = std::move(verbAttributes);
         ruleEditor_ = std::move(ruleEditor);

@@ -88,8 +88,8 @@ std::filesystem::path MainWindow::SourceOfMissingList() {
 
 bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
     // A copy of an older bundled list follows the newer one unless the user changed it.
-    const bool newerShips =
-        FollowShippedList(dataDirectory_, config::UserDataFolder(), config::BundledDataFile()) == ShippedList::NewerShips;
+    const bool newerShips = FollowShippedList(dataDirectory_, config::UserDataFolder(), config::BundledDataFile()) ==
+                            ShippedList::NewerShips;
     std::filesystem::path source = dataDirectory_;
     if (CanRestoreBackup(dataDirectory_)) source = SourceOfMissingList();
 
@@ -120,7 +120,8 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
         readOnlyNote_ = Message(data_messages::kBundledReadOnly)
                             .arg(config::PathToQt(config::UserDataFolder()), ToQt(defaultFolder_.copyFailed.message()));
     if (readOnlyNote_.isEmpty()) {
-        if (const std::error_code ec = FolderWritable(dataDirectory_)) readOnlyNote_ = Format(kReadOnlyString, ec.message());
+        if (const std::error_code ec = FolderWritable(dataDirectory_))
+            readOnlyNote_ = Format(kReadOnlyString, ec.message());
     }
     if (!readOnlyNote_.isEmpty())
         ShowReadOnlyNote();

@@ -98,7 +98,8 @@ void MainWindow::OnVerbAttributes() {
 // --- the rule editor ---------------------------------------------------------
 
 int MainWindow::ShownRuleIndex() const {
-    return static_cast<int>(FirstMatchingEntry(session_.lexicon().regelliste, FromQt(verbField_->verbText())).value_or(0));
+    return static_cast<int>(
+        FirstMatchingEntry(session_.lexicon().regelliste, FromQt(verbField_->verbText())).value_or(0));
 }
 
 void MainWindow::OnRuleEditor() {

@@ -6,11 +6,11 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "forms/main_window_parts.h"
@@ -70,7 +70,8 @@ void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
         GiveFont(control);
         int w = control->sizeHint().width();
         if (qobject_cast<QLineEdit*>(control))
-            w = std::max(main_window::kFilterEditWidth, main_window::kFilterEditWidth * charWidth / main_window::kDesignCharWidth);
+            w = std::max(main_window::kFilterEditWidth,
+                         main_window::kFilterEditWidth * charWidth / main_window::kDesignCharWidth);
         else if (qobject_cast<QLabel*>(control))
             w += 4;
         control->resize(w, h);
@@ -203,7 +204,8 @@ void MainWindow::SizeStatusBar() {
         QStringList texts;
         texts.reserve(static_cast<qsizetype>(rules.size()));
         for (const Vgl& entry : rules) texts.push_back(ToQt(entry.pattern));
-        patternWidth_ = PatternWidth{statusBar_->font(), std::move(patterns), platform::WidestAdvance(statusBar_->font(), texts)};
+        patternWidth_ =
+            PatternWidth{statusBar_->font(), std::move(patterns), platform::WidestAdvance(statusBar_->font(), texts)};
     }
     const int widest = patternWidth_->widest;
     statusBar_->setPanelWidth(9, widest + 8);

@@ -28,17 +28,16 @@ using main_window::U;
 
 namespace {
 
-
 using Handler = void (MainWindow::*)();
 
 struct ItemDef {
     const char* name;
     const char* caption;  // "-": separator
     const char* hint;
-    int shortcut;         // a Qt::Key with its modifiers, 0 for none
-    int helpContext;      // a config::HelpContext, 0 for the menu's
+    int shortcut;     // a Qt::Key with its modifiers, 0 for none
+    int helpContext;  // a config::HelpContext, 0 for the menu's
     bool enabled;
-    Handler handler;      // nullptr: bound elsewhere (the modes, the parts' commands) or by another form
+    Handler handler;  // nullptr: bound elsewhere (the modes, the parts' commands) or by another form
     std::span<const ItemDef> submenu;
 };
 
@@ -60,6 +59,7 @@ constexpr auto kLanguageItems = [] {
     return items;
 }();
 
+// clang-format off
 const ItemDef kFlexinItems[] = {
     {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, config::kDrillHelp, true, &MainWindow::OnDrill, {}},
     {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, &MainWindow::OnLogicalSelection, {}},
@@ -79,6 +79,7 @@ const ItemDef kFlexinItems[] = {
     {"M_ENDE", "&Ende", "Beenden des Flexin-Programmes", (Qt::CTRL | Qt::Key_Q).toCombined(), 0, true,
      &MainWindow::OnQuit, {}},
 };
+// clang-format on
 
 const ItemDef kKonjugationItems[] = {
     {"M_AVIND", "&avoir", "Konjugation mit avoir", Qt::Key_F5, config::kAvoirModeHelp, true, nullptr, {}},
@@ -87,6 +88,7 @@ const ItemDef kKonjugationItems[] = {
     {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, config::kPassiveModeHelp, true, nullptr, {}},
 };
 
+// clang-format off
 const ItemDef kKonfigurationItems[] = {
     {"Sprache1", "&Sprache", "", 0, 0, true, nullptr, kLanguageItems},
     {"M_FARBE", "&Farben", "Konfiguration der Farben", 0, 0, true, &MainWindow::OnConfigureColours, {}},
@@ -103,7 +105,9 @@ const ItemDef kKonfigurationItems[] = {
     {"M_SAVE_VERB", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern",
      (Qt::CTRL | Qt::Key_S).toCombined(), 0, false, &MainWindow::OnSaveVerbList, {}},
 };
+// clang-format on
 
+// clang-format off
 const ItemDef kHilfeItems[] = {
     {"M_HELPCONTENTS", "Inhalt", "Inhaltsverzeichnis der Hilfe", 0, 0, true, &MainWindow::OnHelpContents, {}},
     {"M_HELPUSING", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe", 0, 0, true,
@@ -111,6 +115,7 @@ const ItemDef kHilfeItems[] = {
     {"N4", "-", "", 0, 0, true, nullptr, {}},
     {"M_INFO", "&Info", "Informationen zum Flexin-Programm", 0, 0, true, &MainWindow::OnAbout, {}},
 };
+// clang-format on
 
 // In the order of the menu buttons.
 constexpr std::array<MenuDef, 4> kMainMenu = {{
@@ -122,6 +127,7 @@ constexpr std::array<MenuDef, 4> kMainMenu = {{
 }};
 
 // The two edit popups share their items.
+// clang-format off
 const ItemDef kEditPopupItems[] = {
     {"Undo", "&Rückgängig", "Letzte Änderung rückgängig machen", 0, 0, true, &MainWindow::OnUndo, {}},
     {"Cut", "&Ausschneiden", "In die Zwischenablage verschieben", 0, 0, true, &MainWindow::OnCut, {}},
@@ -131,7 +137,9 @@ const ItemDef kEditPopupItems[] = {
     {"SelectAllPopup", "Alles &markieren", "Gesamten Feldinhalt markieren", 0, 0, true,
      &MainWindow::OnSelectAll, {}},
 };
+// clang-format on
 
+// clang-format off
 const ItemDef kKonfigurationsPopupItems[] = {
     {"ColorConfKonjPopup", "&Farbe konfigurieren", "Konfiguration der Farben", 0, 0, true,
      &MainWindow::OnConfigureTenseWindowColours, {}},
@@ -143,14 +151,17 @@ const ItemDef kKonfigurationsPopupItems[] = {
     {"SpeakKonjPopup", "&Anhören", "Die markierten Zeilen oder das ganze Fenster auf Französisch vorlesen", 0,
      config::kPronunciationHelp, true, nullptr, {}},
 };
+// clang-format on
 
 // Opened on the verb list.
+// clang-format off
 const ItemDef kAttributesPopupItems[] = {
     {"Attributes", "Verb&attribute", "", 0, 0, true, &MainWindow::OnEditSelectedVerb, {}},
     {"AttributesPopupKonjugation", "&Konjugation", "", 0, 0, true, &MainWindow::OnRuleOfShownVerb, {}},
     {"Delete", "Verb &löschen", "Das ausgewählte Verb aus der Liste löschen", 0, 0, true,
      &MainWindow::OnDeleteSelectedVerb, {}},
 };
+// clang-format on
 
 // Below the edit items of the verb field's popup and the translation's.
 const ItemDef kVerbPopupItems[] = {
@@ -296,9 +307,9 @@ void MainWindow::CreateToolBars() {
     QLineEdit* mask = makeFilter(maskBar_, "MaskLabel", "Muster:", "MaskEdit", U("Auswahlmuster mit '*' und '?'"));
 
     wordBar_ = makeBar("ToolBar2", "Konjugiertes Wort", config::kConjugatedWordHelp, true);
-    QLineEdit* word = makeFilter(
-        wordBar_, "RekonText", "Konjugiertes Wort:", "RekonEdit",
-        U("Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt"));
+    QLineEdit* word =
+        makeFilter(wordBar_, "RekonText", "Konjugiertes Wort:", "RekonEdit",
+                   U("Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt"));
     verbField_->BindFilters(mask, word);
 
     const int h = menuButtons_[0]->height();
@@ -389,24 +400,32 @@ void EditAction(QWidget* component, OnEdit onEdit, OnMemo onMemo) {
 }  // namespace
 
 void MainWindow::OnUndo() {
-    EditAction(popupComponent_, [](QLineEdit* e) { e->undo(); }, [](platform::Memo*) {});
+    EditAction(
+        popupComponent_, [](QLineEdit* e) { e->undo(); }, [](platform::Memo*) {});
 }
 void MainWindow::OnCut() {
     // A memo is read-only: cutting can only copy.
-    EditAction(popupComponent_, [](QLineEdit* e) { e->cut(); }, [](platform::Memo* m) { m->copy(); });
+    EditAction(
+        popupComponent_, [](QLineEdit* e) { e->cut(); }, [](platform::Memo* m) { m->copy(); });
 }
 void MainWindow::OnCopy() {
-    EditAction(popupComponent_, [](QLineEdit* e) { e->copy(); }, [](platform::Memo* m) { m->copy(); });
+    EditAction(
+        popupComponent_, [](QLineEdit* e) { e->copy(); }, [](platform::Memo* m) { m->copy(); });
 }
 void MainWindow::OnPaste() {
-    EditAction(popupComponent_, [](QLineEdit* e) { e->paste(); }, [](platform::Memo*) {});
+    EditAction(
+        popupComponent_, [](QLineEdit* e) { e->paste(); }, [](platform::Memo*) {});
 }
 void MainWindow::OnClear() {
     EditAction(
-        popupComponent_, [](QLineEdit* e) { if (e->hasSelectedText()) e->del(); },
+        popupComponent_,
+        [](QLineEdit* e) {
+            if (e->hasSelectedText()) e->del();
+        },
         [](platform::Memo*) {});
 }
 void MainWindow::OnSelectAll() {
-    EditAction(popupComponent_, [](QLineEdit* e) { e->selectAll(); }, [](platform::Memo* m) { m->selectAll(); });
+    EditAction(
+        popupComponent_, [](QLineEdit* e) { e->selectAll(); }, [](platform::Memo* m) { m->selectAll(); });
 }
 }  // namespace flexin

@@ -36,8 +36,7 @@ config::Configuration MainWindow::CurrentConfiguration(const config::MainWindowB
 }
 
 void MainWindow::LoadConfiguration() {
-    config::Configuration c =
-        CurrentConfiguration(remembered_);
+    config::Configuration c = CurrentConfiguration(remembered_);
     config::Registry registry;
     const auto defaultFolder = [this] {
         defaultFolder_ = config::DataDirectory();

@@ -52,6 +52,7 @@ struct PageDef {
     std::array<const char*, 6> lines;
     bool linesRight;
 };
+// clang-format off
 const PageDef kPages[] = {
     {"Participe", "Participe", 3, 0, nullptr, {"FPartPres", "FPartPas1", "FPartPas2"},
      {"Présent", "Passé", "Passé feminin"}, false},
@@ -64,6 +65,7 @@ const PageDef kPages[] = {
     {"SubjImparfait", "Subjonctif imparfait", 6, 33, "FSubjImp", {}, {}, false},
     {"Conditionnel", "Conditionnel", 6, 42, "FCond", {}, {}, false},
 };
+// clang-format on
 
 struct FlagDef {
     const char* name;
@@ -71,6 +73,7 @@ struct FlagDef {
     const char* hint;
     std::uint32_t flag;
 };
+// clang-format off
 constexpr std::array<FlagDef, 8> kFlags = {{
     {"Avoir", "avoir", "Beugung mit avoir möglich", kRuleAvoir},
     {"Etre", "être", "Beugung mit être möglich", kRuleEtre},
@@ -83,6 +86,7 @@ constexpr std::array<FlagDef, 8> kFlags = {{
     {"ReflexiveDefective", "Reflexiv nur Präsens", "Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir",
      kRuleReflexiveDefective},
 }};
+// clang-format on
 
 QString FieldName(const PageDef& page, int position) {
     if (!page.fieldPrefix) return QLatin1String(page.fieldNames[static_cast<std::size_t>(position)]);
@@ -91,8 +95,7 @@ QString FieldName(const PageDef& page, int position) {
 
 }  // namespace
 
-RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent)
-    : QDialog(parent), strings_(strings) {
+RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent) : QDialog(parent), strings_(strings) {
     setObjectName("KonjDefinition");
     platform::KeepPlaceWhenReopened(this);
     setWindowTitle(U("Konjugationsdefinitionen"));
@@ -197,6 +200,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     // Here, where the buttons' members may be named.
+    // clang-format off
     const ButtonDef<RuleEditorDialog> kButtons[] = {
         {&RuleEditorDialog::changeButton_, "Change", "&Speichern", "Die Änderungen der Konjugation speichern",
          &RuleEditorDialog::OnStoreChanges},
@@ -206,6 +210,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent)
         {&RuleEditorDialog::endButton_, "EndButton", "Ende", "Verlassen der Konjugationsdefinitionen",
          &RuleEditorDialog::OnEnd},
     };
+    // clang-format on
     for (const ButtonDef<RuleEditorDialog>& def : kButtons) buttons->addWidget(MakeButton(this, def));
     endButton_->setDefault(true);
     changeButton_->setEnabled(false);
@@ -286,7 +291,8 @@ int RuleEditorDialog::TargetIndex() const {
 
 void RuleEditorDialog::ShowRoot(const PageRow& row, int position) {
     const auto p = static_cast<std::size_t>(position);
-    if (row.roots[p] && row.fields[p]) row.roots[p]->setText(row.fields[p]->text().isEmpty() ? QString() : ToQt(rootText_));
+    if (row.roots[p] && row.fields[p])
+        row.roots[p]->setText(row.fields[p]->text().isEmpty() ? QString() : ToQt(rootText_));
 }
 
 void RuleEditorDialog::OnEntryChosen() {
@@ -475,7 +481,8 @@ bool RuleEditorDialog::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             const int index = TargetIndex();
             const bool typedPattern =
-                addButton_->isEnabled() || (index >= 0 && PatternText() != (*rules())[static_cast<std::size_t>(index)].pattern);
+                addButton_->isEnabled() ||
+                (index >= 0 && PatternText() != (*rules())[static_cast<std::size_t>(index)].pattern);
             if (!typedPattern) OnEnd();
             return true;
         }

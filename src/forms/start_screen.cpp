@@ -40,8 +40,7 @@ constexpr qint64 kRepaintIntervalMs = 16;
 
 }  // namespace
 
-StartScreen::StartScreen(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+StartScreen::StartScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("StartScreen");
     setFixedSize(344, 275);
 
@@ -76,16 +75,14 @@ StartScreen::StartScreen(QWidget* parent)
         band->setObjectName(b.name);
         platform::SetColour(band, b.colour);
         switch (b.side) {
-        case Side::Left:
-            band->setGeometry(inner.left(), inner.top(), kSideBandWidth, inner.height());
-            break;
-        case Side::Right:
-            band->setGeometry(inner.right() + 1 - kSideBandWidth, inner.top(), kSideBandWidth, inner.height());
-            break;
-        case Side::Middle:
-            band->setGeometry(inner.left() + kSideBandWidth, inner.top(), inner.width() - 2 * kSideBandWidth,
-                              inner.height());
-            break;
+            case Side::Left: band->setGeometry(inner.left(), inner.top(), kSideBandWidth, inner.height()); break;
+            case Side::Right:
+                band->setGeometry(inner.right() + 1 - kSideBandWidth, inner.top(), kSideBandWidth, inner.height());
+                break;
+            case Side::Middle:
+                band->setGeometry(inner.left() + kSideBandWidth, inner.top(), inner.width() - 2 * kSideBandWidth,
+                                  inner.height());
+                break;
         }
     }
     for (const Title& t : kTitles) {

@@ -23,7 +23,9 @@ public:
     // It is repainted only now and then: often enough to be seen moving.
     void StepProgress(int by);
     int progress() const;
-    ProgressStep stepper() { return [this](int by) { StepProgress(by); }; }
+    ProgressStep stepper() {
+        return [this](int by) { StepProgress(by); };
+    }
 
 private:
     QProgressBar* progressBar_;

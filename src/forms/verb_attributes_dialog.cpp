@@ -76,6 +76,7 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* 
     auto* buttons = new QGridLayout;
     int i = 0;
     // Here, where the buttons' members may be named.
+    // clang-format off
     const ButtonDef<VerbAttributesDialog> kButtons[] = {
         {&VerbAttributesDialog::previousButton_, "Previous", "&Vorhergehendes", "Vorhergehendes Verb in der Liste",
          &VerbAttributesDialog::OnPrevious},
@@ -85,6 +86,7 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* 
         {&VerbAttributesDialog::deleteButton_, "Delete", "&Löschen", "Verb löschen", &VerbAttributesDialog::OnDelete},
         {&VerbAttributesDialog::endButton_, "End", "&Ende", "", &VerbAttributesDialog::OnEnd},
     };
+    // clang-format on
     for (const ButtonDef<VerbAttributesDialog>& def : kButtons) {
         buttons->addWidget(MakeButton(this, def), i / 2, i % 2);
         ++i;
@@ -103,7 +105,6 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* 
     auto* row = new QHBoxLayout(this);
     row->addLayout(groups);
     row->addLayout(fields, 1);
-
 }
 
 QString VerbAttributesDialog::Text(std::uint16_t id) const { return ToQt(strings_.Get(id)); }
@@ -258,8 +259,8 @@ void VerbAttributesDialog::Step(int delta) {
     const int target = index + delta;
     if (index < 0 || target < 0 || target >= session_->visibleList().count()) return;
     if (HasUnsavedChanges() &&
-        platform::MessageBox(this, Text(kVerbChangedString), Text(kAttributesCaptionString), QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::Question) == QMessageBox::Yes &&
+        platform::MessageBox(this, Text(kVerbChangedString), Text(kAttributesCaptionString),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) == QMessageBox::Yes &&
         !Store())
         return;
     box_->setItemIndex(target);

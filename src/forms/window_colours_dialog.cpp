@@ -29,6 +29,7 @@ struct ColourKind {
     Part part;
     platform::TColour systemColour;
 };
+// clang-format off
 constexpr std::array<ColourKind, 4> kKinds = {{
     {"TitleBackground", "Titelhintergrund", &config::TenseWindowColours::titleBackground,
      Target::Panel, Part::Background, platform::clActiveCaption},
@@ -39,6 +40,7 @@ constexpr std::array<ColourKind, 4> kKinds = {{
     {"WindowText", "Fensterschrift", &config::TenseWindowColours::windowText, Target::Memo, Part::Font,
      platform::clWindowText},
 }};
+// clang-format on
 
 QWidget* TargetControl(const TenseWindowControls& c, Target target) {
     return target == Target::Panel ? static_cast<QWidget*>(c.panel) : static_cast<QWidget*>(c.memo);
@@ -102,7 +104,8 @@ WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<p
 }
 
 void WindowColoursDialog::PrepareWindowSelection(int index) {
-    for (int i = 0; i < windowCount_; ++i) colourBackup_[static_cast<std::size_t>(i)] = windows_.layout[static_cast<std::size_t>(i)].colours;
+    for (int i = 0; i < windowCount_; ++i)
+        colourBackup_[static_cast<std::size_t>(i)] = windows_.layout[static_cast<std::size_t>(i)].colours;
     const QSignalBlocker block(windowList_);
     for (int i = 0; i < windowList_->count(); ++i) windowList_->item(i)->setSelected(i == index);
     if (index >= 0 && index < windowList_->count())

@@ -22,7 +22,8 @@ class WindowColoursDialog : public QDialog {
     // The context of this form's texts in the language modules.
     Q_CLASSINFO("TranslationContext", "TFarben")
 public:
-    WindowColoursDialog(TenseWindowTable& windows, std::array<platform::TColour, 16>& customColours, QWidget* parent = nullptr);
+    WindowColoursDialog(TenseWindowTable& windows, std::array<platform::TColour, 16>& customColours,
+                        QWidget* parent = nullptr);
 
     // -1 selects no window.
     void PrepareWindowSelection(int index);

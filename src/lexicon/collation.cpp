@@ -4,9 +4,7 @@ namespace flexin {
 namespace {
 
 // Byte at i, or 0 past the end (the texts behave as terminated strings).
-std::uint8_t At(std::string_view s, std::size_t i) {
-    return i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0;
-}
+std::uint8_t At(std::string_view s, std::size_t i) { return i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0; }
 
 }  // namespace
 

@@ -8,12 +8,14 @@ namespace flexin {
 namespace {
 
 // Code points of bytes 0x80..0x9F; the undefined ones map to themselves.
+// clang-format off
 constexpr std::array<std::uint16_t, 32> kHigh = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+// clang-format on
 
 void AppendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
@@ -35,6 +37,7 @@ struct LetterMark {
     std::uint16_t mark;
     std::uint8_t byte;
 };
+// clang-format off
 constexpr LetterMark kCompositions[] = {
     {'A', 0x300, 0xC0}, {'E', 0x300, 0xC8}, {'I', 0x300, 0xCC}, {'O', 0x300, 0xD2}, {'U', 0x300, 0xD9},
     {'a', 0x300, 0xE0}, {'e', 0x300, 0xE8}, {'i', 0x300, 0xEC}, {'o', 0x300, 0xF2}, {'u', 0x300, 0xF9},
@@ -52,6 +55,7 @@ constexpr LetterMark kCompositions[] = {
     {'S', 0x30C, 0x8A}, {'Z', 0x30C, 0x8E}, {'s', 0x30C, 0x9A}, {'z', 0x30C, 0x9E},
     {'C', 0x327, 0xC7}, {'c', 0x327, 0xE7},
 };
+// clang-format on
 
 std::optional<char> Compose(char base, std::uint32_t mark) {
     for (const LetterMark& c : kCompositions)
@@ -104,10 +108,17 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
         }
         std::uint32_t cp = 0;
         std::size_t len = 0;
-        if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; len = 2; }
-        else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; len = 3; }
-        else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; len = 4; }
-        else return std::nullopt;
+        if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            len = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            len = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            len = 4;
+        } else
+            return std::nullopt;
         if (i + len > text.size()) return std::nullopt;
         for (std::size_t k = 1; k < len; ++k) {
             const auto c = static_cast<std::uint8_t>(text[i + k]);
@@ -137,11 +148,11 @@ unsigned char Cp1252Lower(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
     switch (c) {
-    case 0x8A: return 0x9A;  // Š
-    case 0x8C: return 0x9C;  // Œ
-    case 0x8E: return 0x9E;  // Ž
-    case 0x9F: return 0xFF;  // Ÿ
-    default: return c;
+        case 0x8A: return 0x9A;  // Š
+        case 0x8C: return 0x9C;  // Œ
+        case 0x8E: return 0x9E;  // Ž
+        case 0x9F: return 0xFF;  // Ÿ
+        default: return c;
     }
 }
 
@@ -163,7 +174,11 @@ std::string PathToCp1252(const std::filesystem::path& path) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<std::uint8_t>(text[i]);
-        const std::size_t len = std::min<std::size_t>(b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1, text.size() - i);
+        const std::size_t len = std::min<std::size_t>(b >= 0xF0   ? 4
+                                                      : b >= 0xE0 ? 3
+                                                      : b >= 0xC0 ? 2
+                                                                  : 1,
+                                                      text.size() - i);
         const auto one = Utf8ToCp1252(text.substr(i, len));
         out += one ? *one : "?";
         i += len;

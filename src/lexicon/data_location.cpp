@@ -62,7 +62,8 @@ Record ReadRecord(const fs::path& directory) {
     std::ifstream in(directory / kShippedRecordName);
     std::string line;
     if (std::getline(in, line)) r.copied = line;
-    if (std::getline(in, line) && line.rfind(kNotedPrefix, 0) == 0) r.noted = line.substr(std::char_traits<char>::length(kNotedPrefix));
+    if (std::getline(in, line) && line.rfind(kNotedPrefix, 0) == 0)
+        r.noted = line.substr(std::char_traits<char>::length(kNotedPrefix));
     return r;
 }
 

@@ -61,8 +61,8 @@ private:
         Warn(kStrayControlString, line);
     }
     // A new rule filled from nine affix lines; `consumed` gets the bytes used.
-    static std::shared_ptr<Daten> MakeRule(std::uint32_t flags, std::int16_t tableNumber,
-                                           std::string_view affixText, std::size_t& consumed);
+    static std::shared_ptr<Daten> MakeRule(std::uint32_t flags, std::int16_t tableNumber, std::string_view affixText,
+                                           std::size_t& consumed);
     // One rule-table entry per comma-separated pattern of the line.
     void AppendPatterns(std::string_view patternLine, const std::shared_ptr<Daten>& rule);
 

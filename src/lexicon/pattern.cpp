@@ -5,9 +5,7 @@
 namespace flexin {
 namespace {
 
-std::uint8_t At(std::string_view s, std::size_t i) {
-    return i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0;
-}
+std::uint8_t At(std::string_view s, std::size_t i) { return i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0; }
 
 MatchResult MatchSuffix(std::string_view s, std::string_view p) {
     MatchResult m;
@@ -193,8 +191,7 @@ void AppendExpandedAffix(std::string& out, std::string_view verb, std::string_vi
     out.append(affix.substr(start));
 }
 
-std::string ExpandAffix(std::string_view verb, const std::optional<std::string>& affix,
-                        const MatchResult& match) {
+std::string ExpandAffix(std::string_view verb, const std::optional<std::string>& affix, const MatchResult& match) {
     return affix ? ExpandAffix(verb, std::string_view(*affix), match) : std::string("-");
 }
 

@@ -37,8 +37,7 @@ template <class F>
 bool AnyAlternative(std::string_view text, F&& f) {
     for (std::size_t start = 0;;) {
         const std::size_t bar = text.find('|', start);
-        if (f(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)))
-            return true;
+        if (f(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start))) return true;
         if (bar == std::string_view::npos) return false;
         start = bar + 1;
     }
@@ -52,8 +51,7 @@ int PatternLength(std::string_view text);
 
 // The form of `verb` for one template, using the match of `verb` against
 // the pattern of the template's rule. Absent or empty templates give "-".
-std::string ExpandAffix(std::string_view verb, const std::optional<std::string>& affix,
-                        const MatchResult& match);
+std::string ExpandAffix(std::string_view verb, const std::optional<std::string>& affix, const MatchResult& match);
 std::string ExpandAffix(std::string_view verb, std::string_view affix, const MatchResult& match);
 // Appends the form to `out` instead of returning it.
 void AppendExpandedAffix(std::string& out, std::string_view verb, std::string_view affix, const MatchResult& match);

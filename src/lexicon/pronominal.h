@@ -29,7 +29,7 @@ inline constexpr std::array<PronominalParticle, 1> kPronominalParticles = {{
 }};
 
 struct PronominalInfinitive {
-    std::string_view infinitive;                  // view into the parsed text
+    std::string_view infinitive;                   // view into the parsed text
     const PronominalParticle* particle = nullptr;  // into kPronominalParticles
 };
 

@@ -8,6 +8,7 @@
 namespace flexin {
 namespace {
 
+// clang-format off
 constexpr ResourceStringDef kStrings[] = {
     {kSheetUnconjugatedString, "_SheetUnconjugated", "Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s"},
     {kSheetAuxiliaryString, "_SheetAuxiliary", "Hilfsverb: %s"},
@@ -75,6 +76,7 @@ constexpr ResourceStringDef kStrings[] = {
     {kTakeListVerbString, "_VerbError",
      "Das Verb im Verbfenster muss eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?"},
 };
+// clang-format on
 
 }  // namespace
 

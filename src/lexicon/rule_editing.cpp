@@ -87,8 +87,8 @@ bool RuleStaysSavable(const Vglliste& list, std::optional<std::size_t> index, co
     // Tried on a copy: the rules stay shared with the real table but are
     // not changed, only the entries.
     Vglliste trial = list;
-    const std::size_t at = index ? StoreIntoEntry(trial, *index, rule, std::string(pattern))
-                                 : AddEntry(trial, std::string(pattern), rule);
+    const std::size_t at =
+        index ? StoreIntoEntry(trial, *index, rule, std::string(pattern)) : AddEntry(trial, std::string(pattern), rule);
     return RuleBlockReadable(trial[at], trial);
 }
 

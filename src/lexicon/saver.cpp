@@ -170,7 +170,6 @@ std::string TemporaryFileName(std::string_view prefix) {
     return name;
 }
 
-
 void WriteRule(const Vgl& entry, const Vglliste& list, std::string& out, WrittenRules& written) {
     const Daten* rule = entry.rule.get();
     if (!written.insert(rule).second) return;
@@ -285,7 +284,8 @@ SaveResult SaveLexicon(const Lexicon& lexicon, const fs::path& directory, const 
     SaveResult result;
     if (hadData && options.keepDamaged) {
         const auto name = [](int attempt) {
-            return attempt == 0 ? std::string(kDamagedName) : std::string(kDamagedName) + "." + std::to_string(attempt + 1);
+            return attempt == 0 ? std::string(kDamagedName)
+                                : std::string(kDamagedName) + "." + std::to_string(attempt + 1);
         };
         const auto kept = LinkUnderNewName(files, target, directory, name, ec);
         if (!kept) return Failure(Status::Failed, ec);

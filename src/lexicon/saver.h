@@ -86,16 +86,14 @@ public:
 // file exists; else the save is refused (SaveRefusal). Nothing is written
 // when a record could not be read back. flexin.dat.saved then records what
 // was written (lexicon/save_record.h).
-SaveResult SaveLexicon(const Lexicon& lexicon, const std::filesystem::path& directory,
-                       const SaveOptions& options = {});
+SaveResult SaveLexicon(const Lexicon& lexicon, const std::filesystem::path& directory, const SaveOptions& options = {});
 SaveResult SaveLexicon(const Lexicon& lexicon, const std::filesystem::path& directory, const SaveOptions& options,
                        SaveFiles& files);
 
 // Appends the block of entry's rule to `out` unless that rule is in
 // `written` (then nothing), and adds it there. The block lists the patterns
 // of every entry of `list` that shares the rule.
-void WriteRule(const Vgl& entry, const Vglliste& list, std::string& out,
-               std::unordered_set<const Daten*>& written);
+void WriteRule(const Vgl& entry, const Vglliste& list, std::string& out, std::unordered_set<const Daten*>& written);
 
 // The whole text form of the lexicon, as SaveLexicon writes it.
 std::string FormatLexicon(const Lexicon& lexicon);

@@ -14,7 +14,8 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
         const std::string_view p = entry.pattern;
         for (std::size_t open = p.find('['); open != std::string_view::npos; open = p.find('[', open + 1)) {
             const std::size_t close = p.find(']', open + 1);
-            classLetters[entry.rule.get()].append(p.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
+            classLetters[entry.rule.get()].append(
+                p.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
         }
     }
     std::unordered_map<const Daten*, int> numbers;

@@ -20,9 +20,9 @@ namespace flexin {
 class AffixIndex {
 public:
     struct RuleAffixes {
-        std::unordered_set<std::string_view> all;         // every alternative of a star-free slot
-        std::unordered_set<std::string> participle;       // PluralStem of those of slots 1 and 2, when star-free
-        std::vector<int> starSlots;                       // slots using the class letter
+        std::unordered_set<std::string_view> all;    // every alternative of a star-free slot
+        std::unordered_set<std::string> participle;  // PluralStem of those of slots 1 and 2, when star-free
+        std::vector<int> starSlots;                  // slots using the class letter
         // Alternatives of the star slots with the class letter put in, for
         // every letter a class of the rule's patterns can match.
         struct Substituted {
@@ -30,8 +30,8 @@ public:
             std::unordered_set<std::string> participle;  // PluralStem of those of slots 1 and 2
         };
         std::unordered_map<char, Substituted> byLetter;
-        bool hasMissingSlot = false;                      // a slot whose form is "-"
-        bool participleMissing = false;                   // slot 1 or 2 is such a slot
+        bool hasMissingSlot = false;     // a slot whose form is "-"
+        bool participleMissing = false;  // slot 1 or 2 is such a slot
         std::size_t maxAlternatives = 1;
         std::size_t maxTemplate = 0;
     };

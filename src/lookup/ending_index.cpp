@@ -114,8 +114,8 @@ EndingIndex::EndingIndex(const Vglliste& regelliste) {
             const auto [set, fresh] =
                 entrySets.try_emplace(entries, static_cast<std::uint32_t>(endingEntries_.size() / words_));
             if (fresh) endingEntries_.insert(endingEntries_.end(), entries.begin(), entries.end());
-            builder.Values(text).push_back({static_cast<std::uint32_t>(targets_.size()),
-                                            static_cast<std::uint32_t>(targets.size()), set->second});
+            builder.Values(text).push_back(
+                {static_cast<std::uint32_t>(targets_.size()), static_cast<std::uint32_t>(targets.size()), set->second});
             targets_.insert(targets_.end(), targets.begin(), targets.end());
         }
         return SuffixTrie<Ending>(builder);

@@ -86,7 +86,7 @@ private:
     std::size_t words_ = 0;
     std::vector<std::uint64_t> unfiltered_;
     std::vector<std::uint64_t> withoutLiteral_;
-    SuffixTrie<int> literals_;                  // literal id under the literal
+    SuffixTrie<int> literals_;                   // literal id under the literal
     std::vector<std::uint64_t> literalEntries_;  // per literal id
 };
 

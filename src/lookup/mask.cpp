@@ -114,8 +114,8 @@ int FindNearest(WortarrayView list, std::string_view text) {
 }
 
 bool PassesAttributeTest(std::uint16_t a, const SelectionMasks& masks) {
-    return (masks.selOrMask == 0 || (a & masks.selOrMask) != 0) &&
-           (a & masks.selAndMask) == masks.selAndMask && (a & masks.selAndNotMask) == 0;
+    return (masks.selOrMask == 0 || (a & masks.selOrMask) != 0) && (a & masks.selAndMask) == masks.selAndMask &&
+           (a & masks.selAndNotMask) == 0;
 }
 
 }  // namespace flexin

@@ -8,9 +8,8 @@ namespace {
 // One pass over the text: find_first_of would search the six characters
 // once for every byte, and every looked-up word is asked this.
 bool Plain(std::string_view s) {
-    return std::none_of(s.begin(), s.end(), [](char c) {
-        return c == '=' || c == '*' || c == '|' || c == '[' || c == ']' || c == '\0';
-    });
+    return std::none_of(s.begin(), s.end(),
+                        [](char c) { return c == '=' || c == '*' || c == '|' || c == '[' || c == ']' || c == '\0'; });
 }
 
 }  // namespace
@@ -52,13 +51,11 @@ PatternShape ReadPattern(std::string_view p) {
 
 bool IsSimple(std::string_view pattern, const PatternShape& s) {
     switch (s.kind) {
-    case PatternShape::kSkip:
-        return false;
-    case PatternShape::kFixed:
-        return Plain(pattern);
-    case PatternShape::kWhole:
-    case PatternShape::kSuffix:
-        return Plain(s.literal) && Plain(s.beforeClass) && Plain(s.classChars) && Plain(s.afterClass);
+        case PatternShape::kSkip: return false;
+        case PatternShape::kFixed: return Plain(pattern);
+        case PatternShape::kWhole:
+        case PatternShape::kSuffix:
+            return Plain(s.literal) && Plain(s.beforeClass) && Plain(s.classChars) && Plain(s.afterClass);
     }
     return false;
 }

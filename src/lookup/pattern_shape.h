@@ -39,7 +39,7 @@ inline std::string PluralStem(std::string_view alternative) {
 // - Only the first class of E is expanded; later brackets stay as text.
 struct PatternShape {
     enum Kind { kSkip, kFixed, kWhole, kSuffix } kind = kSkip;
-    std::string_view literal;   // L
+    std::string_view literal;      // L
     std::string_view beforeClass;  // E up to its class, or all of E
     std::string_view classChars;   // empty: E has no class
     std::string_view afterClass;

@@ -99,8 +99,7 @@ bool FormHas(std::string_view verb, const std::optional<std::string>& affix, con
 // Whether one of the rule's forms of `candidate` is `word`, in the order
 // participles, plural participles (masculine, feminine), then the personal
 // forms.
-bool AnyFormIsByScan(std::string_view candidate, const Daten* rule, const MatchResult& m,
-                     std::string_view word) {
+bool AnyFormIsByScan(std::string_view candidate, const Daten* rule, const MatchResult& m, std::string_view word) {
     static const std::optional<std::string> kAbsent;
     auto slot = [&](int i) -> const std::optional<std::string>& {
         return rule ? rule->slots[static_cast<std::size_t>(i)] : kAbsent;
@@ -229,20 +228,18 @@ public:
             if (h.rule == rule && s.classChars.find(h.letter) != std::string_view::npos)
                 cuts |= std::uint64_t{1} << h.cut;
         switch (s.kind) {
-        case PatternShape::kSkip:
-            return -1;
-        case PatternShape::kFixed:
-            return cuts & 1 ? 0 : -1;
-        case PatternShape::kWhole:
-            return s.literal.size() <= kMaxCandidate && (cuts >> s.literal.size()) & 1
-                       ? static_cast<int>(s.literal.size())
-                       : -1;
-        case PatternShape::kSuffix:
-            for (; cuts != 0; cuts &= ~(std::uint64_t{1} << (63 - std::countl_zero(cuts)))) {
-                const int cut = 63 - std::countl_zero(cuts);
-                if (EndsWithAt(word, static_cast<std::size_t>(cut), s.literal)) return cut;
-            }
-            return -1;
+            case PatternShape::kSkip: return -1;
+            case PatternShape::kFixed: return cuts & 1 ? 0 : -1;
+            case PatternShape::kWhole:
+                return s.literal.size() <= kMaxCandidate && (cuts >> s.literal.size()) & 1
+                           ? static_cast<int>(s.literal.size())
+                           : -1;
+            case PatternShape::kSuffix:
+                for (; cuts != 0; cuts &= ~(std::uint64_t{1} << (63 - std::countl_zero(cuts)))) {
+                    const int cut = 63 - std::countl_zero(cuts);
+                    if (EndsWithAt(word, static_cast<std::size_t>(cut), s.literal)) return cut;
+                }
+                return -1;
         }
         return -1;
     }
@@ -279,7 +276,7 @@ private:
     // The scratch's per rule: cuts of star-free hits, bit c for cut c
     // (c <= kMaxCandidate).
     std::uint64_t* any_;
-    std::span<const Hit> lettered_;     // hits of alternatives with the class letter put in
+    std::span<const Hit> lettered_;  // hits of alternatives with the class letter put in
     std::span<const std::uint64_t> visit_;
 };
 
@@ -294,7 +291,7 @@ struct Search {
     // slot test then runs only where it has a hit.
     const EndingHits* hits = nullptr;
     int rule = -1;
-    int lastCut = -1;  // with hits: no later cut can be accepted
+    int lastCut = -1;          // with hits: no later cut can be accepted
     bool suffixEntry = false;  // the entry tested is a suffix pattern
     Wortarray result;
     std::string& candidate;
@@ -357,36 +354,36 @@ struct Search {
             index.endings.empty() ? ReadPattern(pattern) : index.endings.ShapeOf(static_cast<std::size_t>(e));
         suffixEntry = s.kind == PatternShape::kSuffix;
         switch (s.kind) {
-        case PatternShape::kSkip:
-            return;
-        case PatternShape::kFixed:
-            if (pattern.size() > kMaxCandidate || PastLastHit(0)) return;
-            candidate.assign(pattern);
-            TestCandidate(e, 0, '\0', 0, true);
-            return;
-        case PatternShape::kWhole:
-            if (word.substr(0, std::min(word.size(), s.literal.size())) == s.literal && !PastLastHit(s.literal.size()))
-                TestCut(e, s.literal.size(), s);
-            return;
-        case PatternShape::kSuffix: {
-            // When no candidate of the entry can be governed, one without a
-            // hit neither ends its test nor adds anything: cuts without a
-            // hit are passed over.
-            const bool onlyHitCuts =
-                hits && index.ungoverned.HasAll(static_cast<std::size_t>(e), s.classChars.size());
-            auto passOver = [&](std::size_t cut) { return onlyHitCuts && !hits->HasAt(rule, cut); };
-            if (s.literal.empty()) {
-                for (std::size_t cut = 0; cut <= word.size() && !PastLastHit(cut); ++cut)
-                    if (!passOver(cut) && !TestCut(e, cut, s)) return;
+            case PatternShape::kSkip: return;
+            case PatternShape::kFixed:
+                if (pattern.size() > kMaxCandidate || PastLastHit(0)) return;
+                candidate.assign(pattern);
+                TestCandidate(e, 0, '\0', 0, true);
                 return;
+            case PatternShape::kWhole:
+                if (word.substr(0, std::min(word.size(), s.literal.size())) == s.literal &&
+                    !PastLastHit(s.literal.size()))
+                    TestCut(e, s.literal.size(), s);
+                return;
+            case PatternShape::kSuffix: {
+                // When no candidate of the entry can be governed, one without a
+                // hit neither ends its test nor adds anything: cuts without a
+                // hit are passed over.
+                const bool onlyHitCuts =
+                    hits && index.ungoverned.HasAll(static_cast<std::size_t>(e), s.classChars.size());
+                auto passOver = [&](std::size_t cut) { return onlyHitCuts && !hits->HasAt(rule, cut); };
+                if (s.literal.empty()) {
+                    for (std::size_t cut = 0; cut <= word.size() && !PastLastHit(cut); ++cut)
+                        if (!passOver(cut) && !TestCut(e, cut, s)) return;
+                    return;
+                }
+                for (std::size_t from = 0;;) {
+                    const std::size_t found = word.find(s.literal, from);
+                    if (found == std::string_view::npos) return;
+                    from = found + s.literal.size();
+                    if (PastLastHit(from) || (!passOver(from) && !TestCut(e, from, s))) return;
+                }
             }
-            for (std::size_t from = 0;;) {
-                const std::size_t found = word.find(s.literal, from);
-                if (found == std::string_view::npos) return;
-                from = found + s.literal.size();
-                if (PastLastHit(from) || (!passOver(from) && !TestCut(e, from, s))) return;
-            }
-        }
         }
     }
 

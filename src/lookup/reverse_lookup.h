@@ -73,7 +73,7 @@ struct LookupIndex {
     RuleIndex rules;
     VerbIndex verbs;
     AffixIndex affixes;
-    EndingIndex endings;  // empty: every word takes the enumeration
+    EndingIndex endings;           // empty: every word takes the enumeration
     UngovernedEndings ungoverned;  // used only with `endings`
 };
 
@@ -111,8 +111,7 @@ private:
 // lexicon's current lists. Candidates over 46 bytes, suffix-pattern
 // literals over 29 bytes, singular participles over 31 bytes and built
 // forms over 499 bytes are skipped, never cut short.
-std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon,
-                                       const LookupIndex& index);
+std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index);
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index,
                                        ReverseLookupScratch& scratch);
 

@@ -19,8 +19,8 @@ std::string FoldTyped(std::string_view text);
 int FindFolded(WortarrayView list, std::string_view text);
 
 struct TypedVerb {
-    std::string verb;   // what to conjugate
-    int entry = -1;     // the list entry it names, -1 for none
+    std::string verb;     // what to conjugate
+    int entry = -1;       // the list entry it names, -1 for none
     bool folded = false;  // that entry was found only by FindFolded
     // Typed as «se laver» or «s'en aller»: show it reflexively.
     bool pronominal = false;

@@ -38,7 +38,8 @@ Wort MakeWort(std::uint16_t attributes, std::string_view translation) {
     Wort w{attributes, std::nullopt};
     if (translation.empty()) return w;
     std::string text(translation);
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     w.translation = std::move(text);
     return w;
 }

@@ -18,14 +18,14 @@ constexpr const char* kFontColourProperty = "FontColor";
 QColor SystemColour(TColour colour) {
     const QPalette palette = QApplication::palette();
     switch (colour & 0xFF) {
-    case 2: return palette.color(QPalette::Active, QPalette::Highlight);
-    case 4: return palette.color(QPalette::Button);
-    case 5: return palette.color(QPalette::Base);
-    case 8: return palette.color(QPalette::Text);
-    case 9: return palette.color(QPalette::Active, QPalette::HighlightedText);
-    case 10: return palette.color(QPalette::Window);
-    case 24: return palette.color(QPalette::ToolTipBase);
-    default: return palette.color(QPalette::Window);
+        case 2: return palette.color(QPalette::Active, QPalette::Highlight);
+        case 4: return palette.color(QPalette::Button);
+        case 5: return palette.color(QPalette::Base);
+        case 8: return palette.color(QPalette::Text);
+        case 9: return palette.color(QPalette::Active, QPalette::HighlightedText);
+        case 10: return palette.color(QPalette::Window);
+        case 24: return palette.color(QPalette::ToolTipBase);
+        default: return palette.color(QPalette::Window);
     }
 }
 

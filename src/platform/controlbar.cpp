@@ -51,9 +51,7 @@ void ToolBar::mouseReleaseEvent(QMouseEvent* event) {
     if (auto* bar = qobject_cast<ControlBar*>(parentWidget())) Q_EMIT bar->barMoved(this);
 }
 
-ControlBar::ControlBar(QWidget* parent) : QFrame(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
+ControlBar::ControlBar(QWidget* parent) : QFrame(parent) { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
 
 void ControlBar::setRowSize(int rowSize) {
     // Bars stay in their rows: another font changes the row size, and a

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <qdrawutil.h>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -7,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <utility>
 
 namespace flexin::platform {

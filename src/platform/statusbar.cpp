@@ -1,9 +1,9 @@
 #include "platform/statusbar.h"
 
+#include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <qdrawutil.h>
 
 #include "platform/colours.h"
 
@@ -14,8 +14,7 @@ constexpr int kTextMargin = 2;
 constexpr int kHintMargin = 2;
 }  // namespace
 
-StatusBar::StatusBar(int panelCount, QWidget* parent)
-    : QWidget(parent), panels_(static_cast<std::size_t>(panelCount)) {
+StatusBar::StatusBar(int panelCount, QWidget* parent) : QWidget(parent), panels_(static_cast<std::size_t>(panelCount)) {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

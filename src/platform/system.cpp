@@ -94,8 +94,8 @@ MessageBoxHook& Hook() {
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
-int MessageBox(QWidget* parent, const QString& text, const QString& caption,
-               QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::StandardButtons buttons,
+               QMessageBox::Icon icon) {
     if (const MessageBoxHook& hook = Hook())
         return hook({parent, text, caption, buttons, icon, {}, QMessageBox::NoButton});
     QMessageBox box(icon, caption, text, buttons, parent);
@@ -124,8 +124,8 @@ void FitTitle(QMessageBox& box) {
     QString title = box.windowTitle();
     if (const QString name = QGuiApplication::applicationDisplayName(); !name.isEmpty() && !title.endsWith(name))
         title += QStringLiteral(" \u2014 ") + name;
-    const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
-                      kTitleBarButtonsWidth;
+    const int width =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + kTitleBarButtonsWidth;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());

@@ -23,8 +23,8 @@ QFont DefaultFont(int pixelSize);
 // with QFontMetrics would give; 0 for none.
 int WidestAdvance(const QFont& font, const QStringList& texts);
 
-int MessageBox(QWidget* parent, const QString& text, const QString& caption,
-               QMessageBox::StandardButtons buttons, QMessageBox::Icon icon);
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::StandardButtons buttons,
+               QMessageBox::Icon icon);
 // A standard button named for what it does: the answer stays the standard
 // button, the caption says what it does (empty: the standard caption).
 struct NamedButton {

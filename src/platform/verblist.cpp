@@ -32,12 +32,9 @@ void VerbListDelegate::setLetters(const QString& letters, const std::array<int, 
     columns_ = columns;
 }
 
-QSize VerbListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    return {1, itemHeight_};
-}
+QSize VerbListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, itemHeight_}; }
 
-void VerbListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void VerbListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* model = qobject_cast<const VerbListModel*>(index.model());
     if (!model || !model->list()) return;
     const WortarrayView& list = *model->list();
@@ -56,7 +53,8 @@ void VerbListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         return;
     }
     for (int i = 0; i < 6 && i < letters_.size(); ++i) {
-        if (attributes & (1u << i)) painter->drawText(r.right() + 1 - columns_[static_cast<std::size_t>(i)], baseline, letters_.at(i));
+        if (attributes & (1u << i))
+            painter->drawText(r.right() + 1 - columns_[static_cast<std::size_t>(i)], baseline, letters_.at(i));
     }
 }
 

@@ -81,9 +81,12 @@ QStringList Problems(const std::vector<Scope>& scopes) {
         for (const QString& caption : scope.captions) {
             const QChar key = Accelerator(caption);
             if (key.isNull()) continue;
-            if (!Typeable(key)) problems << scope.name + QStringLiteral(": ") + caption + QStringLiteral(" (not typeable)");
-            if (seen.contains(key)) problems << scope.name + QStringLiteral(": ") + seen[key] + QStringLiteral(" / ") + caption;
-            else seen.insert(key, caption);
+            if (!Typeable(key))
+                problems << scope.name + QStringLiteral(": ") + caption + QStringLiteral(" (not typeable)");
+            if (seen.contains(key))
+                problems << scope.name + QStringLiteral(": ") + seen[key] + QStringLiteral(" / ") + caption;
+            else
+                seen.insert(key, caption);
         }
     }
     return problems;

@@ -19,16 +19,15 @@ const QString kRoot = QLatin1String(kFlexinKey);
 struct Store {
     QTemporaryDir dir;
     QString file() const { return dir.filePath(QStringLiteral("Flexin.conf")); }
-    Registry registry() const {
-        return Registry(std::make_unique<QSettings>(file(), QSettings::IniFormat));
-    }
+    Registry registry() const { return Registry(std::make_unique<QSettings>(file(), QSettings::IniFormat)); }
     QSettings raw() const { return QSettings(file(), QSettings::IniFormat); }
 };
 
 Configuration Defaults() {
     Configuration c;
     c.toolBars = {{"ToolBar5", 11, 2}, {"ToolBar3", 258, 2}, {"ToolBar1", 11, 25}};
-    for (std::size_t i = 0; i < c.customColours.size(); ++i) c.customColours[i] = 0x101010 * static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < c.customColours.size(); ++i)
+        c.customColours[i] = 0x101010 * static_cast<std::uint32_t>(i);
     c.windows = DefaultTenseWindowLayout();
     return c;
 }

@@ -84,7 +84,10 @@ public:
         qputenv("XDG_DATA_HOME", home_.path().toUtf8());
     }
     ~UserDataHome() {
-        if (had_) qputenv("XDG_DATA_HOME", saved_); else qunsetenv("XDG_DATA_HOME");
+        if (had_)
+            qputenv("XDG_DATA_HOME", saved_);
+        else
+            qunsetenv("XDG_DATA_HOME");
     }
     UserDataHome(const UserDataHome&) = delete;
     UserDataHome& operator=(const UserDataHome&) = delete;

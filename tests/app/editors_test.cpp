@@ -76,9 +76,7 @@ private:
 
 // The fixture data in a folder of its own.
 struct Copied {
-    Copied() {
-        QFile::copy(QString(FLEXIN_APP_TEST_DATA) + "/flexin.dat", dir.filePath("flexin.dat"));
-    }
+    Copied() { QFile::copy(QString(FLEXIN_APP_TEST_DATA) + "/flexin.dat", dir.filePath("flexin.dat")); }
     QByteArray path() const { return dir.path().toUtf8(); }
     QByteArray file() const {
         QFile f(dir.filePath("flexin.dat"));
@@ -146,30 +144,39 @@ void EditorsTest::logicalSelection() {
     QCOMPARE(Find<QListWidget>(dialog, "SelAndNot")->item(2)->text(), QString("intransitiv"));
 
     // Être on the left, intransitive in the middle, transitive on the right.
-    WithDialog(&dialog, [&] {
-        Select(Find<QListWidget>(dialog, "SelOr"), {Etre});
-        Select(Find<QListWidget>(dialog, "SelAnd"), {Intransitiv});
-        Select(Find<QListWidget>(dialog, "SelAndNot"), {Transitiv});
-        Find<QPushButton>(dialog, "Auswahl")->click();
-    }, [&] { f.form->OnLogicalSelection(); });
+    WithDialog(
+        &dialog,
+        [&] {
+            Select(Find<QListWidget>(dialog, "SelOr"), {Etre});
+            Select(Find<QListWidget>(dialog, "SelAnd"), {Intransitiv});
+            Select(Find<QListWidget>(dialog, "SelAndNot"), {Transitiv});
+            Find<QPushButton>(dialog, "Auswahl")->click();
+        },
+        [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
-    QCOMPARE(f.form->verbField().selectionMasks(), (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
-                                                             flexin::kAttrTransitive}));
+    QCOMPARE(f.form->verbField().selectionMasks(),
+             (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive, flexin::kAttrTransitive}));
 
     // Cancel leaves the list alone, even with changed selections.
-    WithDialog(&dialog, [&] {
-        Find<QListWidget>(dialog, "SelOr")->clearSelection();
-        Find<QPushButton>(dialog, "Abbruch")->click();
-    }, [&] { f.form->OnLogicalSelection(); });
+    WithDialog(
+        &dialog,
+        [&] {
+            Find<QListWidget>(dialog, "SelOr")->clearSelection();
+            Find<QPushButton>(dialog, "Abbruch")->click();
+        },
+        [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
 
     // "Alle Flexin" clears masks and selections, the wildcard mask stays.
     f.maskEdit()->setText("a*");
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
-    WithDialog(&dialog, [&] { Find<QPushButton>(dialog, "Alles")->click(); }, [&] { f.form->OnLogicalSelection(); });
+    WithDialog(
+        &dialog, [&] { Find<QPushButton>(dialog, "Alles")->click(); }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
     QVERIFY(!f.form->verbField().selectionMasks().active());
-    for (QListWidget* list : {Find<QListWidget>(dialog, "SelOr"), Find<QListWidget>(dialog, "SelAnd"), Find<QListWidget>(dialog, "SelAndNot")}) QVERIFY(list->selectedItems().isEmpty());
+    for (QListWidget* list : {Find<QListWidget>(dialog, "SelOr"), Find<QListWidget>(dialog, "SelAnd"),
+                              Find<QListWidget>(dialog, "SelAndNot")})
+        QVERIFY(list->selectedItems().isEmpty());
 }
 
 void EditorsTest::translationEditingWalksTheList() {
@@ -261,13 +268,16 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
 
     // Added from the verb field: the dialog opens on it to set attributes.
     f.typeVerb("abaisser");
-    WithDialog(&dialog, [&] {
-        QCOMPARE(Find<QLineEdit>(dialog, "Verb")->text(), QString("abaisser"));
-        Find<QCheckBox>(dialog, "Avoir")->click();
-        Find<QPlainTextEdit>(dialog, "Translation")->setPlainText("senken");
-        Find<QPushButton>(dialog, "Change")->click();
-        Find<QPushButton>(dialog, "End")->click();
-    }, [&] { f.form->OnAddVerb(); });
+    WithDialog(
+        &dialog,
+        [&] {
+            QCOMPARE(Find<QLineEdit>(dialog, "Verb")->text(), QString("abaisser"));
+            Find<QCheckBox>(dialog, "Avoir")->click();
+            Find<QPlainTextEdit>(dialog, "Translation")->setPlainText("senken");
+            Find<QPushButton>(dialog, "Change")->click();
+            Find<QPushButton>(dialog, "End")->click();
+        },
+        [&] { f.form->OnAddVerb(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "aimer", "aller", "arriver"}));
     QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
 
@@ -280,16 +290,19 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     // Renamed in the dialog: moved to its sorted place and selected there,
     // also in the full list.
     f.typeVerb("aller");
-    WithDialog(&dialog, [&] {
-        Find<QLineEdit>(dialog, "Verb")->setText("zaller");
-        QVERIFY(Find<QPushButton>(dialog, "Change")->isEnabled());
-        Find<QPushButton>(dialog, "Change")->click();
-        QCOMPARE(f.selected(), 4);
-        QCOMPARE(f.verbAt(4), QString("zaller"));
-        QCOMPARE(Find<QLineEdit>(dialog, "Verb")->text(), QString("zaller"));
-        QVERIFY(!Find<QPushButton>(dialog, "Next")->isEnabled());
-        Find<QPushButton>(dialog, "End")->click();
-    }, [&] { f.form->OnVerbAttributes(); });
+    WithDialog(
+        &dialog,
+        [&] {
+            Find<QLineEdit>(dialog, "Verb")->setText("zaller");
+            QVERIFY(Find<QPushButton>(dialog, "Change")->isEnabled());
+            Find<QPushButton>(dialog, "Change")->click();
+            QCOMPARE(f.selected(), 4);
+            QCOMPARE(f.verbAt(4), QString("zaller"));
+            QCOMPARE(Find<QLineEdit>(dialog, "Verb")->text(), QString("zaller"));
+            QVERIFY(!Find<QPushButton>(dialog, "Next")->isEnabled());
+            Find<QPushButton>(dialog, "End")->click();
+        },
+        [&] { f.form->OnVerbAttributes(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "abaisser", "aimer", "arriver", "zaller"}));
 
     // Deleted from the list's context menu.
@@ -299,8 +312,8 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
     QCOMPARE(f.verbAt(f.selected()), QString("arriver"));
 
     f.maskEdit()->clear();
-    const QStringList expected{"abader", "abaisser", "arriver", "chanter", "danser",
-                               QString::fromUtf8("écouter"), "laver", "manger", "parler", "zaller"};
+    const QStringList expected{"abader", "abaisser", "arriver", "chanter", "danser", QString::fromUtf8("écouter"),
+                               "laver",  "manger",   "parler",  "zaller"};
     QCOMPARE(Rows(f), expected);
     f.form->Action("M_SAVE_VERB")->trigger();
     QVERIFY(!f.form->Action("M_SAVE_VERB")->isEnabled());
@@ -369,13 +382,16 @@ void EditorsTest::passiveBoxSurvivesSaving() {
     MainWindowFixture f(data.path().constData());
     flexin::VerbAttributesDialog& dialog = *f.verbAttributes;
     f.typeVerb("danser");
-    WithDialog(&dialog, [&] {
-        auto* passive = Find<QCheckBox>(dialog, "Passive");
-        QVERIFY(!passive->isChecked());
-        passive->click();
-        Find<QPushButton>(dialog, "Change")->click();
-        Find<QPushButton>(dialog, "End")->click();
-    }, [&] { f.form->OnVerbAttributes(); });
+    WithDialog(
+        &dialog,
+        [&] {
+            auto* passive = Find<QCheckBox>(dialog, "Passive");
+            QVERIFY(!passive->isChecked());
+            passive->click();
+            Find<QPushButton>(dialog, "Change")->click();
+            Find<QPushButton>(dialog, "End")->click();
+        },
+        [&] { f.form->OnVerbAttributes(); });
     f.form->Action("M_SAVE_VERB")->trigger();
     const flexin::Lexicon saved = data.load();
     QCOMPARE(saved.verbliste.verb(5), std::string("danser"));
@@ -387,29 +403,36 @@ void EditorsTest::attributeDialogAsksAboutUnsavedChanges() {
     flexin::VerbAttributesDialog& dialog = *f.verbAttributes;
     f.typeVerb("manger");
     Answers answers{QMessageBox::Cancel, QMessageBox::No, QMessageBox::Yes};
-    WithDialog(&dialog, [&] {
-        QCOMPARE(dialog.windowTitle(), QString("Verbattribute"));
-        QVERIFY(Find<QPushButton>(dialog, "Previous")->isEnabled() && Find<QPushButton>(dialog, "Next")->isEnabled());
-        QVERIFY(!Find<QPushButton>(dialog, "Change")->isEnabled() && !Find<QPushButton>(dialog, "Add")->isEnabled());
-        QVERIFY(Find<QCheckBox>(dialog, "Avoir")->isChecked() && Find<QCheckBox>(dialog, "Transitive")->isChecked() && !Find<QCheckBox>(dialog, "Etre")->isChecked());
+    WithDialog(
+        &dialog,
+        [&] {
+            QCOMPARE(dialog.windowTitle(), QString("Verbattribute"));
+            QVERIFY(Find<QPushButton>(dialog, "Previous")->isEnabled() &&
+                    Find<QPushButton>(dialog, "Next")->isEnabled());
+            QVERIFY(!Find<QPushButton>(dialog, "Change")->isEnabled() &&
+                    !Find<QPushButton>(dialog, "Add")->isEnabled());
+            QVERIFY(Find<QCheckBox>(dialog, "Avoir")->isChecked() &&
+                    Find<QCheckBox>(dialog, "Transitive")->isChecked() &&
+                    !Find<QCheckBox>(dialog, "Etre")->isChecked());
 
-        // Only the translation changed: Ende asks, Cancel keeps it open.
-        Find<QPlainTextEdit>(dialog, "Translation")->setPlainText("fressen");
-        QVERIFY(Find<QPushButton>(dialog, "Change")->isEnabled());
-        Find<QPushButton>(dialog, "End")->click();
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(Find<QPlainTextEdit>(dialog, "Translation")->toPlainText(), QString("fressen"));
+            // Only the translation changed: Ende asks, Cancel keeps it open.
+            Find<QPlainTextEdit>(dialog, "Translation")->setPlainText("fressen");
+            QVERIFY(Find<QPushButton>(dialog, "Change")->isEnabled());
+            Find<QPushButton>(dialog, "End")->click();
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(Find<QPlainTextEdit>(dialog, "Translation")->toPlainText(), QString("fressen"));
 
-        // Stepping asks too; No drops the change.
-        Find<QPushButton>(dialog, "Next")->click();
-        QCOMPARE(Find<QLineEdit>(dialog, "Verb")->text(), QString("parler"));
-        QVERIFY(!Find<QPushButton>(dialog, "Next")->isEnabled());
-        QCOMPARE(f.verbEdit()->text(), QString("parler"));
+            // Stepping asks too; No drops the change.
+            Find<QPushButton>(dialog, "Next")->click();
+            QCOMPARE(Find<QLineEdit>(dialog, "Verb")->text(), QString("parler"));
+            QVERIFY(!Find<QPushButton>(dialog, "Next")->isEnabled());
+            QCOMPARE(f.verbEdit()->text(), QString("parler"));
 
-        // A box changed, Ende, Yes: stored.
-        Find<QCheckBox>(dialog, "Etre")->click();
-        Find<QPushButton>(dialog, "End")->click();
-    }, [&] { f.form->OnVerbAttributes(); });
+            // A box changed, Ende, Yes: stored.
+            Find<QCheckBox>(dialog, "Etre")->click();
+            Find<QPushButton>(dialog, "End")->click();
+        },
+        [&] { f.form->OnVerbAttributes(); });
     QVERIFY(answers.done());
     QCOMPARE(answers.texts.size(), 3);
     QCOMPARE(answers.texts[1], QString("Verbliste bearbeiten | Attribute oder Verb geändert, Änderungen speichern?"));
@@ -424,63 +447,68 @@ void EditorsTest::konjDefinitionLoadsSharesAndRenames() {
     flexin::RuleEditorDialog& dialog = *f.ruleEditor;
     const flexin::Vglliste& rules = f.form->lexicon().regelliste;
     Answers answers{QMessageBox::Ok};
-    WithDialog(&dialog, [&] {
-        // The first pattern on "Indicatif présent"; no "=", so no root text.
-        QCOMPARE(dialog.windowTitle(), QString("Konjugationsdefinitionen"));
-        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("aller"));
-        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->currentWidget()->objectName(), QString("IndPresent"));
-        const auto& present = dialog.pageTable()[2];
-        QCOMPARE(present.fields[0]->objectName(), QString("FIndPres1"));
-        QCOMPARE(present.fields[0]->text(), QString("vais"));
-        QCOMPARE(present.roots[0]->text(), QString());
-        QCOMPARE(Find<QLineEdit>(dialog, "Bescherelle")->text(), QString("12"));
-        QVERIFY(Find<QPushButton>(dialog, "Delete")->isEnabled() && !Find<QPushButton>(dialog, "Change")->isEnabled() && !Find<QPushButton>(dialog, "Add")->isEnabled());
+    WithDialog(
+        &dialog,
+        [&] {
+            // The first pattern on "Indicatif présent"; no "=", so no root text.
+            QCOMPARE(dialog.windowTitle(), QString("Konjugationsdefinitionen"));
+            QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("aller"));
+            QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->currentWidget()->objectName(), QString("IndPresent"));
+            const auto& present = dialog.pageTable()[2];
+            QCOMPARE(present.fields[0]->objectName(), QString("FIndPres1"));
+            QCOMPARE(present.fields[0]->text(), QString("vais"));
+            QCOMPARE(present.roots[0]->text(), QString());
+            QCOMPARE(Find<QLineEdit>(dialog, "Bescherelle")->text(), QString("12"));
+            QVERIFY(Find<QPushButton>(dialog, "Delete")->isEnabled() &&
+                    !Find<QPushButton>(dialog, "Change")->isEnabled() &&
+                    !Find<QPushButton>(dialog, "Add")->isEnabled());
 
-        // The suffix rule: root labels follow the fields as they are edited.
-        Find<QComboBox>(dialog, "Verbmask")->setCurrentIndex(3);
-        dialog.OnEntryChosen();
-        QCOMPARE(present.roots[1]->text(), QString("*"));
-        present.fields[1]->selectAll();
-        QTest::keyClick(present.fields[1], Qt::Key_Backspace);
-        QCOMPARE(present.roots[1]->text(), QString());
-        QTest::keyClicks(present.fields[1], "es");
-        QCOMPARE(present.roots[1]->text(), QString("*"));
-        QVERIFY(Find<QPushButton>(dialog, "Change")->isEnabled());
+            // The suffix rule: root labels follow the fields as they are edited.
+            Find<QComboBox>(dialog, "Verbmask")->setCurrentIndex(3);
+            dialog.OnEntryChosen();
+            QCOMPARE(present.roots[1]->text(), QString("*"));
+            present.fields[1]->selectAll();
+            QTest::keyClick(present.fields[1], Qt::Key_Backspace);
+            QCOMPARE(present.roots[1]->text(), QString());
+            QTest::keyClicks(present.fields[1], "es");
+            QCOMPARE(present.roots[1]->text(), QString("*"));
+            QVERIFY(Find<QPushButton>(dialog, "Change")->isEnabled());
 
-        // Added under a new pattern with the same rule: shared.
-        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
-        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "*=ir");
-        QVERIFY(Find<QPushButton>(dialog, "Add")->isEnabled() && !Find<QPushButton>(dialog, "Delete")->isEnabled());
-        Find<QPushButton>(dialog, "Add")->click();
-        QCOMPARE(rules.size(), std::size_t{5});
-        QCOMPARE(rules[4].pattern, std::string("*=ir"));
-        QCOMPARE(rules[4].rule, rules[3].rule);
-        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*=ir"));
+            // Added under a new pattern with the same rule: shared.
+            Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
+            QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "*=ir");
+            QVERIFY(Find<QPushButton>(dialog, "Add")->isEnabled() && !Find<QPushButton>(dialog, "Delete")->isEnabled());
+            Find<QPushButton>(dialog, "Add")->click();
+            QCOMPARE(rules.size(), std::size_t{5});
+            QCOMPARE(rules[4].pattern, std::string("*=ir"));
+            QCOMPARE(rules[4].rule, rules[3].rule);
+            QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*=ir"));
 
-        // A different affix unshares it; the other rule stays as it was.
-        QTest::keyClicks(present.fields[0], "x");
-        Find<QPushButton>(dialog, "Change")->click();
-        QVERIFY(rules[4].rule != rules[3].rule);
-        QCOMPARE(rules[3].rule->slots[3], std::optional<std::string>("e"));
-        QCOMPARE(rules[4].rule->slots[3], std::optional<std::string>("ex"));
+            // A different affix unshares it; the other rule stays as it was.
+            QTest::keyClicks(present.fields[0], "x");
+            Find<QPushButton>(dialog, "Change")->click();
+            QVERIFY(rules[4].rule != rules[3].rule);
+            QCOMPARE(rules[3].rule->slots[3], std::optional<std::string>("e"));
+            QCOMPARE(rules[4].rule->slots[3], std::optional<std::string>("ex"));
 
-        // Renamed to a whole pattern: re-sorted, and still the one shown.
-        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
-        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "finir");
-        Find<QPushButton>(dialog, "Change")->click();
-        QCOMPARE(rules[2].pattern, std::string("finir"));
-        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentIndex(), 2);
-        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->itemText(2), QString("finir"));
-        QCOMPARE(present.fields[0]->text(), QString("ex"));
+            // Renamed to a whole pattern: re-sorted, and still the one shown.
+            Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
+            QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "finir");
+            Find<QPushButton>(dialog, "Change")->click();
+            QCOMPARE(rules[2].pattern, std::string("finir"));
+            QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentIndex(), 2);
+            QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->itemText(2), QString("finir"));
+            QCOMPARE(present.fields[0]->text(), QString("ex"));
 
-        // A table number beyond 16 bits is refused.
-        Find<QLineEdit>(dialog, "Bescherelle")->selectAll();
-        QTest::keyClicks(Find<QLineEdit>(dialog, "Bescherelle"), "40000");
-        Find<QPushButton>(dialog, "Change")->click();
-        QCOMPARE(rules[2].rule->tableNumber, 6);
-        Find<QLineEdit>(dialog, "Bescherelle")->setText("6");
-        Find<QPushButton>(dialog, "EndButton")->click();
-    }, [&] { f.form->OnRuleEditor(); });
+            // A table number beyond 16 bits is refused.
+            Find<QLineEdit>(dialog, "Bescherelle")->selectAll();
+            QTest::keyClicks(Find<QLineEdit>(dialog, "Bescherelle"), "40000");
+            Find<QPushButton>(dialog, "Change")->click();
+            QCOMPARE(rules[2].rule->tableNumber, 6);
+            Find<QLineEdit>(dialog, "Bescherelle")->setText("6");
+            Find<QPushButton>(dialog, "EndButton")->click();
+        },
+        [&] { f.form->OnRuleEditor(); });
     QVERIFY(answers.done());
     QVERIFY(answers.texts[0].startsWith("Konjugationen bearbeiten | Die Nummer im Bescherelle"));
     QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
@@ -491,36 +519,39 @@ void EditorsTest::konjDefinitionEnterAndEnd() {
     flexin::RuleEditorDialog& dialog = *f.ruleEditor;
     Answers yes{QMessageBox::Yes};
     const flexin::Vglliste& rules = f.form->lexicon().regelliste;
-    WithDialog(&dialog, [&] {
-        // Typed where the keys go on opening, as a user types: Enter after a
-        // new pattern neither leaves nor renames the loaded entry.
-        QWidget* focus = dialog.focusWidget();
-        QCOMPARE(focus, Find<QComboBox>(dialog, "Verbmask"));
-        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(focus, "*zzq=er");
-        QTest::keyClick(focus, Qt::Key_Return);
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(rules.size(), std::size_t{4});
-        QCOMPARE(rules[0].pattern, std::string("aller"));
-        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*zzq=er"));
-        // Sent to the line edit itself, the same.
-        QLineEdit* pattern = Find<QComboBox>(dialog, "Verbmask")->lineEdit();
-        pattern->selectAll();
-        QTest::keyClicks(pattern, "*=re");
-        QTest::keyClick(pattern, Qt::Key_Return);
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(rules[0].pattern, std::string("aller"));
-        // A typed pattern that breaks the pattern language is taken, with a warning.
-        pattern->selectAll();
-        QTest::keyClicks(pattern, "*re");
-        QVERIFY(f.panelText(0).startsWith("Achtung"));
+    WithDialog(
+        &dialog,
+        [&] {
+            // Typed where the keys go on opening, as a user types: Enter after a
+            // new pattern neither leaves nor renames the loaded entry.
+            QWidget* focus = dialog.focusWidget();
+            QCOMPARE(focus, Find<QComboBox>(dialog, "Verbmask"));
+            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(focus, "*zzq=er");
+            QTest::keyClick(focus, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(rules.size(), std::size_t{4});
+            QCOMPARE(rules[0].pattern, std::string("aller"));
+            QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*zzq=er"));
+            // Sent to the line edit itself, the same.
+            QLineEdit* pattern = Find<QComboBox>(dialog, "Verbmask")->lineEdit();
+            pattern->selectAll();
+            QTest::keyClicks(pattern, "*=re");
+            QTest::keyClick(pattern, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(rules[0].pattern, std::string("aller"));
+            // A typed pattern that breaks the pattern language is taken, with a warning.
+            pattern->selectAll();
+            QTest::keyClicks(pattern, "*re");
+            QVERIFY(f.panelText(0).startsWith("Achtung"));
 
-        Find<QComboBox>(dialog, "Verbmask")->setCurrentIndex(3);
-        dialog.OnEntryChosen();
-        QVERIFY(f.panelText(0).isEmpty());
-        Find<QCheckBox>(dialog, "NoFutur")->click();
-        Find<QPushButton>(dialog, "EndButton")->click();
-    }, [&] { f.form->OnRuleEditor(); });
+            Find<QComboBox>(dialog, "Verbmask")->setCurrentIndex(3);
+            dialog.OnEntryChosen();
+            QVERIFY(f.panelText(0).isEmpty());
+            Find<QCheckBox>(dialog, "NoFutur")->click();
+            Find<QPushButton>(dialog, "EndButton")->click();
+        },
+        [&] { f.form->OnRuleEditor(); });
     QVERIFY(yes.done());
     QVERIFY(!dialog.isVisible());
     QCOMPARE(f.form->lexicon().regelliste[3].rule->flags & flexin::kRuleNoFutur, flexin::kRuleNoFutur);
@@ -547,35 +578,38 @@ void EditorsTest::editedRulesReachTheWindowsAndTheReverseLookup() {
     QCOMPARE(lookUp("parlerons"), (QStringList{"parler"}));
 
     Answers no{QMessageBox::No};
-    WithDialog(&dialog, [&] {
-        Find<QComboBox>(dialog, "Verbmask")->setCurrentIndex(3);
-        dialog.OnEntryChosen();
-        QLineEdit* nous = dialog.pageTable()[5].fields[3];
-        QCOMPARE(nous->objectName(), QString("FIndFut4"));
-        // Stored twice: the second rule may take the first one's memory.
-        for (int i = 0; i < 2; ++i) {
-            QTest::keyClicks(nous, "q");
-            Find<QPushButton>(dialog, "Change")->click();
-        }
-        // A whole pattern of its own for parler, ahead of the suffix pattern.
-        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
-        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "parl=er");
-        QTest::keyClicks(nous, "z");
-        Find<QPushButton>(dialog, "Add")->click();
-        QCOMPARE(f.form->lexicon().regelliste.size(), std::size_t{5});
-        // A comma would split the pattern when the saved file is read back.
-        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
-        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "*=er,ir");
-        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*=erir"));
-        // Nor may a pasted line break, in the pattern or in an affix.
-        QGuiApplication::clipboard()->setText("ons\nez");
-        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->paste();
-        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*=erir"));
-        nous->selectAll();
-        nous->paste();
-        QVERIFY(!nous->text().contains('\n'));
-        Find<QPushButton>(dialog, "EndButton")->click();
-    }, [&] { f.form->OnRuleEditor(); });
+    WithDialog(
+        &dialog,
+        [&] {
+            Find<QComboBox>(dialog, "Verbmask")->setCurrentIndex(3);
+            dialog.OnEntryChosen();
+            QLineEdit* nous = dialog.pageTable()[5].fields[3];
+            QCOMPARE(nous->objectName(), QString("FIndFut4"));
+            // Stored twice: the second rule may take the first one's memory.
+            for (int i = 0; i < 2; ++i) {
+                QTest::keyClicks(nous, "q");
+                Find<QPushButton>(dialog, "Change")->click();
+            }
+            // A whole pattern of its own for parler, ahead of the suffix pattern.
+            Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
+            QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "parl=er");
+            QTest::keyClicks(nous, "z");
+            Find<QPushButton>(dialog, "Add")->click();
+            QCOMPARE(f.form->lexicon().regelliste.size(), std::size_t{5});
+            // A comma would split the pattern when the saved file is read back.
+            Find<QComboBox>(dialog, "Verbmask")->lineEdit()->selectAll();
+            QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "*=er,ir");
+            QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*=erir"));
+            // Nor may a pasted line break, in the pattern or in an affix.
+            QGuiApplication::clipboard()->setText("ons\nez");
+            Find<QComboBox>(dialog, "Verbmask")->lineEdit()->paste();
+            QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->currentText(), QString("*=erir"));
+            nous->selectAll();
+            nous->paste();
+            QVERIFY(!nous->text().contains('\n'));
+            Find<QPushButton>(dialog, "EndButton")->click();
+        },
+        [&] { f.form->OnRuleEditor(); });
     QVERIFY(no.done());
     QCOMPARE(futurNous("chanter"), QString("nous chanteronsqq"));
     QCOMPARE(futurNous("parler"), QString("nous parleronsqqz"));
@@ -587,23 +621,31 @@ void EditorsTest::editedRulesReachTheWindowsAndTheReverseLookup() {
 
     // Every rule deleted: the lookup finds no candidate and the empty editor offers
     // nothing to store or delete, also when opened again.
-    WithDialog(&dialog, [&] {
-        while (Find<QPushButton>(dialog, "Delete")->isEnabled()) Find<QPushButton>(dialog, "Delete")->click();
-        QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->count(), 0);
-        Find<QComboBox>(dialog, "Verbmask")->lineEdit()->setFocus();
-        QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "*=er");
-        QVERIFY(Find<QPushButton>(dialog, "Add")->isEnabled());
-        Find<QPushButton>(dialog, "EndButton")->click();
-    }, [&] { f.form->OnRuleEditor(); });
+    WithDialog(
+        &dialog,
+        [&] {
+            while (Find<QPushButton>(dialog, "Delete")->isEnabled()) Find<QPushButton>(dialog, "Delete")->click();
+            QCOMPARE(Find<QComboBox>(dialog, "Verbmask")->count(), 0);
+            Find<QComboBox>(dialog, "Verbmask")->lineEdit()->setFocus();
+            QTest::keyClicks(Find<QComboBox>(dialog, "Verbmask")->lineEdit(), "*=er");
+            QVERIFY(Find<QPushButton>(dialog, "Add")->isEnabled());
+            Find<QPushButton>(dialog, "EndButton")->click();
+        },
+        [&] { f.form->OnRuleEditor(); });
     QVERIFY(f.form->lexicon().regelliste.empty());
     QCOMPARE(futurNous("chanter"), QString());
     // No candidate: the whole verb list stays shown.
     QCOMPARE(lookUp("parlons").size(), 10);
-    WithDialog(&dialog, [&] {
-        QVERIFY(!Find<QPushButton>(dialog, "Change")->isEnabled() && !Find<QPushButton>(dialog, "Add")->isEnabled() && !Find<QPushButton>(dialog, "Delete")->isEnabled());
-        Find<QPushButton>(dialog, "Change")->click();
-        Find<QPushButton>(dialog, "EndButton")->click();
-    }, [&] { f.form->OnRuleEditor(); });
+    WithDialog(
+        &dialog,
+        [&] {
+            QVERIFY(!Find<QPushButton>(dialog, "Change")->isEnabled() &&
+                    !Find<QPushButton>(dialog, "Add")->isEnabled() &&
+                    !Find<QPushButton>(dialog, "Delete")->isEnabled());
+            Find<QPushButton>(dialog, "Change")->click();
+            Find<QPushButton>(dialog, "EndButton")->click();
+        },
+        [&] { f.form->OnRuleEditor(); });
     QVERIFY(f.form->lexicon().regelliste.empty());
 }
 
@@ -622,13 +664,16 @@ void EditorsTest::rulePanelFollowsThePatternsAndTheFont() {
     QCOMPARE(bar->panel(9).width, before);
 
     flexin::RuleEditorDialog& dialog = *f.ruleEditor;
-    WithDialog(&dialog, [&] {
-        QLineEdit* pattern = Find<QComboBox>(dialog, "Verbmask")->lineEdit();
-        pattern->selectAll();
-        QTest::keyClicks(pattern, "*mmmmmmmmmmmmmmmmmmmm=er");
-        Find<QPushButton>(dialog, "Add")->click();
-        Find<QPushButton>(dialog, "EndButton")->click();
-    }, [&] { f.form->OnRuleEditor(); });
+    WithDialog(
+        &dialog,
+        [&] {
+            QLineEdit* pattern = Find<QComboBox>(dialog, "Verbmask")->lineEdit();
+            pattern->selectAll();
+            QTest::keyClicks(pattern, "*mmmmmmmmmmmmmmmmmmmm=er");
+            Find<QPushButton>(dialog, "Add")->click();
+            Find<QPushButton>(dialog, "EndButton")->click();
+        },
+        [&] { f.form->OnRuleEditor(); });
     f.form->ArrangeMainWindow();
     QVERIFY(widestPattern() > before);
     QCOMPARE(bar->panel(9).width, widestPattern());
@@ -666,7 +711,8 @@ void EditorsTest::closeQuestion() {
     f.form->OnDeleteSelectedVerb();
     Answers answers{static_cast<QMessageBox::StandardButton>(answer)};
     QCOMPARE(f.form->close(), closed);
-    QCOMPARE(answers.texts, (QStringList{QString::fromUtf8("Verbliste bearbeiten | Verbliste geändert, Änderungen speichern?")}));
+    QCOMPARE(answers.texts,
+             (QStringList{QString::fromUtf8("Verbliste bearbeiten | Verbliste geändert, Änderungen speichern?")}));
     QCOMPARE(f.form->isVisible(), !closed);
     QCOMPARE(data.file() != before, saved);
     QCOMPARE(data.load().verbliste.count(), saved ? 9 : 10);

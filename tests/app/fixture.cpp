@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QLineEdit>
 #include <QTest>
 
 #include "config/configuration.h"
@@ -75,15 +75,15 @@ QString MainWindowFixture::memo(int tag) const {
     return form->tenseWindows().controls[static_cast<std::size_t>(tag)].memo->text();
 }
 
-QString MainWindowFixture::panelText(int panel) const { return Find<flexin::platform::StatusBar>(*form, "StatusBar")->panelText(panel); }
+QString MainWindowFixture::panelText(int panel) const {
+    return Find<flexin::platform::StatusBar>(*form, "StatusBar")->panelText(panel);
+}
 
 int MainWindowFixture::selected() const { return verbList()->itemIndex(); }
 
 int MainWindowFixture::rows() const { return verbList()->verbModel()->rowCount(); }
 
-QString MainWindowFixture::verbAt(int row) const {
-    return verbList()->verbModel()->index(row).data().toString();
-}
+QString MainWindowFixture::verbAt(int row) const { return verbList()->verbModel()->index(row).data().toString(); }
 
 void MainWindowFixture::typeVerb(const QString& text) {
     verbEdit()->clear();

@@ -2,28 +2,28 @@
 // shipped module switching the forms and carrying every text, help at each
 // context, the autostart entry written at session end and removed at the
 // next start.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
+#include <QHash>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QLineEdit>
-#include <QToolButton>
-#include <QHash>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QAbstractButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 #include "config/help.h"
@@ -127,31 +127,42 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::addColumn<QString>("helpFile");     // string 65497
     QTest::addColumn<QString>("patternWarning");
     QTest::addColumn<QStringList>("questionButtons");  // Qt's own: Yes, No, Cancel
-    QTest::newRow("French") << 1036
-                            << QStringList{"&Quitter", "Français", "Version :", "Annuler", "Afrique",
-                                           "Appliquer la sélection", "&Suivant", "Fermer", "&Démarrer",
-                                           "Première conjugaison du verbe"}
-                            << "Conjugaison avec avoir" << "flexinfr.hlp"
+    QTest::newRow("French") << 1036 << QStringList{"&Quitter",  "Français",
+                                                   "Version :", "Annuler",
+                                                   "Afrique",   "Appliquer la sélection",
+                                                   "&Suivant",  "Fermer",
+                                                   "&Démarrer", "Première conjugaison du verbe"}
+                            << "Conjugaison avec avoir"
+                            << "flexinfr.hlp"
                             << "Attention : le motif de verbe ne suit pas les règles d'écriture des motifs"
                             << QStringList{"&Oui", "&Non", "Annuler"};
-    QTest::newRow("English") << 1033
-                             << QStringList{"E&xit", "French", "Version:", "Cancel", "Africa", "Apply selection",
-                                            "&Next", "Close", "&Start", "The verb's first conjugation"}
-                             << "Conjugation with avoir" << "flexinen.hlp"
-                             << "Warning: the verb pattern does not follow the rules for patterns"
-                             << QStringList{"&Yes", "&No", "Cancel"};
-    QTest::newRow("Portuguese") << 1046
-                                << QStringList{"&Sair", "Francês", "Versão:", "Cancelar", "África", "Aplicar seleção",
-                                               "&Próximo", "Fechar", "&Iniciar",
-                                               "Primeira conjugação do verbo"}
-                                << "Conjugação com avoir" << "flexinpt.hlp"
+    QTest::newRow("English")
+        << 1033 << QStringList{"E&xit",           "French", "Version:", "Cancel", "Africa",
+                               "Apply selection", "&Next",  "Close",    "&Start", "The verb's first conjugation"}
+        << "Conjugation with avoir"
+        << "flexinen.hlp"
+        << "Warning: the verb pattern does not follow the rules for patterns" << QStringList{"&Yes", "&No", "Cancel"};
+    QTest::newRow("Portuguese") << 1046 << QStringList{"&Sair",    "Francês",
+                                                       "Versão:",  "Cancelar",
+                                                       "África",   "Aplicar seleção",
+                                                       "&Próximo", "Fechar",
+                                                       "&Iniciar", "Primeira conjugação do verbo"}
+                                << "Conjugação com avoir"
+                                << "flexinpt.hlp"
                                 << "Atenção: o padrão de verbo não segue as regras de escrita de padrões"
                                 << QStringList{"&Sim", "&Não", "Cancelar"};
-    QTest::newRow("German") << 1031
-                            << QStringList{"&Ende", "Französische", "Version:", "Abbrechen", "Afrika",
-                                           "Auswahl nehmen", "&Nächstes", "Ende", "Abfrage s&tarten",
-                                           "Erste Konjugationsart des Verbs"}
-                            << "Konjugation mit avoir" << "flexinde.hlp"
+    QTest::newRow("German") << 1031 << QStringList{"&Ende",
+                                                   "Französische",
+                                                   "Version:",
+                                                   "Abbrechen",
+                                                   "Afrika",
+                                                   "Auswahl nehmen",
+                                                   "&Nächstes",
+                                                   "Ende",
+                                                   "Abfrage s&tarten",
+                                                   "Erste Konjugationsart des Verbs"}
+                            << "Konjugation mit avoir"
+                            << "flexinde.hlp"
                             << "Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe"
                             << QStringList{"&Ja", "&Nein", "Abbrechen"};
 }
@@ -167,13 +178,13 @@ void LanguageTest::everyModuleSwitchesTheForms() {
     ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
     StartScreen start;
     AboutBox about(f.form.get());
-    for (QWidget* form : std::initializer_list<QWidget*>{&start, f.form.get(), &about, f.windowColours.get(),
-                                                         f.logicalSelection.get(), f.verbAttributes.get(),
-                                                         f.ruleEditor.get(), f.drill.get()})
+    for (QWidget* form :
+         std::initializer_list<QWidget*>{&start, f.form.get(), &about, f.windowColours.get(), f.logicalSelection.get(),
+                                         f.verbAttributes.get(), f.ruleEditor.get(), f.drill.get()})
         modules.AdoptForm(form);
     QAction* ende = f.form->Action("M_ENDE");
     ende->setCheckable(true);
-    ende->setChecked(true);  // marks are not texts: they stay
+    ende->setChecked(true);                                                        // marks are not texts: they stay
     Find<QListWidget>(*f.logicalSelection, "SelAnd")->item(6)->setSelected(true);  // nor are selections
 
     // Away from German first, so that the German module is seen to switch back.
@@ -213,14 +224,16 @@ void LanguageTest::everyModuleSwitchesTheForms() {
         QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
         QVERIFY(tabs->tabRect(i).width() >= tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
     }
-    for (const QLineEdit* field : Find<QTabWidget>(*f.ruleEditor, "PageControl")->currentWidget()->findChildren<QLineEdit*>())
+    for (const QLineEdit* field :
+         Find<QTabWidget>(*f.ruleEditor, "PageControl")->currentWidget()->findChildren<QLineEdit*>())
         QVERIFY(field->width() >= 10 * field->fontMetrics().horizontalAdvance(QLatin1Char('n')));
     f.ruleEditor->hide();
     // Qt's own texts, such as the buttons of the close question, follow.
     QMessageBox question(QMessageBox::Question, QString(), QString(),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QStringList buttons;
-    for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) buttons << question.button(button)->text();
+    for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        buttons << question.button(button)->text();
     QCOMPARE(buttons, questionButtons);
 
     // The rule editor's own message follows the module too.
@@ -356,11 +369,21 @@ void LanguageTest::helpTitleLeavesTheProgramNameToTheSystem_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("title");
-    QTest::newRow("leading name and dash") << "Flexin – Hilfe" << "Flexin" << "Hilfe";
-    QTest::newRow("colon") << "Flexin: Aide" << "Flexin" << "Aide";
-    QTest::newRow("no name") << "Hilfe" << "Flexin" << "Hilfe";
-    QTest::newRow("only the name") << "Flexin" << "Flexin" << "Flexin";
-    QTest::newRow("no program name set") << "Flexin – Help" << "" << "Flexin – Help";
+    QTest::newRow("leading name and dash") << "Flexin – Hilfe"
+                                           << "Flexin"
+                                           << "Hilfe";
+    QTest::newRow("colon") << "Flexin: Aide"
+                           << "Flexin"
+                           << "Aide";
+    QTest::newRow("no name") << "Hilfe"
+                             << "Flexin"
+                             << "Hilfe";
+    QTest::newRow("only the name") << "Flexin"
+                                   << "Flexin"
+                                   << "Flexin";
+    QTest::newRow("no program name set") << "Flexin – Help"
+                                         << ""
+                                         << "Flexin – Help";
 }
 
 void LanguageTest::helpTitleLeavesTheProgramNameToTheSystem() {

@@ -24,8 +24,8 @@
 #include "platform/system.h"
 #include "platform/verblist.h"
 
-using flexin::test::Find;
 using flexin::config::TenseWindowLayout;
+using flexin::test::Find;
 using flexin::test::MainWindowFixture;
 namespace platform = flexin::platform;
 
@@ -65,8 +65,8 @@ QStringList Covered(const Layout& layout) {
         const QRect rectA(A.left, A.top, A.width, A.height);
         for (std::size_t b = 0; b < layout.size(); ++b) {
             const TenseWindowLayout& B = layout[b];
-            const bool corner = A.left <= B.left && B.left <= A.left + A.width && A.top <= B.top &&
-                                B.top <= A.top + A.height;
+            const bool corner =
+                A.left <= B.left && B.left <= A.left + A.width && A.top <= B.top && B.top <= A.top + A.height;
             const bool areas = b > a && rectA.intersects(QRect(B.left, B.top, B.width, B.height));
             if (b != a && (corner || areas))
                 found << QString("%1<%2").arg(flexin::kTenseWindows[b].name, flexin::kTenseWindows[a].name);
@@ -100,7 +100,8 @@ void LayoutTest::toolBarsSizedToTheirControls() {
     MainWindowFixture f;
     const int h = Find<QToolButton>(*f.form, "Button1")->height();
     QCOMPARE(Find<platform::ControlBar>(*f.form, "ControlBar1")->rowSize(), h + 4);
-    QCOMPARE(Find<platform::ToolBar>(*f.form, "ToolBar4")->width(), 2 + Find<QLabel>(*f.form, "MaskLabel")->width() + f.maskEdit()->width());
+    QCOMPARE(Find<platform::ToolBar>(*f.form, "ToolBar4")->width(),
+             2 + Find<QLabel>(*f.form, "MaskLabel")->width() + f.maskEdit()->width());
     QCOMPARE(Find<platform::ToolBar>(*f.form, "ToolBar4")->height(), h);
     QCOMPARE(f.maskEdit()->height(), h);
 
@@ -108,8 +109,8 @@ void LayoutTest::toolBarsSizedToTheirControls() {
     auto* bar = Find<platform::ToolBar>(*f.form, "ToolBar2");
     const QPoint start = bar->pos();
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 1));
-    QMouseEvent move(QEvent::MouseMove, QPointF(31, 2), bar->mapToGlobal(QPointF(31, 2)), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(31, 2), bar->mapToGlobal(QPointF(31, 2)), Qt::NoButton, Qt::LeftButton,
+                     {});
     QCoreApplication::sendEvent(bar, &move);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(31, 2));
     QCOMPARE(bar->x(), start.x() + 30);
@@ -182,7 +183,8 @@ void LayoutTest::resizeMode() {
     area.OnResizeTenseWindow();
     QVERIFY(panel->hasSizingFrame());
     QCOMPARE(panel->geometry(), normal.adjusted(-dx, -dy, dx, dy));
-    QCOMPARE(f.panelText(0), QString::fromUtf8("Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken"));
+    QCOMPARE(f.panelText(0),
+             QString::fromUtf8("Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken"));
     // Once more: the frame is added again.
     area.OnResizeTenseWindow();
     QCOMPARE(panel->geometry(), normal.adjusted(-2 * dx, -2 * dy, 2 * dx, 2 * dy));
@@ -191,8 +193,8 @@ void LayoutTest::resizeMode() {
     const QRect framed = panel->geometry();
     const QPoint edge(panel->width() - 1, panel->height() / 2);
     QTest::mousePress(panel, Qt::LeftButton, {}, edge);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(edge + QPoint(25, 0)), panel->mapToGlobal(QPointF(edge + QPoint(25, 0))),
-                     Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent drag(QEvent::MouseMove, QPointF(edge + QPoint(25, 0)),
+                     panel->mapToGlobal(QPointF(edge + QPoint(25, 0))), Qt::NoButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(panel, &drag);
     QTest::mouseRelease(panel, Qt::LeftButton, {}, edge + QPoint(25, 0));
     QCOMPARE(panel->geometry(), framed.adjusted(0, 0, 25, 0));
@@ -226,8 +228,8 @@ void LayoutTest::pressInMemoSelectsText() {
     QTest::mousePress(memo, Qt::LeftButton, {}, QPoint(4, 4));
     QVERIFY(QWidget::mouseGrabber() != panel);
     QTest::mouseMove(memo, QPoint(60, 4));
-    QMouseEvent drag(QEvent::MouseMove, QPointF(60, 4), memo->mapToGlobal(QPointF(60, 4)), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent drag(QEvent::MouseMove, QPointF(60, 4), memo->mapToGlobal(QPointF(60, 4)), Qt::NoButton, Qt::LeftButton,
+                     {});
     QCoreApplication::sendEvent(memo, &drag);
     QTest::mouseRelease(memo, Qt::LeftButton, {}, QPoint(60, 4));
     QCOMPARE(panel->pos(), before);
@@ -355,7 +357,8 @@ void LayoutTest::fontChangeSizesEverythingFromTheNewMetrics() {
         QVERIFY2(button->width() >= button->sizeHint().width(), name);
         QVERIFY2(QFontInfo(button->font()).pixelSize() == 20, name);
     }
-    const QList<platform::ToolBar*> bars = Find<platform::ControlBar>(*f.form, "ControlBar1")->findChildren<platform::ToolBar*>();
+    const QList<platform::ToolBar*> bars =
+        Find<platform::ControlBar>(*f.form, "ControlBar1")->findChildren<platform::ToolBar*>();
     for (const platform::ToolBar* a : bars) {
         QVERIFY2(a->geometry().right() < f.form->width() || a->x() == 0, qPrintable(a->objectName()));
         for (const platform::ToolBar* b : bars)
@@ -484,8 +487,7 @@ void LayoutTest::widestAdvanceIsThatOfMeasuringEach() {
         {kerned, plain},
         {plain, kerned, QStringLiteral("*=e[cg]er")},
     };
-    for (const QStringList& texts : cases)
-        QCOMPARE(platform::WidestAdvance(font, texts), measuredWidest(texts));
+    for (const QStringList& texts : cases) QCOMPARE(platform::WidestAdvance(font, texts), measuredWidest(texts));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -4,12 +4,12 @@
 // readers and reachable by keyboard.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSet>
-#include <QApplication>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -56,17 +56,28 @@ void LearnerTest::forgivingInput_data() {
     QTest::addColumn<QString>("note");
     QTest::addColumn<bool>("reflexive");
     const QString parle = QStringLiteral("je parle");
-    QTest::newRow("Parler") << "Parler" << "parler" << parle << QString::fromUtf8("«parler»") << false;
-    QTest::newRow("PARLER") << "PARLER" << "parler" << parle << QString::fromUtf8("«parler»") << false;
-    QTest::newRow("trailing space") << "parler " << "parler" << parle << QString::fromUtf8("«parler»") << false;
+    QTest::newRow("Parler") << "Parler"
+                            << "parler" << parle << QString::fromUtf8("«parler»") << false;
+    QTest::newRow("PARLER") << "PARLER"
+                            << "parler" << parle << QString::fromUtf8("«parler»") << false;
+    QTest::newRow("trailing space") << "parler "
+                                    << "parler" << parle << QString::fromUtf8("«parler»") << false;
     QTest::newRow("ecouter") << "ecouter" << QString::fromUtf8("écouter") << QString::fromUtf8("j'écoute")
                              << QString::fromUtf8("«écouter»") << false;
     // Pasted decomposed: composed first, then the entry as it stands.
-    QTest::newRow("decomposed") << QString::fromUtf8("e\xCC\x81" "couter") << QString::fromUtf8("écouter")
-                                << QString::fromUtf8("j'écoute") << QString() << false;
-    QTest::newRow("se laver") << "se laver" << "laver" << "je me lave" << QString() << true;
-    QTest::newRow("s'en aller") << "s'en aller" << "aller" << "je m'en vais" << QString() << true;
-    QTest::newRow("unknown") << "chantonner" << "danser" << "je chantonne" << QString() << false;
+    QTest::newRow("decomposed") << QString::fromUtf8(
+                                       "e\xCC\x81"
+                                       "couter")
+                                << QString::fromUtf8("écouter") << QString::fromUtf8("j'écoute") << QString() << false;
+    QTest::newRow("se laver") << "se laver"
+                              << "laver"
+                              << "je me lave" << QString() << true;
+    QTest::newRow("s'en aller") << "s'en aller"
+                                << "aller"
+                                << "je m'en vais" << QString() << true;
+    QTest::newRow("unknown") << "chantonner"
+                             << "danser"
+                             << "je chantonne" << QString() << false;
 }
 
 void LearnerTest::forgivingInput() {
@@ -133,19 +144,25 @@ void LearnerTest::unstorableTextIsRefused() {
     QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen, reden"));
 
     // The editors refuse them too: a translation, an affix.
-    WithDialog(f.verbAttributes.get(), [&] {
-        Find<QPlainTextEdit>(*f.verbAttributes, "Translation")->setPlainText(japanese);
-        f.verbAttributes->OnStoreChanges();
-    }, [&] { f.form->OnEditSelectedVerb(); });
+    WithDialog(
+        f.verbAttributes.get(),
+        [&] {
+            Find<QPlainTextEdit>(*f.verbAttributes, "Translation")->setPlainText(japanese);
+            f.verbAttributes->OnStoreChanges();
+        },
+        [&] { f.form->OnEditSelectedVerb(); });
     QCOMPARE(boxes.boxes.size(), std::size_t{3});
     QVERIFY(boxes.boxes[2].text.endsWith(japanese));
     QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen, reden"));
 
     const std::optional<std::string> vais = f.form->lexicon().regelliste[0].rule->slots[3];
-    WithDialog(f.ruleEditor.get(), [&] {
-        f.ruleEditor->pageTable()[2].fields[0]->setText(japanese);
-        f.ruleEditor->OnStoreChanges();
-    }, [&] { f.form->OnRuleEditor(); });
+    WithDialog(
+        f.ruleEditor.get(),
+        [&] {
+            f.ruleEditor->pageTable()[2].fields[0]->setText(japanese);
+            f.ruleEditor->OnStoreChanges();
+        },
+        [&] { f.form->OnRuleEditor(); });
     QCOMPARE(boxes.boxes.size(), std::size_t{4});
     QVERIFY(boxes.boxes[3].text.endsWith(japanese));
     QCOMPARE(f.form->lexicon().regelliste[0].rule->slots[3], vais);
@@ -157,8 +174,9 @@ void LearnerTest::copyAndExport() {
     f.typeVerb("parler");
     f.form->OnCopyConjugation();
     const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY2(copied.startsWith(QString::fromUtf8("parler – sprechen\nHilfsverb: avoir · Konjugation mit avoir · Tabelle 6\n\n"
-                                                 "INDICATIF Présent\nje parle\ntu parles\n")),
+    QVERIFY2(copied.startsWith(
+                 QString::fromUtf8("parler – sprechen\nHilfsverb: avoir · Konjugation mit avoir · Tabelle 6\n\n"
+                                   "INDICATIF Présent\nje parle\ntu parles\n")),
              qPrintable(copied));
     QVERIFY(copied.contains(QString::fromUtf8("\n\nINFINITIF Passé\navoir parlé\n\nPARTICIPE Présent\n")));
 
@@ -167,7 +185,8 @@ void LearnerTest::copyAndExport() {
     QFile html(dir.filePath("parler.html"));
     QVERIFY(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());
-    QVERIFY(page.contains(QString::fromUtf8("<h1><span lang=\"fr\">parler</span> – <span lang=\"de\">sprechen</span></h1>")));
+    QVERIFY(page.contains(
+        QString::fromUtf8("<h1><span lang=\"fr\">parler</span> – <span lang=\"de\">sprechen</span></h1>")));
     QVERIFY(page.contains(QString::fromUtf8("<h3>Présent</h3><p>je parle</p><p>tu parles</p>")));
 
     QVERIFY(f.form->ExportPdfTo(dir.filePath("parler.pdf")));
@@ -225,8 +244,8 @@ void LearnerTest::shortcutsAreUnique() {
         QVERIFY2(!seen.contains(action->shortcut()), qPrintable(action->shortcut().toString()));
         seen.insert(action->shortcut());
     }
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::Print), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                                    QKeySequence(Qt::CTRL | Qt::Key_S)})
+    for (const QKeySequence& key :
+         {QKeySequence(QKeySequence::Print), QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_S)})
         QVERIFY(seen.contains(key));
 }
 

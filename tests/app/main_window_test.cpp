@@ -2,8 +2,8 @@
 // filters, list keys and clicks, the list drawing and the hint window.
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,7 +17,6 @@
 #include "fixture.h"
 #include "lexicon/attributes.h"
 #include "platform/statusbar.h"
-#include "platform/verblist.h"
 #include "platform/verblist.h"
 
 using flexin::test::Find;
@@ -75,10 +74,15 @@ void MainWindowTest::unknownVerbEmptiesEverything() {
     MainWindowFixture f;
     f.typeVerb("parler");
     f.typeVerb("xyz");
-    for (int tag = 0; tag < flexin::kTenseWindowCount; ++tag) QVERIFY2(f.memo(tag).trimmed().isEmpty(), qPrintable(f.memo(tag)));
+    for (int tag = 0; tag < flexin::kTenseWindowCount; ++tag)
+        QVERIFY2(f.memo(tag).trimmed().isEmpty(), qPrintable(f.memo(tag)));
     for (int panel = 1; panel <= 10; ++panel) QCOMPARE(f.panelText(panel), QString());
-    for (QAction* item : {f.form->Action("M_AVIND"), f.form->Action("M_ETIND"), f.form->Action("M_REIND"), f.form->Action("M_PAIND")}) QVERIFY(!item->isEnabled());
-    for (QToolButton* b : {Find<QToolButton>(*f.form, "B_AVIND"), Find<QToolButton>(*f.form, "B_ETIND"), Find<QToolButton>(*f.form, "B_REIND"), Find<QToolButton>(*f.form, "B_PAIND")}) QVERIFY(!b->isEnabled());
+    for (QAction* item :
+         {f.form->Action("M_AVIND"), f.form->Action("M_ETIND"), f.form->Action("M_REIND"), f.form->Action("M_PAIND")})
+        QVERIFY(!item->isEnabled());
+    for (QToolButton* b : {Find<QToolButton>(*f.form, "B_AVIND"), Find<QToolButton>(*f.form, "B_ETIND"),
+                           Find<QToolButton>(*f.form, "B_REIND"), Find<QToolButton>(*f.form, "B_PAIND")})
+        QVERIFY(!b->isEnabled());
 }
 
 void MainWindowTest::modeCommandsFollowAvailability() {
@@ -237,7 +241,8 @@ void MainWindowTest::letterColumns() {
     MainWindowFixture f;
     auto* list = f.verbList();
     const auto& columns = f.form->letterColumns();
-    for (int i = 0; i < 5; ++i) QVERIFY(columns[static_cast<std::size_t>(i)] > columns[static_cast<std::size_t>(i + 1)]);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(columns[static_cast<std::size_t>(i)] > columns[static_cast<std::size_t>(i + 1)]);
 
     // Ink in each letter column of one drawn line, for an attributes word.
     auto inkPerColumn = [&](std::uint16_t attributes) {

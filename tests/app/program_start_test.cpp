@@ -212,8 +212,10 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     QCOMPARE(form.customColours()[0], platform::TColour{0x00332211});
     QCOMPARE(Find<platform::ToolBar>(form, "ToolBar2")->x(), 420);
     // A place far below the others keeps the bar within as many rows as there are bars.
-    QCOMPARE(Find<platform::ToolBar>(form, "ToolBar1")->y() / Find<platform::ControlBar>(form, "ControlBar1")->rowSize(), 4);
-    QVERIFY(Find<platform::ControlBar>(form, "ControlBar1")->height() <= 5 * Find<platform::ControlBar>(form, "ControlBar1")->rowSize());
+    QCOMPARE(
+        Find<platform::ToolBar>(form, "ToolBar1")->y() / Find<platform::ControlBar>(form, "ControlBar1")->rowSize(), 4);
+    QVERIFY(Find<platform::ControlBar>(form, "ControlBar1")->height() <=
+            5 * Find<platform::ControlBar>(form, "ControlBar1")->rowSize());
     const auto& window = form.tenseWindows().controls[3];
     // Through "&Laden" the stored size takes effect, unlike at start.
     QCOMPARE(window.panel->geometry(), QRect(30, 200, 333, 99));

@@ -202,7 +202,8 @@ void StartupTest::dataFileWarnings_data() {
     QTest::addColumn<bool>("fileThere");
     QTest::addColumn<QString>("message");
     QTest::newRow("rule block with LF-only line ends") << true << QString("Zeilenende falsch in Zeile 1");
-    QTest::newRow("missing file") << false << QString::fromUtf8("Wortliste \"%1/flexin.dat\" kann nicht geöffnet werden");
+    QTest::newRow("missing file") << false
+                                  << QString::fromUtf8("Wortliste \"%1/flexin.dat\" kann nicht geöffnet werden");
 }
 
 void StartupTest::dataFileWarnings() {
@@ -263,7 +264,8 @@ void StartupTest::menuItems_data() {
     };
     row("M_ABFRAGE", "Flexin1", "&Verbabfrage", "Lernfunktion aufrufen", {}, config::kDrillHelp);
     row("Auswahl", "Flexin1", "Auswahl", "Logische Auswahl treffen");
-    row("M_COPY_KONJ", "Flexin1", "Konjugation &kopieren", "Alle 22 Zeitfenster als Text in die Zwischenablage kopieren");
+    row("M_COPY_KONJ", "Flexin1", "Konjugation &kopieren",
+        "Alle 22 Zeitfenster als Text in die Zwischenablage kopieren");
     row("M_PRINT", "Flexin1", "&Drucken…", "Die Konjugation als Tabelle drucken", QKeySequence(QKeySequence::Print));
     row("M_EXPORT_PDF", "Flexin1", "Als &PDF exportieren…", "Die Konjugation als PDF-Datei speichern");
     row("M_EXPORT_HTML", "Flexin1", "Als &HTML exportieren…", "Die Konjugation als HTML-Tabelle speichern");
@@ -319,7 +321,8 @@ void StartupTest::toolBarsAndStatusPanels() {
         {Find<QToolButton>(form, "Button2"), "Auswahl der Konjugation"},
         {Find<QToolButton>(form, "Button3"), "Konfiguration des Flexin-Programmes"},
         {Find<QToolButton>(form, "Button4"), "Hilfe und Information"}};
-    const QMenu* menus[] = {Find<QMenu>(form, "Flexin1"), Find<QMenu>(form, "Konjugation1"), Find<QMenu>(form, "Konfiguration1"), Find<QMenu>(form, "Hilfe1")};
+    const QMenu* menus[] = {Find<QMenu>(form, "Flexin1"), Find<QMenu>(form, "Konjugation1"),
+                            Find<QMenu>(form, "Konfiguration1"), Find<QMenu>(form, "Hilfe1")};
     for (std::size_t i = 0; i < std::size(menuButtons); ++i) {
         QCOMPARE(menuButtons[i].first->menu(), menus[i]);
         QCOMPARE(menuButtons[i].first->text(), menus[i]->title());
@@ -348,7 +351,6 @@ void StartupTest::toolBarsAndStatusPanels() {
     QVERIFY(!form.hints().timer()->isActive());
     QCOMPARE(form.hints().timer()->interval(), 250);
 }
-
 
 void StartupTest::localeStringThatIsNoNumber() {
     // A module's locale string that is no number is reported; start-up goes

@@ -3,8 +3,8 @@
 // dialogs back where the user left them.
 #include <QMessageBox>
 #include <QScreen>
-#include <QSettings>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTest>
 #include <QWindow>
 
@@ -62,7 +62,7 @@ void WindowBoundsTest::dialogsReopenWhereTheyWereLeft() {
     MainWindowFixture f;
     const QPoint corner = f.form->screen()->availableGeometry().topLeft();
     for (QDialog* dialog : std::initializer_list<QDialog*>{f.logicalSelection.get(), f.windowColours.get(),
-                                                          f.verbAttributes.get(), f.ruleEditor.get()}) {
+                                                           f.verbAttributes.get(), f.ruleEditor.get()}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // As the window manager moves it when the user drags it.

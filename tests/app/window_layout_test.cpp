@@ -38,14 +38,9 @@ TEST(ResolveOverlaps, MovesCoveredCornersWithTheirColumn) {
         std::size_t window;
         int left;
     } expected[] = {
-        {0, 100},  // earlier window of the column keeps its place
-        {1, 160},
-        {2, 160},  // later window of the same column follows
-        {3, 0},
-        {5, 650},
-        {6, 330},
-        {7, 440},
-        {8, 200},
+        {0, 100},            // earlier window of the column keeps its place
+        {1, 160}, {2, 160},  // later window of the same column follows
+        {3, 0},   {5, 650}, {6, 330}, {7, 440}, {8, 200},
     };
     for (const auto& e : expected) EXPECT_EQ(layout[e.window].left, e.left) << "window " << e.window;
 }

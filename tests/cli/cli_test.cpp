@@ -84,6 +84,7 @@ TEST(Cli, ConjugateHeaderAndModes) {
         int status = 0;
         std::string err = "";
     };
+    // clang-format off
     const Case cases[] = {
         {{"conjugate", "pleuvoir"},
          "mode: avoir\nindicators: intransitiv, unpersönlich\npattern: pleuvoir\ntable: \ntranslation: regnen\nenabled: avoir\n",
@@ -108,6 +109,7 @@ TEST(Cli, ConjugateHeaderAndModes) {
         {{"conjugate", "xyz", "--format", "json"}, "{\"verb\": \"xyz\", \"mode\": \"avoir\", \"windows\": [", "", "", 0, 1,
          "flexin-cli: no rule conjugates xyz\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Outcome o = RunCli(c.args);
         EXPECT_EQ(o.status, c.status) << c.args[1];
@@ -128,6 +130,7 @@ TEST(Cli, ConjugateForgivingInput) {
         std::string window, line;
         int offset;
     };
+    // clang-format off
     const Case cases[] = {
         {"etre", "mode: avoir\nindicators: intransitiv\npattern: \xC3\xAAtre\ntable: 1\ntranslation: sein\n",
          "flexin-cli: etre: the list entry \xC3\xAAtre\n", "INDICATIF Pr\xC3\xA9sent", "je suis", 0},
@@ -142,6 +145,7 @@ TEST(Cli, ConjugateForgivingInput) {
         {"s'en aller", "mode: reflexive\n", "", "INDICATIF Pass\xC3\xA9 compos\xC3\xA9",
          "je m'en suis all\xC3\xA9", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Outcome o = RunCli({"conjugate", c.verb});
         EXPECT_EQ(o.status, 0) << c.verb;
@@ -163,8 +167,9 @@ TEST(Cli, ConjugateFormats) {
 
     const auto tsv = Lines(RunCli({"conjugate", "aimer", "--mode", "passive", "--format", "tsv"}).out);
     ASSERT_EQ(tsv.size(), 22u);
-    EXPECT_EQ(tsv[0], "INDICATIF Pr\xC3\xA9sent\tje suis aim\xC3\xA9\ttu es aim\xC3\xA9\til est aim\xC3\xA9\tnous sommes "
-                      "aim\xC3\xA9s\tvous \xC3\xAAtes aim\xC3\xA9s\tils sont aim\xC3\xA9s");
+    EXPECT_EQ(tsv[0],
+              "INDICATIF Pr\xC3\xA9sent\tje suis aim\xC3\xA9\ttu es aim\xC3\xA9\til est aim\xC3\xA9\tnous sommes "
+              "aim\xC3\xA9s\tvous \xC3\xAAtes aim\xC3\xA9s\tils sont aim\xC3\xA9s");
 
     EXPECT_EQ(RunCli({"conjugate", "aimer", "--format", "xml"}).status, 2);
 }
@@ -172,9 +177,13 @@ TEST(Cli, ConjugateFormats) {
 TEST(Cli, ReverseExplain) {
     EXPECT_EQ(RunCli({"reverse", "--explain", "aimât"}).out, "aimer\n  SUBJONCTIF Imparfait, 3rd singular\n");
     EXPECT_EQ(RunCli({"reverse", "--explain", "parlés"}).out, "parler\n");  // a plural participle has no line
-    EXPECT_EQ(RunCli({"reverse", "tournez", "--explain"}).out,
-              "tourner\t??????\n  INDICATIF Pr\xC3\xA9sent, 2nd plural\n  IMP\xC3\x89RATIF Pr\xC3\xA9sent, 2nd plural\n");
-    EXPECT_EQ(RunCli({"reverse", "--explain"}, "aim\xC3\xA9" "e\nqwx\n").out,
+    EXPECT_EQ(
+        RunCli({"reverse", "tournez", "--explain"}).out,
+        "tourner\t??????\n  INDICATIF Pr\xC3\xA9sent, 2nd plural\n  IMP\xC3\x89RATIF Pr\xC3\xA9sent, 2nd plural\n");
+    EXPECT_EQ(RunCli({"reverse", "--explain"},
+                     "aim\xC3\xA9"
+                     "e\nqwx\n")
+                  .out,
               "aimer\n  PARTICIPE Pass\xC3\xA9, feminine\n\n\n");
 }
 
@@ -254,8 +263,10 @@ TEST(Cli, DrillGrade) {
 // A worksheet as HTML: the verbs' sheets in order, blanks before answers,
 // and the usage errors before anything is written.
 TEST(Cli, Sheet) {
+    // clang-format off
     const Outcome o = RunCli({"sheet", "--verbs", "Parler, aller", "--windows", "indicatif pr\xC3\xA9sent,FSimp",
                               "--blank", "--answers"});
+    // clang-format on
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     const std::size_t parler = o.out.find("<span lang=\"fr\">parler</span>");
@@ -549,8 +560,8 @@ TEST(Cli, WhereTheDataFileIs) {
 }
 
 TEST(Cli, HelpAfterTheCommand) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"list", "--help"},
-                                                {"reverse", "--help"}, {"reverse", "-h"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"list", "--help"}, {"reverse", "--help"}, {"reverse", "-h"}}) {
         const Outcome o = RunCli(args);
         EXPECT_EQ(o.status, 0) << args[0];
         EXPECT_EQ(o.out.rfind("Usage: flexin-cli", 0), 0u) << args[0];
@@ -671,19 +682,18 @@ TEST(Cli, CheckReportsFindings) {
     EXPECT_EQ(o.out, "pattern \"*e[lt]=er\": has a class before \"=\" (the reverse lookup takes it literally)\n");
 
     const test::TempDir dir;
-    std::ofstream(dir / "flexin.dat", std::ios::binary)
-        << "a\r\n*=er,*[ab\r\nant\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
-           "a\r\n*=ir\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n"
-           " parler\r\n aimer\r\n aimer\r\n xyz\r\n parler\r\n";
+    std::ofstream(dir / "flexin.dat", std::ios::binary) << "a\r\n*=er,*[ab\r\nant\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+                                                           "a\r\n*=ir\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n"
+                                                           " parler\r\n aimer\r\n aimer\r\n xyz\r\n parler\r\n";
     std::istringstream in;
     std::ostringstream out, err;
     EXPECT_EQ(cli::Run({"--data", dir.str(), "check"}, in, out, err), 1);
     const std::string report = out.str();
-    for (const char* expected : {"verb 2 \"aimer\": out of order after \"parler\"", "verb 3 \"aimer\": duplicate",
-                                 "verb 4 \"xyz\": matches no rule", "verb 5 \"parler\": duplicate\n",
-                                 "\"*[ab\": begins with \"*\" but has no \"=\"",
-                                 "has an unclosed \"[\"", "no rule conjugates \xC3\xAAtre",
-                                 "note: no verb of the list reaches the rule of pattern \"*=ir\""})
+    for (const char* expected :
+         {"verb 2 \"aimer\": out of order after \"parler\"", "verb 3 \"aimer\": duplicate",
+          "verb 4 \"xyz\": matches no rule", "verb 5 \"parler\": duplicate\n",
+          "\"*[ab\": begins with \"*\" but has no \"=\"", "has an unclosed \"[\"", "no rule conjugates \xC3\xAAtre",
+          "note: no verb of the list reaches the rule of pattern \"*=ir\""})
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
 }
 

@@ -22,9 +22,10 @@ namespace {
 // Verbs whose forms the lookup cannot trace back, and why. Each is a kind
 // of failure, not a list of words: a verb is excused when it is named here.
 struct KnownGap {
-    const char* verb;    // Windows-1252
+    const char* verb;  // Windows-1252
     const char* reason;
 };
+// clang-format off
 const KnownGap kKnownGaps[] = {
     // -eter verbs of the doubling rule *=e[lt]er: the class tries l before
     // t, and "rapi\xE9celer" belongs to the modeler rule (*\xE9c=e[l]er), so
@@ -32,6 +33,7 @@ const KnownGap kKnownGaps[] = {
     // "-\xE9celer" verbs from the modeler rule.
     {"rapi\xE9" "ceter", "the -eler guess of its pattern belongs to another rule"},
 };
+// clang-format on
 
 const KnownGap* FindGap(const std::string& verb) {
     for (const KnownGap& g : kKnownGaps)
@@ -110,8 +112,7 @@ TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
     for (const std::string& f : failures) report += "\n  " + f;
     EXPECT_TRUE(failures.empty()) << "forms the lookup does not trace back (Windows-1252):" << report;
     for (std::size_t g = 0; g < std::size(kKnownGaps); ++g)
-        EXPECT_TRUE(gapSeen[g]) << kKnownGaps[g].verb
-                                << " is found from all its forms now; drop it from kKnownGaps";
+        EXPECT_TRUE(gapSeen[g]) << kKnownGaps[g].verb << " is found from all its forms now; drop it from kKnownGaps";
     RecordProperty("pairs", pairs);
     RecordProperty("excused", excused);
 }

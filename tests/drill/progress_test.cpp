@@ -200,9 +200,7 @@ TEST(ProgressStore, StaysWholeWhenTheWriterIsKilled) {
 // clock the test turns.
 class DrillRunTest : public ::testing::Test {
 protected:
-    DrillRunTest() {
-        EXPECT_EQ(test::LoadShipped(lexicon_), 0);
-    }
+    DrillRunTest() { EXPECT_EQ(test::LoadShipped(lexicon_), 0); }
 
     DrillRun Run(DrillScope scope, DrillOptions options = {}) {
         return DrillRun(

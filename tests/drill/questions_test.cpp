@@ -30,9 +30,7 @@ struct Asked {
 
 class DrillQuestions : public ::testing::Test {
 protected:
-    DrillQuestions() {
-        EXPECT_EQ(test::LoadShipped(lexicon_), 0);
-    }
+    DrillQuestions() { EXPECT_EQ(test::LoadShipped(lexicon_), 0); }
 
     DrillItem Item(const Asked& asked) const {
         DrillConjugation conjugation(lexicon_);

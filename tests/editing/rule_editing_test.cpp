@@ -142,9 +142,17 @@ TEST(RuleTexts, TableNumber) {
         const char* text;
         std::optional<std::int16_t> number;
     } cases[] = {
-        {"", 0},           {"12", 12},         {" 7 ", 7},          {"-3", -3},
-        {"12a", 0},        {"x", 0},           {"-", 0},            {"32767", 32767},
-        {"-32768", -32768}, {"32768", std::nullopt}, {"-32769", std::nullopt},
+        {"", 0},
+        {"12", 12},
+        {" 7 ", 7},
+        {"-3", -3},
+        {"12a", 0},
+        {"x", 0},
+        {"-", 0},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32768", std::nullopt},
+        {"-32769", std::nullopt},
         {"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseTableNumber(c.text), c.number) << c.text;

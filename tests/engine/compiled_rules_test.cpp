@@ -118,7 +118,8 @@ TEST(CompiledRules, SameFormsForOddTemplatesAndVerbs) {
         auto rule = std::make_shared<Daten>();
         for (auto& slot : rule->slots)
             if (rng() % 5) slot = pick(templateChars, longest);
-        Vglliste list = {{"*=[" + pick(letters, 3) + "]e", rule}, {"*=e", rule}, {"*a", rule}, {pick(letters, 3), rule}};
+        Vglliste list = {
+            {"*=[" + pick(letters, 3) + "]e", rule}, {"*=e", rule}, {"*a", rule}, {pick(letters, 3), rule}};
         const CompiledRules cp(list, CompiledRules::Encoding::kCp1252);
         const CompiledRules u8(list, CompiledRules::Encoding::kUtf8);
         for (int v = 0; v < 10; ++v) ExpectSameForms(list, pick(verbChars, longestVerb) + "e", cp, u8, table);

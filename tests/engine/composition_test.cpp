@@ -316,8 +316,8 @@ TEST(CompositionOfPluralParticiples, EachAlternativeInItsPlural) {
     const std::string rules = fixture.substr(0, fixture.find("\n0\n") + 1);
     const std::string rest(9, '\n');  // ends the participles, eight lines without forms
     Lexicon lexicon = LoadFixtureLexicon(rules + "a\nabs=oudre\nolvant,ous|out,oute" + rest +  //
-                                         "a\n*d=evoir\nevant,û,ue" + rest +                   //
-                                         "a\nm=ouvoir\nouvant,û|u,ue" + rest +                //
+                                         "a\n*d=evoir\nevant,û,ue" + rest +                    //
+                                         "a\nm=ouvoir\nouvant,û|u,ue" + rest +                 //
                                          "0\nATP absoudre\nATP devoir\nATP mouvoir\n");
     ASSERT_EQ(lexicon.verbliste.count(), 3);
     Engine engine(lexicon, StringTable{});

@@ -19,8 +19,7 @@ protected:
         EXPECT_EQ(LinesShowingFormUncomposed(engine_, U(word)), lines) << word;
         for (const FormLine& l : lines)
             out.push_back(std::string(kTenseWindows[static_cast<std::size_t>(l.window)].name) + " " +
-                          std::to_string(l.line) + " " +
-                          std::to_string(static_cast<int>(PersonOf(l.window, l.line))));
+                          std::to_string(l.line) + " " + std::to_string(static_cast<int>(PersonOf(l.window, l.line))));
         return out;
     }
 };
@@ -39,14 +38,22 @@ TEST_F(Explain, LinesShowingTheWord) {
         {"aimer", {}, "AIMONS", {"FIpre 3 4", "FIMpre 1 4"}},  // letter case ignored
         // The participle lines, not the compound tenses that repeat it.
         {"aimer", {}, "aim\xC3\xA9", {"FPpas 0 7"}},
-        {"aimer", {}, "aim\xC3\xA9" "e", {"FPpas 1 8"}},
+        {"aimer",
+         {},
+         "aim\xC3\xA9"
+         "e",
+         {"FPpas 1 8"}},
         {"aimer", {}, "aimant", {"FPpre 0 0"}},
         {"aimer", {}, "aimer", {"FINpre 0 0"}},
         // Either spelling of a "|" slot.
         {"payer", {}, "paye", {"FIpre 0 1", "FIpre 2 3", "FSpre 0 1", "FSpre 2 3", "FIMpre 0 2"}},
         // The passive shows the verb's own forms only in its participles.
         {"aimer", Mode::Passive, "aime", {}},
-        {"aimer", Mode::Passive, "aim\xC3\xA9" "e", {"FPpas 1 8"}},
+        {"aimer",
+         Mode::Passive,
+         "aim\xC3\xA9"
+         "e",
+         {"FPpas 1 8"}},
         {"laver", Mode::Reflexive, "lave", {"FIpre 0 1", "FIpre 2 3", "FSpre 0 1", "FSpre 2 3", "FIMpre 0 2"}},
         // Hidden lines: pleuvoir is impersonal.
         {"pleuvoir", {}, "pleut", {"FIpre 2 3"}},
@@ -130,7 +137,8 @@ TEST_F(Explain, Writers) {
         << json;
     // Hidden lines keep their place.
     Show("pleuvoir");
-    EXPECT_NE(Utf8(ConjugationAsJson(engine_, "pleuvoir", "avoir")).find("\"lines\": [\"\", \"\", \"il pleut\", \"\", \"\", \"\"]"),
+    EXPECT_NE(Utf8(ConjugationAsJson(engine_, "pleuvoir", "avoir"))
+                  .find("\"lines\": [\"\", \"\", \"il pleut\", \"\", \"\", \"\"]"),
               std::string::npos);
     EXPECT_NE(Utf8(ConjugationAsTsv(engine_)).find("\t\t\til pleut\t\t\t\n"), std::string::npos);
 

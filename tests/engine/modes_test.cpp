@@ -24,10 +24,11 @@ TEST_F(ModesTest, FlagsAvailabilityAndRequestedMode) {
         bool selected;
         std::uint32_t flags;
         Modes enabled;
-        Mode shown;      // chosen by Show verb from the start-up state
-        Mode request;    // then requested
-        Mode afterwards; // what the request lands on
+        Mode shown;       // chosen by Show verb from the start-up state
+        Mode request;     // then requested
+        Mode afterwards;  // what the request lands on
     };
+    // clang-format off
     const Case cases[] = {
         // Attributes naming avoir, être or reflexive replace the rule's defaults.
         {"asseoir", true, 0x10, {Mode::Reflexive}, Mode::Reflexive, Mode::Avoir, Mode::Reflexive},
@@ -44,6 +45,7 @@ TEST_F(ModesTest, FlagsAvailabilityAndRequestedMode) {
          Mode::Etre, Mode::Etre},
         {"pleuvoir", true, 0x225, {Mode::Avoir}, Mode::Avoir, Mode::Reflexive, Mode::Avoir},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + (c.selected ? " selected" : " typed"));
         Engine engine(lexicon_, StringTable{});
@@ -68,6 +70,7 @@ TEST_F(ModesTest, KeptModeSurvivesOnlyWhilePossible) {
         std::optional<Mode> request;
         Mode expected;
     };
+    // clang-format off
     const Step steps[] = {
         {"laver", Mode::Passive, Mode::Passive}, {"aimer", {}, Mode::Passive},
         {"asseoir", {}, Mode::Reflexive},        {"laver", {}, Mode::Reflexive},
@@ -75,6 +78,7 @@ TEST_F(ModesTest, KeptModeSurvivesOnlyWhilePossible) {
         {"laver", {}, Mode::Avoir},              {"asseoir", {}, Mode::Reflexive},
         {"aller", {}, Mode::Etre},
     };
+    // clang-format on
     for (const Step& s : steps) {
         Show(s.verb);
         if (s.request) engine_.SetMode(*s.request);
@@ -113,8 +117,8 @@ TEST_F(ModesTest, UseWithoutAuxiliaryShowsNoStaleForms) {
 
 TEST_F(ModesTest, IndicatorsPatternTableAndTranslation) {
     Show("pleuvoir");
-    const std::vector<std::string> pleuvoir = {"intransitiv", "", "", "unpersönlich", "", "Belgien", "", "",
-                                               "pl=euvoir", ""};
+    const std::vector<std::string> pleuvoir = {"intransitiv", "", "", "unpersönlich", "",
+                                               "Belgien",     "", "", "pl=euvoir",    ""};
     for (int panel = 1; panel <= 10; ++panel)
         EXPECT_EQ(Utf8(engine_.statusPanel(panel)), pleuvoir[static_cast<std::size_t>(panel - 1)]) << panel;
     EXPECT_EQ(engine_.translation(), "regnen");
@@ -144,12 +148,14 @@ TEST(ModeAvailability, Tests) {
         std::uint32_t flags;
         bool none, avoir, etre, reflexive, passive;
     };
+    // clang-format off
     const Case cases[] = {
         {0x00, true, false, false, false, false},  {0x01, true, true, false, false, false},
         {0x11, false, false, false, true, false},  {0x15, false, true, false, true, false},
         {0x1A, false, false, true, true, true},    {0x40, false, false, false, false, false},
         {0x22, true, false, true, false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         EXPECT_EQ(NoModePossible(c.flags), c.none);

@@ -17,8 +17,8 @@ std::string Bytes(std::initializer_list<int> bytes) {
 }
 
 // A rule with flags Avoir, nine empty affix lines and the pattern "*er".
-const std::string kRule = Bytes({0x01, 0, 0, 0, 0, 0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0,
-                                 0x1E, 0x05, 0xB2});
+const std::string kRule =
+    Bytes({0x01, 0, 0, 0, 0, 0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0x1E, 0x05, 0xB2});
 const std::string kSuffixes = "erirre";
 
 TEST(BinaryForm, DecodeSymbol) {

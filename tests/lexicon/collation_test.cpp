@@ -15,6 +15,7 @@ struct CompareCase {
 };
 
 TEST(CompareVerbs, OrderOfCases) {
+    // clang-format off
     const CompareCase cases[] = {
         {"entre-aimer", "entreaimer", -1},  // the hyphenated side sorts first
         {"entreaimer", "entre-aimer", 1},
@@ -32,8 +33,8 @@ TEST(CompareVerbs, OrderOfCases) {
         {"\x9C", "!", -1},   // œ folds to a space
         {"\xDF", "s", 1},    // ß folds to s, then raw bytes
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Sign(CompareVerbs(c.a, c.b)), c.sign) << c.a << " vs " << c.b;
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(Sign(CompareVerbs(c.a, c.b)), c.sign) << c.a << " vs " << c.b;
 }
 
 TEST(CompareVerbs, FoldTableCoversWindows1252Letters) {

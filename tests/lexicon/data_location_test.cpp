@@ -59,8 +59,7 @@ TEST_F(DataLocationTest, ANewerListReplacesAnUnchangedCopy) {
     EXPECT_EQ(test::ReadBytes(user / "flexin.dat"), "shipped 2");
     EXPECT_EQ(test::ReadBytes(user / "flexin.sav"), "shipped 1");
     EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
-    for (const auto& e : fs::directory_iterator(user))
-        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    for (const auto& e : fs::directory_iterator(user)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 TEST_F(DataLocationTest, AChangedCopyStaysAndANewerListIsReportedOnce) {
@@ -159,7 +158,10 @@ TEST(DataPlaces, UserFolderAndBundledList) {
         EXPECT_EQ(UserDataDirectory(), fs::path("/home/u/.local/share/flexin/flexin")) << ignored;
     }
     ::setenv("HOME", savedHome.c_str(), 1);
-    if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    if (xdg)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 #endif
     // Installed beside bin/, else the build tree's list.
     const fs::path program = root / "prefix" / "bin" / "flexin-cli", tree = root / "tree" / "flexin.dat";

@@ -91,6 +91,7 @@ struct OrderCase {
 };
 
 TEST(ComparePatterns, Cases) {
+    // clang-format off
     const OrderCase cases[] = {
         {"*[cg]=er", "*=er", -1},
         {"*=er", "*[cg]=er", 1},
@@ -104,8 +105,8 @@ TEST(ComparePatterns, Cases) {
         {"", "*", -0x102},
         {"*", "", 0x101},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ComparePatterns(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(ComparePatterns(c.a, c.b), c.expected) << c.a << " vs " << c.b;
 }
 
 TEST(PatternLength, CountsCoveredCharacters) {
@@ -118,7 +119,9 @@ TEST(PatternLength, CountsCoveredCharacters) {
 // The rule editor opens on this entry, and the linter reports a verb whose
 // entry carries no rule: an entry without a rule still counts.
 TEST(FirstMatchingEntry, FirstPatternThatMatchesWithOrWithoutRule) {
-    const Vglliste list = {{"aller", nullptr}, {"*=ir", std::make_shared<Daten>()}, {"*=er", std::make_shared<Daten>()},
+    const Vglliste list = {{"aller", nullptr},
+                           {"*=ir", std::make_shared<Daten>()},
+                           {"*=er", std::make_shared<Daten>()},
                            {"*", std::make_shared<Daten>()}};
     EXPECT_EQ(FirstMatchingEntry(list, "aller"), 0u);
     EXPECT_EQ(FirstMatchingEntry(list, "finir"), 1u);

@@ -268,9 +268,9 @@ TEST(Save, KeepsTheFilesPermissionBits) {
     GTEST_SKIP() << "Windows files carry no permission bits";
 #endif
     using std::filesystem::perms;
-    for (const perms mode : {perms::owner_read | perms::owner_write,
-                             perms::owner_read | perms::owner_write | perms::group_read | perms::others_read |
-                                 perms::others_write}) {
+    for (const perms mode :
+         {perms::owner_read | perms::owner_write,
+          perms::owner_read | perms::owner_write | perms::group_read | perms::others_read | perms::others_write}) {
         TempDir dir;
         WriteBytes(dir / "flexin.dat", "0\r\n old\r\n");
         std::filesystem::permissions(dir / "flexin.dat", mode);

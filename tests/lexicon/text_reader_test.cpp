@@ -38,14 +38,15 @@ TEST(TextForm, ReadsRulesAndVerbs) {
     EXPECT_EQ(rules[0].rule->slots[47], "iraient");
     EXPECT_EQ(rules[1].rule->tableNumber, -3);
     EXPECT_EQ(rules[1].rule->flags, kRuleAvoir | kRuleSp3x);
-    ExpectSlots(*rules[1].rule, {{0, "ant"}, {1, "\xE9"}, {5, "*e"}, {6, "ons"}, {7, "ez"}, {9, "ais"}, {21, "*erai|erai"}});
+    ExpectSlots(*rules[1].rule,
+                {{0, "ant"}, {1, "\xE9"}, {5, "*e"}, {6, "ons"}, {7, "ez"}, {9, "ais"}, {21, "*erai|erai"}});
     // One rule for both patterns of a block, freed with the last of them.
     EXPECT_EQ(rules[2].rule, rules[3].rule);
     EXPECT_EQ(rules[2].rule.use_count(), 2);
     EXPECT_EQ(rules[3].rule->tableNumber, 6);
 
-    const std::vector<std::string> verbs = {"aller",      "appeler",       "arriver", "entre-aimer",
-                                            "entreaimer", "\xE9tudier",    "hacher",  "jeter"};
+    const std::vector<std::string> verbs = {"aller",      "appeler",    "arriver", "entre-aimer",
+                                            "entreaimer", "\xE9tudier", "hacher",  "jeter"};
     EXPECT_EQ(Verbs(l.lexicon), verbs);
     const Wortarray& v = l.lexicon.verbliste;
     EXPECT_EQ(v.wort(0), (Wort{kAttrAvoir | kAttrEtre, "gehen"}));
@@ -86,9 +87,7 @@ TEST(TextForm, PatternLines) {
         std::string line;
         std::vector<std::string> patterns;
     } cases[] = {
-        {"", {""}},
-        {"aller", {"aller"}},
-        {"*=er,,aller", {"", "aller", "*=er"}},  // sorted: whole patterns first
+        {"", {""}}, {"aller", {"aller"}}, {"*=er,,aller", {"", "aller", "*=er"}},  // sorted: whole patterns first
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -102,6 +101,7 @@ TEST(TextForm, VerbLines) {
         std::uint16_t attributes;
         std::optional<std::string> translation;
     };
+    // clang-format off
     const Case cases[] = {
         {"AT aimer=lieben", "aimer", 0x0009, "lieben"},
         {"aimer=", "aimer", 0, ""},
@@ -116,6 +116,7 @@ TEST(TextForm, VerbLines) {
         {"\xC9" "crire", "\xC9" "crire", 0, std::nullopt},
         {"T se\0cret=x"s, "se", 0x0008, std::nullopt},  // a NUL ends the line's text
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const Loaded l = LoadBytes("0\r\n" + c.line + "\r\n");
@@ -176,6 +177,7 @@ TEST(AffixText, FillsGroupsInSlotOrder) {
         Slots slots;
         std::size_t consumed;
     };
+    // clang-format off
     const Case cases[] = {
         // Surplus items run into the next group, which then ends with its line.
         {"p\n1,2,3,4,5,6,7\nx\n", {{0, "p"}, {3, "1"}, {4, "2"}, {5, "3"}, {6, "4"}, {7, "5"}, {8, "6"}, {9, "7"}, {15, "x"}}, 18},
@@ -186,6 +188,7 @@ TEST(AffixText, FillsGroupsInSlotOrder) {
         {"a,b", {{0, "a"}, {1, "b"}}, 3},  // the text ends inside a group
         {"", {}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Daten rule;
@@ -281,8 +284,9 @@ TEST(TextForm, MissingFile) {
     l.lexicon.verbliste.append("alt", Wort{});
     l.result = LoadLexicon(l.lexicon, dir.str(), l.feedback, StringTable{});
     EXPECT_EQ(l.result, 1);
-    EXPECT_EQ(l.feedback.warnings,
-              std::vector<std::string>{"Wortliste \"" + (dir / "flexin.dat").string() + "\" kann nicht ge\xF6" "ffnet werden"});
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Wortliste \"" + (dir / "flexin.dat").string() +
+                                                            "\" kann nicht ge\xF6"
+                                                            "ffnet werden"});
     EXPECT_TRUE(l.lexicon.verbliste.empty());
     EXPECT_EQ(l.feedback.steps, 0);
 

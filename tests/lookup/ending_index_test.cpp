@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/french_rules.h"
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
+#include "support/french_rules.h"
 #include "support/random_text.h"
 
 namespace flexin {
@@ -45,7 +45,8 @@ void AddFormsOf(std::string_view verb, const Vglliste& list, std::mt19937& rng, 
             words.emplace_back(alt);
             if (s == 1 || s == 2) {
                 words.push_back(std::string(alt) + "s");
-                if (!alt.empty() && alt.back() == '\xFB') words.push_back(std::string(alt.substr(0, alt.size() - 1)) + "us");
+                if (!alt.empty() && alt.back() == '\xFB')
+                    words.push_back(std::string(alt.substr(0, alt.size() - 1)) + "us");
             }
             if (!alt.empty() && rng() % 3 == 0) {
                 std::string changed(alt);
@@ -63,8 +64,8 @@ TEST(EndingIndex, AgreesWithEnumerationOnTheFrenchRules) {
     lex.verbliste.append("parler", {1, "sprechen"});
     std::mt19937 rng(13);
     std::vector<std::string> words;
-    for (const char* verb : {"parler", "finir", "craindre", "peindre", "payer", "suivre", "aller", "\xEAtre",
-                             "appeler", "jeter", "PARLER", "er"})
+    for (const char* verb : {"parler", "finir", "craindre", "peindre", "payer", "suivre", "aller", "\xEAtre", "appeler",
+                             "jeter", "PARLER", "er"})
         AddFormsOf(verb, lex.regelliste, rng, words);
     const LookupIndex index(lex), plain = PlainIndex(lex);
     ReverseLookupScratch kept;  // as a caller looking up many words keeps it
@@ -94,7 +95,7 @@ TEST(EndingIndex, AgreesWithEnumerationOnOddRuleTables) {
     std::mt19937 rng(29);
     auto pick = [&](std::string_view chars, std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
     const std::vector<std::string> oddPatterns = {"=ae", "*=[ae", "*", "*=[ae]i[rs]e", "*a|e=r", "*=", "*a=e=r",
-                                                  "a[e", "*=[]e", "[", "*=[a", "a=[es]"};
+                                                  "a[e", "*=[]e", "[", "*=[a",         "a=[es]"};
     // One scratch for every word of every table: what a word leaves in it,
     // for an index of the same or another number of rules, must not show.
     ReverseLookupScratch kept;
@@ -109,10 +110,13 @@ TEST(EndingIndex, AgreesWithEnumerationOnOddRuleTables) {
             for (int n = 0; n < entries; ++n) {
                 std::string p;
                 switch (rng() % 4) {
-                case 0: p = oddPatterns[rng() % oddPatterns.size()]; break;
-                case 1: p = "*" + pick("aeirs", 2) + "=" + pick("aeir", 2) + "[" + pick("aeirs", 3) + "]" + pick("aer", 1); break;
-                case 2: p = "*" + pick("aeirs", 2) + "=" + pick("aeirs", 3); break;
-                default: p = pick("aeirs=*[]|", 6);
+                    case 0: p = oddPatterns[rng() % oddPatterns.size()]; break;
+                    case 1:
+                        p = "*" + pick("aeirs", 2) + "=" + pick("aeir", 2) + "[" + pick("aeirs", 3) + "]" +
+                            pick("aer", 1);
+                        break;
+                    case 2: p = "*" + pick("aeirs", 2) + "=" + pick("aeirs", 3); break;
+                    default: p = pick("aeirs=*[]|", 6);
                 }
                 lex.regelliste.push_back({p, rng() % 8 ? rule : nullptr});
             }

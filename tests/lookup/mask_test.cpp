@@ -29,8 +29,7 @@ bool ReferenceMatch(std::string_view w, std::string_view m) {
     if (m.size() == 1) return true;
     const auto c = static_cast<unsigned char>(m[1]);
     for (std::size_t i = 0; i < w.size(); ++i)
-        if (Accepts(c, static_cast<unsigned char>(w[i])) && ReferenceMatch(w.substr(i + 1), m.substr(2)))
-            return true;
+        if (Accepts(c, static_cast<unsigned char>(w[i])) && ReferenceMatch(w.substr(i + 1), m.substr(2))) return true;
     return false;
 }
 
@@ -41,6 +40,7 @@ struct MaskCase {
 };
 
 TEST(MaskMatch, Cases) {
+    // clang-format off
     const MaskCase cases[] = {
         {"parler", "*", true},
         {"", "*", true},
@@ -77,6 +77,7 @@ TEST(MaskMatch, Cases) {
         {"ab", "*ab?", false},
         {"s'asseoir", "*?*r", true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(MaskMatch(c.word, c.mask), c.match) << c.word << " / " << c.mask;
         EXPECT_EQ(ReferenceMatch(c.word, c.mask), c.match) << "reference: " << c.word << " / " << c.mask;
@@ -108,9 +109,8 @@ TEST(FindNearest, Positions) {
         const char* text;
         int index;
     } cases[] = {
-        {"aller", 0}, {"avoir", 1}, {"\xEAtre", 2}, {"parler", 3},
-        {"a", 0},     {"b", 2},     {"etre", 2},    {"f", 3},
-        {"zzz", 0},   {"", 0},
+        {"aller", 0}, {"avoir", 1}, {"\xEAtre", 2}, {"parler", 3}, {"a", 0},
+        {"b", 2},     {"etre", 2},  {"f", 3},       {"zzz", 0},    {"", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(FindNearest(list, c.text), c.index) << c.text;
     EXPECT_EQ(FindNearest(Wortarray{}, "aller"), 0);

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "support/french_rules.h"
 #include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
+#include "support/french_rules.h"
 #include "support/random_text.h"
 
 namespace flexin {
@@ -56,8 +56,8 @@ TEST_F(ReverseLookupTest, CandidatesInRuleOrder) {
         {"peignez", {"peindre", "peigner"}},  // the second class letter
         {"paie", {"payer", "paier", "pair"}},
         {"paye", {"payer"}},
-        {"pai", {"per", "pair"}},   // not payer: only a prefix of an alternative
-        {"paie|paye", {}},          // the whole form is no alternative
+        {"pai", {"per", "pair"}},            // not payer: only a prefix of an alternative
+        {"paie|paye", {}},                   // the whole form is no alternative
         {"vais", {"aller", "ver", "vair"}},  // fixed infinitive, unlike the word
         {"xyz", {}},
     };
@@ -173,15 +173,15 @@ TEST(ReverseLookupPatterns, PatternsOutsideTheLookupsReading) {
         const char* word;
         V verbs;
     } cases[] = {
-        {"=avoir", "ai", {"avoir"}},       // empty L: the one candidate is E
-        {"*er", "ai", {}},                 // "*" without "=": no candidates
+        {"=avoir", "ai", {"avoir"}},  // empty L: the one candidate is E
+        {"*er", "ai", {}},            // "*" without "=": no candidates
         {"*", "ai", {}},
-        {"*=[ai", "pai", {"p[ai"}},        // unclosed in a suffix pattern: literal
-        {"p=[ai", "pai", {"pa"}},          // unclosed in a whole pattern: class to the end
-        {"*=[]er", "ai", {}},              // empty class
-        {"*e[lt]=er", "appelons", {}},     // class in L is literal
+        {"*=[ai", "pai", {"p[ai"}},     // unclosed in a suffix pattern: literal
+        {"p=[ai", "pai", {"pa"}},       // unclosed in a whole pattern: class to the end
+        {"*=[]er", "ai", {}},           // empty class
+        {"*e[lt]=er", "appelons", {}},  // class in L is literal
         {"*e[lt]=er", "e[lt]ai", {"e[lt]er"}},
-        {"", "ai", {""}},                  // empty fixed infinitive
+        {"", "ai", {""}},  // empty fixed infinitive
         {"*=", "xai", {"x"}},
         {"[", "ai", {"["}},
     };
@@ -202,8 +202,7 @@ TEST(ReverseLookupCuts, OccurrencesOfTheLiteralDoNotOverlap) {
         V verbs;
     } cases[] = {
         {"*aa=er", "aaaons", {}},  // only the cut after "aa"; "aaaer" would need an overlap
-        {"*aa=er", "aaaaons", {"aaaaer"}},
-        {"*aa=er", "xaayaaons", {"xaayaaer"}},
+        {"*aa=er", "aaaaons", {"aaaaer"}}, {"*aa=er", "xaayaaons", {"xaayaaer"}},
         {"*=[ou]er", "bons", {"boer"}},  // "b" + "oer" is tried before "b" + "uer"
         {"*=[uo]er", "bons", {"buer"}},
     };
@@ -285,15 +284,10 @@ TEST(RuleIndex, NoMatchForAnEndingHoldsForEveryHead) {
         int limit;
         bool may;
     } cases[] = {
-        {"er", 1, true},    // "cer" ends with it
-        {"ger", 1, false},
-        {"ler", 2, true},   // a written-out class
-        {"ger", 2, false},
-        {"r", 1, true},
-        {"ir", 4, false},
-        {"ler", 3, true},   // the whole verb "aller"
-        {"er", 0, false},
-        {"e=r", 0, true},   // "=" in the verb: the index cannot tell
+        {"er", 1, true},                                                          // "cer" ends with it
+        {"ger", 1, false}, {"ler", 2, true},                                      // a written-out class
+        {"ger", 2, false}, {"r", 1, true},   {"ir", 4, false}, {"ler", 3, true},  // the whole verb "aller"
+        {"er", 0, false},  {"e=r", 0, true},  // "=" in the verb: the index cannot tell
     };
     for (const auto& c : cases) EXPECT_EQ(index.MayMatchEnding(c.tail, c.limit), c.may) << c.tail << " " << c.limit;
 }
@@ -310,11 +304,19 @@ TEST(RuleIndex, ClassesAgainstBracketsInTheVerb) {
 
 TEST(VerbIndex, FirstCaseInsensitiveEntry) {
     Wortarray list;
-    for (const char* v : {"ABC", "abc", "\xC9" "t\xC9", "\x8C" "uvre"}) list.append(v, {});
+    for (const char* v : {"ABC", "abc",
+                          "\xC9"
+                          "t\xC9",
+                          "\x8C"
+                          "uvre"})
+        list.append(v, {});
     const VerbIndex index(list);
     EXPECT_EQ(index.Find(list, "aBc"), 0);
     EXPECT_EQ(index.Find(list, "\xE9t\xE9"), 2);  // été
-    EXPECT_EQ(index.Find(list, "\x9C" "UVRE"), 3);  // œuvre
+    EXPECT_EQ(index.Find(list,
+                         "\x9C"
+                         "UVRE"),
+              3);  // œuvre
     EXPECT_EQ(index.Find(list, "ab"), -1);
 }
 

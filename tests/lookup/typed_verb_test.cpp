@@ -19,13 +19,13 @@ TEST(FoldTyped, CaseAccentsLigaturesSpaces) {
         const char* typed;
         const char* folded;
     } cases[] = {
-        {"\xC3\x8ATRE", "etre"},          // ÊTRE
+        {"\xC3\x8ATRE", "etre"},  // ÊTRE
         {"  Parler ", "parler"},
-        {"\xC5\x92uvrer", "oeuvrer"},     // Œuvrer
+        {"\xC5\x92uvrer", "oeuvrer"},  // Œuvrer
         {"c\xC3\xA6sarienne", "caesarienne"},
         {"\xC3\x86", "ae"},
         {"Ha\xC3\x8Fr", "hair"},
-        {"entr'ouvrir", "entr'ouvrir"},   // apostrophes and hyphens count
+        {"entr'ouvrir", "entr'ouvrir"},  // apostrophes and hyphens count
         {"", ""},
         {"   ", ""},
     };
@@ -75,7 +75,11 @@ protected:
     TypedVerbTest() {
         // Collation order, as the list keeps it (œ sorts first).
         for (const char* v : {"\xC5\x93uvrer", "aller", "asseoir", "\xC3\xAAtre", "laver", "manger", "parler",
-                              "p\xC3\xA9" "cher", "p\xC3\xAA" "cher", "souvenir"})
+                              "p\xC3\xA9"
+                              "cher",
+                              "p\xC3\xAA"
+                              "cher",
+                              "souvenir"})
             list_.append(U(v), {});
     }
     Wortarray list_;

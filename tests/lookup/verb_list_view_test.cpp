@@ -19,7 +19,9 @@ class VerbListViewTest : public test::VerbListFixture {
 protected:
     VerbListViewTest()
         : VerbListFixture({{"aimer", {kAttrAvoir | kAttrTransitive, "lieben"}},
-                           {"\xE9" "crire", {kAttrAvoir | kAttrAfrica, std::nullopt}},  // écrire
+                           {"\xE9"
+                            "crire",
+                            {kAttrAvoir | kAttrAfrica, std::nullopt}},  // écrire
                            {"entrer", {kAttrEtre, "eintreten"}},
                            {"\xEAtre", {kAttrEtre | kAttrIntransitive, "sein"}},
                            {"finir", {kAttrAvoir, "beenden"}},
@@ -41,7 +43,7 @@ TEST_F(VerbListViewTest, FullFilteredFull) {
     EXPECT_TRUE(r.changed);
     EXPECT_TRUE(view.showsFullList());
     EXPECT_EQ(&view.visibleList().item(0), &lex.verbliste.item(0));  // read in place
-    EXPECT_EQ(r.selected, 4);  // finir
+    EXPECT_EQ(r.selected, 4);                                        // finir
 
     EXPECT_FALSE(view.MaskEditChange({"", "", {}, "f"}).changed);
     EXPECT_TRUE(view.showsFullList());
@@ -53,11 +55,30 @@ TEST_F(VerbListViewTest, MasksAndSelection) {
         V verbs;
         int selected;
     } cases[] = {
-        {{"e*", "", {}, "entrer"}, {"\xE9" "crire", "entrer", "\xEAtre"}, 1},
-        {{"\xE9*", "", {}, ""}, {"\xE9" "crire"}, 0},
-        {{"E*", "", {}, ""}, {"\xE9" "crire", "entrer", "\xEAtre"}, 0},  // letter case is ignored
-        {{"*", "", {}, "zzz"}, {"aimer", "\xE9" "crire", "entrer", "\xEAtre", "finir", "suivre"}, 0},
-        {{"", "", {kAttrAfrica, 0, 0}, ""}, {"\xE9" "crire"}, 0},
+        {{"e*", "", {}, "entrer"},
+         {"\xE9"
+          "crire",
+          "entrer", "\xEAtre"},
+         1},
+        {{"\xE9*", "", {}, ""},
+         {"\xE9"
+          "crire"},
+         0},
+        {{"E*", "", {}, ""},
+         {"\xE9"
+          "crire",
+          "entrer", "\xEAtre"},
+         0},  // letter case is ignored
+        {{"*", "", {}, "zzz"},
+         {"aimer",
+          "\xE9"
+          "crire",
+          "entrer", "\xEAtre", "finir", "suivre"},
+         0},
+        {{"", "", {kAttrAfrica, 0, 0}, ""},
+         {"\xE9"
+          "crire"},
+         0},
         {{"", "", {0, kAttrAvoir | kAttrTransitive, 0}, "s"}, {"aimer", "suivre"}, 1},
         {{"*er", "", {0, 0, kAttrEtre}, ""}, {"aimer"}, 0},
         {{"", "", {0, kAttrEtre, kAttrEtre}, "aimer"}, {}, -1},
@@ -103,9 +124,17 @@ TEST_F(VerbListViewTest, EachRebuildReadsItsSource) {
         {{"*er", "", {}, ""}, {"aimer", "entrer"}, "lieben"},
         {{"*er", "", {}, ""}, {"aimer", "entrer"}, "lieben"},
         {{"", "suis", {}, ""}, {"\xEAtre", "suivre", "suir"}, "sein"},
-        {{"*r*", "", {}, ""}, {"aimer", "\xE9" "crire", "entrer", "\xEAtre", "finir", "suivre"}, "lieben"},
+        {{"*r*", "", {}, ""},
+         {"aimer",
+          "\xE9"
+          "crire",
+          "entrer", "\xEAtre", "finir", "suivre"},
+         "lieben"},
         {{"", "suis", {}, ""}, {"\xEAtre", "suivre", "suir"}, "sein"},
-        {{"", "", {kAttrAfrica, 0, 0}, ""}, {"\xE9" "crire"}, std::nullopt},
+        {{"", "", {kAttrAfrica, 0, 0}, ""},
+         {"\xE9"
+          "crire"},
+         std::nullopt},
     };
     for (const auto& s : steps) {
         EXPECT_TRUE(view.MaskEditChange(s.in).changed) << s.in.maskText << s.in.conjugatedWord;

@@ -47,6 +47,7 @@ inline std::shared_ptr<Daten> ErRule() {
 }
 
 inline std::shared_ptr<Daten> IrRule() {
+    // clang-format off
     return MakeRule({"issant", "i", "ie",
                      "is", "is", "it", "issons", "issez", "issent",
                      "issais", "issais", "issait", "issions", "issiez", "issaient",
@@ -56,42 +57,55 @@ inline std::shared_ptr<Daten> IrRule() {
                      "isse", "isses", "\xEEt", "issions", "issiez", "issent",
                      "is", "issons", "issez",
                      "irais", "irais", "irait", "irions", "iriez", "iraient"});
+    // clang-format on
 }
 
 // suivre, poursuivre: the root keeps "sui".
 inline std::shared_ptr<Daten> VreRule() {
+    // clang-format off
     return MakeRule({"vant", "vi", "vie",
                      "s", "s", "t", "vons", "vez", "vent"});
+    // clang-format on
 }
 
 // craindre, peindre: the class letter comes back in every form.
 inline std::shared_ptr<Daten> IndreRule() {
+    // clang-format off
     return MakeRule({"*ignant", "*int", "*inte",
                      "*ins", "*ins", "*int", "*ignons", "*ignez", "*ignent"});
+    // clang-format on
 }
 
 inline std::shared_ptr<Daten> YerRule() {
+    // clang-format off
     return MakeRule({"yant", "y\xE9", "y\xE9" "e",
                      "ie|ye", "ies|yes", "ie|ye", "yons", "yez", "ient|yent"});
+    // clang-format on
 }
 
 // Whole forms; the feminine participle is absent.
 inline std::shared_ptr<Daten> EtreRule() {
+    // clang-format off
     return MakeRule({"\xE9tant", "\xE9t\xE9", "",
                      "suis", "es", "est", "sommes", "\xEAtes", "sont"});
+    // clang-format on
 }
 
 inline std::shared_ptr<Daten> AllerRule() {
+    // clang-format off
     return MakeRule({"allant", "all\xE9", "all\xE9" "e",
                      "vais", "vas", "va", "allons", "allez", "vont"});
+    // clang-format on
 }
 
 inline Vglliste FrenchRules() {
+    // clang-format off
     Vglliste list = {
         {"*=er", ErRule()},          {"*=ir", IrRule()},  {"*ui=vre", VreRule()},
         {"*=[ae]indre", IndreRule()}, {"*=yer", YerRule()}, {"\xEAtre", EtreRule()},
         {"aller", AllerRule()},
     };
+    // clang-format on
     SortRegelliste(list);
     return list;
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "lexicon/vgl.h"
-#include "support/french_rules.h"
 #include "lookup/verb_list_view.h"
+#include "support/french_rules.h"
 
 namespace flexin::test {
 

@@ -37,7 +37,6 @@ SentenceForm ParseSentenceForm(const std::string& text) {
     throw UsageError("unknown form: " + text + " (affirmative, negative, question, negative-question)");
 }
 
-
 // Calls f with each '\n'-ended line of the engine's JSON or TSV output.
 template <class F>
 void ForEachLine(std::string_view text, F&& f) {

@@ -24,14 +24,29 @@ private:
 };
 
 // The folder the desktop program takes, by its rule: the one stored in its
-// settings, else as at its first start.
-std::filesystem::path DefaultDataDir() {
+// settings, else as at its first start. Where a newer bundled list ships,
+// the program takes it up (or says so) at its start; this reader leaves the
+// folder alone and says it.
+std::filesystem::path DefaultDataDir(std::ostream& err) {
     const std::filesystem::path bundled =
         BundledDataFile(ProgramFile(), PathFromUtf8(FLEXIN_BUNDLED_DATA_DIR) / "flexin.dat");
     std::error_code ec;
     const std::filesystem::path current = std::filesystem::current_path(ec);
-    return LocateDataFolder(StoredDataDirectory(ProgramSettingsFile()), current, UserDataDirectory(), bundled)
-        .directory;
+    const std::filesystem::path userData = UserDataDirectory();
+    const std::filesystem::path dir =
+        LocateDataFolder(StoredDataDirectory(ProgramSettingsFile()), current, userData, bundled).directory;
+    switch (PeekShippedList(dir, userData, bundled)) {
+        case ShippedList::Unchanged: break;
+        case ShippedList::Updated:
+            err << "flexin-cli: note: a newer verb list ships with Flexin; the program takes it up at its next "
+                   "start, keeping this copy as flexin.sav\n";
+            break;
+        case ShippedList::NewerShips:
+            err << "flexin-cli: note: a newer verb list ships with Flexin; the copy in " << PathToUtf8(dir)
+                << " has changes of yours and stays as it is\n";
+            break;
+    }
+    return dir;
 }
 
 // The loader's messages in English, as every message of this program is.
@@ -60,7 +75,7 @@ Invocation::Invocation(Args args, std::optional<std::string> dataOption, std::is
       strings_(EnglishMessages()) {}
 
 const std::filesystem::path& Invocation::DataDir() {
-    if (!dataDir_) dataDir_ = dataOption_ ? PathFromUtf8(*dataOption_) : DefaultDataDir();
+    if (!dataDir_) dataDir_ = dataOption_ ? PathFromUtf8(*dataOption_) : DefaultDataDir(err_);
     return *dataDir_;
 }
 

@@ -177,32 +177,61 @@ DataFolder LocateDataFolder(const fs::path& stored, const fs::path& currentDir, 
     return folder;
 }
 
-ShippedList FollowShippedList(const fs::path& directory, const fs::path& userDataDir, const fs::path& bundledFile) {
+namespace {
+
+// What FollowShippedList finds, before it acts on it.
+struct ShippedState {
+    ShippedList outcome = ShippedList::Unchanged;
+    std::optional<std::string> bundled;
+    std::string shipped;  // the bundled list's checksum
+    Record record;
+    bool recordExact = false;  // an exact copy without a record, to be given one
+};
+
+ShippedState InspectShippedList(const fs::path& directory, const fs::path& userDataDir, const fs::path& bundledFile) {
     // Only the copy the program made is its to replace; the bundled list
     // itself (the program run in its folder) is no copy either.
+    ShippedState state;
     std::error_code ec;
-    if (userDataDir.empty() || !fs::equivalent(directory, userDataDir, ec)) return ShippedList::Unchanged;
-    if (fs::equivalent(directory / kDataName, bundledFile, ec)) return ShippedList::Unchanged;
-    const auto bundled = ReadAll(bundledFile);
-    if (!bundled) return ShippedList::Unchanged;
-    const std::string shipped = Checksum(*bundled);
-    Record record = ReadRecord(directory);
+    if (userDataDir.empty() || !fs::equivalent(directory, userDataDir, ec)) return state;
+    if (fs::equivalent(directory / kDataName, bundledFile, ec)) return state;
+    state.bundled = ReadAll(bundledFile);
+    if (!state.bundled) return state;
+    state.shipped = Checksum(*state.bundled);
+    state.record = ReadRecord(directory);
     const std::string current = FileChecksum(directory / kDataName);
-    if (record.copied.empty()) {
+    if (state.record.copied.empty()) {
         // A copy made before records were kept: known only while it is exact.
-        if (!current.empty() && current == shipped) WriteRecord(directory, {shipped, {}});
-        return ShippedList::Unchanged;
+        state.recordExact = !current.empty() && current == state.shipped;
+        return state;
     }
-    if (record.copied == shipped || current.empty()) return ShippedList::Unchanged;
-    if (current == record.copied) {
-        if (!ReplaceWithBundled(directory, *bundled) || !WriteRecord(directory, {shipped, {}}))
-            return ShippedList::Unchanged;
-        return ShippedList::Updated;
+    if (state.record.copied == state.shipped || current.empty()) return state;
+    state.outcome = current == state.record.copied ? ShippedList::Updated : ShippedList::NewerShips;
+    return state;
+}
+
+}  // namespace
+
+ShippedList FollowShippedList(const fs::path& directory, const fs::path& userDataDir, const fs::path& bundledFile) {
+    ShippedState state = InspectShippedList(directory, userDataDir, bundledFile);
+    if (state.recordExact) WriteRecord(directory, {state.shipped, {}});
+    switch (state.outcome) {
+        case ShippedList::Unchanged: return ShippedList::Unchanged;
+        case ShippedList::Updated:
+            if (!ReplaceWithBundled(directory, *state.bundled) || !WriteRecord(directory, {state.shipped, {}}))
+                return ShippedList::Unchanged;
+            return ShippedList::Updated;
+        case ShippedList::NewerShips:
+            if (state.record.noted == state.shipped) return ShippedList::Unchanged;
+            state.record.noted = state.shipped;
+            WriteRecord(directory, state.record);
+            return ShippedList::NewerShips;
     }
-    if (record.noted == shipped) return ShippedList::Unchanged;
-    record.noted = shipped;
-    WriteRecord(directory, record);
-    return ShippedList::NewerShips;
+    return ShippedList::Unchanged;
+}
+
+ShippedList PeekShippedList(const fs::path& directory, const fs::path& userDataDir, const fs::path& bundledFile) {
+    return InspectShippedList(directory, userDataDir, bundledFile).outcome;
 }
 
 }  // namespace flexin

@@ -69,6 +69,13 @@ enum class ShippedList {
 ShippedList FollowShippedList(const std::filesystem::path& directory, const std::filesystem::path& userDataDir,
                               const std::filesystem::path& bundledFile);
 
+// What FollowShippedList would do, without doing it and without its
+// once-only rule: Updated when it would replace the copy, NewerShips when a
+// newer list ships beside a changed copy. For a reader that must not write
+// into the program's folder (flexin-cli).
+ShippedList PeekShippedList(const std::filesystem::path& directory, const std::filesystem::path& userDataDir,
+                            const std::filesystem::path& bundledFile);
+
 // A checksum of the file's bytes (64-bit FNV-1a, hex); empty when it
 // cannot be read.
 std::string FileChecksum(const std::filesystem::path& file);

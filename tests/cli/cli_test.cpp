@@ -21,6 +21,7 @@
 
 #include "cli/command_table.h"
 #include "lexicon/attributes.h"
+#include "lexicon/data_location.h"
 #include "lexicon/file_ops.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -546,6 +547,18 @@ TEST(Cli, WhereTheDataFileIs) {
     const auto copy = home / ".local/share/flexin/flexin/flexin.dat";
     EXPECT_EQ(where(), copy.string() + "\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(copy));
+    // A copy of an older bundled list: the program takes up the newer one,
+    // flexin-cli only says so, and leaves the copy as it is.
+    test::WriteBytes(copy, "older list");
+    test::WriteBytes(copy.parent_path() / "flexin.dat.shipped", FileChecksum(copy) + "\n");
+    {
+        std::istringstream in;
+        std::ostringstream out, err;
+        cli::Run({"where"}, in, out, err);
+        EXPECT_NE(err.str().find("a newer verb list ships with Flexin; the program takes it up"), std::string::npos)
+            << err.str();
+        EXPECT_EQ(test::ReadBytes(copy), "older list");
+    }
     std::filesystem::copy_file(kData + "/flexin.dat", work / "flexin.dat");
     EXPECT_EQ(where(), (std::filesystem::current_path() / "flexin.dat").string() + "\n");
     std::istringstream in;

@@ -154,7 +154,9 @@ inline constexpr LetterBit kRuleLetters[] = {
     {'P', kRuleSp3x},
     {'X', kRuleXFoutre},
     {'I', kRuleReflexiveImpersonal},
-    {'D', kRuleReflexiveDefective},
+    // Not D: a text file whose first header began with it would read as
+    // the binary form (DVRB), here and in older readers.
+    {'U', kRuleReflexiveDefective},
 };
 
 }  // namespace flexin

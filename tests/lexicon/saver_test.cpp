@@ -91,6 +91,24 @@ TEST(Save, EqualSuffixPatternsRegroupByRule) {
     EXPECT_EQ(Patterns(l.lexicon), (std::vector<std::string>{"*=er", "*=re", "*=ir"}));
 }
 
+// A saved list whose first rule has a single flag and no table number
+// begins with that flag's letter, which must not read as the binary form
+// (DVRB) or as the end of the rules.
+TEST(Save, AListBeginningWithAnyFlagLoadsBack) {
+    for (const LetterBit& lb : kRuleLetters) {
+        SCOPED_TRACE(lb.letter);
+        Lexicon lexicon;
+        lexicon.regelliste = {{"*=er", MakeRule(0, lb.bit, {{3, "e"}})}};
+        lexicon.verbliste.append("aimer", Wort{kAttrAvoir, "lieben"});
+        const Loaded loaded = SaveAndReload(lexicon);
+        EXPECT_EQ(loaded.result, 0);
+        EXPECT_TRUE(loaded.feedback.warnings.empty());
+        ASSERT_EQ(loaded.lexicon.regelliste.size(), 1u);
+        EXPECT_EQ(loaded.lexicon.regelliste[0].rule->flags, lb.bit);
+        EXPECT_EQ(loaded.lexicon.verbliste.count(), 1);
+    }
+}
+
 TEST(Save, RuleWithBit31IsWritten) {
     // The binary form can give a rule bit 31; it must not pass for "already written".
     Lexicon lexicon;

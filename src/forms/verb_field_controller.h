@@ -91,6 +91,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Enter on a text that is no verb but a form of a listed one: looks it
+    // up as the conjugated word; false when it is none.
+    bool LooksUpTypedForm();
     // Translation editing: the field's state and colour follow its menu item.
     void SetTranslationEditing(bool on);
     QString Text(std::uint16_t id) const;

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void forgivingInput_data();
     void forgivingInput();
     void reverseLookupMarksTheFoundForms();
+    void lookupShowsTheFirstListedVerb_data();
+    void lookupShowsTheFirstListedVerb();
     void unstorableTextIsRefused();
     void copyAndExport();
     void tenseWindowsForKeyboardAndScreenReaders();
@@ -108,6 +110,44 @@ void LearnerTest::reverseLookupMarksTheFoundForms() {
     f.wordEdit()->clear();
     QTest::keyClick(f.wordEdit(), Qt::Key_Return);
     QCOMPARE(MemoOf(f, 10)->markedLines(), QList<int>{});
+}
+
+void LearnerTest::lookupShowsTheFirstListedVerb_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("parle, verb field") << "VerbEdit" << "parle" << "parler" << FIpre << QList<int>{0, 2}
+                                       << "je parle";
+    QTest::newRow("parle, word field") << "RekonEdit" << "parle" << "parler" << FIpre << QList<int>{0, 2}
+                                       << "je parle";
+    QTest::newRow("allassent") << "RekonEdit" << "allassent" << "aller" << 10 << QList<int>{5} << "je vais";
+    QTest::newRow("allassent, verb field") << "VerbEdit" << "allassent" << "aller" << 10 << QList<int>{5}
+                                           << "je vais";
+}
+
+// After a lookup the list's first real verb is selected, in the verb field
+// and conjugated in every window, its found lines marked.
+void LearnerTest::lookupShowsTheFirstListedVerb() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    MainWindowFixture f;
+    f.typeVerb("chanter");
+    auto* edit = Find<QLineEdit>(*f.form, qPrintable(field));
+    edit->setFocus();
+    edit->setText(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTEST(f.verbAt(f.selected()), "verb");
+    QTEST(f.verbEdit()->text(), "verb");
+    QTEST(f.memo(FIpre).section(u'\n', 0, 0), "firstLine");
+    QFETCH(int, window);
+    QTEST(MemoOf(f, window)->markedLines(), "marked");
+    QVERIFY2(f.panelText(0).startsWith(typed + ": "), qPrintable(f.panelText(0)));
+    // The translation is the verb's too.
+    QVERIFY(!f.translation()->text().isEmpty());
+    QVERIFY(f.translation()->text() != QString("singen"));
 }
 
 void LearnerTest::unstorableTextIsRefused() {

@@ -119,13 +119,18 @@ void LearnerTest::lookupShowsTheFirstListedVerb_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<QList<int>>("marked");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("parle, verb field") << "VerbEdit" << "parle" << "parler" << FIpre << QList<int>{0, 2}
-                                       << "je parle";
-    QTest::newRow("parle, word field") << "RekonEdit" << "parle" << "parler" << FIpre << QList<int>{0, 2}
-                                       << "je parle";
-    QTest::newRow("allassent") << "RekonEdit" << "allassent" << "aller" << 10 << QList<int>{5} << "je vais";
-    QTest::newRow("allassent, verb field") << "VerbEdit" << "allassent" << "aller" << 10 << QList<int>{5}
-                                           << "je vais";
+    QTest::newRow("parle, verb field") << "VerbEdit"
+                                       << "parle"
+                                       << "parler" << FIpre << QList<int>{0, 2} << "je parle";
+    QTest::newRow("parle, word field") << "RekonEdit"
+                                       << "parle"
+                                       << "parler" << FIpre << QList<int>{0, 2} << "je parle";
+    QTest::newRow("allassent") << "RekonEdit"
+                               << "allassent"
+                               << "aller" << 10 << QList<int>{5} << "je vais";
+    QTest::newRow("allassent, verb field") << "VerbEdit"
+                                           << "allassent"
+                                           << "aller" << 10 << QList<int>{5} << "je vais";
 }
 
 // After a lookup the list's first real verb is selected, in the verb field

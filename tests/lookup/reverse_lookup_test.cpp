@@ -75,8 +75,8 @@ TEST(ListedFirst, ListEntriesBeforeHypotheticalOnes) {
         {{}, {}},
         {{kAttrAvoir}, {0}},
         {{kNot}, {0}},
-        {{kNot, kAttrAvoir}, {1, 0}},                             // finîmer ??????, finir
-        {{kAttrEtre, kNot, kNot, kAttrAvoir}, {0, 3, 1, 2}},      // within each group: as found
+        {{kNot, kAttrAvoir}, {1, 0}},                         // finîmer ??????, finir
+        {{kAttrEtre, kNot, kNot, kAttrAvoir}, {0, 3, 1, 2}},  // within each group: as found
         {{kNot, kNot, kAttrAvoir, kAttrEtre}, {2, 3, 0, 1}},
         {{kAttrAvoir, kAttrEtre}, {0, 1}},
     };

@@ -292,7 +292,10 @@ void MainWindow::OnStatusBarHover(const QPoint& pos) {
         ++panel;
     }
     std::optional<QString> text;
-    if (panel < statusBar_->panelCount())
+    // A text cut short shows in full over its panel: every reading of a lookup.
+    if (panel < statusBar_->panelCount() && statusBar_->cutShort(panel))
+        text = statusBar_->panelText(panel);
+    else if (panel < statusBar_->panelCount())
         if (const QString& hint = statusHintTexts_[static_cast<std::size_t>(panel)]; !hint.isEmpty()) text = hint;
     hints_.Hover(panel, panel < statusBar_->panelCount(), statusBar_->mapToGlobal(pos), text);
 }

@@ -18,6 +18,7 @@
 #include "fixture.h"
 #include "lexicon/attributes.h"
 #include "platform/controls.h"
+#include "platform/statusbar.h"
 #include "platform/system.h"
 #include "support/dialogs.h"
 
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void reverseLookupMarksTheFoundForms();
     void lookupShowsTheFirstListedVerb_data();
     void lookupShowsTheFirstListedVerb();
+    void longStatusTextShowsInFull();
     void unstorableTextIsRefused();
     void copyAndExport();
     void tenseWindowsForKeyboardAndScreenReaders();
@@ -153,6 +155,36 @@ void LearnerTest::lookupShowsTheFirstListedVerb() {
     // The translation is the verb's too.
     QVERIFY(!f.translation()->text().isEmpty());
     QVERIFY(f.translation()->text() != QString("singen"));
+}
+
+// Every reading of a lookup can be read: cut short with «…» in its panel,
+// in full in the hint over it.
+void LearnerTest::longStatusTextShowsInFull() {
+    MainWindowFixture f;
+    auto* bar = Find<platform::StatusBar>(*f.form, "StatusBar");
+    f.wordEdit()->setText("parle");
+    QTest::keyClick(f.wordEdit(), Qt::Key_Return);
+    const QString full = QString::fromUtf8(
+        "parle: INDICATIF Présent, 1. Person Singular; "
+        "INDICATIF Présent, 3. Person Singular");
+    QVERIFY2(f.panelText(0).startsWith(full), qPrintable(f.panelText(0)));
+    f.form->resize(500, f.form->height());
+    QVERIFY(bar->panel(0).width < bar->fontMetrics().horizontalAdvance(f.panelText(0)));
+    QVERIFY(bar->cutShort(0));
+    const QString shown = bar->shownText(0);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(f.panelText(0).startsWith(shown.chopped(1)));
+    f.form->OnStatusBarHover(QPoint(5, 5));
+    QVERIFY(f.form->hints().window()->isVisible());
+    QCOMPARE(f.form->hints().window()->text(), f.panelText(0));
+    f.form->hints().Hide();
+
+    // A text that fits is shown as it is, with no hint of its own.
+    f.typeVerb("aimer");
+    QVERIFY(!bar->cutShort(0));
+    QCOMPARE(bar->shownText(0), f.panelText(0));
+    f.form->OnStatusBarHover(QPoint(5, 5));
+    QVERIFY(!f.form->hints().window()->isVisible());
 }
 
 void LearnerTest::unstorableTextIsRefused() {

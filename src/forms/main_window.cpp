@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QLockFile>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,6 +13,8 @@
 #include "config/data_directory.h"
 #include "config/help.h"
 #include "config/tense_window_layout.h"
+#include "config/language.h"
+#include "forms/data_messages.h"
 #include "forms/main_window_parts.h"
 #include "lexicon/loader.h"
 #include "lookup/mask.h"
@@ -26,6 +30,7 @@ namespace flexin {
 using main_window::kFontPixels;
 using main_window::kModeCommands;
 using main_window::kStatusFontPixels;
+using main_window::U;
 using platform::ToQt;
 
 namespace {
@@ -97,8 +102,9 @@ void MainWindow::CreateComponents() {
     middle->addWidget(fieldRow_);
 
     verbField_ = new VerbFieldController(fieldRow_, session_, strings_);
-    connect(verbField_, &VerbFieldController::verbChosen, this, &MainWindow::ShowTypedVerb);
+    connect(verbField_, &VerbFieldController::verbChosen, this, &MainWindow::OnVerbChosen);
     connect(verbField_, &VerbFieldController::lexiconModified, this, &MainWindow::LexiconModified);
+    connect(verbField_, &VerbFieldController::filtersApplied, this, &MainWindow::ShowFilterState);
 
     listRow_ = new QWidget(workArea_);
     listRow_->setObjectName("Panel4");
@@ -107,10 +113,32 @@ void MainWindow::CreateComponents() {
     row->setSpacing(0);
     middle->addWidget(listRow_, 1);
 
-    verbList_ = new platform::VerbListBox(listRow_);
+    // The list over what the filters leave of it, with the way back to every verb.
+    auto* listColumn = new QWidget(listRow_);
+    listColumn->setObjectName("ListColumn");
+    auto* listLayout = new QVBoxLayout(listColumn);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(1);
+    row->addWidget(listColumn);
+    verbList_ = new platform::VerbListBox(listColumn);
     verbList_->setObjectName("AuswahlWindow");
     platform::SetHelpContext(verbList_, config::kVerbListHelp);
-    row->addWidget(verbList_);
+    listLayout->addWidget(verbList_, 1);
+    filterCount_ = new QLabel(listColumn);
+    filterCount_->setObjectName("FilterCount");
+    // Its text is made from numbers whenever the list changes.
+    filterCount_->setProperty("LanguageNeutral", true);
+    filterCount_->setWordWrap(true);
+    listLayout->addWidget(filterCount_);
+    allVerbsButton_ = new QToolButton(listColumn);
+    allVerbsButton_->setObjectName("AllVerbsButton");
+    allVerbsButton_->setText(U("Alle Verben"));
+    platform::SetHint(allVerbsButton_, U("Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben"));
+    connect(allVerbsButton_, &QToolButton::clicked, this, &MainWindow::OnAllVerbs);
+    // The list alone decides the column's width, in every language.
+    for (QWidget* w : {static_cast<QWidget*>(filterCount_), static_cast<QWidget*>(allVerbsButton_)})
+        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    listLayout->addWidget(allVerbsButton_);
     verbField_->BindList(verbList_);
     connect(verbList_, &platform::VerbListBox::mouseDown, this, [this] { hints_.Hide(); });
     connect(verbList_, &platform::VerbListBox::mouseMoved, this, &MainWindow::OnVerbListHover);
@@ -172,6 +200,7 @@ void MainWindow::FormCreate() {
 void MainWindow::FillVerbList() {
     verbList_->verbModel()->setList(&session_.visibleList());
     StepListFill(session_.visibleList().count(), progress_);
+    ShowFilterState();
 }
 
 void MainWindow::OnShown() {
@@ -224,6 +253,28 @@ void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
     ApplyEngineState();
     SetStatusNote(typed.folded ? QStringLiteral("\u00AB%1\u00BB").arg(ToQt(typed.verb)) : QString());
     MarkLookedUpForms();
+    ShowFilterState();
+}
+
+void MainWindow::OnVerbChosen(const TypedVerb& typed) {
+    ShowTypedVerb(typed);
+    // Only here: after an edit the verb field may name a verb just deleted,
+    // and the edit's own notes matter more.
+    if (!typed.folded && !typed.verb.empty() && !session_.Listed(typed.verb))
+        SetStatusNote(data_messages::Message(data_messages::kNotInList).arg(ToQt(typed.verb)));
+}
+
+void MainWindow::ShowFilterState() {
+    const QLocale locale = config::InterfaceLocale(strings_);
+    const QString total = locale.toString(session_.lexicon().verbliste.count());
+    const bool filtered = !session_.view().showsFullList();
+    filterCount_->setText(
+        filtered ? data_messages::Message(data_messages::kFilteredCount)
+                       .arg(locale.toString(session_.visibleList().count()), total)
+                 : data_messages::Message(data_messages::kVerbCount).arg(total));
+    // A conjugated word without candidates leaves the full list, but is a
+    // filter the user set all the same.
+    allVerbsButton_->setEnabled(filtered || verbField_->FiltersSet());
 }
 
 void MainWindow::SetStatusNote(const QString& note) {

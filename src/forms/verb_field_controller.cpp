@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "config/help.h"
@@ -149,6 +150,7 @@ void VerbFieldController::ApplyFilters() {
     const std::string word = FromQt(wordEdit_->text());
     const std::string verb = FromQt(verbEdit_->text());
     const RebuildResult result = session_.Filter({mask, word, selectionMasks_, verb});
+    Q_EMIT filtersApplied();
     if (!result.changed) return;
     lookedUpWord_ = word;
     ShowListSelection(result.selected);
@@ -158,6 +160,21 @@ void VerbFieldController::ApplyFilters() {
         verbEdit_->setText(ToQt(item->verb));
     }
     Q_EMIT verbChosen(Typed());
+}
+
+bool VerbFieldController::FiltersSet() const {
+    return !maskEdit_->text().isEmpty() || !wordEdit_->text().isEmpty() || selectionMasks_.active();
+}
+
+void VerbFieldController::ClearFilters() {
+    {
+        // One rebuild for all three.
+        const QSignalBlocker blockMask(maskEdit_);
+        maskEdit_->clear();
+        wordEdit_->clear();
+    }
+    selectionMasks_ = {};
+    ApplyFilters();
 }
 
 void VerbFieldController::OnVerbListClicked() {

@@ -361,6 +361,8 @@ void DataFolderTest::fileChangedSinceReadingIsAskedAbout() {
         Boxes none({});
         QVERIFY(f.form->SaveVerbList());
         QVERIFY(none.texts.isEmpty());
+        // A save that asks nothing still says it is done.
+        QCOMPARE(f.panelText(0), QString("Verbliste gespeichert"));
     }
 }
 

@@ -5,7 +5,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QSet>
 #include <QApplication>
@@ -47,6 +52,8 @@ private Q_SLOTS:
     void lookupShowsTheFirstListedVerb_data();
     void lookupShowsTheFirstListedVerb();
     void longStatusTextShowsInFull();
+    void filterStateAndReset();
+    void shownCountGroupsThousands();
     void unstorableTextIsRefused();
     void copyAndExport();
     void tenseWindowsForKeyboardAndScreenReaders();
@@ -70,7 +77,8 @@ void LearnerTest::forgivingInput_data() {
                                 << QString::fromUtf8("j'écoute") << QString() << false;
     QTest::newRow("se laver") << "se laver" << "laver" << "je me lave" << QString() << true;
     QTest::newRow("s'en aller") << "s'en aller" << "aller" << "je m'en vais" << QString() << true;
-    QTest::newRow("unknown") << "chantonner" << "danser" << "je chantonne" << QString() << false;
+    QTest::newRow("unknown") << "chantonner" << "danser" << "je chantonne"
+                             << QString::fromUtf8("«chantonner» nicht in der Verbliste") << false;
 }
 
 void LearnerTest::forgivingInput() {
@@ -185,6 +193,59 @@ void LearnerTest::longStatusTextShowsInFull() {
     QCOMPARE(bar->shownText(0), f.panelText(0));
     f.form->OnStatusBarHover(QPoint(5, 5));
     QVERIFY(!f.form->hints().window()->isVisible());
+}
+
+// Any filter says how many verbs it leaves, and one click shows them all again.
+void LearnerTest::filterStateAndReset() {
+    MainWindowFixture f;
+    auto* count = Find<QLabel>(*f.form, "FilterCount");
+    auto* all = Find<QToolButton>(*f.form, "AllVerbsButton");
+    QCOMPARE(count->text(), QString("10 Verben"));
+    QVERIFY(!all->isEnabled());
+    QVERIFY(count->isVisible() && all->isVisible());
+
+    f.maskEdit()->setText("a*");
+    QCOMPARE(count->text(), QString("%1 von 10 Verben").arg(f.rows()));
+    QVERIFY(f.rows() < 10 && all->isEnabled());
+    f.form->verbField().SetSelectionMasks({0, flexin::kAttrEtre, 0});
+    f.form->verbField().ApplyFilters();
+    QCOMPARE(count->text(), QString("%1 von 10 Verben").arg(f.rows()));
+    f.wordEdit()->setText("allons");
+    QTest::keyClick(f.wordEdit(), Qt::Key_Return);
+    QCOMPARE(count->text(), QString("1 von 10 Verben"));
+
+    // One click clears the mask, the word and the selection.
+    all->click();
+    QCOMPARE(f.rows(), 10);
+    QVERIFY(f.form->verbListView().showsFullList());
+    QVERIFY(f.maskEdit()->text().isEmpty() && f.wordEdit()->text().isEmpty());
+    QVERIFY(!f.form->verbField().selectionMasks().active());
+    QCOMPARE(count->text(), QString("10 Verben"));
+    QVERIFY(!all->isEnabled());
+    QCOMPARE(f.verbAt(f.selected()), QString("aller"));
+
+    // A word without candidates leaves every verb, yet is there to clear.
+    f.wordEdit()->setText("xyz");
+    QTest::keyClick(f.wordEdit(), Qt::Key_Return);
+    QCOMPARE(count->text(), QString("10 Verben"));
+    QVERIFY(all->isEnabled());
+    all->click();
+    QVERIFY(f.wordEdit()->text().isEmpty() && !all->isEnabled());
+}
+
+// The shipped list counts in thousands, grouped as German writes them.
+void LearnerTest::shownCountGroupsThousands() {
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QFileInfo(QStringLiteral(FLEXIN_COMMON_VERBS)).dir().filePath("flexin.dat"),
+                        folder.filePath("flexin.dat")));
+    MainWindowFixture f(folder.path().toUtf8().constData());
+    QVERIFY(f.rows() > 1000);
+    auto* count = Find<QLabel>(*f.form, "FilterCount");
+    const QString total = QLocale(QLocale::German).toString(f.rows());
+    QVERIFY2(QRegularExpression("^\\d\\.\\d{3}$").match(total).hasMatch(), qPrintable(total));
+    QCOMPARE(count->text(), total + " Verben");
+    f.maskEdit()->setText("parl*");
+    QCOMPARE(count->text(), QString("%1 von %2 Verben").arg(f.rows()).arg(total));
 }
 
 void LearnerTest::unstorableTextIsRefused() {

@@ -34,11 +34,10 @@ inline constexpr const char* kNotInList = "«%1» nicht in der Verbliste";
 inline constexpr const char* kVerbCount = "%1 Verben";
 inline constexpr const char* kFilteredCount = "%1 von %2 Verben";
 
-inline constexpr const char* kAll[] = {kOpenReadOnlyButton, kQuitButton,       kNotLoaded,    kUnknownFormat,
-                                       kChangedOnDisk,      kReloadButton,     kSaveAsButton, kOverwriteButton,
-                                       kReloadConfirm,      kOtherVersionKept, kLockLost,     kBundledReadOnly,
-                                       kProgressNotFollowed, kSaved,           kNotInList,    kVerbCount,
-                                       kFilteredCount};
+inline constexpr const char* kAll[] = {
+    kOpenReadOnlyButton,  kQuitButton,      kNotLoaded,     kUnknownFormat,    kChangedOnDisk, kReloadButton,
+    kSaveAsButton,        kOverwriteButton, kReloadConfirm, kOtherVersionKept, kLockLost,      kBundledReadOnly,
+    kProgressNotFollowed, kSaved,           kNotInList,     kVerbCount,        kFilteredCount};
 
 inline QString Message(const char* german) { return QCoreApplication::translate("TMainForm", german); }
 

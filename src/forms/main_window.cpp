@@ -12,8 +12,8 @@
 
 #include "config/data_directory.h"
 #include "config/help.h"
-#include "config/tense_window_layout.h"
 #include "config/language.h"
+#include "config/tense_window_layout.h"
 #include "forms/data_messages.h"
 #include "forms/main_window_parts.h"
 #include "lexicon/loader.h"
@@ -133,7 +133,8 @@ void MainWindow::CreateComponents() {
     allVerbsButton_ = new QToolButton(listColumn);
     allVerbsButton_->setObjectName("AllVerbsButton");
     allVerbsButton_->setText(U("Alle Verben"));
-    platform::SetHint(allVerbsButton_, U("Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben"));
+    platform::SetHint(allVerbsButton_,
+                      U("Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben"));
     connect(allVerbsButton_, &QToolButton::clicked, this, &MainWindow::OnAllVerbs);
     // The list alone decides the column's width, in every language.
     for (QWidget* w : {static_cast<QWidget*>(filterCount_), static_cast<QWidget*>(allVerbsButton_)})
@@ -268,10 +269,9 @@ void MainWindow::ShowFilterState() {
     const QLocale locale = config::InterfaceLocale(strings_);
     const QString total = locale.toString(session_.lexicon().verbliste.count());
     const bool filtered = !session_.view().showsFullList();
-    filterCount_->setText(
-        filtered ? data_messages::Message(data_messages::kFilteredCount)
-                       .arg(locale.toString(session_.visibleList().count()), total)
-                 : data_messages::Message(data_messages::kVerbCount).arg(total));
+    filterCount_->setText(filtered ? data_messages::Message(data_messages::kFilteredCount)
+                                         .arg(locale.toString(session_.visibleList().count()), total)
+                                   : data_messages::Message(data_messages::kVerbCount).arg(total));
     // A conjugated word without candidates leaves the full list, but is a
     // filter the user set all the same.
     allVerbsButton_->setEnabled(filtered || verbField_->FiltersSet());

@@ -41,9 +41,7 @@ void MainWindow::OnLogicalSelection() {
     verbField_->ApplyFilters();
 }
 
-void MainWindow::OnAllVerbs() {
-    verbField_->ClearFilters();
-}
+void MainWindow::OnAllVerbs() { verbField_->ClearFilters(); }
 
 // --- verbs: delete, add, the attribute editor --------------------------------
 

@@ -4,17 +4,17 @@
 // readers and reachable by keyboard.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
-#include <QGuiApplication>
-#include <QSet>
-#include <QApplication>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -77,8 +77,9 @@ void LearnerTest::forgivingInput_data() {
                                 << QString::fromUtf8("j'écoute") << QString() << false;
     QTest::newRow("se laver") << "se laver" << "laver" << "je me lave" << QString() << true;
     QTest::newRow("s'en aller") << "s'en aller" << "aller" << "je m'en vais" << QString() << true;
-    QTest::newRow("unknown") << "chantonner" << "danser" << "je chantonne"
-                             << QString::fromUtf8("«chantonner» nicht in der Verbliste") << false;
+    QTest::newRow("unknown") << "chantonner"
+                             << "danser"
+                             << "je chantonne" << QString::fromUtf8("«chantonner» nicht in der Verbliste") << false;
 }
 
 void LearnerTest::forgivingInput() {

@@ -235,9 +235,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     } else if (unsavedEdits_ && !readOnlyNote_.isEmpty()) {
         // Where saving is not possible the user still learns what is lost.
+        // Enter keeps the program open: quitting drops the edits.
         if (platform::MessageBox(this, Format(kUnsavedReadOnlyString, platform::FromQt(readOnlyNote_)),
-                                 Text(kAttributesCaptionString), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Warning) != QMessageBox::Yes) {
+                                 Text(kAttributesCaptionString), QMessageBox::Warning,
+                                 {{QMessageBox::Yes, QString()}, {QMessageBox::No, QString()}},
+                                 QMessageBox::No) != QMessageBox::Yes) {
             event->ignore();
             return;
         }
@@ -308,6 +310,8 @@ void MainWindow::ApplyEngineState() {
         const Mode mode = kModeCommands[i].mode;
         const bool enabled = engine.commandEnabled(mode);
         modeItems_[i]->setEnabled(enabled);
+        // The item of the mode shown, whichever the user chose.
+        modeItems_[i]->setChecked(engine.pressedButton() == mode);
         modeButtons_[i]->setEnabled(enabled);
         if (engine.pressedButton() != Mode::None) modeButtons_[i]->setChecked(engine.pressedButton() == mode);
     }

@@ -254,6 +254,8 @@ void DataFolderTest::secondWindowOffersReadOnlyOrQuit() {
         QVERIFY(second.form->close());
         QCOMPARE(closing.texts, QStringList(2, "Die Änderungen an der Verbliste können nicht gespeichert werden (" +
                                                    note + "). Trotzdem beenden?"));
+        // Enter keeps the program and the edits.
+        for (const platform::MessageBoxRequest& box : closing.requests) QCOMPARE(box.defaultButton, QMessageBox::No);
     }
     // The first window still saves; once it is closed a new one asks nothing.
     first->typeVerb("laver");

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,7 +19,6 @@
 #include "fixture.h"
 #include "lexicon/attributes.h"
 #include "platform/statusbar.h"
-#include "platform/verblist.h"
 #include "platform/verblist.h"
 
 using flexin::test::Find;

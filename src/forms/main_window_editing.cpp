@@ -39,6 +39,9 @@ void MainWindow::OnLogicalSelection() {
         return;
     }
     verbField_->ApplyFilters();
+    // The entry the selection highlights is the verb shown, unless the verb
+    // field names one it kept.
+    if (verbField_->Typed().entry < 0) verbField_->OnVerbListClicked();
 }
 
 void MainWindow::OnAllVerbs() { verbField_->ClearFilters(); }

@@ -155,6 +155,10 @@ void EditorsTest::logicalSelection() {
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
     QCOMPARE(f.form->verbField().selectionMasks(), (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
                                                              flexin::kAttrTransitive}));
+    // The highlighted entry is shown, in the field and the windows.
+    QCOMPARE(f.verbAt(f.selected()), QString("aller"));
+    QCOMPARE(f.verbEdit()->text(), QString("aller"));
+    QVERIFY(f.memo(0).startsWith("je vais\n"));
 
     // Cancel leaves the list alone, even with changed selections.
     WithDialog(&dialog, [&] {
@@ -170,6 +174,20 @@ void EditorsTest::logicalSelection() {
     QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
     QVERIFY(!f.form->verbField().selectionMasks().active());
     for (QListWidget* list : {Find<QListWidget>(dialog, "SelOr"), Find<QListWidget>(dialog, "SelAnd"), Find<QListWidget>(dialog, "SelAndNot")}) QVERIFY(list->selectedItems().isEmpty());
+
+    // A verb the selection keeps stays the one shown.
+    f.maskEdit()->clear();
+    f.typeVerb("arriver");
+    WithDialog(
+        &dialog,
+        [&] {
+            Select(Find<QListWidget>(dialog, "SelOr"), {Etre});
+            Find<QPushButton>(dialog, "Auswahl")->click();
+        },
+        [&] { f.form->OnLogicalSelection(); });
+    QCOMPARE(f.verbAt(f.selected()), QString("arriver"));
+    QCOMPARE(f.verbEdit()->text(), QString("arriver"));
+    QVERIFY(f.memo(0).startsWith(QString::fromUtf8("j'arrive\n")));
 }
 
 void EditorsTest::translationEditingWalksTheList() {

@@ -783,6 +783,32 @@
         <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
         <translation>Lernstand der Verbabfrage nicht angepasst: %1</translation>
     </message>
+    <message>
+        <source>Verbliste gespeichert</source>
+        <translation>Verbliste gespeichert</translation>
+    </message>
+    <message>
+        <source>«%1» nicht in der Verbliste</source>
+        <translation>«%1» nicht in der Verbliste</translation>
+    </message>
+    <message>
+        <source>%1 Verben</source>
+        <translation>%1 Verben</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Verben</source>
+        <translation>%1 von %2 Verben</translation>
+    </message>
+    <message>
+        <source>Alle Verben</source>
+        <comment>AllVerbsButton.caption</comment>
+        <translation>Alle Verben</translation>
+    </message>
+    <message>
+        <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
+        <comment>AllVerbsButton.hint</comment>
+        <translation>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

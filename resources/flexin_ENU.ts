@@ -783,6 +783,32 @@
         <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
         <translation>Verb quiz progress not updated: %1</translation>
     </message>
+    <message>
+        <source>Verbliste gespeichert</source>
+        <translation>Verb list saved</translation>
+    </message>
+    <message>
+        <source>«%1» nicht in der Verbliste</source>
+        <translation>«%1» is not in the verb list</translation>
+    </message>
+    <message>
+        <source>%1 Verben</source>
+        <translation>%1 verbs</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Verben</source>
+        <translation>%1 of %2 verbs</translation>
+    </message>
+    <message>
+        <source>Alle Verben</source>
+        <comment>AllVerbsButton.caption</comment>
+        <translation>All verbs</translation>
+    </message>
+    <message>
+        <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
+        <comment>AllVerbsButton.hint</comment>
+        <translation>Show all verbs: clear the pattern, the conjugated word and the logical selection</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -783,6 +783,32 @@
         <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
         <translation>Progression de l&apos;interrogation sur les verbes non mise à jour : %1</translation>
     </message>
+    <message>
+        <source>Verbliste gespeichert</source>
+        <translation>Liste des verbes enregistrée</translation>
+    </message>
+    <message>
+        <source>«%1» nicht in der Verbliste</source>
+        <translation>«%1» ne figure pas dans la liste des verbes</translation>
+    </message>
+    <message>
+        <source>%1 Verben</source>
+        <translation>%1 verbes</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Verben</source>
+        <translation>%1 verbes sur %2</translation>
+    </message>
+    <message>
+        <source>Alle Verben</source>
+        <comment>AllVerbsButton.caption</comment>
+        <translation>Tous les verbes</translation>
+    </message>
+    <message>
+        <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
+        <comment>AllVerbsButton.hint</comment>
+        <translation>Afficher tous les verbes : effacer le modèle, le mot conjugué et la sélection logique</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

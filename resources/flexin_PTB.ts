@@ -783,6 +783,32 @@
         <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
         <translation>Progresso do questionário de verbos não atualizado: %1</translation>
     </message>
+    <message>
+        <source>Verbliste gespeichert</source>
+        <translation>Lista de verbos salva</translation>
+    </message>
+    <message>
+        <source>«%1» nicht in der Verbliste</source>
+        <translation>«%1» não está na lista de verbos</translation>
+    </message>
+    <message>
+        <source>%1 Verben</source>
+        <translation>%1 verbos</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Verben</source>
+        <translation>%1 de %2 verbos</translation>
+    </message>
+    <message>
+        <source>Alle Verben</source>
+        <comment>AllVerbsButton.caption</comment>
+        <translation>Todos os verbos</translation>
+    </message>
+    <message>
+        <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
+        <comment>AllVerbsButton.hint</comment>
+        <translation>Mostrar todos os verbos: limpar o padrão, a palavra conjugada e a seleção lógica</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -133,7 +133,9 @@ constexpr Command kCommands[] = {
        [--or-letters L] [--and-letters L] [--not-letters L] [--like VERB]
       Applies the wildcard mask, the conjugated word and the three attribute
       masks (decimal or 0x hex) once to the full list and prints the shown
-      list; the selected entry (nearest to V) is marked "> ". A verb is
+      list; the selected entry (nearest to V) is marked "> ". The conjugated
+      word's candidates list the verb list's entries first; the one equal
+      to V is selected, else the first of them. A verb is
       shown when it has any bit of --or (or --or is 0), every bit of --and
       and no bit of --not. The --*-letters options give a mask by the data
       file's attribute letters instead, so that a digit letter is never

@@ -99,6 +99,13 @@ QString AbbreviatedLanguageName(int localeId) {
     return {};
 }
 
+QLocale InterfaceLocale(const StringTable& strings) {
+    const std::string lcid = strings.Get(kLcidString);
+    for (const InterfaceLanguage& language : kInterfaceLanguages)
+        if (std::to_string(language.localeId) == lcid) return QLocale(language.language);
+    return QLocale();
+}
+
 int LocaleIdOf(const QLocale& locale) {
     for (const InterfaceLanguage& l : kInterfaceLanguages)
         if (l.language == locale.language()) return l.localeId;

@@ -23,6 +23,10 @@ namespace flexin::config {
 // The module name of a language in kInterfaceLanguages ("FRA" for 1036), else "".
 QString AbbreviatedLanguageName(int localeId);
 
+// The locale of the active module's language, for dates and numbers in the
+// interface's language whatever the system's; the system's for another one.
+QLocale InterfaceLocale(const StringTable& strings);
+
 // The locale id of a language we ship a module for, else 0.
 int LocaleIdOf(const QLocale& locale);
 

@@ -27,11 +27,17 @@ inline constexpr const char* kBundledReadOnly =
     "Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich";
 
 inline constexpr const char* kProgressNotFollowed = "Lernstand der Verbabfrage nicht angepasst: %1";
+inline constexpr const char* kSaved = "Verbliste gespeichert";
+// A typed text that names no entry is conjugated by its rule all the same.
+inline constexpr const char* kNotInList = "«%1» nicht in der Verbliste";
+// How many verbs the list shows: all of them, or those a filter leaves.
+inline constexpr const char* kVerbCount = "%1 Verben";
+inline constexpr const char* kFilteredCount = "%1 von %2 Verben";
 
-inline constexpr const char* kAll[] = {kOpenReadOnlyButton, kQuitButton,       kNotLoaded,    kUnknownFormat,
-                                       kChangedOnDisk,      kReloadButton,     kSaveAsButton, kOverwriteButton,
-                                       kReloadConfirm,      kOtherVersionKept, kLockLost,     kBundledReadOnly,
-                                       kProgressNotFollowed};
+inline constexpr const char* kAll[] = {
+    kOpenReadOnlyButton,  kQuitButton,      kNotLoaded,     kUnknownFormat,    kChangedOnDisk, kReloadButton,
+    kSaveAsButton,        kOverwriteButton, kReloadConfirm, kOtherVersionKept, kLockLost,      kBundledReadOnly,
+    kProgressNotFollowed, kSaved,           kNotInList,     kVerbCount,        kFilteredCount};
 
 inline QString Message(const char* german) { return QCoreApplication::translate("TMainForm", german); }
 

@@ -24,6 +24,7 @@
 
 #include "config/configuration.h"
 #include "config/help.h"
+#include "config/language.h"
 #include "config/languages.h"
 #include "drill/common_verbs.h"
 #include "forms/dialog_buttons.h"
@@ -110,14 +111,6 @@ constexpr std::array<Person, 6> kPersons = {Person::FirstSingular, Person::Secon
                                             Person::FirstPlural,   Person::SecondPlural,   Person::ThirdPlural};
 constexpr const char* kPersonBoxNames[] = {"Person1S", "Person2S", "Person3S", "Person1P", "Person2P", "Person3P"};
 constexpr const char* kPronouns[] = {"je", "tu", "il", "nous", "vous", "ils"};
-
-// Dates in the interface's language, whatever the system's.
-QLocale InterfaceLocale(const StringTable& strings) {
-    const std::string lcid = strings.Get(kLcidString);
-    for (const config::InterfaceLanguage& language : config::kInterfaceLanguages)
-        if (std::to_string(language.localeId) == lcid) return QLocale(language.language);
-    return QLocale();
-}
 
 const TenseWindowDef& WindowDef(int tag) { return kTenseWindows[static_cast<std::size_t>(tag)]; }
 
@@ -718,7 +711,7 @@ void DrillDialog::ShowSummary() {
         }
         const QDate date = QDate(1970, 1, 1).addDays(due.day);
         lines << Message(Msg::DueOn)
-                     .arg(InterfaceLocale(strings_).toString(date, QLocale::ShortFormat))
+                     .arg(config::InterfaceLocale(strings_).toString(date, QLocale::ShortFormat))
                      .arg(due.items)
                      .toHtmlEscaped();
     }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QLockFile>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -10,7 +12,9 @@
 
 #include "config/data_directory.h"
 #include "config/help.h"
+#include "config/language.h"
 #include "config/tense_window_layout.h"
+#include "forms/data_messages.h"
 #include "forms/main_window_parts.h"
 #include "forms/speech_controller.h"
 #include "lexicon/loader.h"
@@ -27,6 +31,7 @@ namespace flexin {
 using main_window::kFontPixels;
 using main_window::kModeCommands;
 using main_window::kStatusFontPixels;
+using main_window::U;
 using platform::ToQt;
 
 namespace {
@@ -102,8 +107,9 @@ void MainWindow::CreateComponents() {
     middle->addWidget(fieldRow_);
 
     verbField_ = new VerbFieldController(fieldRow_, session_, strings_);
-    connect(verbField_, &VerbFieldController::verbChosen, this, &MainWindow::ShowTypedVerb);
+    connect(verbField_, &VerbFieldController::verbChosen, this, &MainWindow::OnVerbChosen);
     connect(verbField_, &VerbFieldController::lexiconModified, this, &MainWindow::LexiconModified);
+    connect(verbField_, &VerbFieldController::filtersApplied, this, &MainWindow::ShowFilterState);
 
     listRow_ = new QWidget(workArea_);
     listRow_->setObjectName("Panel4");
@@ -112,10 +118,33 @@ void MainWindow::CreateComponents() {
     row->setSpacing(0);
     middle->addWidget(listRow_, 1);
 
-    verbList_ = new platform::VerbListBox(listRow_);
+    // The list over what the filters leave of it, with the way back to every verb.
+    auto* listColumn = new QWidget(listRow_);
+    listColumn->setObjectName("ListColumn");
+    auto* listLayout = new QVBoxLayout(listColumn);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(1);
+    row->addWidget(listColumn);
+    verbList_ = new platform::VerbListBox(listColumn);
     verbList_->setObjectName("AuswahlWindow");
     platform::SetHelpContext(verbList_, config::kVerbListHelp);
-    row->addWidget(verbList_);
+    listLayout->addWidget(verbList_, 1);
+    filterCount_ = new QLabel(listColumn);
+    filterCount_->setObjectName("FilterCount");
+    // Its text is made from numbers whenever the list changes.
+    filterCount_->setProperty("LanguageNeutral", true);
+    filterCount_->setWordWrap(true);
+    listLayout->addWidget(filterCount_);
+    allVerbsButton_ = new QToolButton(listColumn);
+    allVerbsButton_->setObjectName("AllVerbsButton");
+    allVerbsButton_->setText(U("Alle Verben"));
+    platform::SetHint(allVerbsButton_,
+                      U("Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben"));
+    connect(allVerbsButton_, &QToolButton::clicked, this, &MainWindow::OnAllVerbs);
+    // The list alone decides the column's width, in every language.
+    for (QWidget* w : {static_cast<QWidget*>(filterCount_), static_cast<QWidget*>(allVerbsButton_)})
+        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    listLayout->addWidget(allVerbsButton_);
     verbField_->BindList(verbList_);
     connect(verbList_, &platform::VerbListBox::mouseDown, this, [this] { hints_.Hide(); });
     connect(verbList_, &platform::VerbListBox::mouseMoved, this, &MainWindow::OnVerbListHover);
@@ -184,6 +213,7 @@ void MainWindow::FormCreate() {
 void MainWindow::FillVerbList() {
     verbList_->verbModel()->setList(&session_.visibleList());
     StepListFill(session_.visibleList().count(), progress_);
+    ShowFilterState();
 }
 
 void MainWindow::OnShown() {
@@ -217,9 +247,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     } else if (unsavedEdits_ && !readOnlyNote_.isEmpty()) {
         // Where saving is not possible the user still learns what is lost.
+        // Enter keeps the program open: quitting drops the edits.
         if (platform::MessageBox(this, Format(kUnsavedReadOnlyString, platform::FromQt(readOnlyNote_)),
-                                 Text(kAttributesCaptionString), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Warning) != QMessageBox::Yes) {
+                                 Text(kAttributesCaptionString), QMessageBox::Warning,
+                                 {{QMessageBox::Yes, QString()}, {QMessageBox::No, QString()}},
+                                 QMessageBox::No) != QMessageBox::Yes) {
             event->ignore();
             return;
         }
@@ -236,6 +268,27 @@ void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
     ApplyEngineState();
     SetStatusNote(typed.folded ? QStringLiteral("\u00AB%1\u00BB").arg(ToQt(typed.verb)) : QString());
     MarkLookedUpForms();
+    ShowFilterState();
+}
+
+void MainWindow::OnVerbChosen(const TypedVerb& typed) {
+    ShowTypedVerb(typed);
+    // Only here: after an edit the verb field may name a verb just deleted,
+    // and the edit's own notes matter more.
+    if (!typed.folded && !typed.verb.empty() && !session_.Listed(typed.verb))
+        SetStatusNote(data_messages::Message(data_messages::kNotInList).arg(ToQt(typed.verb)));
+}
+
+void MainWindow::ShowFilterState() {
+    const QLocale locale = config::InterfaceLocale(strings_);
+    const QString total = locale.toString(session_.lexicon().verbliste.count());
+    const bool filtered = !session_.view().showsFullList();
+    filterCount_->setText(filtered ? data_messages::Message(data_messages::kFilteredCount)
+                                         .arg(locale.toString(session_.visibleList().count()), total)
+                                   : data_messages::Message(data_messages::kVerbCount).arg(total));
+    // A conjugated word without candidates leaves the full list, but is a
+    // filter the user set all the same.
+    allVerbsButton_->setEnabled(filtered || verbField_->FiltersSet());
 }
 
 void MainWindow::SetStatusNote(const QString& note) {
@@ -271,6 +324,8 @@ void MainWindow::ApplyEngineState() {
         const Mode mode = kModeCommands[i].mode;
         const bool enabled = engine.commandEnabled(mode);
         modeItems_[i]->setEnabled(enabled);
+        // The item of the mode shown, whichever the user chose.
+        modeItems_[i]->setChecked(engine.pressedButton() == mode);
         modeButtons_[i]->setEnabled(enabled);
         if (engine.pressedButton() != Mode::None) modeButtons_[i]->setChecked(engine.pressedButton() == mode);
     }
@@ -307,7 +362,10 @@ void MainWindow::OnStatusBarHover(const QPoint& pos) {
         ++panel;
     }
     std::optional<QString> text;
-    if (panel < statusBar_->panelCount())
+    // A text cut short shows in full over its panel: every reading of a lookup.
+    if (panel < statusBar_->panelCount() && statusBar_->cutShort(panel))
+        text = statusBar_->panelText(panel);
+    else if (panel < statusBar_->panelCount())
         if (const QString& hint = statusHintTexts_[static_cast<std::size_t>(panel)]; !hint.isEmpty()) text = hint;
     hints_.Hover(panel, panel < statusBar_->panelCount(), statusBar_->mapToGlobal(pos), text);
 }

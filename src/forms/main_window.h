@@ -41,6 +41,7 @@
 #include "session/session.h"
 
 class QAction;
+class QLabel;
 class QLockFile;
 class QMenu;
 class QToolButton;
@@ -185,6 +186,8 @@ public:
     void OnClear();
     void OnSelectAll();
     void OnLogicalSelection();
+    // «Alle Verben»: clears the mask, the conjugated word and the selection.
+    void OnAllVerbs();
     void OnDrill();
     void OnDeleteSelectedVerb();
     void OnDeleteTypedVerb();
@@ -255,12 +258,18 @@ private:
     void ApplyEngineState();
     // Shows what the verb field's text stands for, the selection already made.
     void ShowTypedVerb(const TypedVerb& typed);
+    // The same for what the user typed or picked; says so when it is no
+    // entry, conjugated by its rule all the same.
+    void OnVerbChosen(const TypedVerb& typed);
     // On a reverse-lookup result, marks the lines whose form is the looked-up
     // word and names them in the status bar.
     void MarkLookedUpForms();
     // Panel 0 of the status bar for what typing found; cleared only when
     // nothing else wrote there since.
     void SetStatusNote(const QString& note);
+    // How many verbs the list shows, of how many, and whether a filter is
+    // there to reset.
+    void ShowFilterState();
     // Panel 0: a hint, else (empty) the start note.
     void ShowHintOrStartNote(const QString& hint);
     // The verb shown as a worksheet of all its windows, forms filled in;
@@ -383,6 +392,8 @@ private:
     platform::ToolBar* helpBar_ = nullptr;
     platform::ToolBar* maskBar_ = nullptr;
     platform::ToolBar* wordBar_ = nullptr;
+    QLabel* filterCount_ = nullptr;
+    QToolButton* allVerbsButton_ = nullptr;
     std::array<QToolButton*, 4> menuButtons_{};
     std::array<QToolButton*, 4> modeButtons_{};  // in the order of the modes
     std::array<QAction*, 4> modeItems_{};

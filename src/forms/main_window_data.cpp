@@ -262,6 +262,7 @@ bool MainWindow::WriteVerbList(const std::filesystem::path& directory) {
     saveVerbListItem_->setEnabled(false);
     unsavedEdits_ = false;
     if (directory == dataDirectory_) damagedLoad_ = false;
+    SetStatusNote(Message(data_messages::kSaved));
     if (!result.damagedCopy.empty())
         platform::MessageBox(this, Format(kDamagedKeptString, Cp1252Path(result.damagedCopy)),
                              Text(kAttributesCaptionString), QMessageBox::Ok, QMessageBox::Information);

@@ -27,6 +27,8 @@ using platform::ToQt;
 void MainWindow::OnLogicalSelection() {
     LogicalSelectionDialog* dialog = Opened(logicalSelection_);
     if (!dialog) return;
+    // The selection as it is, also after «Alle Verben» cleared it.
+    dialog->ShowMasks(verbField_->selectionMasks());
     const int result = dialog->exec();
     if (result == LogicalSelectionDialog::kTake) {
         verbField_->SetSelectionMasks(dialog->Masks());
@@ -37,7 +39,12 @@ void MainWindow::OnLogicalSelection() {
         return;
     }
     verbField_->ApplyFilters();
+    // The entry the selection highlights is the verb shown, unless the verb
+    // field names one it kept.
+    if (verbField_->Typed().entry < 0) verbField_->OnVerbListClicked();
 }
+
+void MainWindow::OnAllVerbs() { verbField_->ClearFilters(); }
 
 // --- verbs: delete, add, the attribute editor --------------------------------
 

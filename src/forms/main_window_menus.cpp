@@ -3,6 +3,7 @@
 #include "forms/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -225,10 +226,20 @@ void MainWindow::CreateMenus() {
         BuildMenu(this, menu, def.items);
         menus_[i] = menu;
     }
+    // One mode and one language at a time: radio items, the current one checked.
+    auto* modes = new QActionGroup(this);
     for (std::size_t i = 0; i < kModeCommands.size(); ++i) {
         QAction* item = Action(kModeCommands[i].item);
+        item->setCheckable(true);
+        modes->addAction(item);
         connect(item, &QAction::triggered, this, [this, mode = kModeCommands[i].mode] { OnModeCommand(mode); });
         modeItems_[i] = item;
+    }
+    auto* languages = new QActionGroup(this);
+    for (const config::InterfaceLanguage& language : config::kInterfaceLanguages) {
+        QAction* item = Action(language.menuItem);
+        item->setCheckable(true);
+        languages->addAction(item);
     }
 }
 

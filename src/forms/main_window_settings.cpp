@@ -116,7 +116,6 @@ void MainWindow::MarkModuleLanguage() {
     for (const config::InterfaceLanguage& language : config::kInterfaceLanguages) {
         QAction* item = Action(language.menuItem);
         platform::SetTag(item, language.localeId);
-        item->setCheckable(true);
         item->setChecked(language.localeId == lcid);
     }
 }
@@ -124,11 +123,13 @@ void MainWindow::MarkModuleLanguage() {
 void MainWindow::OnLanguageChosen() {
     auto* item = qobject_cast<QAction*>(sender());
     if (!item) return;
-    // The item toggled itself; only a module that loads changes the marks.
-    item->setChecked(!item->isChecked());
-    if (!modules_ || !modules_->LoadNewResourceModule(platform::Tag(item))) return;
-    for (const config::InterfaceLanguage& language : config::kInterfaceLanguages)
-        Action(language.menuItem)->setChecked(Action(language.menuItem) == item);
+    // The group checked the item already; a module that does not load
+    // leaves the mark on the language in effect.
+    if (!modules_ || !modules_->LoadNewResourceModule(platform::Tag(item))) {
+        MarkModuleLanguage();
+        return;
+    }
+    item->setChecked(true);
     ReloadForms();
     ShowVerb();
 }

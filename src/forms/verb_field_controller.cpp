@@ -8,9 +8,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "config/help.h"
 #include "forms/main_window_parts.h"
+#include "lexicon/attributes.h"
 #include "lookup/mask.h"
 #include "lookup/verb_editing.h"
 #include "platform/colours.h"
@@ -147,10 +150,31 @@ void VerbFieldController::ApplyFilters() {
     const std::string word = FromQt(wordEdit_->text());
     const std::string verb = FromQt(verbEdit_->text());
     const RebuildResult result = session_.Filter({mask, word, selectionMasks_, verb});
+    Q_EMIT filtersApplied();
     if (!result.changed) return;
     lookedUpWord_ = word;
     ShowListSelection(result.selected);
+    // A lookup shows the verb it selected, not the one typed before it.
+    if (const Wortarray::Item* item = SelectedItem(); item && !word.empty() && item->verb != verb) {
+        suppressVerbSearch_ = true;
+        verbEdit_->setText(ToQt(item->verb));
+    }
     Q_EMIT verbChosen(Typed());
+}
+
+bool VerbFieldController::FiltersSet() const {
+    return !maskEdit_->text().isEmpty() || !wordEdit_->text().isEmpty() || selectionMasks_.active();
+}
+
+void VerbFieldController::ClearFilters() {
+    {
+        // One rebuild for all three.
+        const QSignalBlocker blockMask(maskEdit_);
+        maskEdit_->clear();
+        wordEdit_->clear();
+    }
+    selectionMasks_ = {};
+    ApplyFilters();
 }
 
 void VerbFieldController::OnVerbListClicked() {
@@ -163,6 +187,18 @@ void VerbFieldController::OnVerbListClicked() {
     else
         verbEdit_->setText(text);
     Q_EMIT verbChosen(Typed());
+}
+
+bool VerbFieldController::LooksUpTypedForm() {
+    const QString text = verbEdit_->text().trimmed();
+    const TypedVerb typed = Typed();
+    if (text.isEmpty() || typed.entry >= 0 || session_.Listed(typed.verb)) return false;
+    const std::optional<Wortarray> candidates = session_.Reverse(FromQt(text));
+    const auto listed = [](const Wortarray::Item& c) { return (c.wort.attributes & notInListBit) == 0; };
+    if (!candidates || std::none_of(candidates->items().begin(), candidates->items().end(), listed)) return false;
+    wordEdit_->setText(text);
+    ApplyFilters();
+    return true;
 }
 
 bool VerbFieldController::eventFilter(QObject* watched, QEvent* event) {
@@ -182,6 +218,9 @@ bool VerbFieldController::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 if (watched == verbEdit_) {
+                    // A form of a listed verb («parle») is looked up as in
+                    // the conjugated word's field.
+                    if (LooksUpTypedForm()) return true;
                     // Enter takes the selected entry into the field.
                     if (const Wortarray::Item* item = SelectedItem()) {
                         verbEdit_->setText(ToQt(item->verb));

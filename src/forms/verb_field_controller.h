@@ -67,6 +67,10 @@ public:
     // Rebuilds the shown list from the mask, the conjugated word and the
     // logical selection.
     void ApplyFilters();
+    // Whether the mask, the conjugated word or the logical selection is set.
+    bool FiltersSet() const;
+    // Clears all three and shows the full list.
+    void ClearFilters();
     // A translation being typed goes into the verb list; false when it holds
     // characters the list cannot store (the user has been told).
     bool StoreTranslation();
@@ -86,11 +90,16 @@ Q_SIGNALS:
     void verbChosen(const TypedVerb& typed);
     // A translation was stored in the verb list.
     void lexiconModified();
+    // The filters were applied, whether or not the shown list changed.
+    void filtersApplied();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Enter on a text that is no verb but a form of a listed one: looks it
+    // up as the conjugated word; false when it is none.
+    bool LooksUpTypedForm();
     // Translation editing: the field's state and colour follow its menu item.
     void SetTranslationEditing(bool on);
     QString Text(std::uint16_t id) const;

@@ -522,4 +522,13 @@ std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lex
     return ReverseLookup(word, lexicon, LookupIndex(lexicon));
 }
 
+std::vector<int> ListedFirst(const Wortarray& candidates) {
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(candidates.count()));
+    for (const bool listed : {true, false})
+        for (int i = 0; i < candidates.count(); ++i)
+            if (((candidates.wort(i).attributes & notInListBit) == 0) == listed) order.push_back(i);
+    return order;
+}
+
 }  // namespace flexin

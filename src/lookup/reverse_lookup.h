@@ -123,6 +123,11 @@ std::optional<Wortarray> ReverseLookupByEnumeration(std::string_view word, const
 std::optional<Wortarray> ReverseLookupByEnumeration(std::string_view word, const Lexicon& lexicon,
                                                     const LookupIndex& index, ReverseLookupScratch& scratch);
 
+// The order to show `candidates` in: entries of the verb list before
+// hypothetical candidates (notInListBit), each group in its own order, so
+// that a learner meets a real verb first.
+std::vector<int> ListedFirst(const Wortarray& candidates);
+
 // The same as ReverseLookup, building the indices for this one call (slower).
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon);
 

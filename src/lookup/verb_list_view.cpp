@@ -1,5 +1,7 @@
 #include "lookup/verb_list_view.h"
 
+#include "lexicon/attributes.h"
+
 namespace flexin {
 
 const LookupIndex& VerbListView::Index() {
@@ -21,7 +23,10 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in) {
         const MaskMatcher mask(in.maskText);
         // Cleared, not replaced: a keystroke at a million verbs reuses the memory.
         picks_.clear();
-        for (int i = 0; i < source.count(); ++i) {
+        std::vector<int> order;
+        if (candidates) order = ListedFirst(ownEntries_);
+        for (int n = 0; n < source.count(); ++n) {
+            const int i = candidates ? order[static_cast<std::size_t>(n)] : n;
             const Wortarray::Item& item = source.item(i);
             if (!in.maskText.empty() && !mask(item.verb)) continue;
             if (!PassesAttributeTest(item.wort.attributes, in.masks)) continue;
@@ -33,14 +38,16 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in) {
     const WortarrayView& shown = visibleList();
     RebuildResult r{true, -1};
     if (candidates) {
-        // Candidates keep rule-table order, where a binary search means
-        // nothing: select only an exact hit.
+        // Candidates are in rule-table order, where a binary search means
+        // nothing: an exact hit, else the first list entry, which leads the
+        // list, so that the lookup shows a verb at once.
         for (int i = 0; i < shown.count(); ++i) {
             if (shown.verb(i) == in.verbText) {
                 r.selected = i;
                 break;
             }
         }
+        if (r.selected < 0 && !shown.empty() && (shown.wort(0).attributes & notInListBit) == 0) r.selected = 0;
     } else if (!shown.empty()) {
         r.selected = FindNearest(shown, in.verbText);
     }

@@ -38,15 +38,30 @@ void StatusBar::setPanelText(int i, const QString& text) {
 
 QSize StatusBar::sizeHint() const { return {200, fontMetrics().height() + 6}; }
 
+QRect StatusBar::PanelRect(int i) const {
+    int x = 0;
+    for (int k = 0; k < i; ++k) x += panel(k).width;
+    return {x, 1, std::max(0, std::min(panel(i).width, width() - x)) - 2, height() - 2};
+}
+
+QString StatusBar::shownText(int i) const {
+    const int room = PanelRect(i).width() - 2 * kTextMargin;
+    return fontMetrics().elidedText(panel(i).text, Qt::ElideRight, std::max(0, room));
+}
+
+bool StatusBar::cutShort(int i) const { return shownText(i) != panel(i).text; }
+
 void StatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     int x = 0;
-    for (const Panel& p : panels_) {
+    for (int i = 0; i < panelCount(); ++i) {
         if (x >= width()) break;
-        const QRect r(x, 1, std::max(0, std::min(p.width, width() - x)) - 2, height() - 2);
+        const QRect r = PanelRect(i);
         qDrawShadePanel(&painter, r, palette(), true, 1);
-        painter.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | p.alignment, p.text);
-        x += p.width;
+        // A text too long for its panel ends in «…», never mid-word unseen.
+        painter.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | panel(i).alignment,
+                         shownText(i));
+        x += panel(i).width;
     }
 }
 

@@ -25,6 +25,9 @@ public:
     void setPanelAlignment(int i, Qt::Alignment alignment);
     void setPanelText(int i, const QString& text);
     QString panelText(int i) const { return panel(i).text; }
+    // The text as the panel shows it: cut short with «…» when it does not fit.
+    QString shownText(int i) const;
+    bool cutShort(int i) const;
     QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -37,6 +40,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect PanelRect(int i) const;
+
     std::vector<Panel> panels_;
 };
 

@@ -257,6 +257,8 @@ void DataFolderTest::secondWindowOffersReadOnlyOrQuit() {
         QVERIFY(second.form->close());
         QCOMPARE(closing.texts, QStringList(2, "Die Änderungen an der Verbliste können nicht gespeichert werden (" +
                                                    note + "). Trotzdem beenden?"));
+        // Enter keeps the program and the edits.
+        for (const platform::MessageBoxRequest& box : closing.requests) QCOMPARE(box.defaultButton, QMessageBox::No);
     }
     // The first window still saves; once it is closed a new one asks nothing.
     first->typeVerb("laver");
@@ -364,6 +366,8 @@ void DataFolderTest::fileChangedSinceReadingIsAskedAbout() {
         Boxes none({});
         QVERIFY(f.form->SaveVerbList());
         QVERIFY(none.texts.isEmpty());
+        // A save that asks nothing still says it is done.
+        QCOMPARE(f.panelText(0), QString("Verbliste gespeichert"));
     }
 }
 

@@ -154,8 +154,12 @@ void EditorsTest::logicalSelection() {
         },
         [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
-    QCOMPARE(f.form->verbField().selectionMasks(),
-             (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive, flexin::kAttrTransitive}));
+    QCOMPARE(f.form->verbField().selectionMasks(), (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
+                                                             flexin::kAttrTransitive}));
+    // The highlighted entry is shown, in the field and the windows.
+    QCOMPARE(f.verbAt(f.selected()), QString("aller"));
+    QCOMPARE(f.verbEdit()->text(), QString("aller"));
+    QVERIFY(f.memo(0).startsWith("je vais\n"));
 
     // Cancel leaves the list alone, even with changed selections.
     WithDialog(
@@ -174,9 +178,21 @@ void EditorsTest::logicalSelection() {
         &dialog, [&] { Find<QPushButton>(dialog, "Alles")->click(); }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
     QVERIFY(!f.form->verbField().selectionMasks().active());
-    for (QListWidget* list : {Find<QListWidget>(dialog, "SelOr"), Find<QListWidget>(dialog, "SelAnd"),
-                              Find<QListWidget>(dialog, "SelAndNot")})
-        QVERIFY(list->selectedItems().isEmpty());
+    for (QListWidget* list : {Find<QListWidget>(dialog, "SelOr"), Find<QListWidget>(dialog, "SelAnd"), Find<QListWidget>(dialog, "SelAndNot")}) QVERIFY(list->selectedItems().isEmpty());
+
+    // A verb the selection keeps stays the one shown.
+    f.maskEdit()->clear();
+    f.typeVerb("arriver");
+    WithDialog(
+        &dialog,
+        [&] {
+            Select(Find<QListWidget>(dialog, "SelOr"), {Etre});
+            Find<QPushButton>(dialog, "Auswahl")->click();
+        },
+        [&] { f.form->OnLogicalSelection(); });
+    QCOMPARE(f.verbAt(f.selected()), QString("arriver"));
+    QCOMPARE(f.verbEdit()->text(), QString("arriver"));
+    QVERIFY(f.memo(0).startsWith(QString::fromUtf8("j'arrive\n")));
 }
 
 void EditorsTest::translationEditingWalksTheList() {

@@ -6,9 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +23,7 @@
 #include "fixture.h"
 #include "lexicon/attributes.h"
 #include "platform/controls.h"
+#include "platform/statusbar.h"
 #include "platform/system.h"
 #include "support/dialogs.h"
 
@@ -43,6 +49,11 @@ private Q_SLOTS:
     void forgivingInput_data();
     void forgivingInput();
     void reverseLookupMarksTheFoundForms();
+    void lookupShowsTheFirstListedVerb_data();
+    void lookupShowsTheFirstListedVerb();
+    void longStatusTextShowsInFull();
+    void filterStateAndReset();
+    void shownCountGroupsThousands();
     void unstorableTextIsRefused();
     void copyAndExport();
     void tenseWindowsForKeyboardAndScreenReaders();
@@ -65,19 +76,13 @@ void LearnerTest::forgivingInput_data() {
     QTest::newRow("ecouter") << "ecouter" << QString::fromUtf8("écouter") << QString::fromUtf8("j'écoute")
                              << QString::fromUtf8("«écouter»") << false;
     // Pasted decomposed: composed first, then the entry as it stands.
-    QTest::newRow("decomposed") << QString::fromUtf8(
-                                       "e\xCC\x81"
-                                       "couter")
-                                << QString::fromUtf8("écouter") << QString::fromUtf8("j'écoute") << QString() << false;
-    QTest::newRow("se laver") << "se laver"
-                              << "laver"
-                              << "je me lave" << QString() << true;
-    QTest::newRow("s'en aller") << "s'en aller"
-                                << "aller"
-                                << "je m'en vais" << QString() << true;
+    QTest::newRow("decomposed") << QString::fromUtf8("e\xCC\x81" "couter") << QString::fromUtf8("écouter")
+                                << QString::fromUtf8("j'écoute") << QString() << false;
+    QTest::newRow("se laver") << "se laver" << "laver" << "je me lave" << QString() << true;
+    QTest::newRow("s'en aller") << "s'en aller" << "aller" << "je m'en vais" << QString() << true;
     QTest::newRow("unknown") << "chantonner"
                              << "danser"
-                             << "je chantonne" << QString() << false;
+                             << "je chantonne" << QString::fromUtf8("«chantonner» nicht in der Verbliste") << false;
 }
 
 void LearnerTest::forgivingInput() {
@@ -119,6 +124,132 @@ void LearnerTest::reverseLookupMarksTheFoundForms() {
     f.wordEdit()->clear();
     QTest::keyClick(f.wordEdit(), Qt::Key_Return);
     QCOMPARE(MemoOf(f, 10)->markedLines(), QList<int>{});
+}
+
+void LearnerTest::lookupShowsTheFirstListedVerb_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("parle, verb field") << "VerbEdit"
+                                       << "parle"
+                                       << "parler" << FIpre << QList<int>{0, 2} << "je parle";
+    QTest::newRow("parle, word field") << "RekonEdit"
+                                       << "parle"
+                                       << "parler" << FIpre << QList<int>{0, 2} << "je parle";
+    QTest::newRow("allassent") << "RekonEdit"
+                               << "allassent"
+                               << "aller" << 10 << QList<int>{5} << "je vais";
+    QTest::newRow("allassent, verb field") << "VerbEdit"
+                                           << "allassent"
+                                           << "aller" << 10 << QList<int>{5} << "je vais";
+}
+
+// After a lookup the list's first real verb is selected, in the verb field
+// and conjugated in every window, its found lines marked.
+void LearnerTest::lookupShowsTheFirstListedVerb() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    MainWindowFixture f;
+    f.typeVerb("chanter");
+    auto* edit = Find<QLineEdit>(*f.form, qPrintable(field));
+    edit->setFocus();
+    edit->setText(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTEST(f.verbAt(f.selected()), "verb");
+    QTEST(f.verbEdit()->text(), "verb");
+    QTEST(f.memo(FIpre).section(u'\n', 0, 0), "firstLine");
+    QFETCH(int, window);
+    QTEST(MemoOf(f, window)->markedLines(), "marked");
+    QVERIFY2(f.panelText(0).startsWith(typed + ": "), qPrintable(f.panelText(0)));
+    // The translation is the verb's too.
+    QVERIFY(!f.translation()->text().isEmpty());
+    QVERIFY(f.translation()->text() != QString("singen"));
+}
+
+// Every reading of a lookup can be read: cut short with «…» in its panel,
+// in full in the hint over it.
+void LearnerTest::longStatusTextShowsInFull() {
+    MainWindowFixture f;
+    auto* bar = Find<platform::StatusBar>(*f.form, "StatusBar");
+    f.wordEdit()->setText("parle");
+    QTest::keyClick(f.wordEdit(), Qt::Key_Return);
+    const QString full = QString::fromUtf8(
+        "parle: INDICATIF Présent, 1. Person Singular; "
+        "INDICATIF Présent, 3. Person Singular");
+    QVERIFY2(f.panelText(0).startsWith(full), qPrintable(f.panelText(0)));
+    f.form->resize(500, f.form->height());
+    QVERIFY(bar->panel(0).width < bar->fontMetrics().horizontalAdvance(f.panelText(0)));
+    QVERIFY(bar->cutShort(0));
+    const QString shown = bar->shownText(0);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(f.panelText(0).startsWith(shown.chopped(1)));
+    f.form->OnStatusBarHover(QPoint(5, 5));
+    QVERIFY(f.form->hints().window()->isVisible());
+    QCOMPARE(f.form->hints().window()->text(), f.panelText(0));
+    f.form->hints().Hide();
+
+    // A text that fits is shown as it is, with no hint of its own.
+    f.typeVerb("aimer");
+    QVERIFY(!bar->cutShort(0));
+    QCOMPARE(bar->shownText(0), f.panelText(0));
+    f.form->OnStatusBarHover(QPoint(5, 5));
+    QVERIFY(!f.form->hints().window()->isVisible());
+}
+
+// Any filter says how many verbs it leaves, and one click shows them all again.
+void LearnerTest::filterStateAndReset() {
+    MainWindowFixture f;
+    auto* count = Find<QLabel>(*f.form, "FilterCount");
+    auto* all = Find<QToolButton>(*f.form, "AllVerbsButton");
+    QCOMPARE(count->text(), QString("10 Verben"));
+    QVERIFY(!all->isEnabled());
+    QVERIFY(count->isVisible() && all->isVisible());
+
+    f.maskEdit()->setText("a*");
+    QCOMPARE(count->text(), QString("%1 von 10 Verben").arg(f.rows()));
+    QVERIFY(f.rows() < 10 && all->isEnabled());
+    f.form->verbField().SetSelectionMasks({0, flexin::kAttrEtre, 0});
+    f.form->verbField().ApplyFilters();
+    QCOMPARE(count->text(), QString("%1 von 10 Verben").arg(f.rows()));
+    f.wordEdit()->setText("allons");
+    QTest::keyClick(f.wordEdit(), Qt::Key_Return);
+    QCOMPARE(count->text(), QString("1 von 10 Verben"));
+
+    // One click clears the mask, the word and the selection.
+    all->click();
+    QCOMPARE(f.rows(), 10);
+    QVERIFY(f.form->verbListView().showsFullList());
+    QVERIFY(f.maskEdit()->text().isEmpty() && f.wordEdit()->text().isEmpty());
+    QVERIFY(!f.form->verbField().selectionMasks().active());
+    QCOMPARE(count->text(), QString("10 Verben"));
+    QVERIFY(!all->isEnabled());
+    QCOMPARE(f.verbAt(f.selected()), QString("aller"));
+
+    // A word without candidates leaves every verb, yet is there to clear.
+    f.wordEdit()->setText("xyz");
+    QTest::keyClick(f.wordEdit(), Qt::Key_Return);
+    QCOMPARE(count->text(), QString("10 Verben"));
+    QVERIFY(all->isEnabled());
+    all->click();
+    QVERIFY(f.wordEdit()->text().isEmpty() && !all->isEnabled());
+}
+
+// The shipped list counts in thousands, grouped as German writes them.
+void LearnerTest::shownCountGroupsThousands() {
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QFileInfo(QStringLiteral(FLEXIN_COMMON_VERBS)).dir().filePath("flexin.dat"),
+                        folder.filePath("flexin.dat")));
+    MainWindowFixture f(folder.path().toUtf8().constData());
+    QVERIFY(f.rows() > 1000);
+    auto* count = Find<QLabel>(*f.form, "FilterCount");
+    const QString total = QLocale(QLocale::German).toString(f.rows());
+    QVERIFY2(QRegularExpression("^\\d\\.\\d{3}$").match(total).hasMatch(), qPrintable(total));
+    QCOMPARE(count->text(), total + " Verben");
+    f.maskEdit()->setText("parl*");
+    QCOMPARE(count->text(), QString("%1 von %2 Verben").arg(f.rows()).arg(total));
 }
 
 void LearnerTest::unstorableTextIsRefused() {

@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: typing, mode commands,
 // filters, list keys and clicks, the list drawing and the hint window.
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "config/languages.h"
 #include "fixture.h"
 #include "lexicon/attributes.h"
 #include "platform/statusbar.h"
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void typingConjugatesAndFillsStatusPanels();
     void unknownVerbEmptiesEverything();
     void modeCommandsFollowAvailability();
+    void languageItemsAreRadioItems();
     void maskNarrowsListAndKeepsNearestSelected();
     void reverseLookupListsCandidates();
     void keysFromEditFieldsWalkTheList();
@@ -94,10 +97,26 @@ void MainWindowTest::modeCommandsFollowAvailability() {
     QVERIFY(f.form->Action("M_PAIND")->isEnabled());
     QVERIFY(Find<QToolButton>(*f.form, "B_AVIND")->isChecked());
 
+    // The menu's items are radio items: one group, the mode shown checked.
+    const char* const items[] = {"M_AVIND", "M_ETIND", "M_REIND", "M_PAIND"};
+    auto checkedItems = [&] {
+        QStringList checked;
+        for (const char* item : items)
+            if (f.form->Action(item)->isChecked()) checked << QLatin1String(item);
+        return checked;
+    };
+    for (const char* item : items) {
+        QVERIFY(f.form->Action(item)->isCheckable());
+        QVERIFY(f.form->Action(item)->actionGroup() && f.form->Action(item)->actionGroup()->isExclusive());
+        QCOMPARE(f.form->Action(item)->actionGroup(), f.form->Action("M_AVIND")->actionGroup());
+    }
+    QCOMPARE(checkedItems(), QStringList{"M_AVIND"});
+
     QTest::keyClick(f.form.get(), Qt::Key_F7);
     QCOMPARE(f.form->engine().currentMode(), Mode::Reflexive);
     QVERIFY(Find<QToolButton>(*f.form, "B_REIND")->isChecked());
     QVERIFY(!Find<QToolButton>(*f.form, "B_AVIND")->isChecked());
+    QCOMPARE(checkedItems(), QStringList{"M_REIND"});
     QVERIFY(f.memo(FIpre).startsWith("je me lave\n"));
 
     QTest::mouseClick(Find<QToolButton>(*f.form, "B_PAIND"), Qt::LeftButton);
@@ -109,6 +128,13 @@ void MainWindowTest::modeCommandsFollowAvailability() {
     // être is not possible for laver: its disabled command does nothing.
     QTest::keyClick(f.form.get(), Qt::Key_F6);
     QCOMPARE(f.form->engine().currentMode(), Mode::Passive);
+    QCOMPARE(checkedItems(), QStringList{"M_PAIND"});
+    // An item the engine refuses does not stay checked: the mode shown is.
+    f.form->Action("M_ETIND")->setEnabled(true);
+    f.form->Action("M_ETIND")->trigger();
+    QVERIFY(f.form->engine().currentMode() != Mode::Etre);
+    QCOMPARE(checkedItems().size(), 1);
+    QVERIFY(!f.form->Action("M_ETIND")->isChecked());
 
     // A kept mode that the next verb does not allow restarts at the first possible.
     f.typeVerb("arriver");  // être, intransitive
@@ -120,6 +146,28 @@ void MainWindowTest::modeCommandsFollowAvailability() {
 
     QTest::keyClick(f.form.get(), Qt::Key_F5);
     QCOMPARE(f.form->engine().currentMode(), Mode::Etre);
+}
+
+// One language at a time, the current one checked; one that does not load
+// leaves the check where it was.
+void MainWindowTest::languageItemsAreRadioItems() {
+    MainWindowFixture f;
+    auto checkedItems = [&] {
+        QStringList checked;
+        for (const auto& language : flexin::config::kInterfaceLanguages)
+            if (f.form->Action(language.menuItem)->isChecked()) checked << QLatin1String(language.menuItem);
+        return checked;
+    };
+    const QActionGroup* group = f.form->Action("M_DEUTSCH")->actionGroup();
+    QVERIFY(group && group->isExclusive());
+    for (const auto& language : flexin::config::kInterfaceLanguages) {
+        QVERIFY(f.form->Action(language.menuItem)->isCheckable());
+        QCOMPARE(f.form->Action(language.menuItem)->actionGroup(), group);
+    }
+    QCOMPARE(checkedItems(), QStringList{"M_DEUTSCH"});
+    // This window has no modules to load.
+    f.form->Action("M_ENGLISCH")->trigger();
+    QCOMPARE(checkedItems(), QStringList{"M_DEUTSCH"});
 }
 
 void MainWindowTest::maskNarrowsListAndKeepsNearestSelected() {

@@ -462,7 +462,7 @@ TEST(Cli, List) {
     EXPECT_EQ(RunCli({"list", "--or", "0x20"}).out, "> pleuvoir\n");
     EXPECT_EQ(RunCli({"list", "--and", "2", "--verb", "zzz"}).out, "> aller\n");  // wraps to the first entry
     EXPECT_EQ(RunCli({"list", "--word", "mangeons", "--verb", "manger"}).out, "> manger\n");
-    EXPECT_EQ(RunCli({"list", "--word", "mangeons"}).out, "  manger\n");  // no entry equals the verb field
+    EXPECT_EQ(RunCli({"list", "--word", "mangeons"}).out, "> manger\n");  // none equals V: the first entry
     EXPECT_EQ(RunCli({"list", "--mask", "q*"}).out, "");
     // No filter: the full list, the verb's nearest entry marked when a verb is given.
     const auto full = Lines(RunCli({"list"}).out);

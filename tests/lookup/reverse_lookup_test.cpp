@@ -65,6 +65,29 @@ TEST_F(ReverseLookupTest, CandidatesInRuleOrder) {
     EXPECT_FALSE(Lookup("xyz").has_value());
 }
 
+// Real verbs come before hypothetical candidates; each group keeps its order.
+TEST(ListedFirst, ListEntriesBeforeHypotheticalOnes) {
+    constexpr std::uint16_t kNot = notInListBit | 0x1F;
+    const struct {
+        std::vector<std::uint16_t> attributes;
+        std::vector<int> order;
+    } cases[] = {
+        {{}, {}},
+        {{kAttrAvoir}, {0}},
+        {{kNot}, {0}},
+        {{kNot, kAttrAvoir}, {1, 0}},                         // finîmer ??????, finir
+        {{kAttrEtre, kNot, kNot, kAttrAvoir}, {0, 3, 1, 2}},  // within each group: as found
+        {{kNot, kNot, kAttrAvoir, kAttrEtre}, {2, 3, 0, 1}},
+        {{kAttrAvoir, kAttrEtre}, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        Wortarray candidates;
+        for (std::size_t i = 0; i < c.attributes.size(); ++i)
+            candidates.append("v" + std::to_string(i), Wort{c.attributes[i], std::nullopt});
+        EXPECT_EQ(ListedFirst(candidates), c.order) << c.attributes.size();
+    }
+}
+
 TEST(ReverseLookupSlots, AbsentSlotMatchesOnlyTheDash) {
     Lexicon lex;
     auto falloir = test::MakeRule({"", "fallu", "", "", "", "faut"});

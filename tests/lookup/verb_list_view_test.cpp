@@ -98,8 +98,18 @@ TEST_F(VerbListViewTest, ReverseLookupResult) {
     EXPECT_EQ(view.visibleList().wort(2).attributes, 0x009F);
     EXPECT_EQ(view.visibleList().wort(1).translation, "folgen");
 
-    // Rule order, not collation: only an exact hit is selected.
-    EXPECT_EQ(view.MaskEditChange({"", "suis", {}, "sun"}).selected, -1);
+    // No exact hit: the first list entry, so that a lookup shows a verb.
+    EXPECT_EQ(view.MaskEditChange({"", "suis", {}, "sun"}).selected, 0);
+    // List entries lead, hypothetical candidates follow in rule order; with
+    // none of the list there is no verb to show.
+    r = view.MaskEditChange({"", "finissons", {}, ""});
+    EXPECT_EQ(Verbs(view.visibleList()), (V{"finir", "finisser"}));
+    EXPECT_EQ(r.selected, 0);
+    r = view.MaskEditChange({"", "parlons", {}, ""});
+    EXPECT_EQ(Verbs(view.visibleList()), V{"parler"});
+    EXPECT_EQ(r.selected, -1);
+    // An exact hit among the hypothetical ones still wins.
+    EXPECT_EQ(view.MaskEditChange({"", "finissons", {}, "finisser"}).selected, 1);
 
     // Mask and selection narrow the candidates.
     r = view.MaskEditChange({"s*", "suis", {kAttrTransitive, 0, notInListBit}, "suivre"});

@@ -437,6 +437,16 @@
         <translation>Lautschrift (&amp;IPA)</translation>
     </message>
     <message>
+        <source>Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht</source>
+        <comment>M_MARKS.hint</comment>
+        <translation>Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht</translation>
+    </message>
+    <message>
+        <source>Markierte &amp;Buchstaben</source>
+        <comment>M_MARKS.caption</comment>
+        <translation>Markierte &amp;Buchstaben</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Konfiguration speichern</translation>
@@ -782,6 +792,10 @@
     <message>
         <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
         <translation>Lernstand der Verbabfrage nicht angepasst: %1</translation>
+    </message>
+    <message>
+        <source>%1 (markiert: %2)</source>
+        <translation>%1 (markiert: %2)</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,16 @@
         <translation>Phonetic transcription (&amp;IPA)</translation>
     </message>
     <message>
+        <source>Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht</source>
+        <comment>M_MARKS.hint</comment>
+        <translation>Show in bold and underlined the letters where a form departs from its group&apos;s regular pattern</translation>
+    </message>
+    <message>
+        <source>Markierte &amp;Buchstaben</source>
+        <comment>M_MARKS.caption</comment>
+        <translation>&amp;Marked letters</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Save the settings</translation>
@@ -782,6 +792,10 @@
     <message>
         <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
         <translation>Verb quiz progress not updated: %1</translation>
+    </message>
+    <message>
+        <source>%1 (markiert: %2)</source>
+        <translation>%1 (marked: %2)</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,16 @@
         <translation>Transcr&amp;iption phonétique (API)</translation>
     </message>
     <message>
+        <source>Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht</source>
+        <comment>M_MARKS.hint</comment>
+        <translation>Afficher en gras et soulignées les lettres où une forme s&apos;écarte du modèle régulier de son groupe</translation>
+    </message>
+    <message>
+        <source>Markierte &amp;Buchstaben</source>
+        <comment>M_MARKS.caption</comment>
+        <translation>Lettres &amp;marquées</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Enregistrer la configuration</translation>
@@ -782,6 +792,10 @@
     <message>
         <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
         <translation>Progression de l&apos;interrogation sur les verbes non mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>%1 (markiert: %2)</source>
+        <translation>%1 (marqué : %2)</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,16 @@
         <translation>Tra&amp;nscrição fonética (AFI)</translation>
     </message>
     <message>
+        <source>Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht</source>
+        <comment>M_MARKS.hint</comment>
+        <translation>Mostrar em negrito e sublinhadas as letras em que uma forma se afasta do modelo regular do seu grupo</translation>
+    </message>
+    <message>
+        <source>Markierte &amp;Buchstaben</source>
+        <comment>M_MARKS.caption</comment>
+        <translation>Letras &amp;marcadas</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Salvar a configuração</translation>
@@ -782,6 +792,10 @@
     <message>
         <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
         <translation>Progresso do questionário de verbos não atualizado: %1</translation>
+    </message>
+    <message>
+        <source>%1 (markiert: %2)</source>
+        <translation>%1 (marcado: %2)</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ enum HelpContext : int {
     kConjugatedWordHelp = 1030,
     kTranslationHelp = 1040,
     kPronunciationHelp = 1050,
+    kLetterMarksHelp = 1060,
     kDrillHelp = 2000,
 };
 // Every context, in the order of the help files' contents.
@@ -40,7 +41,7 @@ inline constexpr HelpContext kHelpContexts[] = {
     kFlexinBarHelp, kFlexinMenuHelp, kConjugationMenuHelp, kConfigurationMenuHelp, kModeBarHelp,
     kAvoirModeHelp, kEtreModeHelp,   kReflexiveModeHelp,   kPassiveModeHelp,       kVerbFieldHelp,
     kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,       kPronunciationHelp,
-    kDrillHelp,
+    kLetterMarksHelp, kDrillHelp,
 };
 
 // Anchors of the sections that are not help contexts.

@@ -170,6 +170,7 @@ public:
     void OnConfigureColours();
     void OnConfigureTenseWindowColours();
     void OnChooseFont();
+    void OnLetterMarks();
     void OnSaveConfiguration();
     void OnLoadConfiguration();
     void OnLanguageChosen();

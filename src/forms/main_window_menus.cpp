@@ -93,6 +93,9 @@ const ItemDef kKonfigurationItems[] = {
     {"M_FONT", "Fon&t", "Konfiguration der Schriftart", 0, 0, true, &MainWindow::OnChooseFont, {}},
     {"M_IPA", "Lautschrift (&IPA)", "Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen", 0,
      config::kPronunciationHelp, true, nullptr, {}},
+    {"M_MARKS", "Markierte &Buchstaben",
+     "Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht",
+     0, config::kLetterMarksHelp, true, &MainWindow::OnLetterMarks, {}},
     {"M_SAVE_CONF", "S&peichern", "Konfiguration speichern", 0, 0, true, &MainWindow::OnSaveConfiguration, {}},
     {"M_LOAD_CONF", "&Laden", "Konfiguration laden", 0, 0, true, &MainWindow::OnLoadConfiguration, {}},
     {"N7", "-", "", 0, 0, true, nullptr, {}},
@@ -329,6 +332,8 @@ void MainWindow::CreatePopups() {
     BuildMenu(this, verbFieldPopup_, kVerbPopupItems);
     BuildMenu(this, translationPopup, kTranslationPopupItems);
     saveVerbListItem_ = Action("M_SAVE_VERB");
+    Action("M_MARKS")->setCheckable(true);
+    Action("M_MARKS")->setChecked(tenseWindowArea_->marksShown());
     verbField_->BindTranslationItems(Action("M_TRANSLATE"), Action("TranslateTransPopup"), translationPopup);
     connect(translationPopup, &QMenu::aboutToShow, verbField_, &VerbFieldController::OnEditMenuShown);
     connect(verbFieldPopup_, &QMenu::aboutToShow, verbField_, &VerbFieldController::OnEditMenuShown);

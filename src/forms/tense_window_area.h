@@ -60,6 +60,11 @@ public:
     // their places spread with them. The texts follow at the next ShowTexts.
     void ShowIpa(bool shown);
     bool ipaShown() const { return ipaShown_; }
+    // The letters where a form departs from its group's regular pattern,
+    // bold and underlined, and named in each window's accessible
+    // description. The texts follow at the next ShowTexts.
+    void ShowMarks(bool shown);
+    bool marksShown() const { return marksShown_; }
     // Puts every window at its place in the table with its colours; a
     // window in resize mode leaves it.
     void PlaceWindows();
@@ -106,6 +111,8 @@ private:
     // The memo of the window the popup was opened on, nullptr for none.
     platform::Memo* PopupMemo() const;
     QString Text(std::uint16_t id) const;
+    // The marked letters of window `index` onto its memo, or none.
+    void ShowMarksOf(const Engine& engine, int index, platform::Memo& memo) const;
 
     const StringTable& strings_;
     TenseWindowTable table_;
@@ -113,6 +120,7 @@ private:
     std::optional<std::uint64_t> shownVersion_;
     Pronunciation* pronunciation_ = nullptr;
     bool ipaShown_ = false;
+    bool marksShown_ = true;
     // The metrics the windows were last sized by.
     int charWidth_ = 0, lineHeight_ = 0, verbColumns_ = 0;
     QWidget* popupComponent_ = nullptr;

@@ -1,0 +1,93 @@
+// What the tense windows explain of a form: the letters that depart from
+// the regular pattern, drawn and named for screen readers, switched off in
+// «Konfiguration» and kept in the stored settings.
+#include <QAction>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "fixture.h"
+#include "platform/controls.h"
+
+using flexin::test::MainWindowFixture;
+namespace platform = flexin::platform;
+
+namespace {
+
+constexpr int FIpre = 0;
+
+platform::Memo* MemoOf(const MainWindowFixture& f, int tag) {
+    return f.form->tenseWindows().controls[static_cast<std::size_t>(tag)].memo;
+}
+
+using Ranges = platform::Memo::LetterRanges;
+
+}  // namespace
+
+class ExplainTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void marksShowWhereTheFormDeparts_data();
+    void marksShowWhereTheFormDeparts();
+    void marksAreSwitchedOffAndStored();
+};
+
+void ExplainTest::marksShowWhereTheFormDeparts_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QList<Ranges>>("marks");
+    QTest::addColumn<QString>("description");
+    // aller's present is its own in «je vais, tu vas, il va, ils vont»;
+    // allons and allez follow parler.
+    QTest::newRow("aller") << "aller" << QList<Ranges>{{{3, 7}}, {{3, 6}}, {{3, 5}}, {}, {}, {{4, 8}}}
+                           << "vais (markiert: vais); vas (markiert: vas); va (markiert: va); vont (markiert: vont)";
+    QTest::newRow("parler") << "parler" << QList<Ranges>(6) << QString();
+}
+
+void ExplainTest::marksShowWhereTheFormDeparts() {
+    QFETCH(QString, verb);
+    MainWindowFixture f;
+    QVERIFY(f.form->Action("M_MARKS")->isChecked());
+    f.typeVerb(verb);
+    const platform::Memo* memo = MemoOf(f, FIpre);
+    QTEST(memo->letterMarks(), "marks");
+    QTEST(memo->accessibleDescription(), "description");
+    // The text itself stays the engine's: copies and screen readers read the forms.
+    QCOMPARE(memo->text().section(u'\n', 0, 0), verb == "aller" ? QString("je vais") : QString("je parle"));
+}
+
+void ExplainTest::marksAreSwitchedOffAndStored() {
+    const QString conf = QSettings(QSettings::NativeFormat, QSettings::UserScope, "QMX", "Flexin").fileName();
+    QByteArray stored;
+    {
+        MainWindowFixture f;
+        f.typeVerb("aller");
+        QAction* item = f.form->Action("M_MARKS");
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QVERIFY(MemoOf(f, FIpre)->letterMarks().isEmpty());
+        QVERIFY(MemoOf(f, FIpre)->accessibleDescription().isEmpty());
+        // Off, a new verb computes none either.
+        f.typeVerb("parler");
+        f.typeVerb("aller");
+        QVERIFY(MemoOf(f, FIpre)->letterMarks().isEmpty());
+        f.form->Action("M_SAVE_CONF")->trigger();
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        stored = file.readAll();
+        item->trigger();
+        QCOMPARE(MemoOf(f, FIpre)->letterMarks().value(0), Ranges({{3, 7}}));
+    }
+    QVERIFY(stored.contains("ShowMarks=0"));
+    // The next start leaves them off.
+    MainWindowFixture f(nullptr, [&] {
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+    });
+    f.typeVerb("aller");
+    QVERIFY(!f.form->Action("M_MARKS")->isChecked());
+    QVERIFY(MemoOf(f, FIpre)->letterMarks().isEmpty());
+}
+
+QTEST_MAIN(ExplainTest)
+#include "explain_test.moc"

@@ -34,6 +34,7 @@ enum HelpContext : int {
     kTranslationHelp = 1040,
     kPronunciationHelp = 1050,
     kLetterMarksHelp = 1060,
+    kSentenceFormHelp = 1070,
     kDrillHelp = 2000,
 };
 // Every context, in the order of the help files' contents.
@@ -41,7 +42,7 @@ inline constexpr HelpContext kHelpContexts[] = {
     kFlexinBarHelp, kFlexinMenuHelp, kConjugationMenuHelp, kConfigurationMenuHelp, kModeBarHelp,
     kAvoirModeHelp, kEtreModeHelp,   kReflexiveModeHelp,   kPassiveModeHelp,       kVerbFieldHelp,
     kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,       kPronunciationHelp,
-    kLetterMarksHelp, kDrillHelp,
+    kLetterMarksHelp, kSentenceFormHelp, kDrillHelp,
 };
 
 // Anchors of the sections that are not help contexts.

@@ -171,6 +171,7 @@ public:
     void OnConfigureTenseWindowColours();
     void OnChooseFont();
     void OnLetterMarks();
+    void OnShownOptions();
     void OnSaveConfiguration();
     void OnLoadConfiguration();
     void OnLanguageChosen();

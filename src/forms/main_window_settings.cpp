@@ -79,6 +79,18 @@ void MainWindow::OnLetterMarks() {
     tenseWindowArea_->ShowTexts(session_.engine());
 }
 
+void MainWindow::OnShownOptions() {
+    ShownOptions options;
+    if (Action("M_VERNEINT")->isChecked()) options.form = SentenceForm::Negative;
+    if (Action("M_FRAGE")->isChecked()) options.form = SentenceForm::Question;
+    if (Action("M_VERNEINTE_FRAGE")->isChecked()) options.form = SentenceForm::NegativeQuestion;
+    options.feminine = Action("M_WEIBLICH")->isChecked();
+    options.plural = Action("M_PLURAL")->isChecked();
+    options.bothGenders = Action("M_BEIDE")->isChecked();
+    tenseWindowArea_->SetShownOptions(options);
+    tenseWindowArea_->ShowTexts(session_.engine());
+}
+
 void MainWindow::OnSaveConfiguration() {
     const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
     // The client area, as loading restores it; a maximized window's normal

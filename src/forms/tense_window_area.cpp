@@ -144,6 +144,12 @@ void TenseWindowArea::ShowMarks(bool shown) {
     shownVersion_.reset();
 }
 
+void TenseWindowArea::SetShownOptions(const ShownOptions& options) {
+    if (options == shownOptions_) return;
+    shownOptions_ = options;
+    shownVersion_.reset();
+}
+
 void TenseWindowArea::PlaceFromTable() {
     for (int i = 0; i < kTenseWindowCount; ++i) {
         const config::TenseWindowLayout& entry = table_.layout[static_cast<std::size_t>(i)];
@@ -227,22 +233,26 @@ void TenseWindowArea::ShowTexts(const Engine& engine) {
     for (int i = 0; i < kTenseWindowCount; ++i) {
         platform::Memo* memo = table_.controls[static_cast<std::size_t>(i)].memo;
         if (!memo) continue;
-        const std::string& text = engine.window(i).text;
+        // Recomposed only where asked for: the engine's own lines cost nothing more.
+        const bool recompose = !engine.window(i).text.empty() && (marksShown_ || shownOptions_ != ShownOptions{});
+        const std::vector<RecomposedLine> lines =
+            recompose ? RecomposeWindow(engine, i, shownOptions_) : std::vector<RecomposedLine>{};
+        const std::string text = recompose ? JoinLines(lines) : engine.window(i).text;
         memo->setText(ToQt(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         QStringList notes;
         if (ipaShown_ && pronunciation_ && !text.empty())
             for (std::string_view line : WindowLines(text)) notes << pronunciation_->Pronounce(line).ipa;
         memo->setLineNotes(std::move(notes));
-        ShowMarksOf(engine, i, *memo);
+        ShowMarksOf(engine, lines, *memo);
     }
 }
 
-void TenseWindowArea::ShowMarksOf(const Engine& engine, int index, platform::Memo& memo) const {
+void TenseWindowArea::ShowMarksOf(const Engine& engine, const std::vector<RecomposedLine>& lines,
+                                  platform::Memo& memo) const {
     QList<platform::Memo::LetterRanges> marks;
     QStringList described;
     // Computed only when shown: a keystroke without marks costs nothing more.
-    if (marksShown_ && !engine.window(index).text.empty()) {
-        const std::vector<RecomposedLine> lines = RecomposeWindow(engine, index, ShownOptions{});
+    if (marksShown_ && !lines.empty()) {
         const std::vector<std::vector<ByteRange>> marked = MarkedLetters(engine, lines);
         for (std::size_t l = 0; l < lines.size(); ++l) {
             // Windows-1252 has one character a byte, each one UTF-16 unit.

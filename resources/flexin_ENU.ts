@@ -437,6 +437,91 @@
         <translation>Phonetic transcription (&amp;IPA)</translation>
     </message>
     <message>
+        <source>Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht</source>
+        <comment>M_MARKS.hint</comment>
+        <translation>Show in bold and underlined the letters where a form departs from its group&apos;s regular pattern</translation>
+    </message>
+    <message>
+        <source>Markierte &amp;Buchstaben</source>
+        <comment>M_MARKS.caption</comment>
+        <translation>&amp;Marked letters</translation>
+    </message>
+    <message>
+        <source>Sat&amp;zform</source>
+        <comment>M_SATZFORM.caption</comment>
+        <translation>Sentence &amp;form</translation>
+    </message>
+    <message>
+        <source>Die Formen als Aussage zeigen</source>
+        <comment>M_BEJAHT.hint</comment>
+        <translation>Show the forms as statements</translation>
+    </message>
+    <message>
+        <source>&amp;bejaht</source>
+        <comment>M_BEJAHT.caption</comment>
+        <translation>&amp;affirmative</translation>
+    </message>
+    <message>
+        <source>Die Formen verneint zeigen: je ne parle pas</source>
+        <comment>M_VERNEINT.hint</comment>
+        <translation>Show the forms negated: je ne parle pas</translation>
+    </message>
+    <message>
+        <source>&amp;verneint</source>
+        <comment>M_VERNEINT.caption</comment>
+        <translation>&amp;negative</translation>
+    </message>
+    <message>
+        <source>Die Formen als Frage zeigen: parle-t-il ?</source>
+        <comment>M_FRAGE.hint</comment>
+        <translation>Show the forms as questions: parle-t-il ?</translation>
+    </message>
+    <message>
+        <source>&amp;Frage</source>
+        <comment>M_FRAGE.caption</comment>
+        <translation>&amp;question</translation>
+    </message>
+    <message>
+        <source>Die Formen als verneinte Frage zeigen: ne parle-t-il pas ?</source>
+        <comment>M_VERNEINTE_FRAGE.hint</comment>
+        <translation>Show the forms as negative questions: ne parle-t-il pas ?</translation>
+    </message>
+    <message>
+        <source>verneinte F&amp;rage</source>
+        <comment>M_VERNEINTE_FRAGE.caption</comment>
+        <translation>negative q&amp;uestion</translation>
+    </message>
+    <message>
+        <source>Weibliches Subjekt: elle, elles, und die Partizipien weiblich: je suis allée</source>
+        <comment>M_WEIBLICH.hint</comment>
+        <translation>Feminine subject: elle, elles, and feminine participles: je suis allée</translation>
+    </message>
+    <message>
+        <source>&amp;weiblich</source>
+        <comment>M_WEIBLICH.caption</comment>
+        <translation>&amp;feminine</translation>
+    </message>
+    <message>
+        <source>Die Partizipien der Fenster ohne Personen im Plural: être allés</source>
+        <comment>M_PLURAL.hint</comment>
+        <translation>Plural participles in the windows without persons: être allés</translation>
+    </message>
+    <message>
+        <source>&amp;Plural</source>
+        <comment>M_PLURAL.caption</comment>
+        <translation>&amp;plural</translation>
+    </message>
+    <message>
+        <source>In der dritten Person beide Geschlechter nennen</source>
+        <comment>M_BEIDE.hint</comment>
+        <translation>Name both genders in the third person</translation>
+    </message>
+    <message>
+        <source>il/elle/&amp;on, ils/elles</source>
+        <comment>M_BEIDE.caption</comment>
+        <translation>il/elle/&amp;on, ils/elles</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Save the settings</translation>
@@ -808,6 +893,10 @@
         <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
         <comment>AllVerbsButton.hint</comment>
         <translation>Show all verbs: clear the pattern, the conjugated word and the logical selection</translation>
+    </message>
+    <message>
+        <source>%1 (markiert: %2)</source>
+        <translation>%1 (marked: %2)</translation>
     </message>
 </context>
 <context>

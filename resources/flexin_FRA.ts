@@ -437,6 +437,91 @@
         <translation>Transcr&amp;iption phonétique (API)</translation>
     </message>
     <message>
+        <source>Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht</source>
+        <comment>M_MARKS.hint</comment>
+        <translation>Afficher en gras et soulignées les lettres où une forme s&apos;écarte du modèle régulier de son groupe</translation>
+    </message>
+    <message>
+        <source>Markierte &amp;Buchstaben</source>
+        <comment>M_MARKS.caption</comment>
+        <translation>Lettres &amp;marquées</translation>
+    </message>
+    <message>
+        <source>Sat&amp;zform</source>
+        <comment>M_SATZFORM.caption</comment>
+        <translation>&amp;Forme de la phrase</translation>
+    </message>
+    <message>
+        <source>Die Formen als Aussage zeigen</source>
+        <comment>M_BEJAHT.hint</comment>
+        <translation>Afficher les formes affirmatives</translation>
+    </message>
+    <message>
+        <source>&amp;bejaht</source>
+        <comment>M_BEJAHT.caption</comment>
+        <translation>&amp;affirmative</translation>
+    </message>
+    <message>
+        <source>Die Formen verneint zeigen: je ne parle pas</source>
+        <comment>M_VERNEINT.hint</comment>
+        <translation>Afficher les formes à la négation : je ne parle pas</translation>
+    </message>
+    <message>
+        <source>&amp;verneint</source>
+        <comment>M_VERNEINT.caption</comment>
+        <translation>&amp;négative</translation>
+    </message>
+    <message>
+        <source>Die Formen als Frage zeigen: parle-t-il ?</source>
+        <comment>M_FRAGE.hint</comment>
+        <translation>Afficher les formes en question : parle-t-il ?</translation>
+    </message>
+    <message>
+        <source>&amp;Frage</source>
+        <comment>M_FRAGE.caption</comment>
+        <translation>&amp;interrogative</translation>
+    </message>
+    <message>
+        <source>Die Formen als verneinte Frage zeigen: ne parle-t-il pas ?</source>
+        <comment>M_VERNEINTE_FRAGE.hint</comment>
+        <translation>Afficher les formes en question négative : ne parle-t-il pas ?</translation>
+    </message>
+    <message>
+        <source>verneinte F&amp;rage</source>
+        <comment>M_VERNEINTE_FRAGE.caption</comment>
+        <translation>interrogative né&amp;gative</translation>
+    </message>
+    <message>
+        <source>Weibliches Subjekt: elle, elles, und die Partizipien weiblich: je suis allée</source>
+        <comment>M_WEIBLICH.hint</comment>
+        <translation>Sujet féminin : elle, elles, et participes au féminin : je suis allée</translation>
+    </message>
+    <message>
+        <source>&amp;weiblich</source>
+        <comment>M_WEIBLICH.caption</comment>
+        <translation>&amp;féminin</translation>
+    </message>
+    <message>
+        <source>Die Partizipien der Fenster ohne Personen im Plural: être allés</source>
+        <comment>M_PLURAL.hint</comment>
+        <translation>Participes au pluriel dans les fenêtres sans personnes : être allés</translation>
+    </message>
+    <message>
+        <source>&amp;Plural</source>
+        <comment>M_PLURAL.caption</comment>
+        <translation>&amp;pluriel</translation>
+    </message>
+    <message>
+        <source>In der dritten Person beide Geschlechter nennen</source>
+        <comment>M_BEIDE.hint</comment>
+        <translation>Nommer les deux genres à la troisième personne</translation>
+    </message>
+    <message>
+        <source>il/elle/&amp;on, ils/elles</source>
+        <comment>M_BEIDE.caption</comment>
+        <translation>il/elle/&amp;on, ils/elles</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Enregistrer la configuration</translation>
@@ -808,6 +893,10 @@
         <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
         <comment>AllVerbsButton.hint</comment>
         <translation>Afficher tous les verbes : effacer le modèle, le mot conjugué et la sélection logique</translation>
+    </message>
+    <message>
+        <source>%1 (markiert: %2)</source>
+        <translation>%1 (marqué : %2)</translation>
     </message>
 </context>
 <context>

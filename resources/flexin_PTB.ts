@@ -437,6 +437,91 @@
         <translation>Tra&amp;nscrição fonética (AFI)</translation>
     </message>
     <message>
+        <source>Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht</source>
+        <comment>M_MARKS.hint</comment>
+        <translation>Mostrar em negrito e sublinhadas as letras em que uma forma se afasta do modelo regular do seu grupo</translation>
+    </message>
+    <message>
+        <source>Markierte &amp;Buchstaben</source>
+        <comment>M_MARKS.caption</comment>
+        <translation>Letras &amp;marcadas</translation>
+    </message>
+    <message>
+        <source>Sat&amp;zform</source>
+        <comment>M_SATZFORM.caption</comment>
+        <translation>Forma da fras&amp;e</translation>
+    </message>
+    <message>
+        <source>Die Formen als Aussage zeigen</source>
+        <comment>M_BEJAHT.hint</comment>
+        <translation>Mostrar as formas como afirmação</translation>
+    </message>
+    <message>
+        <source>&amp;bejaht</source>
+        <comment>M_BEJAHT.caption</comment>
+        <translation>&amp;afirmativa</translation>
+    </message>
+    <message>
+        <source>Die Formen verneint zeigen: je ne parle pas</source>
+        <comment>M_VERNEINT.hint</comment>
+        <translation>Mostrar as formas negadas: je ne parle pas</translation>
+    </message>
+    <message>
+        <source>&amp;verneint</source>
+        <comment>M_VERNEINT.caption</comment>
+        <translation>&amp;negativa</translation>
+    </message>
+    <message>
+        <source>Die Formen als Frage zeigen: parle-t-il ?</source>
+        <comment>M_FRAGE.hint</comment>
+        <translation>Mostrar as formas como pergunta: parle-t-il ?</translation>
+    </message>
+    <message>
+        <source>&amp;Frage</source>
+        <comment>M_FRAGE.caption</comment>
+        <translation>&amp;interrogativa</translation>
+    </message>
+    <message>
+        <source>Die Formen als verneinte Frage zeigen: ne parle-t-il pas ?</source>
+        <comment>M_VERNEINTE_FRAGE.hint</comment>
+        <translation>Mostrar as formas como pergunta negativa: ne parle-t-il pas ?</translation>
+    </message>
+    <message>
+        <source>verneinte F&amp;rage</source>
+        <comment>M_VERNEINTE_FRAGE.caption</comment>
+        <translation>interrogativa ne&amp;gativa</translation>
+    </message>
+    <message>
+        <source>Weibliches Subjekt: elle, elles, und die Partizipien weiblich: je suis allée</source>
+        <comment>M_WEIBLICH.hint</comment>
+        <translation>Sujeito feminino: elle, elles, e particípios no feminino: je suis allée</translation>
+    </message>
+    <message>
+        <source>&amp;weiblich</source>
+        <comment>M_WEIBLICH.caption</comment>
+        <translation>&amp;feminino</translation>
+    </message>
+    <message>
+        <source>Die Partizipien der Fenster ohne Personen im Plural: être allés</source>
+        <comment>M_PLURAL.hint</comment>
+        <translation>Particípios no plural nas janelas sem pessoas: être allés</translation>
+    </message>
+    <message>
+        <source>&amp;Plural</source>
+        <comment>M_PLURAL.caption</comment>
+        <translation>&amp;plural</translation>
+    </message>
+    <message>
+        <source>In der dritten Person beide Geschlechter nennen</source>
+        <comment>M_BEIDE.hint</comment>
+        <translation>Nomear os dois gêneros na terceira pessoa</translation>
+    </message>
+    <message>
+        <source>il/elle/&amp;on, ils/elles</source>
+        <comment>M_BEIDE.caption</comment>
+        <translation>il/elle/&amp;on, ils/elles</translation>
+    </message>
+    <message>
         <source>Konfiguration speichern</source>
         <comment>M_SAVE_CONF.hint</comment>
         <translation>Salvar a configuração</translation>
@@ -808,6 +893,10 @@
         <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
         <comment>AllVerbsButton.hint</comment>
         <translation>Mostrar todos os verbos: limpar o padrão, a palavra conjugada e a seleção lógica</translation>
+    </message>
+    <message>
+        <source>%1 (markiert: %2)</source>
+        <translation>%1 (marcado: %2)</translation>
     </message>
 </context>
 <context>

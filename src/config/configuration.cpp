@@ -97,6 +97,8 @@ void LoadConfiguration(Registry& registry, Configuration& config, const DefaultD
         Guarded(report, [&] { config.language = registry.ReadInteger(QStringLiteral("Language")); });
     if (registry.ValueExists(QStringLiteral("ShowIPA")))
         Guarded(report, [&] { config.ipaShown = registry.ReadInteger(QStringLiteral("ShowIPA")) != 0; });
+    if (registry.ValueExists(QStringLiteral("ShowMarks")))
+        Guarded(report, [&] { config.marksShown = registry.ReadInteger(QStringLiteral("ShowMarks")) != 0; });
     registry.CloseKey();
 
     for (ToolBarPlace& bar : config.toolBars) {
@@ -147,6 +149,7 @@ void ConfSave(Registry& registry, const Configuration& config) {
     for (const BoundsValue& v : kBoundsValues) registry.WriteInteger(QLatin1String(v.name), config.bounds.*v.field);
     registry.WriteInteger(QStringLiteral("Language"), config.language.value_or(0));
     registry.WriteInteger(QStringLiteral("ShowIPA"), config.ipaShown ? 1 : 0);
+    registry.WriteInteger(QStringLiteral("ShowMarks"), config.marksShown ? 1 : 0);
     registry.CloseKey();
 
     for (const ToolBarPlace& bar : config.toolBars) {

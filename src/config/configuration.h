@@ -45,6 +45,8 @@ struct Configuration {
     TenseWindowPlaces windows{};
     // The windows' places are those of this view.
     bool ipaShown = false;
+    // The letters that depart from the regular pattern marked in the windows.
+    bool marksShown = true;
 };
 
 // Shown for a stored value of the wrong type; the value is then ignored

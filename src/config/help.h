@@ -33,6 +33,8 @@ enum HelpContext : int {
     kConjugatedWordHelp = 1030,
     kTranslationHelp = 1040,
     kPronunciationHelp = 1050,
+    kLetterMarksHelp = 1060,
+    kSentenceFormHelp = 1070,
     kDrillHelp = 2000,
 };
 // Every context, in the order of the help files' contents.
@@ -41,7 +43,7 @@ inline constexpr HelpContext kHelpContexts[] = {
     kFlexinBarHelp, kFlexinMenuHelp, kConjugationMenuHelp, kConfigurationMenuHelp, kModeBarHelp,
     kAvoirModeHelp, kEtreModeHelp,   kReflexiveModeHelp,   kPassiveModeHelp,       kVerbFieldHelp,
     kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,       kPronunciationHelp,
-    kDrillHelp,
+    kLetterMarksHelp, kSentenceFormHelp, kDrillHelp,
 };
 // clang-format on
 

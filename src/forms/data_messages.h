@@ -1,4 +1,5 @@
-// The main window's texts about its data files, in its translation context
+// The main window's texts about its data files (and the tense windows'
+// descriptions), in its translation context
 // (TMainForm): a table, so that language_test finds every one of them in
 // every module.
 #pragma once
@@ -34,10 +35,13 @@ inline constexpr const char* kNotInList = "«%1» nicht in der Verbliste";
 inline constexpr const char* kVerbCount = "%1 Verben";
 inline constexpr const char* kFilteredCount = "%1 von %2 Verben";
 
+// A tense window's description for screen readers: the form, its marked letters.
+inline constexpr const char* kMarkedLetters = "%1 (markiert: %2)";
+
 inline constexpr const char* kAll[] = {
     kOpenReadOnlyButton,  kQuitButton,      kNotLoaded,     kUnknownFormat,    kChangedOnDisk, kReloadButton,
     kSaveAsButton,        kOverwriteButton, kReloadConfirm, kOtherVersionKept, kLockLost,      kBundledReadOnly,
-    kProgressNotFollowed, kSaved,           kNotInList,     kVerbCount,        kFilteredCount};
+    kProgressNotFollowed, kSaved,           kNotInList,     kVerbCount,        kFilteredCount, kMarkedLetters};
 
 inline QString Message(const char* german) { return QCoreApplication::translate("TMainForm", german); }
 

@@ -172,6 +172,8 @@ public:
     void OnConfigureColours();
     void OnConfigureTenseWindowColours();
     void OnChooseFont();
+    void OnLetterMarks();
+    void OnShownOptions();
     void OnSaveConfiguration();
     void OnLoadConfiguration();
     void OnLanguageChosen();

@@ -89,6 +89,28 @@ const ItemDef kKonjugationItems[] = {
     {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, config::kPassiveModeHelp, true, nullptr, {}},
 };
 
+// Radio items of the sentence form (in SentenceForm's order), then the subject's options.
+// clang-format off
+const ItemDef kSentenceFormItems[] = {
+    {"M_BEJAHT", "&bejaht", "Die Formen als Aussage zeigen", 0, 0, true, &MainWindow::OnShownOptions, {}},
+    {"M_VERNEINT", "&verneint", "Die Formen verneint zeigen: je ne parle pas", 0, 0, true,
+     &MainWindow::OnShownOptions, {}},
+    {"M_FRAGE", "&Frage", "Die Formen als Frage zeigen: parle-t-il ?", 0, 0, true, &MainWindow::OnShownOptions, {}},
+    {"M_VERNEINTE_FRAGE", "verneinte F&rage", "Die Formen als verneinte Frage zeigen: ne parle-t-il pas ?", 0, 0,
+     true, &MainWindow::OnShownOptions, {}},
+    {"N9", "-", "", 0, 0, true, nullptr, {}},
+    {"M_WEIBLICH", "&weiblich", "Weibliches Subjekt: elle, elles, und die Partizipien weiblich: je suis allée", 0, 0,
+     true, &MainWindow::OnShownOptions, {}},
+    {"M_PLURAL", "&Plural", "Die Partizipien der Fenster ohne Personen im Plural: être allés", 0, 0, true,
+     &MainWindow::OnShownOptions, {}},
+    {"M_BEIDE", "il/elle/&on, ils/elles", "In der dritten Person beide Geschlechter nennen", 0, 0, true,
+     &MainWindow::OnShownOptions, {}},
+};
+// clang-format on
+
+// The radio items' names, by SentenceForm.
+constexpr const char* kSentenceFormNames[] = {"M_BEJAHT", "M_VERNEINT", "M_FRAGE", "M_VERNEINTE_FRAGE"};
+
 // clang-format off
 const ItemDef kKonfigurationItems[] = {
     {"Sprache1", "&Sprache", "", 0, 0, true, nullptr, kLanguageItems},
@@ -96,6 +118,10 @@ const ItemDef kKonfigurationItems[] = {
     {"M_FONT", "Fon&t", "Konfiguration der Schriftart", 0, 0, true, &MainWindow::OnChooseFont, {}},
     {"M_IPA", "Lautschrift (&IPA)", "Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen", 0,
      config::kPronunciationHelp, true, nullptr, {}},
+    {"M_MARKS", "Markierte &Buchstaben",
+     "Die Buchstaben fett und unterstrichen zeigen, in denen eine Form vom regelmäßigen Muster ihrer Gruppe abweicht",
+     0, config::kLetterMarksHelp, true, &MainWindow::OnLetterMarks, {}},
+    {"M_SATZFORM", "Sat&zform", "", 0, config::kSentenceFormHelp, true, nullptr, kSentenceFormItems},
     {"M_SAVE_CONF", "S&peichern", "Konfiguration speichern", 0, 0, true, &MainWindow::OnSaveConfiguration, {}},
     {"M_LOAD_CONF", "&Laden", "Konfiguration laden", 0, 0, true, &MainWindow::OnLoadConfiguration, {}},
     {"N7", "-", "", 0, 0, true, nullptr, {}},
@@ -351,6 +377,12 @@ void MainWindow::CreatePopups() {
     BuildMenu(this, verbFieldPopup_, kVerbPopupItems);
     BuildMenu(this, translationPopup, kTranslationPopupItems);
     saveVerbListItem_ = Action("M_SAVE_VERB");
+    Action("M_MARKS")->setCheckable(true);
+    Action("M_MARKS")->setChecked(tenseWindowArea_->marksShown());
+    auto* forms = new QActionGroup(this);
+    for (const char* name : kSentenceFormNames) forms->addAction(Action(name))->setCheckable(true);
+    Action(kSentenceFormNames[0])->setChecked(true);
+    for (const char* name : {"M_WEIBLICH", "M_PLURAL", "M_BEIDE"}) Action(name)->setCheckable(true);
     verbField_->BindTranslationItems(Action("M_TRANSLATE"), Action("TranslateTransPopup"), translationPopup);
     connect(translationPopup, &QMenu::aboutToShow, verbField_, &VerbFieldController::OnEditMenuShown);
     connect(verbFieldPopup_, &QMenu::aboutToShow, verbField_, &VerbFieldController::OnEditMenuShown);

@@ -32,6 +32,7 @@ config::Configuration MainWindow::CurrentConfiguration(const config::MainWindowB
     std::copy(customColours_.begin(), customColours_.end(), c.customColours.begin());
     c.windows = tenseWindowArea_->table().layout;
     c.ipaShown = tenseWindowArea_->ipaShown();
+    c.marksShown = tenseWindowArea_->marksShown();
     return c;
 }
 
@@ -66,7 +67,26 @@ void MainWindow::LoadConfiguration() {
     const bool ipa = c.ipaShown && speechController_->IpaAvailable();
     if (c.ipaShown && !ipa) config::HalveTops(c.windows);
     tenseWindowArea_->SetLayout(c.windows, ipa);
+    tenseWindowArea_->ShowMarks(c.marksShown);
+    Action("M_MARKS")->setChecked(c.marksShown);
     // A load during the run may switch the view: its lines follow.
+    tenseWindowArea_->ShowTexts(session_.engine());
+}
+
+void MainWindow::OnLetterMarks() {
+    tenseWindowArea_->ShowMarks(Action("M_MARKS")->isChecked());
+    tenseWindowArea_->ShowTexts(session_.engine());
+}
+
+void MainWindow::OnShownOptions() {
+    ShownOptions options;
+    if (Action("M_VERNEINT")->isChecked()) options.form = SentenceForm::Negative;
+    if (Action("M_FRAGE")->isChecked()) options.form = SentenceForm::Question;
+    if (Action("M_VERNEINTE_FRAGE")->isChecked()) options.form = SentenceForm::NegativeQuestion;
+    options.feminine = Action("M_WEIBLICH")->isChecked();
+    options.plural = Action("M_PLURAL")->isChecked();
+    options.bothGenders = Action("M_BEIDE")->isChecked();
+    tenseWindowArea_->SetShownOptions(options);
     tenseWindowArea_->ShowTexts(session_.engine());
 }
 

@@ -9,6 +9,9 @@
 
 #include "engine/engine.h"
 #include "engine/explain.h"
+#include "engine/marks.h"
+#include "engine/sentence_forms.h"
+#include "forms/data_messages.h"
 #include "forms/main_window_parts.h"
 #include "forms/pronunciation.h"
 #include "platform/colours.h"
@@ -135,6 +138,18 @@ void TenseWindowArea::ShowIpa(bool shown) {
     UpdateScrollRange();
 }
 
+void TenseWindowArea::ShowMarks(bool shown) {
+    if (shown == marksShown_) return;
+    marksShown_ = shown;
+    shownVersion_.reset();
+}
+
+void TenseWindowArea::SetShownOptions(const ShownOptions& options) {
+    if (options == shownOptions_) return;
+    shownOptions_ = options;
+    shownVersion_.reset();
+}
+
 void TenseWindowArea::PlaceFromTable() {
     for (int i = 0; i < kTenseWindowCount; ++i) {
         const config::TenseWindowLayout& entry = table_.layout[static_cast<std::size_t>(i)];
@@ -218,13 +233,47 @@ void TenseWindowArea::ShowTexts(const Engine& engine) {
     for (int i = 0; i < kTenseWindowCount; ++i) {
         platform::Memo* memo = table_.controls[static_cast<std::size_t>(i)].memo;
         if (!memo) continue;
-        const std::string& text = engine.window(i).text;
+        // Recomposed only where asked for: the engine's own lines cost nothing more.
+        const bool recompose = !engine.window(i).text.empty() && (marksShown_ || shownOptions_ != ShownOptions{});
+        const std::vector<RecomposedLine> lines =
+            recompose ? RecomposeWindow(engine, i, shownOptions_) : std::vector<RecomposedLine>{};
+        const std::string text = recompose ? JoinLines(lines) : engine.window(i).text;
         memo->setText(ToQt(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         QStringList notes;
         if (ipaShown_ && pronunciation_ && !text.empty())
             for (std::string_view line : WindowLines(text)) notes << pronunciation_->Pronounce(line).ipa;
         memo->setLineNotes(std::move(notes));
+        ShowMarksOf(engine, lines, *memo);
     }
+}
+
+void TenseWindowArea::ShowMarksOf(const Engine& engine, const std::vector<RecomposedLine>& lines,
+                                  platform::Memo& memo) const {
+    QList<platform::Memo::LetterRanges> marks;
+    QStringList described;
+    // Computed only when shown: a keystroke without marks costs nothing more.
+    if (marksShown_ && !lines.empty()) {
+        const std::vector<std::vector<ByteRange>> marked = MarkedLetters(engine, lines);
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            // Windows-1252 has one character a byte, each one UTF-16 unit.
+            platform::Memo::LetterRanges ranges;
+            for (const ByteRange& m : marked[l])
+                ranges.append({static_cast<qsizetype>(m.start), static_cast<qsizetype>(m.end)});
+            marks.append(ranges);
+            for (const ByteRange& form : lines[l].form) {
+                QStringList letters;
+                for (const ByteRange& m : marked[l])
+                    if (m.start >= form.start && m.end <= form.end)
+                        letters << ToQt(lines[l].text.substr(m.start, m.end - m.start));
+                if (!letters.isEmpty())
+                    described << data_messages::Message(data_messages::kMarkedLetters)
+                                     .arg(ToQt(lines[l].text.substr(form.start, form.end - form.start)),
+                                          letters.join(QLatin1String(", ")));
+            }
+        }
+    }
+    memo.setLetterMarks(std::move(marks));
+    memo.setAccessibleDescription(described.join(QLatin1String("; ")));
 }
 
 std::vector<std::string_view> TenseWindowArea::WindowLines(std::string_view text) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/sentence_forms.h"
 #include "forms/tense_window_table.h"
 #include "lexicon/resource_strings.h"
 
@@ -60,6 +61,15 @@ public:
     // their places spread with them. The texts follow at the next ShowTexts.
     void ShowIpa(bool shown);
     bool ipaShown() const { return ipaShown_; }
+    // The letters where a form departs from its group's regular pattern,
+    // bold and underlined, and named in each window's accessible
+    // description. The texts follow at the next ShowTexts.
+    void ShowMarks(bool shown);
+    bool marksShown() const { return marksShown_; }
+    // The sentence form and subject the windows show, recomposed from the
+    // engine's lines; the defaults show those as they are.
+    void SetShownOptions(const ShownOptions& options);
+    const ShownOptions& shownOptions() const { return shownOptions_; }
     // Puts every window at its place in the table with its colours; a
     // window in resize mode leaves it.
     void PlaceWindows();
@@ -106,6 +116,8 @@ private:
     // The memo of the window the popup was opened on, nullptr for none.
     platform::Memo* PopupMemo() const;
     QString Text(std::uint16_t id) const;
+    // The marked letters of window `index` onto its memo, or none.
+    void ShowMarksOf(const Engine& engine, const std::vector<RecomposedLine>& lines, platform::Memo& memo) const;
 
     const StringTable& strings_;
     TenseWindowTable table_;
@@ -113,6 +125,8 @@ private:
     std::optional<std::uint64_t> shownVersion_;
     Pronunciation* pronunciation_ = nullptr;
     bool ipaShown_ = false;
+    bool marksShown_ = true;
+    ShownOptions shownOptions_;
     // The metrics the windows were last sized by.
     int charWidth_ = 0, lineHeight_ = 0, verbColumns_ = 0;
     QWidget* popupComponent_ = nullptr;

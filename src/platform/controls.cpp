@@ -222,6 +222,12 @@ void Memo::setLineNotes(QStringList notes) {
     update();
 }
 
+void Memo::setLetterMarks(QList<LetterRanges> marks) {
+    if (marks == letterMarks_) return;
+    letterMarks_ = std::move(marks);
+    update();
+}
+
 int Memo::linePitch(const QFontMetrics& fm) const { return notes_.isEmpty() ? fm.height() : 2 * fm.height(); }
 
 QString Memo::selectedText() const {
@@ -317,6 +323,16 @@ void Memo::paintEvent(QPaintEvent* event) {
         const QColor ink = palette().color(marked ? QPalette::HighlightedText : QPalette::Text);
         painter.setPen(ink);
         painter.drawText(kMemoMargin, y + fm.ascent(), line);
+        if (index < letterMarks_.size())
+            for (const auto& [a, b] : letterMarks_[index]) {
+                // Bold by overstrike, one pixel to the right: the letters keep
+                // their advances, so selection and hit testing stay exact.
+                const int x0 = kMemoMargin + fm.horizontalAdvance(line.left(a));
+                const int x1 = kMemoMargin + fm.horizontalAdvance(line.left(b));
+                painter.drawText(x0 + 1, y + fm.ascent(), line.mid(a, b - a));
+                const int underline = y + fm.ascent() + std::max(1, fm.underlinePos());
+                painter.fillRect(QRect(x0, underline, std::max(x1 - x0, 2), std::max(1, fm.lineWidth())), ink);
+            }
         if (index < notes_.size() && !notes_[index].isEmpty()) {
             // Lighter: the text's colour a third of the way to the background's.
             const QColor ground = marked ? palette().color(QPalette::Highlight) : palette().color(QPalette::Base);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace flexin::platform {
 
@@ -94,6 +95,12 @@ public:
     // every line takes two lines' height. Not part of text().
     void setLineNotes(QStringList notes);
     const QStringList& lineNotes() const { return notes_; }
+    // Letters drawn bold and underlined in the text's own colour, so they
+    // read on any window colour: per line (0-based) [start, end) offsets
+    // into that line. Kept until the next call. Not part of text().
+    using LetterRanges = QList<std::pair<qsizetype, qsizetype>>;
+    void setLetterMarks(QList<LetterRanges> marks);
+    const QList<LetterRanges>& letterMarks() const { return letterMarks_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -112,6 +119,7 @@ private:
     qsizetype caret_ = 0;
     QList<int> marked_;
     QStringList notes_;
+    QList<LetterRanges> letterMarks_;
 };
 
 }  // namespace flexin::platform

@@ -154,8 +154,8 @@ void EditorsTest::logicalSelection() {
         },
         [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
-    QCOMPARE(f.form->verbField().selectionMasks(), (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive,
-                                                             flexin::kAttrTransitive}));
+    QCOMPARE(f.form->verbField().selectionMasks(),
+             (flexin::SelectionMasks{flexin::kAttrEtre, flexin::kAttrIntransitive, flexin::kAttrTransitive}));
     // The highlighted entry is shown, in the field and the windows.
     QCOMPARE(f.verbAt(f.selected()), QString("aller"));
     QCOMPARE(f.verbEdit()->text(), QString("aller"));
@@ -178,7 +178,9 @@ void EditorsTest::logicalSelection() {
         &dialog, [&] { Find<QPushButton>(dialog, "Alles")->click(); }, [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"abader", "aimer", "aller", "arriver"}));
     QVERIFY(!f.form->verbField().selectionMasks().active());
-    for (QListWidget* list : {Find<QListWidget>(dialog, "SelOr"), Find<QListWidget>(dialog, "SelAnd"), Find<QListWidget>(dialog, "SelAndNot")}) QVERIFY(list->selectedItems().isEmpty());
+    for (QListWidget* list : {Find<QListWidget>(dialog, "SelOr"), Find<QListWidget>(dialog, "SelAnd"),
+                              Find<QListWidget>(dialog, "SelAndNot")})
+        QVERIFY(list->selectedItems().isEmpty());
 
     // A verb the selection keeps stays the one shown.
     f.maskEdit()->clear();

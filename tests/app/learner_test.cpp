@@ -76,10 +76,16 @@ void LearnerTest::forgivingInput_data() {
     QTest::newRow("ecouter") << "ecouter" << QString::fromUtf8("écouter") << QString::fromUtf8("j'écoute")
                              << QString::fromUtf8("«écouter»") << false;
     // Pasted decomposed: composed first, then the entry as it stands.
-    QTest::newRow("decomposed") << QString::fromUtf8("e\xCC\x81" "couter") << QString::fromUtf8("écouter")
-                                << QString::fromUtf8("j'écoute") << QString() << false;
-    QTest::newRow("se laver") << "se laver" << "laver" << "je me lave" << QString() << true;
-    QTest::newRow("s'en aller") << "s'en aller" << "aller" << "je m'en vais" << QString() << true;
+    QTest::newRow("decomposed") << QString::fromUtf8(
+                                       "e\xCC\x81"
+                                       "couter")
+                                << QString::fromUtf8("écouter") << QString::fromUtf8("j'écoute") << QString() << false;
+    QTest::newRow("se laver") << "se laver"
+                              << "laver"
+                              << "je me lave" << QString() << true;
+    QTest::newRow("s'en aller") << "s'en aller"
+                                << "aller"
+                                << "je m'en vais" << QString() << true;
     QTest::newRow("unknown") << "chantonner"
                              << "danser"
                              << "je chantonne" << QString::fromUtf8("«chantonner» nicht in der Verbliste") << false;

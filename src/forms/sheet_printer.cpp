@@ -232,8 +232,11 @@ private:
             top += style_.answersHeight + Points(6);
         }
         double x = Text(style_.verb, 0, top, ToQt(heading.verb));
-        if (heading.translation)
-            Text(style_.translation, x, top, QStringLiteral(" \u2013 ") + ToQt(*heading.translation));
+        if (heading.translation) {
+            // A long translation is cut with «…» at the page's edge rather than beyond it.
+            const QString text = QStringLiteral(" \u2013 ") + ToQt(*heading.translation);
+            Text(style_.translation, x, top, Metrics(style_.translation).elidedText(text, Qt::ElideRight, width_ - x));
+        }
         top += style_.verbHeight;
         painter_->setPen(QColor(0x44, 0x44, 0x44));
         Text(style_.about, 0, top, ToQt(AboutLine(heading, labels_)));

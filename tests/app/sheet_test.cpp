@@ -152,6 +152,7 @@ private Q_SLOTS:
     void sheetFromTheCommandLine();
     void sheetFromTheStoredFolder_data();
     void sheetFromTheStoredFolder();
+    void longTranslationStaysOnThePage();
 };
 
 void SheetTest::oneVerbOnOnePage() {
@@ -390,4 +391,30 @@ void SheetTest::sheetFromTheStoredFolder() {
 }
 
 QTEST_MAIN(SheetTest)
+
+// A translation wider than the page is cut with «…» at its edge, not
+// painted beyond it.
+void SheetTest::longTranslationStaysOnThePage() {
+    if (!HavePoppler()) QSKIP(kNoPoppler);
+    MainWindowFixture f;
+    f.typeVerb("parler");
+    QLineEdit* field = f.translation();
+    f.form->Action("M_TRANSLATE")->trigger();
+    field->selectAll();
+    field->insert(
+        QStringLiteral("sprechen, reden, sich unterhalten, plaudern, erzählen, sagen, aussprechen, "
+                       "vortragen, eine Rede halten, miteinander sprechen, sich aussprechen"));
+    QTest::keyClick(field, Qt::Key_Return);
+    f.form->Action("M_TRANSLATE")->trigger();
+    f.typeVerb("aimer");
+    f.typeVerb("parler");
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath("parler.pdf");
+    QVERIFY(f.form->ExportPdfTo(pdf));
+    const QStringList lines = PageLines(pdf, 1);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines[0].startsWith(QString::fromUtf8("parler – sprechen, reden")), qPrintable(lines[0]));
+    QVERIFY2(lines[0].endsWith(QString::fromUtf8("…")), qPrintable(lines[0]));
+}
+
 #include "sheet_test.moc"

@@ -52,11 +52,15 @@ void Session::Show(const TypedVerb& verb, int selected) {
         engine.ShowPronominal(verb.verb, item, verb.particle);
     else
         engine.ShowVerb(verb.verb, item);
+    shown_ = ShownEntry{verb, selected};
 }
 
 void Session::SetMode(Mode mode) { engine_.SetMode(mode); }
 
-RebuildResult Session::Filter(const FilterInputs& inputs) { return view_.MaskEditChange(inputs); }
+RebuildResult Session::Filter(const FilterInputs& inputs) {
+    shown_.reset();
+    return view_.MaskEditChange(inputs);
+}
 
 std::optional<Wortarray> Session::Reverse(std::string_view word) {
     return ReverseLookup(word, lexicon_, view_.Index());
@@ -69,6 +73,7 @@ std::optional<Wortarray> Session::Reverse(std::string_view word, ReverseLookupSc
 std::vector<FormLine> Session::Explain(const Wortarray::Item& candidate, std::string_view word) {
     Engine& engine = PreparedEngine();
     engine.ChooseVerb(candidate.verb, &candidate);
+    shown_.reset();
     return LinesShowingFormUncomposed(engine, word);
 }
 
@@ -88,8 +93,16 @@ int Session::RenameVerb(int index, const std::string& verb) {
 }
 
 void Session::StoreWort(int index, const Wort& wort) {
+    const std::optional<ShownEntry> shown = shown_;
     flexin::StoreWort(view_, lexicon_, index, wort);
     LexiconChanged();
+    // The entry shown: shown anew in its mode, or its old translation and
+    // attributes would stay on screen and in what is printed.
+    if (shown && shown->selected == index) {
+        const Mode mode = engine_.currentMode();
+        Show(shown->verb, shown->selected);
+        if (mode != Mode::None) SetMode(mode);
+    }
 }
 
 int Session::DeleteVerb(int index) {
@@ -132,6 +145,8 @@ Engine& Session::PreparedEngine() {
 void Session::LexiconChanged() {
     view_.InvalidateIndex();
     engine_.LexiconChanged();
+    // Entries may have moved: what was shown is no index to trust.
+    shown_.reset();
 }
 
 }  // namespace flexin

@@ -137,6 +137,12 @@ private:
     VerbListView view_;
     bool auxiliariesPending_ = true;
     VerbEditObserver* verbEditObserver_ = nullptr;
+    // The last Show, while the list it chose from is unchanged.
+    struct ShownEntry {
+        TypedVerb verb;
+        int selected = -1;
+    };
+    std::optional<ShownEntry> shown_;
 };
 
 }  // namespace flexin

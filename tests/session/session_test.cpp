@@ -250,6 +250,25 @@ TEST_F(SessionTest, ExplainNamesTheWindowsOfTheForm) {
 
 // A typed entry the filter hides keeps its own attributes and translation,
 // whatever entry the filter leaves selected.
+// The entry shown takes its new translation and attributes at once, in the
+// mode it was shown in; an edit of another entry leaves the verb shown alone.
+TEST_F(SessionTest, EditOfTheShownEntryIsShownAtOnce) {
+    ShowTyped("aimer");
+    session.SetMode(Mode::Passive);
+    const int aimer = IndexOfVerb(session.visibleList(), "aimer");
+    session.StoreWort(aimer, {kAttrAvoir | kAttrTransitive | kAttrPassive, "lieben, mögen"});
+    EXPECT_EQ(session.engine().translation(), "lieben, mögen");
+    EXPECT_EQ(session.engine().currentMode(), Mode::Passive);
+
+    session.StoreWort(IndexOfVerb(session.visibleList(), "finir"), {kAttrAvoir, "aufhören"});
+    EXPECT_EQ(session.engine().translation(), "lieben, mögen");
+
+    // After a filter the index names another entry: nothing is shown anew.
+    session.Filter({"f*", "", {}, "finir"});
+    session.StoreWort(0, {kAttrAvoir, "enden"});
+    EXPECT_EQ(session.engine().translation(), "lieben, mögen");
+}
+
 TEST_F(SessionTest, HiddenEntryKeepsItsAttributes) {
     session.StoreWort(IndexOfVerb(session.visibleList(), "finir"), {kAttrEtre | kAttrIntransitive, "enden"});
     const RebuildResult shown = session.Filter({"*er", "", {}, "finir"});

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/conjugation_export.h"
+#include "engine/marks.h"
 #include "lexicon/cp1252.h"
 
 namespace flexin {
@@ -68,6 +69,7 @@ constexpr std::string_view kHtmlStyle =
     ".window{break-inside:avoid;page-break-inside:avoid;margin-bottom:.4em}\n"
     "h3{font-size:10.5pt;margin:0 0 .1em}\n"
     ".window p{margin:0}\n"
+    ".mark{text-decoration:underline}\n"
     ".blank{display:inline-block;min-width:8em;border-bottom:1px solid #000}\n"
     ".verb{margin-bottom:1.5em}\n"
     ".answers{break-before:page;page-break-before:always;font-size:18pt}\n";
@@ -100,10 +102,19 @@ VerbSheet LayOutVerb(const Engine& engine, std::span<const int> windows) {
             if (!windows.empty() && std::ranges::find(windows, tag) == windows.end()) continue;
             const TenseWindowDef& def = kTenseWindows[static_cast<std::size_t>(tag)];
             SheetWindow window{tag, TenseOf(def.title), {}};
+            const std::vector<std::vector<ByteRange>> marks = MarkedLetters(engine, RecomposeWindow(engine, tag, {}));
+            std::size_t index = 0;
             ForEachWindowLine(engine, tag, [&](std::string_view line) {
+                const std::vector<ByteRange>* lineMarks = index < marks.size() ? &marks[index] : nullptr;
+                ++index;
                 if (line.empty()) return;
                 const std::size_t pronoun = def.lines == 6 ? PronounLength(line) : 0;
-                window.lines.push_back({std::string(line.substr(0, pronoun)), std::string(line.substr(pronoun))});
+                SheetLine& out =
+                    window.lines.emplace_back(std::string(line.substr(0, pronoun)), std::string(line.substr(pronoun)));
+                if (!lineMarks) return;
+                for (const ByteRange& r : *lineMarks)
+                    if (r.start >= pronoun && r.end <= line.size())
+                        out.marks.push_back({r.start - pronoun, r.end - pronoun});
             });
             if (!window.lines.empty()) group.windows.push_back(std::move(window));
         }
@@ -160,6 +171,24 @@ std::string SheetAsText(const Worksheet& sheet, const SheetLabels& labels) {
     return out;
 }
 
+namespace {
+
+// The form with its marked letters in <b class="mark">, as the windows show them.
+void AppendMarkedHtml(std::string& out, std::string_view form, const std::vector<ByteRange>& marks) {
+    std::size_t at = 0;
+    for (const ByteRange& r : marks) {
+        if (r.start < at || r.end > form.size()) continue;
+        AppendHtml(out, form.substr(at, r.start - at));
+        out += "<b class=\"mark\">";
+        AppendHtml(out, form.substr(r.start, r.end - r.start));
+        out += "</b>";
+        at = r.end;
+    }
+    AppendHtml(out, form.substr(at));
+}
+
+}  // namespace
+
 std::string SheetAsHtml(const Worksheet& sheet, const SheetLabels& labels) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"";
     AppendHtml(out, labels.language);
@@ -203,7 +232,7 @@ std::string SheetAsHtml(const Worksheet& sheet, const SheetLabels& labels) {
                         if (part.blank)
                             out += "<span class=\"blank\"></span>";
                         else
-                            AppendHtml(out, line.form);
+                            AppendMarkedHtml(out, line.form, line.marks);
                         out += "</p>";
                     }
                     out += "</div>\n";

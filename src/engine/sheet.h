@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/sentence_forms.h"
 #include "lexicon/resource_strings.h"
 
 namespace flexin {
@@ -32,6 +33,9 @@ extern const std::array<SheetMood, 6> kSheetMoods;
 struct SheetLine {
     std::string pronoun;  // "je ", "j'", "que tu ", ""
     std::string form;
+    // The letters where the form departs from its regular pattern
+    // (marks.h), as byte ranges of `form`.
+    std::vector<ByteRange> marks;
 };
 
 struct SheetWindow {

@@ -219,6 +219,24 @@ private:
         return x + metrics.horizontalAdvance(text);
     }
 
+    // The pronoun and the form, its marked letters bold and underlined as
+    // the windows show them; where the line ends.
+    double MarkedLine(const SheetLine& line, double x, double top) {
+        QFont marked = style_.line;
+        marked.setBold(true);
+        marked.setUnderline(true);
+        x = Text(style_.line, x, top, ToQt(line.pronoun));
+        const std::string_view form = line.form;
+        std::size_t at = 0;
+        for (const ByteRange& r : line.marks) {
+            if (r.start < at || r.end > form.size()) continue;
+            x = Text(style_.line, x, top, ToQt(form.substr(at, r.start - at)));
+            x = Text(marked, x, top, ToQt(form.substr(r.start, r.end - r.start)));
+            at = r.end;
+        }
+        return Text(style_.line, x, top, ToQt(form.substr(at)));
+    }
+
     void Rule(double x0, double x1, double y, double points) {
         painter_->setPen(QPen(Qt::black, Points(points)));
         painter_->drawLine(QPointF(x0, y), QPointF(x1, y));
@@ -263,7 +281,7 @@ private:
         for (const SheetLine& line : window.lines) {
             // A blank sheet writes in the lower part of the taller line.
             const double at = top + step - metrics.lineSpacing();
-            const double end = Text(style_.line, left, at, ToQt(blank ? line.pronoun : line.pronoun + line.form));
+            const double end = blank ? Text(style_.line, left, at, ToQt(line.pronoun)) : MarkedLine(line, left, at);
             if (blank) {
                 Rule(end + Points(2), left + column_ - Points(6), at + metrics.ascent() + Points(2), 0.4);
                 painter_->setPen(Qt::black);

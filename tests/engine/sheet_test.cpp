@@ -187,6 +187,22 @@ TEST_F(SheetTest, HtmlMarksItsLanguagesAndEscapes) {
     EXPECT_EQ(html.find("class=\"blank\"", html.find("class=\"answers\"")), std::string::npos);
 }
 
+// The letters a form departs from its regular pattern by reach the sheet,
+// bold in the HTML as in the windows; a regular form has none.
+TEST_F(SheetTest, MarkedLettersReachTheSheet) {
+    Show("aller");
+    Worksheet sheet{{LayOutVerb(engine_, std::vector{Tag("FIpre")})}, false, false};
+    const SheetWindow* present = Window(sheet.verbs[0], "FIpre");
+    ASSERT_NE(present, nullptr);
+    ASSERT_EQ(present->lines.size(), 6u);
+    EXPECT_EQ(present->lines[0].form, "vais");
+    EXPECT_EQ(present->lines[0].marks, (std::vector<ByteRange>{{0, 4}}));
+    EXPECT_TRUE(present->lines[3].marks.empty()) << present->lines[3].form;
+    const std::string html = SheetAsHtml(sheet, labels_);
+    EXPECT_NE(html.find("<p>je <b class=\"mark\">vais</b></p>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<p>nous allons</p>"), std::string::npos) << html;
+}
+
 TEST(SheetFlow, WindowsAreNeverSplitAndVerbsKeptTogether) {
     using Places = std::vector<std::tuple<int, int, double>>;  // page, column, top
     const auto places = [](const SheetFlow& flow, std::size_t verb) {

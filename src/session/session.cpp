@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <span>
 #include <utility>
 
 #include "lexicon/rule_editing.h"
@@ -56,7 +57,13 @@ void Session::Show(const TypedVerb& verb, int selected) {
 
 void Session::SetMode(Mode mode) { engine_.SetMode(mode); }
 
-RebuildResult Session::Filter(const FilterInputs& inputs) { return view_.MaskEditChange(inputs); }
+RebuildResult Session::Filter(const FilterInputs& inputs) {
+    if (inputs.alikeOf.empty()) return view_.MaskEditChange(inputs);
+    // Found anew at each rebuild, so that the list follows edits of verbs and rules.
+    const std::optional<ConjugationModel> model = Model(inputs.alikeOf);
+    return view_.MaskEditChange(inputs,
+                                model ? std::span<const std::string>(model->verbs) : std::span<const std::string>());
+}
 
 std::optional<Wortarray> Session::Reverse(std::string_view word) {
     return ReverseLookup(word, lexicon_, view_.Index());

@@ -895,6 +895,21 @@
         <translation>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</translation>
     </message>
     <message>
+        <source>&amp;Gleich konjugierte Verben</source>
+        <comment>M_ALIKE.caption</comment>
+        <translation>&amp;Gleich konjugierte Verben</translation>
+    </message>
+    <message>
+        <source>Die Verben zeigen, die wie das gezeigte konjugiert werden</source>
+        <comment>M_ALIKE.hint</comment>
+        <translation>Die Verben zeigen, die wie das gezeigte konjugiert werden</translation>
+    </message>
+    <message>
+        <source>Die Verben zeigen, die wie dieses konjugiert werden</source>
+        <comment>AlikeButton.hint</comment>
+        <translation>Die Verben zeigen, die wie dieses konjugiert werden</translation>
+    </message>
+    <message>
         <source>%1 (markiert: %2)</source>
         <translation>%1 (markiert: %2)</translation>
     </message>

@@ -895,6 +895,21 @@
         <translation>Show all verbs: clear the pattern, the conjugated word and the logical selection</translation>
     </message>
     <message>
+        <source>&amp;Gleich konjugierte Verben</source>
+        <comment>M_ALIKE.caption</comment>
+        <translation>Verbs conjugated &amp;alike</translation>
+    </message>
+    <message>
+        <source>Die Verben zeigen, die wie das gezeigte konjugiert werden</source>
+        <comment>M_ALIKE.hint</comment>
+        <translation>Show the verbs conjugated like the one shown</translation>
+    </message>
+    <message>
+        <source>Die Verben zeigen, die wie dieses konjugiert werden</source>
+        <comment>AlikeButton.hint</comment>
+        <translation>Show the verbs conjugated like this one</translation>
+    </message>
+    <message>
         <source>%1 (markiert: %2)</source>
         <translation>%1 (marked: %2)</translation>
     </message>

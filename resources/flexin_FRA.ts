@@ -895,6 +895,21 @@
         <translation>Afficher tous les verbes : effacer le modèle, le mot conjugué et la sélection logique</translation>
     </message>
     <message>
+        <source>&amp;Gleich konjugierte Verben</source>
+        <comment>M_ALIKE.caption</comment>
+        <translation>&amp;Verbes de même conjugaison</translation>
+    </message>
+    <message>
+        <source>Die Verben zeigen, die wie das gezeigte konjugiert werden</source>
+        <comment>M_ALIKE.hint</comment>
+        <translation>Afficher les verbes qui se conjuguent comme celui affiché</translation>
+    </message>
+    <message>
+        <source>Die Verben zeigen, die wie dieses konjugiert werden</source>
+        <comment>AlikeButton.hint</comment>
+        <translation>Afficher les verbes qui se conjuguent comme celui-ci</translation>
+    </message>
+    <message>
         <source>%1 (markiert: %2)</source>
         <translation>%1 (marqué : %2)</translation>
     </message>

@@ -895,6 +895,21 @@
         <translation>Mostrar todos os verbos: limpar o padrão, a palavra conjugada e a seleção lógica</translation>
     </message>
     <message>
+        <source>&amp;Gleich konjugierte Verben</source>
+        <comment>M_ALIKE.caption</comment>
+        <translation>&amp;Verbos com a mesma conjugação</translation>
+    </message>
+    <message>
+        <source>Die Verben zeigen, die wie das gezeigte konjugiert werden</source>
+        <comment>M_ALIKE.hint</comment>
+        <translation>Mostrar os verbos conjugados como o verbo mostrado</translation>
+    </message>
+    <message>
+        <source>Die Verben zeigen, die wie dieses konjugiert werden</source>
+        <comment>AlikeButton.hint</comment>
+        <translation>Mostrar os verbos conjugados como este</translation>
+    </message>
+    <message>
         <source>%1 (markiert: %2)</source>
         <translation>%1 (marcado: %2)</translation>
     </message>

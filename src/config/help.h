@@ -35,6 +35,7 @@ enum HelpContext : int {
     kPronunciationHelp = 1050,
     kLetterMarksHelp = 1060,
     kSentenceFormHelp = 1070,
+    kAlikeVerbsHelp = 1080,
     kDrillHelp = 2000,
 };
 // Every context, in the order of the help files' contents.
@@ -43,7 +44,7 @@ inline constexpr HelpContext kHelpContexts[] = {
     kFlexinBarHelp, kFlexinMenuHelp, kConjugationMenuHelp, kConfigurationMenuHelp, kModeBarHelp,
     kAvoirModeHelp, kEtreModeHelp,   kReflexiveModeHelp,   kPassiveModeHelp,       kVerbFieldHelp,
     kVerbListHelp,  kMaskHelp,       kConjugatedWordHelp,  kTranslationHelp,       kPronunciationHelp,
-    kLetterMarksHelp, kSentenceFormHelp, kDrillHelp,
+    kLetterMarksHelp, kSentenceFormHelp, kAlikeVerbsHelp, kDrillHelp,
 };
 // clang-format on
 

@@ -135,6 +135,15 @@ void MainWindow::CreateComponents() {
     filterCount_->setProperty("LanguageNeutral", true);
     filterCount_->setWordWrap(true);
     listLayout->addWidget(filterCount_);
+    // «Konjugiert wie …» of the verb shown; a click lists the verbs sharing it.
+    alikeButton_ = new QToolButton(listColumn);
+    alikeButton_->setObjectName("AlikeButton");
+    alikeButton_->setAutoRaise(true);
+    alikeButton_->setProperty("LanguageNeutral", true);
+    platform::SetHint(alikeButton_, U("Die Verben zeigen, die wie dieses konjugiert werden"));
+    platform::SetHelpContext(alikeButton_, config::kAlikeVerbsHelp);
+    connect(alikeButton_, &QToolButton::clicked, this, &MainWindow::OnAlikeVerbs);
+    listLayout->addWidget(alikeButton_);
     allVerbsButton_ = new QToolButton(listColumn);
     allVerbsButton_->setObjectName("AllVerbsButton");
     allVerbsButton_->setText(U("Alle Verben"));
@@ -142,7 +151,8 @@ void MainWindow::CreateComponents() {
                       U("Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben"));
     connect(allVerbsButton_, &QToolButton::clicked, this, &MainWindow::OnAllVerbs);
     // The list alone decides the column's width, in every language.
-    for (QWidget* w : {static_cast<QWidget*>(filterCount_), static_cast<QWidget*>(allVerbsButton_)})
+    for (QWidget* w : {static_cast<QWidget*>(filterCount_), static_cast<QWidget*>(alikeButton_),
+                       static_cast<QWidget*>(allVerbsButton_)})
         w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     listLayout->addWidget(allVerbsButton_);
     verbField_->BindList(verbList_);
@@ -269,6 +279,14 @@ void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
     SetStatusNote(typed.folded ? QStringLiteral("\u00AB%1\u00BB").arg(ToQt(typed.verb)) : QString());
     MarkLookedUpForms();
     ShowFilterState();
+    ShowModel(typed.verb);
+}
+
+void MainWindow::ShowModel(const std::string& verb) {
+    const std::optional<ConjugationModel> model = verb.empty() ? std::nullopt : session_.Model(verb);
+    alikeButton_->setText(model ? ToQt(DescribeModel(*model)) : QString());
+    alikeButton_->setEnabled(model.has_value());
+    alikeItem_->setEnabled(model.has_value());
 }
 
 void MainWindow::OnVerbChosen(const TypedVerb& typed) {

@@ -188,8 +188,10 @@ public:
     void OnClear();
     void OnSelectAll();
     void OnLogicalSelection();
-    // «Alle Verben»: clears the mask, the conjugated word and the selection.
+    // «Alle Verben»: clears the mask, the conjugated word, the selection and the model filter.
     void OnAllVerbs();
+    // «Gleich konjugierte Verben»: lists the verbs conjugated like the one shown.
+    void OnAlikeVerbs();
     void OnDrill();
     void OnDeleteSelectedVerb();
     void OnDeleteTypedVerb();
@@ -272,6 +274,8 @@ private:
     // How many verbs the list shows, of how many, and whether a filter is
     // there to reset.
     void ShowFilterState();
+    // The model `verb` follows and how many verbs share it, by the list count.
+    void ShowModel(const std::string& verb);
     // Panel 0: a hint, else (empty) the start note.
     void ShowHintOrStartNote(const QString& hint);
     // The verb shown as a worksheet of all its windows, forms filled in;
@@ -395,6 +399,8 @@ private:
     platform::ToolBar* maskBar_ = nullptr;
     platform::ToolBar* wordBar_ = nullptr;
     QLabel* filterCount_ = nullptr;
+    QToolButton* alikeButton_ = nullptr;
+    QAction* alikeItem_ = nullptr;
     QToolButton* allVerbsButton_ = nullptr;
     std::array<QToolButton*, 4> menuButtons_{};
     std::array<QToolButton*, 4> modeButtons_{};  // in the order of the modes

@@ -46,6 +46,8 @@ void MainWindow::OnLogicalSelection() {
 
 void MainWindow::OnAllVerbs() { verbField_->ClearFilters(); }
 
+void MainWindow::OnAlikeVerbs() { verbField_->FilterAlike(); }
+
 // --- verbs: delete, add, the attribute editor --------------------------------
 
 void MainWindow::OnDeleteSelectedVerb() {

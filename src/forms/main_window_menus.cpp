@@ -64,6 +64,8 @@ constexpr auto kLanguageItems = [] {
 const ItemDef kFlexinItems[] = {
     {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, config::kDrillHelp, true, &MainWindow::OnDrill, {}},
     {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, &MainWindow::OnLogicalSelection, {}},
+    {"M_ALIKE", "&Gleich konjugierte Verben", "Die Verben zeigen, die wie das gezeigte konjugiert werden",
+     (Qt::CTRL | Qt::Key_G).toCombined(), config::kAlikeVerbsHelp, true, &MainWindow::OnAlikeVerbs, {}},
     {"N8", "-", "", 0, 0, true, nullptr, {}},
     {"M_COPY_KONJ", "Konjugation &kopieren", "Alle 22 Zeitfenster als Text in die Zwischenablage kopieren", 0, 0,
      true, &MainWindow::OnCopyConjugation, {}},
@@ -252,6 +254,7 @@ void MainWindow::CreateMenus() {
         BuildMenu(this, menu, def.items);
         menus_[i] = menu;
     }
+    alikeItem_ = Action("M_ALIKE");
     // One mode and one language at a time: radio items, the current one checked.
     auto* modes = new QActionGroup(this);
     for (std::size_t i = 0; i < kModeCommands.size(); ++i) {

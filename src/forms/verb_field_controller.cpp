@@ -62,6 +62,7 @@ VerbFieldController::VerbFieldController(QWidget* fieldRow, Session& session, co
 void VerbFieldController::BindList(platform::VerbListBox* list) {
     verbList_ = list;
     connect(verbList_, &platform::VerbListBox::userSelected, this, &VerbFieldController::OnVerbListClicked);
+    verbList_->installEventFilter(this);
 }
 
 void VerbFieldController::BindFilters(QLineEdit* mask, QLineEdit* word) {
@@ -149,7 +150,7 @@ void VerbFieldController::ApplyFilters() {
     const std::string mask = FromQt(maskEdit_->text());
     const std::string word = FromQt(wordEdit_->text());
     const std::string verb = FromQt(verbEdit_->text());
-    const RebuildResult result = session_.Filter({mask, word, selectionMasks_, verb});
+    const RebuildResult result = session_.Filter({mask, word, selectionMasks_, verb, alikeOf_});
     Q_EMIT filtersApplied();
     if (!result.changed) return;
     lookedUpWord_ = word;
@@ -162,8 +163,16 @@ void VerbFieldController::ApplyFilters() {
     Q_EMIT verbChosen(Typed());
 }
 
+void VerbFieldController::FilterAlike() {
+    const TypedVerb typed = Typed();
+    if (typed.verb.empty()) return;
+    alikeOf_ = typed.verb;
+    ApplyFilters();
+}
+
 bool VerbFieldController::FiltersSet() const {
-    return !maskEdit_->text().isEmpty() || !wordEdit_->text().isEmpty() || selectionMasks_.active();
+    return !maskEdit_->text().isEmpty() || !wordEdit_->text().isEmpty() || selectionMasks_.active() ||
+           !alikeOf_.empty();
 }
 
 void VerbFieldController::ClearFilters() {
@@ -174,6 +183,7 @@ void VerbFieldController::ClearFilters() {
         wordEdit_->clear();
     }
     selectionMasks_ = {};
+    alikeOf_.clear();
     ApplyFilters();
 }
 
@@ -202,6 +212,12 @@ bool VerbFieldController::LooksUpTypedForm() {
 }
 
 bool VerbFieldController::eventFilter(QObject* watched, QEvent* event) {
+    // Esc in the verb field or the list is the way back to every verb.
+    if ((watched == verbEdit_ || watched == verbList_) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && (FiltersSet() || !session_.view().showsFullList())) {
+        ClearFilters();
+        return true;
+    }
     const bool edit = watched == verbEdit_ || watched == maskEdit_ || watched == wordEdit_;
     if (edit && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

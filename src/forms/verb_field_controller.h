@@ -64,12 +64,16 @@ public:
     // The verb field shows `verb`, already selected, and the translation
     // field `translation`. Windows-1252.
     void ShowEntry(const std::string& verb, const std::optional<std::string>& translation);
-    // Rebuilds the shown list from the mask, the conjugated word and the
-    // logical selection.
+    // Rebuilds the shown list from the mask, the conjugated word, the
+    // logical selection and the model filter.
     void ApplyFilters();
-    // Whether the mask, the conjugated word or the logical selection is set.
+    // «Gleich konjugierte Verben»: the list narrows to the verbs conjugated
+    // like the verb shown, until the filters are cleared.
+    void FilterAlike();
+    // Whether the mask, the conjugated word, the logical selection or the
+    // model filter is set.
     bool FiltersSet() const;
-    // Clears all three and shows the full list.
+    // Clears them all and shows the full list.
     void ClearFilters();
     // A translation being typed goes into the verb list; false when it holds
     // characters the list cannot store (the user has been told).
@@ -111,6 +115,8 @@ private:
     SelectionMasks selectionMasks_;
     bool suppressVerbSearch_ = false;
     std::string lookedUpWord_;
+    // The verb whose model filters the list; empty: none.
+    std::string alikeOf_;
     QLineEdit* verbEdit_ = nullptr;
     QLineEdit* translationEdit_ = nullptr;
     QLineEdit* maskEdit_ = nullptr;

@@ -1,5 +1,7 @@
 #include "lookup/verb_list_view.h"
 
+#include <unordered_set>
+
 #include "lexicon/attributes.h"
 
 namespace flexin {
@@ -9,11 +11,13 @@ const LookupIndex& VerbListView::Index() {
     return *index_;
 }
 
-RebuildResult VerbListView::MaskEditChange(const FilterInputs& in) {
+RebuildResult VerbListView::MaskEditChange(const FilterInputs& in, std::span<const std::string> alike) {
     std::optional<Wortarray> candidates;
     if (!in.conjugatedWord.empty()) candidates = ReverseLookup(in.conjugatedWord, *lexicon_, Index());
 
-    if (!in.masks.active() && in.maskText.empty() && !candidates) {
+    const bool byModel = !in.alikeOf.empty();
+    const std::unordered_set<std::string_view> alikeVerbs(alike.begin(), alike.end());
+    if (!in.masks.active() && in.maskText.empty() && !candidates && !byModel) {
         if (!filtered_) return {};
         ShowFiltered(false);
     } else {
@@ -30,6 +34,7 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in) {
             const Wortarray::Item& item = source.item(i);
             if (!in.maskText.empty() && !mask(item.verb)) continue;
             if (!PassesAttributeTest(item.wort.attributes, in.masks)) continue;
+            if (byModel && !alikeVerbs.contains(item.verb)) continue;
             picks_.push_back(candidates ? EntryPick::Extra(i) : EntryPick::Base(i));
         }
         ShowFiltered(true);

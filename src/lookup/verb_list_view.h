@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ struct FilterInputs {
     std::string_view conjugatedWord;  // RekonEdit; empty: no reverse lookup
     SelectionMasks masks;             // logical selection
     std::string_view verbText;        // VerbEdit: decides the selection
+    // «Gleich konjugierte Verben»: only the verbs conjugated like this one
+    // (Session::Filter finds them); empty: no such filter.
+    std::string_view alikeOf = {};
 };
 
 struct RebuildResult {
@@ -50,7 +54,8 @@ public:
     // index rather than copied. Otherwise it goes back to the full list.
     // When changed, the caller refreshes the list box, selects `selected`
     // and shows the verb field's text.
-    RebuildResult MaskEditChange(const FilterInputs& inputs);
+    // With `inputs.alikeOf` set, only the verbs of `alike` pass too.
+    RebuildResult MaskEditChange(const FilterInputs& inputs, std::span<const std::string> alike = {});
 
     // The list the list box shows: the lexicon's verb list or the filtered
     // list. Its address stays the same for the view's life; it changes only

@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <span>
 #include <utility>
 
 #include "lexicon/rule_editing.h"
@@ -59,7 +60,11 @@ void Session::SetMode(Mode mode) { engine_.SetMode(mode); }
 
 RebuildResult Session::Filter(const FilterInputs& inputs) {
     shown_.reset();
-    return view_.MaskEditChange(inputs);
+    if (inputs.alikeOf.empty()) return view_.MaskEditChange(inputs);
+    // Found anew at each rebuild, so that the list follows edits of verbs and rules.
+    const std::optional<ConjugationModel> model = Model(inputs.alikeOf);
+    return view_.MaskEditChange(inputs,
+                                model ? std::span<const std::string>(model->verbs) : std::span<const std::string>());
 }
 
 std::optional<Wortarray> Session::Reverse(std::string_view word) {

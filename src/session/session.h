@@ -88,8 +88,9 @@ public:
 
     // --- filtering and reverse lookup ---
 
-    // Applies the mask, the conjugated word and the attribute masks to the
-    // list shown (VerbListView::MaskEditChange).
+    // Applies the mask, the conjugated word, the attribute masks and the
+    // model of `alikeOf` (as Model gives it now) to the list shown
+    // (VerbListView::MaskEditChange).
     RebuildResult Filter(const FilterInputs& inputs);
     // The candidate infinitives of `word` (ReverseLookup); the indices are
     // built at the first lookup after a change. `scratch` serves a caller

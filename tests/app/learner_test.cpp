@@ -15,16 +15,22 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
+#include <optional>
+#include <string>
 
+#include "engine/alike.h"
 #include "fixture.h"
 #include "lexicon/attributes.h"
 #include "platform/controls.h"
 #include "platform/statusbar.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "support/dialogs.h"
 
 using flexin::test::Find;
@@ -54,6 +60,7 @@ private Q_SLOTS:
     void longStatusTextShowsInFull();
     void filterStateAndReset();
     void shownCountGroupsThousands();
+    void alikeVerbsFilterTheList();
     void unstorableTextIsRefused();
     void copyAndExport();
     void tenseWindowsForKeyboardAndScreenReaders();
@@ -258,6 +265,59 @@ void LearnerTest::shownCountGroupsThousands() {
     QCOMPARE(count->text(), QString("%1 von %2 Verben").arg(f.rows()).arg(total));
 }
 
+// «Konjugiert wie …» names the shown verb's model; the menu item, the Esc
+// key and one click on it list exactly the verbs sharing it and come back.
+void LearnerTest::alikeVerbsFilterTheList() {
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QFileInfo(QStringLiteral(FLEXIN_COMMON_VERBS)).dir().filePath("flexin.dat"),
+                        folder.filePath("flexin.dat")));
+    MainWindowFixture f(folder.path().toUtf8().constData());
+    const int total = f.rows();
+    auto* model = Find<QToolButton>(*f.form, "AlikeButton");
+    auto* item = Find<QAction>(*f.form, "M_ALIKE");
+    auto* count = Find<QLabel>(*f.form, "FilterCount");
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+
+    f.typeVerb("appeler");
+    const std::optional<flexin::ConjugationModel> expected = flexin::ModelOf(f.form->lexicon(), "appeler");
+    QVERIFY(expected && expected->verbs.size() > 1 && static_cast<int>(expected->verbs.size()) < total);
+    const QString text = platform::ToQt(flexin::DescribeModel(*expected));
+    QVERIFY2(text.startsWith("wie appeler / jeter (Tabelle 11), "), qPrintable(text));
+    QCOMPARE(model->text(), text);
+    QVERIFY(model->isEnabled() && item->isEnabled());
+
+    QStringList alike;
+    for (const std::string& verb : expected->verbs) alike << platform::ToQt(verb);
+    const auto shown = [&f] {
+        QStringList verbs;
+        for (int row = 0; row < f.rows(); ++row) verbs << f.verbAt(row);
+        return verbs;
+    };
+    const QString filtered = QLocale(QLocale::German).toString(static_cast<int>(expected->verbs.size())) + " von " +
+                             QLocale(QLocale::German).toString(total) + " Verben";
+    // Each way in, and each way back to every verb.
+    const std::function<void()> ways[][2] = {
+        {[item] { item->trigger(); }, [&f] { QTest::keyClick(f.verbEdit(), Qt::Key_Escape); }},
+        {[model] { model->click(); },
+         [&f] { QTest::keyClick(Find<QWidget>(*f.form, "AuswahlWindow"), Qt::Key_Escape); }},
+        {[model] { model->click(); }, [&f] { Find<QToolButton>(*f.form, "AllVerbsButton")->click(); }},
+    };
+    for (const auto& [filter, reset] : ways) {
+        filter();
+        QCOMPARE(shown(), alike);
+        QCOMPARE(count->text(), filtered);
+        QCOMPARE(f.verbEdit()->text(), QString("appeler"));
+        // The mask narrows the model's verbs further.
+        f.maskEdit()->setText("r*");
+        QVERIFY(f.rows() > 0 && f.rows() < alike.size());
+        for (const QString& verb : shown()) QVERIFY2(alike.contains(verb) && verb.startsWith('r'), qPrintable(verb));
+        reset();
+        QCOMPARE(f.rows(), total);
+        QVERIFY(f.form->verbListView().showsFullList() && f.maskEdit()->text().isEmpty());
+        QCOMPARE(count->text(), QLocale(QLocale::German).toString(total) + " Verben");
+    }
+}
+
 void LearnerTest::unstorableTextIsRefused() {
     MainWindowFixture f;
     RecordedBoxes boxes;
@@ -381,8 +441,8 @@ void LearnerTest::shortcutsAreUnique() {
         QVERIFY2(!seen.contains(action->shortcut()), qPrintable(action->shortcut().toString()));
         seen.insert(action->shortcut());
     }
-    for (const QKeySequence& key :
-         {QKeySequence(QKeySequence::Print), QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_S)})
+    for (const QKeySequence& key : {QKeySequence(QKeySequence::Print), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                    QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_G)})
         QVERIFY(seen.contains(key));
 }
 

@@ -190,6 +190,33 @@ TEST_F(SessionTest, ModelFollowsVerbAndRuleEdits) {
     EXPECT_EQ(session.Model("aimer")->verbs, V{"aimer"});
 }
 
+TEST_F(SessionTest, AlikeFilterShowsTheModelsVerbsAndFollowsEdits) {
+    session.InsertVerb(InsertionIndex(session.visibleList(), "parler"), "parler", {kAttrAvoir, "sprechen"});
+    const auto alike = [this](std::string_view mask, std::string_view of) {
+        EXPECT_TRUE(session.Filter({mask, "", {}, of, of}).changed);
+        return Verbs(session.visibleList());
+    };
+    EXPECT_EQ(alike("", "aimer"), session.Model("aimer")->verbs);
+    EXPECT_EQ(alike("", "aimer"), (V{"aimer", "parler"}));
+    EXPECT_EQ(alike("", "finir"), V{"finir"});
+    // With the other filters, not instead of them.
+    EXPECT_EQ(alike("p*", "aimer"), V{"parler"});
+    // A verb no rule conjugates is like none.
+    EXPECT_EQ(alike("", "xyz"), V{});
+    // The next rebuild sees a verb added, and a rule that takes one away.
+    session.InsertVerb(InsertionIndex(session.visibleList(), "chanter"), "chanter", {kAttrAvoir, "singen"});
+    EXPECT_EQ(alike("", "aimer"), (V{"aimer", "chanter", "parler"}));
+    Daten parler = *session.lexicon().regelliste[RuleOf("aimer")].rule;
+    parler.tableNumber = static_cast<std::int16_t>(parler.tableNumber + 1);
+    parler.slots[kFirstPluralPast] = "ames";
+    session.AddRule("parl=er", parler);
+    EXPECT_EQ(alike("", "aimer"), (V{"aimer", "chanter"}));
+    EXPECT_EQ(alike("", "parler"), V{"parler"});
+    // Without it, the full list again.
+    session.Filter({"", "", {}, "parler"});
+    EXPECT_TRUE(session.view().showsFullList());
+}
+
 TEST_F(SessionTest, RuleDeletedLeavesVerbsWithoutRule) {
     session.DeleteRule(RuleOf("finir"));
     ShowTyped("finir");

@@ -885,6 +885,22 @@
         <translation>%1 von %2 Verben</translation>
     </message>
     <message>
+        <source>wie %1 (Tabelle %2), %3 Verben</source>
+        <translation>wie %1 (Tabelle %2), %3 Verben</translation>
+    </message>
+    <message>
+        <source>wie %1 (Tabelle %2), 1 Verb</source>
+        <translation>wie %1 (Tabelle %2), 1 Verb</translation>
+    </message>
+    <message>
+        <source>wie %1, %3 Verben</source>
+        <translation>wie %1, %3 Verben</translation>
+    </message>
+    <message>
+        <source>wie %1, 1 Verb</source>
+        <translation>wie %1, 1 Verb</translation>
+    </message>
+    <message>
         <source>Alle Verben</source>
         <comment>AllVerbsButton.caption</comment>
         <translation>Alle Verben</translation>

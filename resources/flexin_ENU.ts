@@ -885,6 +885,22 @@
         <translation>%1 of %2 verbs</translation>
     </message>
     <message>
+        <source>wie %1 (Tabelle %2), %3 Verben</source>
+        <translation>like %1 (table %2), %3 verbs</translation>
+    </message>
+    <message>
+        <source>wie %1 (Tabelle %2), 1 Verb</source>
+        <translation>like %1 (table %2), 1 verb</translation>
+    </message>
+    <message>
+        <source>wie %1, %3 Verben</source>
+        <translation>like %1, %3 verbs</translation>
+    </message>
+    <message>
+        <source>wie %1, 1 Verb</source>
+        <translation>like %1, 1 verb</translation>
+    </message>
+    <message>
         <source>Alle Verben</source>
         <comment>AllVerbsButton.caption</comment>
         <translation>All verbs</translation>

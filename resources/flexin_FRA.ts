@@ -885,6 +885,22 @@
         <translation>%1 verbes sur %2</translation>
     </message>
     <message>
+        <source>wie %1 (Tabelle %2), %3 Verben</source>
+        <translation>comme %1 (table %2), %3 verbes</translation>
+    </message>
+    <message>
+        <source>wie %1 (Tabelle %2), 1 Verb</source>
+        <translation>comme %1 (table %2), 1 verbe</translation>
+    </message>
+    <message>
+        <source>wie %1, %3 Verben</source>
+        <translation>comme %1, %3 verbes</translation>
+    </message>
+    <message>
+        <source>wie %1, 1 Verb</source>
+        <translation>comme %1, 1 verbe</translation>
+    </message>
+    <message>
         <source>Alle Verben</source>
         <comment>AllVerbsButton.caption</comment>
         <translation>Tous les verbes</translation>

@@ -885,6 +885,22 @@
         <translation>%1 de %2 verbos</translation>
     </message>
     <message>
+        <source>wie %1 (Tabelle %2), %3 Verben</source>
+        <translation>como %1 (tabela %2), %3 verbos</translation>
+    </message>
+    <message>
+        <source>wie %1 (Tabelle %2), 1 Verb</source>
+        <translation>como %1 (tabela %2), 1 verbo</translation>
+    </message>
+    <message>
+        <source>wie %1, %3 Verben</source>
+        <translation>como %1, %3 verbos</translation>
+    </message>
+    <message>
+        <source>wie %1, 1 Verb</source>
+        <translation>como %1, 1 verbo</translation>
+    </message>
+    <message>
         <source>Alle Verben</source>
         <comment>AllVerbsButton.caption</comment>
         <translation>Todos os verbos</translation>

@@ -103,11 +103,4 @@ std::optional<ConjugationModel> ModelOf(const Lexicon& lexicon, std::string_view
     return model;
 }
 
-std::string DescribeModel(const ConjugationModel& model) {
-    std::string out = "wie " + model.name;
-    if (model.tableNumber != 0) out += " (Tabelle " + std::to_string(model.tableNumber) + ")";
-    out += ", " + std::to_string(model.verbs.size()) + (model.verbs.size() == 1 ? " Verb" : " Verben");
-    return out;
-}
-
 }  // namespace flexin

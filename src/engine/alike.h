@@ -25,8 +25,4 @@ struct ConjugationModel {
 // The model of `verb` as the rules conjugate it now; nothing when no rule does.
 std::optional<ConjugationModel> ModelOf(const Lexicon& lexicon, std::string_view verb);
 
-// «wie appeler / jeter (Tabelle 11), 58 Verben»; without a table number
-// «wie venir, 27 Verben».
-std::string DescribeModel(const ConjugationModel& model);
-
 }  // namespace flexin

@@ -35,13 +35,37 @@ inline constexpr const char* kNotInList = "«%1» nicht in der Verbliste";
 inline constexpr const char* kVerbCount = "%1 Verben";
 inline constexpr const char* kFilteredCount = "%1 von %2 Verben";
 
+// The model the verb shown is conjugated like, and how many verbs share it.
+inline constexpr const char* kModelWithTable = "wie %1 (Tabelle %2), %3 Verben";
+inline constexpr const char* kModelWithTableOne = "wie %1 (Tabelle %2), 1 Verb";
+inline constexpr const char* kModel = "wie %1, %3 Verben";
+inline constexpr const char* kModelOne = "wie %1, 1 Verb";
+
 // A tense window's description for screen readers: the form, its marked letters.
 inline constexpr const char* kMarkedLetters = "%1 (markiert: %2)";
 
-inline constexpr const char* kAll[] = {
-    kOpenReadOnlyButton,  kQuitButton,      kNotLoaded,     kUnknownFormat,    kChangedOnDisk, kReloadButton,
-    kSaveAsButton,        kOverwriteButton, kReloadConfirm, kOtherVersionKept, kLockLost,      kBundledReadOnly,
-    kProgressNotFollowed, kSaved,           kNotInList,     kVerbCount,        kFilteredCount, kMarkedLetters};
+inline constexpr const char* kAll[] = {kOpenReadOnlyButton,
+                                       kQuitButton,
+                                       kNotLoaded,
+                                       kUnknownFormat,
+                                       kChangedOnDisk,
+                                       kReloadButton,
+                                       kSaveAsButton,
+                                       kOverwriteButton,
+                                       kReloadConfirm,
+                                       kOtherVersionKept,
+                                       kLockLost,
+                                       kBundledReadOnly,
+                                       kProgressNotFollowed,
+                                       kSaved,
+                                       kNotInList,
+                                       kVerbCount,
+                                       kFilteredCount,
+                                       kMarkedLetters,
+                                       kModelWithTable,
+                                       kModelWithTableOne,
+                                       kModel,
+                                       kModelOne};
 
 inline QString Message(const char* german) { return QCoreApplication::translate("TMainForm", german); }
 

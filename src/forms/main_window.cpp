@@ -284,7 +284,19 @@ void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
 
 void MainWindow::ShowModel(const std::string& verb) {
     const std::optional<ConjugationModel> model = verb.empty() ? std::nullopt : session_.Model(verb);
-    alikeButton_->setText(model ? ToQt(DescribeModel(*model)) : QString());
+    QString text;
+    if (model) {
+        const bool one = model->verbs.size() == 1;
+        const char* message = model->tableNumber != 0
+                                  ? (one ? data_messages::kModelWithTableOne : data_messages::kModelWithTable)
+                                  : (one ? data_messages::kModelOne : data_messages::kModel);
+        // Replaced by name, not arg(): the messages without a table have no %2.
+        text = data_messages::Message(message).replace(QStringLiteral("%1"), ToQt(model->name));
+        text.replace(QStringLiteral("%2"), QString::number(model->tableNumber));
+        text.replace(QStringLiteral("%3"),
+                     config::InterfaceLocale(strings_).toString(static_cast<qlonglong>(model->verbs.size())));
+    }
+    alikeButton_->setText(text);
     alikeButton_->setEnabled(model.has_value());
     alikeItem_->setEnabled(model.has_value());
 }

@@ -281,9 +281,7 @@ void LearnerTest::alikeVerbsFilterTheList() {
     f.typeVerb("appeler");
     const std::optional<flexin::ConjugationModel> expected = flexin::ModelOf(f.form->lexicon(), "appeler");
     QVERIFY(expected && expected->verbs.size() > 1 && static_cast<int>(expected->verbs.size()) < total);
-    const QString text = platform::ToQt(flexin::DescribeModel(*expected));
-    QVERIFY2(text.startsWith("wie appeler / jeter (Tabelle 11), "), qPrintable(text));
-    QCOMPARE(model->text(), text);
+    QCOMPARE(model->text(), QStringLiteral("wie appeler / jeter (Tabelle 11), %1 Verben").arg(expected->verbs.size()));
     QVERIFY(model->isEnabled() && item->isEnabled());
 
     QStringList alike;

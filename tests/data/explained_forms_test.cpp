@@ -304,8 +304,6 @@ TEST_F(ExplainedForms, ConjugatedLike) {
         EXPECT_NE(std::ranges::find(appeler->verbs, alike), appeler->verbs.end()) << alike;
     for (const char* other : {"acheter", "modeler", "parler"})
         EXPECT_EQ(std::ranges::find(appeler->verbs, other), appeler->verbs.end()) << other;
-    EXPECT_EQ(DescribeModel(*appeler),
-              "wie appeler / jeter (Tabelle 11), " + std::to_string(appeler->verbs.size()) + " Verben");
     // Without a table number: the same affixes, whatever the auxiliary.
     const auto venir = ModelOf(lexicon_, "venir");
     const auto convenir = ModelOf(lexicon_, "convenir");
@@ -314,7 +312,11 @@ TEST_F(ExplainedForms, ConjugatedLike) {
     EXPECT_EQ(venir->verbs, convenir->verbs);
     EXPECT_NE(std::ranges::find(venir->verbs, "devenir"), venir->verbs.end());
     EXPECT_EQ(ModelOf(lexicon_, "dormir")->name, "dormir");
-    EXPECT_EQ(DescribeModel(*ModelOf(lexicon_, "\xEAtre")), "wie \xEAtre (Tabelle 1), 1 Verb");
+    const auto etre = ModelOf(lexicon_, "\xEAtre");
+    ASSERT_TRUE(etre);
+    EXPECT_EQ(etre->name, "\xEAtre");
+    EXPECT_EQ(etre->tableNumber, 1);
+    EXPECT_EQ(etre->verbs, std::vector<std::string>{"\xEAtre"});
     EXPECT_FALSE(ModelOf(lexicon_, "xyzzy"));
 }
 

@@ -296,7 +296,11 @@ void MainWindow::ShowModel(const std::string& verb) {
         text.replace(QStringLiteral("%3"),
                      config::InterfaceLocale(strings_).toString(static_cast<qlonglong>(model->verbs.size())));
     }
-    alikeButton_->setText(text);
+    // The column is as wide as the list: a longer line is cut with «…», and
+    // screen readers get it whole.
+    const int room = alikeButton_->parentWidget()->width() - 2 * alikeButton_->fontMetrics().averageCharWidth();
+    alikeButton_->setText(room > 0 ? alikeButton_->fontMetrics().elidedText(text, Qt::ElideRight, room) : text);
+    alikeButton_->setAccessibleName(text);
     alikeButton_->setEnabled(model.has_value());
     alikeItem_->setEnabled(model.has_value());
 }

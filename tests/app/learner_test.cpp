@@ -281,7 +281,12 @@ void LearnerTest::alikeVerbsFilterTheList() {
     f.typeVerb("appeler");
     const std::optional<flexin::ConjugationModel> expected = flexin::ModelOf(f.form->lexicon(), "appeler");
     QVERIFY(expected && expected->verbs.size() > 1 && static_cast<int>(expected->verbs.size()) < total);
-    QCOMPARE(model->text(), QStringLiteral("wie appeler / jeter (Tabelle 11), %1 Verben").arg(expected->verbs.size()));
+    const QString text = QStringLiteral("wie appeler / jeter (Tabelle 11), %1 Verben").arg(expected->verbs.size());
+    QCOMPARE(model->accessibleName(), text);
+    // Shown whole, or cut with «…» where the column is narrower.
+    QVERIFY2(
+        model->text() == text || (model->text().endsWith(QChar(0x2026)) && text.startsWith(model->text().chopped(1))),
+        qPrintable(model->text()));
     QVERIFY(model->isEnabled() && item->isEnabled());
 
     QStringList alike;

@@ -109,8 +109,8 @@ VerbSheet LayOutVerb(const Engine& engine, std::span<const int> windows) {
                 ++index;
                 if (line.empty()) return;
                 const std::size_t pronoun = def.lines == 6 ? PronounLength(line) : 0;
-                SheetLine& out =
-                    window.lines.emplace_back(std::string(line.substr(0, pronoun)), std::string(line.substr(pronoun)));
+                SheetLine& out = window.lines.emplace_back(
+                    SheetLine{std::string(line.substr(0, pronoun)), std::string(line.substr(pronoun)), {}});
                 if (!lineMarks) return;
                 for (const ByteRange& r : *lineMarks)
                     if (r.start >= pronoun && r.end <= line.size())

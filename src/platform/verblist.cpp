@@ -82,7 +82,11 @@ void VerbListBox::setItemIndex(int index) {
     }
     const QModelIndex i = model_->index(index);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-    scrollTo(i);
+    // An entry chosen by typing stands in the middle, with the entries after
+    // it in sight, not at the bottom edge; one in the middle half stays put,
+    // so that typing on does not make the list jump at every letter.
+    const QRect middle = viewport()->rect().adjusted(0, viewport()->height() / 4, 0, -viewport()->height() / 4);
+    if (!middle.contains(visualRect(i))) scrollTo(i, QAbstractItemView::PositionAtCenter);
 }
 
 int VerbListBox::itemAt(const QPoint& viewportPos) const {

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void longStatusTextShowsInFull();
     void filterStateAndReset();
     void shownCountGroupsThousands();
+    void typedEntryComesIntoTheMiddle();
     void alikeVerbsFilterTheList();
     void unstorableTextIsRefused();
     void copyAndExport();
@@ -263,6 +265,27 @@ void LearnerTest::shownCountGroupsThousands() {
     QCOMPARE(count->text(), total + " Verben");
     f.maskEdit()->setText("parl*");
     QCOMPARE(count->text(), QString("%1 von %2 Verben").arg(f.rows()).arg(total));
+}
+
+// A typed entry comes into the middle of the list, the entries after it in
+// sight too; one in the middle half already is not scrolled to.
+void LearnerTest::typedEntryComesIntoTheMiddle() {
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QFileInfo(QStringLiteral(FLEXIN_COMMON_VERBS)).dir().filePath("flexin.dat"),
+                        folder.filePath("flexin.dat")));
+    MainWindowFixture f(folder.path().toUtf8().constData());
+    auto* list = f.verbList();
+    const int height = list->viewport()->height();
+    QVERIFY(height > 0);
+    for (const char* verb : {"parler", "manger", "aller"}) {
+        f.typeVerb(verb);
+        const QRect row = list->visualRect(list->verbModel()->index(f.selected()));
+        QVERIFY2(row.top() > height / 4 && row.bottom() < height * 3 / 4, verb);
+    }
+    // The next entry, in the middle half already: the list does not move.
+    const int scrolled = list->verticalScrollBar()->value();
+    list->setItemIndex(f.selected() + 1);
+    QCOMPARE(list->verticalScrollBar()->value(), scrolled);
 }
 
 // «Konjugiert wie …» names the shown verb's model; the menu item, the Esc

@@ -65,42 +65,77 @@ std::optional<std::string> SpelledWord(std::string_view pattern) {
     return word;
 }
 
-}  // namespace
-
-std::optional<ConjugationModel> ModelOf(const Lexicon& lexicon, std::string_view verb) {
-    const CompiledRules compiled(lexicon.regelliste, CompiledRules::Encoding::kCp1252);
-    MatchResult match;
-    const Vgl* own = compiled.ChooseEntry(lexicon.regelliste, verb, match);
-    if (!own) return std::nullopt;
-    ConjugationModel model;
-    model.tableNumber = own->rule->tableNumber;
-    for (const auto& item : lexicon.verbliste.items()) {
-        const Vgl* entry = compiled.ChooseEntry(lexicon.regelliste, item.verb, match);
-        if (entry && SameModel(*entry->rule, *own->rule)) model.verbs.push_back(item.verb);
-    }
-    const auto named = std::ranges::find(kTableModels, model.tableNumber, &TableModel::table);
-    if (model.tableNumber != 0 && named != kTableModels.end()) {
-        model.name = named->name;
-        return model;
-    }
-    // The shortest of the verbs a pattern of the model spells out (the first
-    // in the list of equal ones), else the shortest verb: the model's own
-    // verb rather than a compound of it.
+// The model's name: the reference's model verbs for a table it names, else
+// the shortest of the verbs a pattern of the model spells out (the first in
+// the list of equal ones), else the shortest verb: the model's own verb
+// rather than a compound of it.
+std::string ModelName(const Lexicon& lexicon, std::int16_t tableNumber, const Daten& rule,
+                      const std::vector<std::size_t>& verbs) {
+    const auto named = std::ranges::find(kTableModels, tableNumber, &TableModel::table);
+    if (tableNumber != 0 && named != kTableModels.end()) return std::string(named->name);
     std::vector<std::string> spelled;
     for (const Vgl& entry : lexicon.regelliste) {
-        if (!entry.rule || !SameModel(*entry.rule, *own->rule)) continue;
+        if (!entry.rule || !SameModel(*entry.rule, rule)) continue;
         if (std::optional<std::string> word = SpelledWord(entry.pattern)) spelled.push_back(std::move(*word));
     }
     const std::string* best = nullptr;
     for (bool anyVerb : {false, true}) {
-        for (const std::string& v : model.verbs)
+        for (const std::size_t i : verbs) {
+            const std::string& v = lexicon.verbliste.items()[i].verb;
             if ((anyVerb || std::ranges::find(spelled, v) != spelled.end()) && (!best || v.size() < best->size()))
                 best = &v;
+        }
         if (best) break;
     }
-    if (best) model.name = *best;
-    if (model.name.empty()) model.name = verb;
-    return model;
+    return best ? *best : std::string();
+}
+
+}  // namespace
+
+ConjugationModels::ConjugationModels(const Lexicon& lexicon)
+    : lexicon_(lexicon), compiled_(lexicon.regelliste, CompiledRules::Encoding::kCp1252) {
+    const Vglliste& rules = lexicon.regelliste;
+    entryModel_.assign(rules.size(), -1);
+    for (std::size_t e = 0; e < rules.size(); ++e) {
+        if (!rules[e].rule) continue;
+        const auto same =
+            std::ranges::find_if(models_, [&](const Model& m) { return SameModel(*m.rule, *rules[e].rule); });
+        entryModel_[e] = static_cast<int>(same - models_.begin());
+        if (same == models_.end()) models_.push_back({rules[e].rule.get(), {}, {}});
+    }
+    const auto& items = lexicon.verbliste.items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (const int m = ModelIndex(items[i].verb); m >= 0) models_[static_cast<std::size_t>(m)].verbs.push_back(i);
+    for (Model& m : models_) m.name = ModelName(lexicon, m.rule->tableNumber, *m.rule, m.verbs);
+}
+
+int ConjugationModels::ModelIndex(std::string_view verb) const {
+    MatchResult match;
+    const Vgl* entry = compiled_.ChooseEntry(lexicon_.regelliste, verb, match);
+    return entry ? entryModel_[static_cast<std::size_t>(entry - lexicon_.regelliste.data())] : -1;
+}
+
+std::optional<ConjugationModels::Summary> ConjugationModels::SummaryOf(std::string_view verb) const {
+    const int m = ModelIndex(verb);
+    if (m < 0) return std::nullopt;
+    const Model& model = models_[static_cast<std::size_t>(m)];
+    // A model no listed verb follows is named after the verb asked for.
+    return Summary{model.rule->tableNumber, model.name.empty() ? verb : std::string_view(model.name),
+                   model.verbs.size()};
+}
+
+std::optional<ConjugationModel> ConjugationModels::Of(std::string_view verb) const {
+    const int m = ModelIndex(verb);
+    if (m < 0) return std::nullopt;
+    const Model& model = models_[static_cast<std::size_t>(m)];
+    ConjugationModel out{model.rule->tableNumber, model.name.empty() ? std::string(verb) : model.name, {}};
+    out.verbs.reserve(model.verbs.size());
+    for (const std::size_t i : model.verbs) out.verbs.push_back(lexicon_.verbliste.items()[i].verb);
+    return out;
+}
+
+std::optional<ConjugationModel> ModelOf(const Lexicon& lexicon, std::string_view verb) {
+    return ConjugationModels(lexicon).Of(verb);
 }
 
 }  // namespace flexin

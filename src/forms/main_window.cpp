@@ -283,10 +283,10 @@ void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
 }
 
 void MainWindow::ShowModel(const std::string& verb) {
-    const std::optional<ConjugationModel> model = verb.empty() ? std::nullopt : session_.Model(verb);
+    const auto model = verb.empty() ? std::nullopt : session_.ModelSummary(verb);
     QString text;
     if (model) {
-        const bool one = model->verbs.size() == 1;
+        const bool one = model->verbs == 1;
         const char* message = model->tableNumber != 0
                                   ? (one ? data_messages::kModelWithTableOne : data_messages::kModelWithTable)
                                   : (one ? data_messages::kModelOne : data_messages::kModel);
@@ -294,7 +294,7 @@ void MainWindow::ShowModel(const std::string& verb) {
         text = data_messages::Message(message).replace(QStringLiteral("%1"), ToQt(model->name));
         text.replace(QStringLiteral("%2"), QString::number(model->tableNumber));
         text.replace(QStringLiteral("%3"),
-                     config::InterfaceLocale(strings_).toString(static_cast<qlonglong>(model->verbs.size())));
+                     config::InterfaceLocale(strings_).toString(static_cast<qlonglong>(model->verbs)));
     }
     // The column is as wide as the list: a longer line is cut with «…», and
     // screen readers get it whole.

@@ -152,6 +152,12 @@ void Session::LexiconChanged() {
     engine_.LexiconChanged();
     // Entries may have moved: what was shown is no index to trust.
     shown_.reset();
+    models_.reset();
+}
+
+const ConjugationModels& Session::Models() const {
+    if (!models_) models_.emplace(lexicon_);
+    return *models_;
 }
 
 }  // namespace flexin

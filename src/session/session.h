@@ -84,7 +84,11 @@ public:
 
     // «Konjugiert wie …»: the model `verb` follows and the verbs sharing it,
     // as the rules and the list are now (nothing when no rule conjugates it).
-    std::optional<ConjugationModel> Model(std::string_view verb) const { return ModelOf(lexicon_, verb); }
+    std::optional<ConjugationModel> Model(std::string_view verb) const { return Models().Of(verb); }
+    // The same without the verbs, for every verb shown: one match, no scan.
+    std::optional<ConjugationModels::Summary> ModelSummary(std::string_view verb) const {
+        return Models().SummaryOf(verb);
+    }
 
     // --- filtering and reverse lookup ---
 
@@ -132,6 +136,8 @@ private:
     void LexiconChanged();
     // The engine with the auxiliaries conjugated since the last load.
     Engine& PreparedEngine();
+    // The models, worked out at the first question after a change.
+    const ConjugationModels& Models() const;
 
     Lexicon lexicon_;
     Engine engine_;
@@ -144,6 +150,7 @@ private:
         int selected = -1;
     };
     std::optional<ShownEntry> shown_;
+    mutable std::optional<ConjugationModels> models_;
 };
 
 }  // namespace flexin

@@ -42,6 +42,22 @@ void Conjugate(Daten& table, std::string_view verb, const Vgl* entry, const Matc
         table.slots[static_cast<std::size_t>(i)] = ExpandAffix(verb, rule.slots[static_cast<std::size_t>(i)], match);
 }
 
+void Conjugate(Daten& table, std::string_view verb, const Vgl& entry, const MatchResult& match, std::uint64_t slots) {
+    if (!ConjugateHead(table, verb, &entry)) return;
+    const Daten& rule = *entry.rule;
+    for (std::size_t i = 0; i < table.slots.size(); ++i) {
+        auto& slot = table.slots[i];
+        if ((slots >> i) & 1) {
+            if (!slot) slot.emplace();
+            slot->clear();
+            const auto& affix = rule.slots[i];
+            AppendExpandedAffix(*slot, verb, affix ? std::string_view(*affix) : std::string_view(), match);
+        } else {
+            slot.reset();
+        }
+    }
+}
+
 void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste, const CompiledRules& compiled) {
     MatchResult match;
     const Vgl* entry = compiled.ChooseEntry(regelliste, verb, match);

@@ -1,6 +1,7 @@
 // Choosing a verb's rule and building its verb table: the 48 simple forms.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/compiled_rules.h"
@@ -21,6 +22,10 @@ void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste);
 // The same with the selecting entry already found (nullptr: none matched);
 // `match` must be that entry's match of `verb`.
 void Conjugate(Daten& table, std::string_view verb, const Vgl* entry, const MatchResult& match);
+
+// The same with only the forms of `slots` (bit i for slot i) built; the
+// other slots are absent.
+void Conjugate(Daten& table, std::string_view verb, const Vgl& entry, const MatchResult& match, std::uint64_t slots);
 
 // The same table, the entry chosen and the forms copied by `compiled`,
 // which must be compiled from `regelliste` as it is now.

@@ -373,9 +373,13 @@ void Engine::LoadIndicatorTexts(const StringTable& strings) {
 }
 
 void Engine::SetVerb(std::string_view text, const Wortarray::Item* selected) {
+    Conjugate(verb_, text);
+    SetVerbFlags(text, selected);
+}
+
+void Engine::SetVerbFlags(std::string_view text, const Wortarray::Item* selected) {
     flags_ = 0;
     storedTranslation_.clear();
-    Conjugate(verb_, text);
     if (!verb_.verb) {
         translation_.clear();
         return;
@@ -470,6 +474,14 @@ void Engine::ShowPronominal(std::string_view text, const Wortarray::Item* select
 void Engine::ChooseVerb(std::string_view text, const Wortarray::Item* selected) {
     particle_ = nullptr;
     SetVerb(text, selected);
+    EmptyWindows(ChooseMode(std::nullopt));
+}
+
+void Engine::ChooseVerb(std::string_view text, const Wortarray::Item* selected, const Vgl& entry,
+                        const MatchResult& match, std::uint64_t slots) {
+    particle_ = nullptr;
+    flexin::Conjugate(verb_, text, entry, match, slots);
+    SetVerbFlags(text, selected);
     EmptyWindows(ChooseMode(std::nullopt));
 }
 

@@ -104,6 +104,12 @@ public:
     // caller that reads only the tables and the mode chosen
     // (LinesShowingFormUncomposed), at a fraction of the cost.
     void ChooseVerb(std::string_view text, const Wortarray::Item* selected);
+    // ChooseVerb for a verb whose entry of the rule table and match are
+    // known (the reverse lookup's CandidateMatch), building only the forms
+    // of `slots` (bit i for slot i): the verb table's other slots stay
+    // absent, for a caller that reads none of them.
+    void ChooseVerb(std::string_view text, const Wortarray::Item* selected, const Vgl& entry, const MatchResult& match,
+                    std::uint64_t slots);
 
     // Status panels 1..10 and the enabled mode commands for `flags`.
     void UpdateIndicators(std::uint32_t flags);
@@ -147,6 +153,8 @@ public:
 
 private:
     const Daten& Table(VerbTableId id) const;
+    // SetVerb after the verb table is built.
+    void SetVerbFlags(std::string_view text, const Wortarray::Item* selected);
     // The mode SetMode(requested) takes, with the indicators and commands
     // updated; returns the flags to refresh the windows for.
     std::uint32_t ChooseMode(std::optional<Mode> requested);

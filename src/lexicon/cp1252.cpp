@@ -167,6 +167,12 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool IsLowerCase(std::string_view text) {
+    for (const char c : text)
+        if (Cp1252Lower(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c)) return false;
+    return true;
+}
+
 std::string PathToCp1252(const std::filesystem::path& path) {
     const std::u8string name = path.u8string();
     const std::string_view text(reinterpret_cast<const char*>(name.data()), name.size());

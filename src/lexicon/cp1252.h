@@ -23,6 +23,9 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text);
 unsigned char Cp1252Lower(unsigned char c);
 // Equal byte for byte after Cp1252Lower.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+// Whether Cp1252Lower leaves every byte as it is: between two such texts
+// EqualIgnoringCase is plain equality.
+bool IsLowerCase(std::string_view text);
 
 // A path for a message: its UTF-8 name converted, '?' for what
 // Windows-1252 cannot hold.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
 #include "lookup/pattern_shape.h"
 
@@ -39,6 +40,8 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
                 continue;
             }
             const std::string_view t = *slot;
+            const std::uint64_t bit = std::uint64_t{1} << i;
+            a.lowerCase = a.lowerCase && IsLowerCase(t);
             const std::size_t alternatives = 1 + static_cast<std::size_t>(std::count(t.begin(), t.end(), '|'));
             a.maxAlternatives = std::max(a.maxAlternatives, alternatives);
             a.maxTemplate = std::max(a.maxTemplate, t.size());
@@ -50,14 +53,14 @@ AffixIndex::AffixIndex(const Vglliste& regelliste) {
                     std::replace(filled.begin(), filled.end(), '*', letter);
                     AnyAlternative(filled, [&](std::string_view alt) {
                         if (i == 1 || i == 2) sub.participle.insert(PluralStem(alt));
-                        sub.all.emplace(alt);
+                        sub.all[std::string(alt)] |= bit;
                         return false;
                     });
                 }
                 continue;
             }
             AnyAlternative(t, [&](std::string_view alt) {
-                a.all.insert(alt);
+                a.all[alt] |= bit;
                 if (i == 1 || i == 2) a.participle.insert(PluralStem(alt));
                 return false;
             });

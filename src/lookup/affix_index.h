@@ -1,9 +1,10 @@
 // The affix alternatives of every rule, so that "is this word one of the
-// rule's forms of that candidate" is a hash lookup instead of 49 slot
-// comparisons.
+// rule's forms of that candidate", and in which slots, is a hash lookup
+// instead of 49 slot comparisons.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,13 +21,15 @@ namespace flexin {
 class AffixIndex {
 public:
     struct RuleAffixes {
-        std::unordered_set<std::string_view> all;    // every alternative of a star-free slot
+        // Every alternative of a star-free slot, with the slots holding it
+        // (bit i for slot i).
+        std::unordered_map<std::string_view, std::uint64_t> all;
         std::unordered_set<std::string> participle;  // PluralStem of those of slots 1 and 2, when star-free
         std::vector<int> starSlots;                  // slots using the class letter
         // Alternatives of the star slots with the class letter put in, for
         // every letter a class of the rule's patterns can match.
         struct Substituted {
-            std::unordered_set<std::string> all;
+            std::unordered_map<std::string, std::uint64_t> all;  // with the slots holding each
             std::unordered_set<std::string> participle;  // PluralStem of those of slots 1 and 2
         };
         std::unordered_map<char, Substituted> byLetter;
@@ -34,6 +37,9 @@ public:
         bool participleMissing = false;  // slot 1 or 2 is such a slot
         std::size_t maxAlternatives = 1;
         std::size_t maxTemplate = 0;
+        // Every template is its own lower case (Cp1252Lower): for a word and
+        // root that are too, a form equal ignoring case is equal.
+        bool lowerCase = true;
     };
 
     AffixIndex() = default;

@@ -152,6 +152,32 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, std::size_t entry,
     return false;
 }
 
+// CandidateMatch::slots of a candidate that AnyFormIs accepted. The
+// affix index compares bytes; where every text is its own lower case
+// that is comparing them ignoring case.
+std::optional<std::uint64_t> SlotsHolding(std::string_view candidate, const Daten* rule, std::size_t entry,
+                                          const MatchResult& m, std::string_view word, const AffixIndex& affixes) {
+    const AffixIndex::RuleAffixes* a = rule ? affixes.Find(entry) : nullptr;
+    if (!a || !a->lowerCase || !IsLowerCase(word) || !IsLowerCase(candidate)) return std::nullopt;
+    const MatchCut cut = CutOf(candidate, m);
+    const std::string_view root = cut.root;
+    if (cut.verbHasBar() || root.size() * a->maxAlternatives + a->maxTemplate > kMaxForm) return std::nullopt;
+    if (word.substr(0, root.size()) != root) return 0;
+    const std::string_view rest = word.substr(root.size());
+    std::uint64_t slots = 0;
+    if (const auto it = a->all.find(rest); it != a->all.end()) slots = it->second;
+    if (a->starSlots.empty()) return slots;
+    if (cut.haveClass) {
+        if (const auto by = a->byLetter.find(cut.letter); by != a->byLetter.end()) {
+            const auto it = by->second.all.find(std::string(rest));
+            return it == by->second.all.end() ? slots : slots | it->second;
+        }
+    }
+    for (const int i : a->starSlots)
+        if (FormHas(candidate, rule->slots[static_cast<std::size_t>(i)], m, word)) slots |= std::uint64_t{1} << i;
+    return slots;
+}
+
 }  // namespace
 
 namespace reverse_lookup_internal {
@@ -295,14 +321,23 @@ struct Search {
     bool suffixEntry = false;  // the entry tested is a suffix pattern
     Wortarray result;
     std::string& candidate;
+    std::vector<CandidateMatch>* matches = nullptr;  // one per candidate of `result`, when asked for
 
-    void Add() {
+    // The candidate, accepted for entry `e`.
+    void Add(int e) {
         for (const auto& item : result.items())
             if (EqualIgnoringCase(item.verb, candidate)) return;
         const int at = index.verbs.Find(lexicon.verbliste, candidate);
         // Most words with a candidate have a few: one allocation for them.
         if (result.empty()) result.reserve(4);
         result.append(candidate, at >= 0 ? lexicon.verbliste.wort(at) : Wort{kNotInListAttributes, std::nullopt});
+        if (!matches) return;
+        // The engine's own match, which the one built for a suffix entry
+        // stands for.
+        const Vgl& entry = lexicon.regelliste[static_cast<std::size_t>(e)];
+        const MatchResult m = MatchPattern(candidate, entry.pattern);
+        matches->push_back(
+            {e, m, SlotsHolding(candidate, entry.rule.get(), static_cast<std::size_t>(e), m, word, index.affixes)});
     }
 
     // Tests the current candidate, cut at `cut` with class letter `letter`
@@ -320,7 +355,7 @@ struct Search {
             return false;
         if (hits && !hits->Has(rule, cut, letter)) return true;
         if (!AnyFormIs(candidate, entry.rule.get(), static_cast<std::size_t>(e), m, word, index.affixes)) return true;
-        Add();
+        Add(e);
         return false;
     }
 
@@ -489,14 +524,33 @@ UngovernedEndings::UngovernedEndings(const Vglliste& regelliste, const RuleIndex
     }
 }
 
-std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index,
-                                       ReverseLookupScratch& scratch) {
-    if (index.endings.empty() || !IsPlainWord(word)) return ReverseLookupByEnumeration(word, lexicon, index, scratch);
+namespace {
+
+std::optional<Wortarray> Lookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index,
+                                ReverseLookupScratch& scratch, std::vector<CandidateMatch>* matches) {
     reverse_lookup_internal::Search search{word, lexicon, index, scratch};
-    const reverse_lookup_internal::EndingHits hits(index.endings, word, scratch);
-    search.Run(&hits);
+    search.matches = matches;
+    if (matches) matches->clear();
+    if (index.endings.empty() || !IsPlainWord(word)) {
+        search.Run(nullptr);
+    } else {
+        const reverse_lookup_internal::EndingHits hits(index.endings, word, scratch);
+        search.Run(&hits);
+    }
     if (search.result.empty()) return std::nullopt;
     return std::move(search.result);
+}
+
+}  // namespace
+
+std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index,
+                                       ReverseLookupScratch& scratch) {
+    return Lookup(word, lexicon, index, scratch, nullptr);
+}
+
+std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index,
+                                       ReverseLookupScratch& scratch, std::vector<CandidateMatch>& matches) {
+    return Lookup(word, lexicon, index, scratch, &matches);
 }
 
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index) {

@@ -115,6 +115,21 @@ std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lex
 std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index,
                                        ReverseLookupScratch& scratch);
 
+// How the lookup found a candidate, for a caller that goes on to name its
+// forms: the entry of the rule table that conjugates it, that entry's
+// match of it, and the slots whose form of it may hold the word as an
+// alternative (bit i for slot i; every slot that does, letter case
+// ignored, is among them). No slots when the lookup cannot tell: the
+// candidate is then to be conjugated in full.
+struct CandidateMatch {
+    int entry = -1;
+    MatchResult match;
+    std::optional<std::uint64_t> slots;
+};
+// ReverseLookup that also sets `matches` to one CandidateMatch per candidate.
+std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lexicon, const LookupIndex& index,
+                                       ReverseLookupScratch& scratch, std::vector<CandidateMatch>& matches);
+
 // The plain enumeration of every entry's candidates, each put to the slot
 // test: the reference for ReverseLookup's results, and its way for words
 // the index of form endings cannot serve. The same results, slower.

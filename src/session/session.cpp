@@ -75,9 +75,24 @@ std::optional<Wortarray> Session::Reverse(std::string_view word, ReverseLookupSc
     return ReverseLookup(word, lexicon_, view_.Index(), scratch);
 }
 
+std::optional<Wortarray> Session::Reverse(std::string_view word, ReverseLookupScratch& scratch,
+                                          std::vector<CandidateMatch>& matches) {
+    return ReverseLookup(word, lexicon_, view_.Index(), scratch, matches);
+}
+
 std::vector<FormLine> Session::Explain(const Wortarray::Item& candidate, std::string_view word) {
     Engine& engine = PreparedEngine();
     engine.ChooseVerb(candidate.verb, &candidate);
+    shown_.reset();
+    return LinesShowingFormUncomposed(engine, word);
+}
+
+std::vector<FormLine> Session::Explain(const Wortarray::Item& candidate, std::string_view word,
+                                       const CandidateMatch& found) {
+    if (!found.slots) return Explain(candidate, word);
+    Engine& engine = PreparedEngine();
+    engine.ChooseVerb(candidate.verb, &candidate, lexicon_.regelliste[static_cast<std::size_t>(found.entry)],
+                      found.match, *found.slots);
     shown_.reset();
     return LinesShowingFormUncomposed(engine, word);
 }

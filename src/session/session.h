@@ -101,10 +101,16 @@ public:
     // that looks up many words.
     std::optional<Wortarray> Reverse(std::string_view word);
     std::optional<Wortarray> Reverse(std::string_view word, ReverseLookupScratch& scratch);
+    // With how each candidate was found, for Explain.
+    std::optional<Wortarray> Reverse(std::string_view word, ReverseLookupScratch& scratch,
+                                     std::vector<CandidateMatch>& matches);
     // Shows `candidate` (a reverse-lookup result) as ShowVerb would, the
     // windows left empty, and returns the lines of its windows that show
-    // `word`.
+    // `word`. With `found`, its CandidateMatch, the verb is not
+    // conjugated again but for the slots that may hold the word.
     std::vector<FormLine> Explain(const Wortarray::Item& candidate, std::string_view word);
+    std::vector<FormLine> Explain(const Wortarray::Item& candidate, std::string_view word,
+                                  const CandidateMatch& found);
 
     // --- editing; each keeps the view, the indices and the engine right ---
 

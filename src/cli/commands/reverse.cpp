@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/commands/commands.h"
 #include "cli/text_io.h"
@@ -14,9 +15,10 @@
 namespace flexin::cli {
 namespace {
 
-// With `explain` each candidate's windows showing `word` follow it.
+// With `matches` (how each was found) each candidate's windows showing
+// `word` follow it.
 void AppendCandidates(std::string& out, std::string_view word, const std::optional<Wortarray>& result, Session& session,
-                      bool explain) {
+                      const std::vector<CandidateMatch>* matches) {
     if (!result) return;
     for (int i = 0; i < result->count(); ++i) {
         // No verb is empty; its line would read as the end of a word's block.
@@ -24,8 +26,8 @@ void AppendCandidates(std::string& out, std::string_view word, const std::option
         AppendCp1252AsUtf8(out, result->verb(i));
         if (result->wort(i).attributes & notInListBit) out += "\t??????";
         out += '\n';
-        if (!explain) continue;
-        for (const FormLine& l : session.Explain(result->item(i), word)) {
+        if (!matches) continue;
+        for (const FormLine& l : session.Explain(result->item(i), word, (*matches)[static_cast<std::size_t>(i)])) {
             out += "  ";
             AppendCp1252AsUtf8(out, kTenseWindows[static_cast<std::size_t>(l.window)].title);
             const std::string_view person = PersonName(PersonOf(l.window, l.line));
@@ -52,17 +54,24 @@ int RunReverse(Invocation& call) {
     if (!args.positional.empty()) word = ToCore(args.positional[0], "WORD");
     Session* session = call.Load();
     if (!session) return 1;
+    ReverseLookupScratch scratch;
+    std::vector<CandidateMatch> matches;
+    auto append = [&](std::string& out, std::string_view w) {
+        if (explain)
+            AppendCandidates(out, w, session->Reverse(w, scratch, matches), *session, &matches);
+        else
+            AppendCandidates(out, w, session->Reverse(w, scratch), *session, nullptr);
+    };
     if (word) {
         BlockOutput output(call.out());
-        AppendCandidates(output.text(), *word, session->Reverse(*word), *session, explain);
+        append(output.text(), *word);
         output.Flush();
         return 0;
     }
     Answers output(call.out(), args.Flag("--line-buffered"));
-    ReverseLookupScratch scratch;
     InputLines input(call.in());
     while (const auto each = input.Next()) {
-        AppendCandidates(output.text(), *each, session->Reverse(*each, scratch), *session, explain);
+        append(output.text(), *each);
         output.text() += '\n';
         output.LineDone(input);
     }

@@ -3,6 +3,13 @@
 namespace flexin {
 namespace {
 
+void Assign(std::optional<std::string>& text, std::string_view value) {
+    if (text)
+        text->assign(value);
+    else
+        text.emplace(value);
+}
+
 // Everything but the slots, from the entry that matched; false without one.
 bool ConjugateHead(Daten& table, std::string_view verb, const Vgl* entry) {
     if (!entry || !entry->rule) {
@@ -15,8 +22,9 @@ bool ConjugateHead(Daten& table, std::string_view verb, const Vgl* entry) {
     }
     table.tableNumber = entry->rule->tableNumber;
     table.flags = entry->rule->flags;
-    table.verb.emplace(verb);
-    table.pattern.emplace(entry->pattern);
+    // Assigned rather than made anew: a table conjugated again keeps its buffers.
+    Assign(table.verb, verb);
+    Assign(table.pattern, entry->pattern);
     return true;
 }
 

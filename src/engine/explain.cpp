@@ -1,6 +1,7 @@
 #include "engine/explain.h"
 
 #include <array>
+#include <bit>
 
 #include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
@@ -32,6 +33,7 @@ std::string_view ComposedLine(std::string_view text, int line) {
 // The slots of the verb's own forms that the first lines of a window
 // show, line by line: the infinitive is kInfinitive.
 constexpr int kInfinitive = kSlotCount;
+constexpr std::uint64_t kAllSlots = (std::uint64_t{1} << kSlotCount) - 1;
 struct OwnSlots {
     int first = 0;
     int lines = 0;
@@ -78,24 +80,30 @@ std::optional<std::string_view> FormAt(const Daten& verb, int slot) {
 }
 
 // The lines of the verb's own forms equal to `word`, those `composes`
-// keeps. The slots are compared once, then the lines read them.
+// keeps, of the slots in `slots` (the infinitive is always compared). The
+// slots are compared once, then the lines read them.
 template <class Composes>
-std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, Composes composes) {
+std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, std::uint64_t slots,
+                                  Composes composes) {
     std::vector<FormLine> out;
     if (word.empty()) return out;
     const Daten& verb = engine.verbTable();
     std::uint64_t equal = 0;
-    for (int slot = 0; slot <= kInfinitive; ++slot)
+    for (std::uint64_t left = (slots & kAllSlots) | std::uint64_t{1} << kInfinitive; left != 0; left &= left - 1) {
+        const int slot = std::countr_zero(left);
         if (const auto form = FormAt(verb, slot); form && HasAlternative(*form, word))
             equal |= std::uint64_t{1} << slot;
+    }
     if (equal == 0) return out;
+    const Mode mode = engine.currentMode();
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(tag)];
-        const OwnSlots own = OwnSlotsOf(engine.currentMode(), w);
-        const std::uint64_t lines = (equal >> own.first) & ((std::uint64_t{1} << own.lines) - 1);
-        for (int line = 0; line < own.lines; ++line)
-            if ((lines >> line) & 1 && composes(w, tag, line, *FormAt(verb, own.first + line)))
-                out.push_back({tag, line});
+        const OwnSlots own = OwnSlotsOf(mode, w);
+        for (std::uint64_t lines = (equal >> own.first) & ((std::uint64_t{1} << own.lines) - 1); lines != 0;
+             lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
+            if (composes(w, tag, line, *FormAt(verb, own.first + line))) out.push_back({tag, line});
+        }
     }
     return out;
 }
@@ -107,18 +115,18 @@ bool Present(const Daten& table, int slot) { return table.slots[static_cast<std:
 }  // namespace
 
 std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view word) {
-    return LinesOfForm(engine, word, [&engine](const TenseWindowDef&, int tag, int line, std::string_view) {
+    return LinesOfForm(engine, word, kAllSlots, [&engine](const TenseWindowDef&, int tag, int line, std::string_view) {
         return !ComposedLine(engine.window(tag).text, line).empty();
     });
 }
 
-std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::string_view word) {
+std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::string_view word, std::uint64_t slots) {
     const std::uint32_t flags = engine.windowFlags();
     if (flags == 0) return {};
     // When the composition of a line showing the verb's own form is empty
     // (engine.cpp, LineWriter::Compose): the form dashed, a hidden line, or
     // what the line adds to it missing.
-    return LinesOfForm(engine, word, [&engine, flags](const TenseWindowDef& w, int, int line, std::string_view form) {
+    return LinesOfForm(engine, word, slots, [&engine, flags](const TenseWindowDef& w, int, int line, std::string_view form) {
         if (Dashed(form) || !engine.ShowsLine(w, line, flags)) return false;
         if (flags & kAttrPassive)  // the participles' lines, which read être's table
             return engine.etreTable().verb && Present(engine.etreTable(), line);

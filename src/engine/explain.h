@@ -43,7 +43,10 @@ struct FormLine {
 std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view word);
 // The same lines found without reading the windows, from the tables and
 // the flags of the last refresh: right after ChooseVerb, which leaves them
-// empty, as after a refresh that composed them.
-std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::string_view word);
+// empty, as after a refresh that composed them. Only the slots of `slots`
+// (bit i for slot i) and the infinitive are compared: those that may hold
+// the word, when the caller knows them.
+std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::string_view word,
+                                                 std::uint64_t slots = ~std::uint64_t{0});
 
 }  // namespace flexin

@@ -168,8 +168,11 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool IsLowerCase(std::string_view text) {
-    for (const char c : text)
-        if (Cp1252Lower(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c)) return false;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        // Most bytes are ASCII, whose capitals are A to Z.
+        if (b < 0x80 ? b >= 'A' && b <= 'Z' : Cp1252Lower(b) != b) return false;
+    }
     return true;
 }
 

@@ -94,7 +94,7 @@ std::vector<FormLine> Session::Explain(const Wortarray::Item& candidate, std::st
     engine.ChooseVerb(candidate.verb, &candidate, lexicon_.regelliste[static_cast<std::size_t>(found.entry)],
                       found.match, *found.slots);
     shown_.reset();
-    return LinesShowingFormUncomposed(engine, word);
+    return LinesShowingFormUncomposed(engine, word, *found.slots);
 }
 
 bool Session::Listed(std::string_view verb) const { return VerbListed(view_, lexicon_, verb); }

@@ -1,6 +1,7 @@
 // `reverse --explain` names the lines of each candidate found from its
 // slots, without composing the windows (Engine::ChooseVerb,
-// LinesShowingFormUncomposed). Composing them and reading the lines
+// LinesShowingFormUncomposed), and builds only the slots the lookup says
+// may hold the word (CandidateMatch). Composing them and reading the lines
 // (ShowVerb, LinesShowingForm) is the reference, on the shipped forms.
 #include <gtest/gtest.h>
 
@@ -49,15 +50,18 @@ std::vector<std::string> WordsOf(const Daten& table) {
 
 class UncomposedExplain : public ::testing::Test {
 protected:
-    UncomposedExplain() : composed_(lexicon_, StringTable()), uncomposed_(lexicon_, StringTable()) {
+    UncomposedExplain()
+        : composed_(lexicon_, StringTable()), uncomposed_(lexicon_, StringTable()), handedOver_(lexicon_, StringTable()) {
         EXPECT_EQ(test::LoadShipped(lexicon_), 0);
         composed_.PrepareAuxiliaries();
         uncomposed_.PrepareAuxiliaries();
+        handedOver_.PrepareAuxiliaries();
     }
 
     Lexicon lexicon_;
     Engine composed_;
     Engine uncomposed_;
+    Engine handedOver_;  // given the lookup's entry, match and slots where it has them
 };
 
 // As the command runs: each candidate of each word shown by both engines
@@ -66,27 +70,45 @@ protected:
 TEST_F(UncomposedExplain, CandidatesOfEveryWordAsComposed) {
     const LookupIndex index(lexicon_);
     ReverseLookupScratch scratch;
+    std::vector<CandidateMatch> matches;
     Daten table;
     int compared = 0;
+    int handedOver = 0;
     for (int i = 0; i < lexicon_.verbliste.count(); ++i) {
         Conjugate(table, lexicon_.verbliste.verb(i), lexicon_.regelliste);
         ASSERT_TRUE(table.verb);
         if (!Swept(i, table, lexicon_.verbliste.wort(i))) continue;
         for (const std::string& word : WordsOf(table)) {
-            const std::optional<Wortarray> found = ReverseLookup(word, lexicon_, index, scratch);
+            const std::optional<Wortarray> found = ReverseLookup(word, lexicon_, index, scratch, matches);
             if (!found) continue;
-            for (const Wortarray::Item& candidate : found->items()) {
+            ASSERT_EQ(matches.size(), found->items().size()) << word;
+            for (std::size_t c = 0; c < matches.size(); ++c) {
+                const Wortarray::Item& candidate = found->items()[c];
+                const CandidateMatch& how = matches[c];
                 composed_.ShowVerb(candidate.verb, &candidate);
                 uncomposed_.ChooseVerb(candidate.verb, &candidate);
                 ASSERT_EQ(uncomposed_.currentMode(), composed_.currentMode()) << candidate.verb;
                 ASSERT_EQ(uncomposed_.windowFlags(), composed_.windowFlags()) << candidate.verb;
-                ASSERT_EQ(LinesShowingFormUncomposed(uncomposed_, word), LinesShowingForm(composed_, word))
-                    << candidate.verb << " " << word;
+                const std::vector<FormLine> lines = LinesShowingForm(composed_, word);
+                ASSERT_EQ(LinesShowingFormUncomposed(uncomposed_, word), lines) << candidate.verb << " " << word;
                 ++compared;
+                if (!how.slots) {
+                    handedOver_.ChooseVerb(candidate.verb, &candidate);
+                    continue;
+                }
+                handedOver_.ChooseVerb(candidate.verb, &candidate,
+                                       lexicon_.regelliste[static_cast<std::size_t>(how.entry)], how.match,
+                                       *how.slots);
+                ASSERT_EQ(handedOver_.currentMode(), composed_.currentMode()) << candidate.verb;
+                ASSERT_EQ(handedOver_.windowFlags(), composed_.windowFlags()) << candidate.verb;
+                ASSERT_EQ(LinesShowingFormUncomposed(handedOver_, word, *how.slots), lines)
+                    << candidate.verb << " " << word << " handed over";
+                ++handedOver;
             }
         }
     }
     EXPECT_GT(compared, 1000);
+    EXPECT_GT(handedOver, compared / 2);
 }
 
 // Each mode the verb allows, and the reflexive use with a particle: the

@@ -15,10 +15,36 @@
 namespace flexin::cli {
 namespace {
 
+// The text of each window's lines under a candidate, converted once:
+// words share a few dozen of them.
+class ExplainLines {
+public:
+    ExplainLines() {
+        for (int w = 0; w < kTenseWindowCount; ++w) {
+            const TenseWindowDef& def = kTenseWindows[static_cast<std::size_t>(w)];
+            for (int line = 0; line < def.lines; ++line) {
+                std::string& text = texts_[static_cast<std::size_t>(w * kMaxLines + line)];
+                text = "  ";
+                AppendCp1252AsUtf8(text, def.title);
+                const std::string_view person = PersonName(PersonOf(w, line));
+                if (!person.empty()) text.append(", ").append(person);
+                text += '\n';
+            }
+        }
+    }
+    const std::string& Of(const FormLine& l) const {
+        return texts_[static_cast<std::size_t>(l.window * kMaxLines + l.line)];
+    }
+
+private:
+    static constexpr int kMaxLines = 6;
+    std::array<std::string, kTenseWindowCount * kMaxLines> texts_;
+};
+
 // With `matches` (how each was found) each candidate's windows showing
-// `word` follow it.
+// `word` follow it, in `lines`.
 void AppendCandidates(std::string& out, std::string_view word, const std::optional<Wortarray>& result, Session& session,
-                      const std::vector<CandidateMatch>* matches) {
+                      const std::vector<CandidateMatch>* matches, const ExplainLines& lines) {
     if (!result) return;
     for (int i = 0; i < result->count(); ++i) {
         // No verb is empty; its line would read as the end of a word's block.
@@ -27,13 +53,8 @@ void AppendCandidates(std::string& out, std::string_view word, const std::option
         if (result->wort(i).attributes & notInListBit) out += "\t??????";
         out += '\n';
         if (!matches) continue;
-        for (const FormLine& l : session.Explain(result->item(i), word, (*matches)[static_cast<std::size_t>(i)])) {
-            out += "  ";
-            AppendCp1252AsUtf8(out, kTenseWindows[static_cast<std::size_t>(l.window)].title);
-            const std::string_view person = PersonName(PersonOf(l.window, l.line));
-            if (!person.empty()) out.append(", ").append(person);
-            out += '\n';
-        }
+        for (const FormLine& l : session.Explain(result->item(i), word, (*matches)[static_cast<std::size_t>(i)]))
+            out += lines.Of(l);
     }
 }
 
@@ -56,11 +77,12 @@ int RunReverse(Invocation& call) {
     if (!session) return 1;
     ReverseLookupScratch scratch;
     std::vector<CandidateMatch> matches;
+    const ExplainLines lines;
     auto append = [&](std::string& out, std::string_view w) {
         if (explain)
-            AppendCandidates(out, w, session->Reverse(w, scratch, matches), *session, &matches);
+            AppendCandidates(out, w, session->Reverse(w, scratch, matches), *session, &matches, lines);
         else
-            AppendCandidates(out, w, session->Reverse(w, scratch), *session, nullptr);
+            AppendCandidates(out, w, session->Reverse(w, scratch), *session, nullptr, lines);
     };
     if (word) {
         BlockOutput output(call.out());

@@ -1,5 +1,7 @@
 #include "engine/conjugate.h"
 
+#include <bit>
+
 namespace flexin {
 namespace {
 
@@ -50,19 +52,17 @@ void Conjugate(Daten& table, std::string_view verb, const Vgl* entry, const Matc
         table.slots[static_cast<std::size_t>(i)] = ExpandAffix(verb, rule.slots[static_cast<std::size_t>(i)], match);
 }
 
-void Conjugate(Daten& table, std::string_view verb, const Vgl& entry, const MatchResult& match, std::uint64_t slots) {
+void ConjugateSlots(Daten& table, std::string_view verb, const Vgl& entry, const MatchResult& match,
+                    std::uint64_t slots) {
     if (!ConjugateHead(table, verb, &entry)) return;
     const Daten& rule = *entry.rule;
-    for (std::size_t i = 0; i < table.slots.size(); ++i) {
+    for (std::uint64_t left = slots & ((std::uint64_t{1} << kSlotCount) - 1); left != 0; left &= left - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(left));
         auto& slot = table.slots[i];
-        if ((slots >> i) & 1) {
-            if (!slot) slot.emplace();
-            slot->clear();
-            const auto& affix = rule.slots[i];
-            AppendExpandedAffix(*slot, verb, affix ? std::string_view(*affix) : std::string_view(), match);
-        } else {
-            slot.reset();
-        }
+        if (!slot) slot.emplace();
+        slot->clear();
+        const auto& affix = rule.slots[i];
+        AppendExpandedAffix(*slot, verb, affix ? std::string_view(*affix) : std::string_view(), match);
     }
 }
 

@@ -24,8 +24,9 @@ void Conjugate(Daten& table, std::string_view verb, const Vglliste& regelliste);
 void Conjugate(Daten& table, std::string_view verb, const Vgl* entry, const MatchResult& match);
 
 // The same with only the forms of `slots` (bit i for slot i) built; the
-// other slots are absent.
-void Conjugate(Daten& table, std::string_view verb, const Vgl& entry, const MatchResult& match, std::uint64_t slots);
+// other slots are left as they are.
+void ConjugateSlots(Daten& table, std::string_view verb, const Vgl& entry, const MatchResult& match,
+                    std::uint64_t slots);
 
 // The same table, the entry chosen and the forms copied by `compiled`,
 // which must be compiled from `regelliste` as it is now.

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "engine/conjugate.h"
@@ -374,6 +375,7 @@ void Engine::LoadIndicatorTexts(const StringTable& strings) {
 
 void Engine::SetVerb(std::string_view text, const Wortarray::Item* selected) {
     Conjugate(verb_, text);
+    verbSlots_ = ~std::uint64_t{0};
     SetVerbFlags(text, selected);
 }
 
@@ -480,7 +482,11 @@ void Engine::ChooseVerb(std::string_view text, const Wortarray::Item* selected) 
 void Engine::ChooseVerb(std::string_view text, const Wortarray::Item* selected, const Vgl& entry,
                         const MatchResult& match, std::uint64_t slots) {
     particle_ = nullptr;
-    flexin::Conjugate(verb_, text, entry, match, slots);
+    for (std::uint64_t stale = verbSlots_ & ~slots & ((std::uint64_t{1} << kSlotCount) - 1); stale != 0;
+         stale &= stale - 1)
+        verb_.slots[static_cast<std::size_t>(std::countr_zero(stale))].reset();
+    ConjugateSlots(verb_, text, entry, match, slots);
+    verbSlots_ = slots;
     SetVerbFlags(text, selected);
     EmptyWindows(ChooseMode(std::nullopt));
 }

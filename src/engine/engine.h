@@ -185,6 +185,9 @@ private:
     std::array<ComposedWindow, kTenseWindowCount> windows_;
     std::uint64_t windowsVersion_ = 0;
     std::uint32_t windowFlags_ = 0;
+    // The slots of verb_ that may be present: a ChooseVerb from the entry
+    // builds a few, and the next one clears them.
+    std::uint64_t verbSlots_ = ~std::uint64_t{0};
 };
 
 }  // namespace flexin

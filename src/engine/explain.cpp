@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <span>
 
 #include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
@@ -95,15 +96,21 @@ std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, s
             equal |= std::uint64_t{1} << slot;
     }
     if (equal == 0) return out;
+    // The lines first, then what `composes` keeps of them: a loop over the
+    // windows that does nothing else.
     const Mode mode = engine.currentMode();
+    std::array<FormLine, kTenseWindowCount * 6> lines;
+    std::size_t count = 0;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
-        const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(tag)];
-        const OwnSlots own = OwnSlotsOf(mode, w);
-        for (std::uint64_t lines = (equal >> own.first) & ((std::uint64_t{1} << own.lines) - 1); lines != 0;
-             lines &= lines - 1) {
-            const int line = std::countr_zero(lines);
-            if (composes(w, tag, line, *FormAt(verb, own.first + line))) out.push_back({tag, line});
-        }
+        const OwnSlots own = OwnSlotsOf(mode, kTenseWindows[static_cast<std::size_t>(tag)]);
+        for (std::uint64_t bits = (equal >> own.first) & ((std::uint64_t{1} << own.lines) - 1); bits != 0;
+             bits &= bits - 1)
+            lines[count++] = {tag, std::countr_zero(bits)};
+    }
+    out.reserve(count);
+    for (const FormLine& l : std::span(lines.data(), count)) {
+        const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(l.window)];
+        if (composes(w, l.window, l.line, *FormAt(verb, OwnSlotsOf(mode, w).first + l.line))) out.push_back(l);
     }
     return out;
 }

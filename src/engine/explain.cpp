@@ -40,7 +40,7 @@ struct OwnSlots {
     int lines = 0;
 };
 
-OwnSlots OwnSlotsOf(Mode mode, const TenseWindowDef& w) {
+inline OwnSlots OwnSlotsOf(Mode mode, const TenseWindowDef& w) {
     // The passive shows the verb only in its participles.
     if (mode == Mode::Passive) return w.passive == Composition::PassiveParticiples ? OwnSlots{1, 2} : OwnSlots{};
     if (w.first.kind == FormSource::Kind::VerbInfinitive) return {kInfinitive, 1};
@@ -99,19 +99,25 @@ std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, s
     // The lines first, then what `composes` keeps of them: a loop over the
     // windows that does nothing else.
     const Mode mode = engine.currentMode();
-    std::array<FormLine, kTenseWindowCount * 6> lines;
+    struct Found {
+        FormLine line;
+        int slot;
+    };
+    std::array<Found, kTenseWindowCount * 6> found;
     std::size_t count = 0;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         const OwnSlots own = OwnSlotsOf(mode, kTenseWindows[static_cast<std::size_t>(tag)]);
         for (std::uint64_t bits = (equal >> own.first) & ((std::uint64_t{1} << own.lines) - 1); bits != 0;
-             bits &= bits - 1)
-            lines[count++] = {tag, std::countr_zero(bits)};
+             bits &= bits - 1) {
+            const int line = std::countr_zero(bits);
+            found[count++] = {{tag, line}, own.first + line};
+        }
     }
     out.reserve(count);
-    for (const FormLine& l : std::span(lines.data(), count)) {
-        const TenseWindowDef& w = kTenseWindows[static_cast<std::size_t>(l.window)];
-        if (composes(w, l.window, l.line, *FormAt(verb, OwnSlotsOf(mode, w).first + l.line))) out.push_back(l);
-    }
+    for (const Found& f : std::span(found.data(), count))
+        if (composes(kTenseWindows[static_cast<std::size_t>(f.line.window)], f.line.window, f.line.line,
+                     *FormAt(verb, f.slot)))
+            out.push_back(f.line);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace flexin {
 namespace {
@@ -168,10 +169,19 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool IsLowerCase(std::string_view text) {
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        // Most bytes are ASCII, whose capitals are A to Z.
-        if (b < 0x80 ? b >= 'A' && b <= 'Z' : Cp1252Lower(b) != b) return false;
+    // Eight ASCII bytes at a time: in each, bit 7 of byte + 0x3F is set from
+    // 'A' on and bit 7 of byte + 0x25 from '[' on, without carries.
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, text.data() + i, 8);
+        if (v & kHigh) break;
+        if ((v + 0x3F3F3F3F3F3F3F3Full) & ~(v + 0x2525252525252525ull) & kHigh) return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (Cp1252Lower(b) != b) return false;
     }
     return true;
 }

@@ -156,9 +156,10 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, std::size_t entry,
 // affix index compares bytes; where every text is its own lower case
 // that is comparing them ignoring case.
 std::optional<std::uint64_t> SlotsHolding(std::string_view candidate, const Daten* rule, std::size_t entry,
-                                          const MatchResult& m, std::string_view word, const AffixIndex& affixes) {
+                                          const MatchResult& m, std::string_view word, bool wordLowerCase,
+                                          const AffixIndex& affixes) {
     const AffixIndex::RuleAffixes* a = rule ? affixes.Find(entry) : nullptr;
-    if (!a || !a->lowerCase || !IsLowerCase(word) || !IsLowerCase(candidate)) return std::nullopt;
+    if (!a || !a->lowerCase || !wordLowerCase || !IsLowerCase(candidate)) return std::nullopt;
     const MatchCut cut = CutOf(candidate, m);
     const std::string_view root = cut.root;
     if (cut.verbHasBar() || root.size() * a->maxAlternatives + a->maxTemplate > kMaxForm) return std::nullopt;
@@ -322,6 +323,7 @@ struct Search {
     Wortarray result;
     std::string& candidate;
     std::vector<CandidateMatch>* matches = nullptr;  // one per candidate of `result`, when asked for
+    std::optional<bool> wordLowerCase;                // IsLowerCase(word), once asked
 
     // The candidate, accepted for entry `e`.
     void Add(int e) {
@@ -336,8 +338,10 @@ struct Search {
         // stands for.
         const Vgl& entry = lexicon.regelliste[static_cast<std::size_t>(e)];
         const MatchResult m = MatchPattern(candidate, entry.pattern);
-        matches->push_back(
-            {e, m, SlotsHolding(candidate, entry.rule.get(), static_cast<std::size_t>(e), m, word, index.affixes)});
+        if (!wordLowerCase) wordLowerCase = IsLowerCase(word);
+        matches->push_back({e, m,
+                            SlotsHolding(candidate, entry.rule.get(), static_cast<std::size_t>(e), m, word,
+                                         *wordLowerCase, index.affixes)});
     }
 
     // Tests the current candidate, cut at `cut` with class letter `letter`

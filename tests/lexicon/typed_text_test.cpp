@@ -46,6 +46,21 @@ TEST(Utf8ToCp1252, ComposesDecomposedLetters) {
     for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
 }
 
+// Every byte at every place of a text longer than two words of eight: the
+// test of eight bytes at once and the byte by byte one agree with
+// Cp1252Lower.
+TEST(IsLowerCase, AgreesWithCp1252LowerAnywhere) {
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        for (std::size_t at = 0; at < 17; ++at) {
+            std::string text = "abcdefghijklmnopq";
+            text[at] = static_cast<char>(byte);
+            ASSERT_EQ(IsLowerCase(text), Cp1252Lower(byte) == byte) << b << " at " << at;
+        }
+    }
+    EXPECT_TRUE(IsLowerCase(""));
+}
+
 TEST(ParsePronominal, Forms) {
     const struct {
         const char* text;

@@ -84,8 +84,7 @@ std::optional<std::string_view> FormAt(const Daten& verb, int slot) {
 // keeps, of the slots in `slots` (the infinitive is always compared). The
 // slots are compared once, then the lines read them.
 template <class Composes>
-std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, std::uint64_t slots,
-                                  Composes composes) {
+std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, std::uint64_t slots, Composes composes) {
     std::vector<FormLine> out;
     if (word.empty()) return out;
     const Daten& verb = engine.verbTable();
@@ -139,16 +138,18 @@ std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::stri
     // When the composition of a line showing the verb's own form is empty
     // (engine.cpp, LineWriter::Compose): the form dashed, a hidden line, or
     // what the line adds to it missing.
-    return LinesOfForm(engine, word, slots, [&engine, flags](const TenseWindowDef& w, int, int line, std::string_view form) {
-        if (Dashed(form) || !engine.ShowsLine(w, line, flags)) return false;
-        if (flags & kAttrPassive)  // the participles' lines, which read être's table
-            return engine.etreTable().verb && Present(engine.etreTable(), line);
-        if ((flags & kAttrReflexive) && w.reflexive == Composition::ReflexiveParticiples)
-            return line == 0 && Present(engine.auxiliaryTable(), 0);
-        // No feminine where the participle never agrees (elle a existé).
-        if (w.active == Composition::Participles && line == 1 && !engine.ParticipleAgrees()) return false;
-        return true;
-    });
+    return LinesOfForm(engine, word, slots,
+                       [&engine, flags](const TenseWindowDef& w, int, int line, std::string_view form) {
+                           if (Dashed(form) || !engine.ShowsLine(w, line, flags)) return false;
+                           if (flags & kAttrPassive)  // the participles' lines, which read être's table
+                               return engine.etreTable().verb && Present(engine.etreTable(), line);
+                           if ((flags & kAttrReflexive) && w.reflexive == Composition::ReflexiveParticiples)
+                               return line == 0 && Present(engine.auxiliaryTable(), 0);
+                           // No feminine where the participle never agrees (elle a existé).
+                           if (w.active == Composition::Participles && line == 1 && !engine.ParticipleAgrees())
+                               return false;
+                           return true;
+                       });
 }
 
 std::uint16_t PersonStringId(Person person) {

@@ -30,7 +30,7 @@ public:
         // every letter a class of the rule's patterns can match.
         struct Substituted {
             std::unordered_map<std::string, std::uint64_t> all;  // with the slots holding each
-            std::unordered_set<std::string> participle;  // PluralStem of those of slots 1 and 2
+            std::unordered_set<std::string> participle;          // PluralStem of those of slots 1 and 2
         };
         std::unordered_map<char, Substituted> byLetter;
         bool hasMissingSlot = false;     // a slot whose form is "-"

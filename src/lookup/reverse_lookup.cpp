@@ -323,7 +323,7 @@ struct Search {
     Wortarray result;
     std::string& candidate;
     std::vector<CandidateMatch>* matches = nullptr;  // one per candidate of `result`, when asked for
-    std::optional<bool> wordLowerCase;                // IsLowerCase(word), once asked
+    std::optional<bool> wordLowerCase;               // IsLowerCase(word), once asked
 
     // The candidate, accepted for entry `e`.
     void Add(int e) {

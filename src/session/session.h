@@ -109,8 +109,7 @@ public:
     // `word`. With `found`, its CandidateMatch, the verb is not
     // conjugated again but for the slots that may hold the word.
     std::vector<FormLine> Explain(const Wortarray::Item& candidate, std::string_view word);
-    std::vector<FormLine> Explain(const Wortarray::Item& candidate, std::string_view word,
-                                  const CandidateMatch& found);
+    std::vector<FormLine> Explain(const Wortarray::Item& candidate, std::string_view word, const CandidateMatch& found);
 
     // --- editing; each keeps the view, the indices and the engine right ---
 

@@ -51,7 +51,9 @@ std::vector<std::string> WordsOf(const Daten& table) {
 class UncomposedExplain : public ::testing::Test {
 protected:
     UncomposedExplain()
-        : composed_(lexicon_, StringTable()), uncomposed_(lexicon_, StringTable()), handedOver_(lexicon_, StringTable()) {
+        : composed_(lexicon_, StringTable()),
+          uncomposed_(lexicon_, StringTable()),
+          handedOver_(lexicon_, StringTable()) {
         EXPECT_EQ(test::LoadShipped(lexicon_), 0);
         composed_.PrepareAuxiliaries();
         uncomposed_.PrepareAuxiliaries();
@@ -97,8 +99,7 @@ TEST_F(UncomposedExplain, CandidatesOfEveryWordAsComposed) {
                     continue;
                 }
                 handedOver_.ChooseVerb(candidate.verb, &candidate,
-                                       lexicon_.regelliste[static_cast<std::size_t>(how.entry)], how.match,
-                                       *how.slots);
+                                       lexicon_.regelliste[static_cast<std::size_t>(how.entry)], how.match, *how.slots);
                 ASSERT_EQ(handedOver_.currentMode(), composed_.currentMode()) << candidate.verb;
                 ASSERT_EQ(handedOver_.windowFlags(), composed_.windowFlags()) << candidate.verb;
                 ASSERT_EQ(LinesShowingFormUncomposed(handedOver_, word, *how.slots), lines)

@@ -102,7 +102,7 @@ std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, s
         FormLine line;
         int slot;
     };
-    std::array<Found, kTenseWindowCount * 6> found;
+    std::array<Found, kTenseWindowCount * kMaxWindowLines> found;
     std::size_t count = 0;
     for (int tag = 0; tag < kTenseWindowCount; ++tag) {
         const OwnSlots own = OwnSlotsOf(mode, kTenseWindows[static_cast<std::size_t>(tag)]);

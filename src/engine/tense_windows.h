@@ -9,6 +9,8 @@
 namespace flexin {
 
 inline constexpr int kTenseWindowCount = 22;
+// The most lines a window has.
+inline constexpr int kMaxWindowLines = 6;
 
 // How one line of a window is put together from its form.
 enum class Composition : std::uint8_t {
@@ -64,7 +66,7 @@ struct FormSource {
 struct TenseWindowDef {
     const char* name;    // memo name, e.g. "FIpre"; panel and label add "Panel", "Label"
     const char* title;   // Windows-1252
-    std::int16_t lines;  // 6, 3 or 1
+    std::int16_t lines;  // 6, 3 or 1 (kMaxWindowLines at most)
     FormSource first;    // avoir, être and reflexive conjugation
     FormSource second;   // passive conjugation
     Composition active;

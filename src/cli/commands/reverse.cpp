@@ -23,7 +23,7 @@ public:
         for (int w = 0; w < kTenseWindowCount; ++w) {
             const TenseWindowDef& def = kTenseWindows[static_cast<std::size_t>(w)];
             for (int line = 0; line < def.lines; ++line) {
-                std::string& text = texts_[static_cast<std::size_t>(w * kMaxLines + line)];
+                std::string& text = texts_[static_cast<std::size_t>(w * kMaxWindowLines + line)];
                 text = "  ";
                 AppendCp1252AsUtf8(text, def.title);
                 const std::string_view person = PersonName(PersonOf(w, line));
@@ -33,12 +33,11 @@ public:
         }
     }
     const std::string& Of(const FormLine& l) const {
-        return texts_[static_cast<std::size_t>(l.window * kMaxLines + l.line)];
+        return texts_[static_cast<std::size_t>(l.window * kMaxWindowLines + l.line)];
     }
 
 private:
-    static constexpr int kMaxLines = 6;
-    std::array<std::string, kTenseWindowCount * kMaxLines> texts_;
+    std::array<std::string, kTenseWindowCount * kMaxWindowLines> texts_;
 };
 
 // With `matches` (how each was found) each candidate's windows showing

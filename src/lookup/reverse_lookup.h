@@ -119,8 +119,9 @@ std::optional<Wortarray> ReverseLookup(std::string_view word, const Lexicon& lex
 // forms: the entry of the rule table that conjugates it, that entry's
 // match of it, and the slots whose form of it may hold the word as an
 // alternative (bit i for slot i; every slot that does, letter case
-// ignored, is among them). No slots when the lookup cannot tell: the
-// candidate is then to be conjugated in full.
+// ignored, is among them, but for a slot without template, whose "-"
+// shows on no line). No slots when the lookup cannot tell: the candidate
+// is then to be conjugated in full.
 struct CandidateMatch {
     int entry = -1;
     MatchResult match;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/cp1252.h"
 #include "lexicon/pattern.h"
 #include "lookup/reverse_lookup.h"
 #include "support/french_rules.h"
@@ -135,6 +136,74 @@ TEST(EndingIndex, AgreesWithEnumerationOnOddRuleTables) {
             ASSERT_EQ(Items(ReverseLookup(w, lex, index, kept)), Items(ReverseLookupByEnumeration(w, lex, plain)))
                 << "round " << round << ", word " << w << Table(lex.regelliste);
     }
+}
+
+// What the lookup hands over with each candidate (CandidateMatch): the
+// entry that conjugates it (the first that matches it and has a rule), its
+// match, and every slot whose form of it has the word as an alternative,
+// letter case ignored; on odd tables whose templates, classes and words
+// may hold capitals.
+TEST(EndingIndex, CandidateMatchNamesTheEntryAndEverySlotOfTheWord) {
+    std::mt19937 rng(37);
+    auto pick = [&](std::string_view chars, std::size_t maxLen) { return test::RandomText(rng, chars, maxLen); };
+    ReverseLookupScratch scratch;
+    std::vector<CandidateMatch> matches;
+    int handedOver = 0;
+    for (int round = 0; round < 500; ++round) {
+        Lexicon lex;
+        const int rules = 1 + static_cast<int>(rng() % 4);
+        for (int r = 0; r < rules; ++r) {
+            auto rule = std::make_shared<Daten>();
+            for (std::size_t s = 0; s < kSlotCount; ++s)
+                if (rng() % 3 == 0) rule->slots[s] = pick(rng() % 4 ? "aeirs*|" : "aeirsE*|", 4);
+            for (int n = 1 + static_cast<int>(rng() % 2); n > 0; --n) {
+                std::string p;
+                switch (rng() % 3) {
+                    case 0: p = "*" + pick("aeirs", 2) + "=" + pick("aeirs", 3); break;
+                    case 1: p = "*" + pick("aeirs", 2) + "=" + pick("aeir", 2) + "[" + pick("aeirsE", 3) + "]"; break;
+                    default: p = pick("aeirs=*[]", 5);
+                }
+                lex.regelliste.push_back({p, rng() % 8 ? rule : nullptr});
+            }
+        }
+        SortRegelliste(lex.regelliste);
+        std::vector<std::string> words;
+        for (int v = 0; v < 5; ++v) AddFormsOf(pick("aeirs", 7), lex.regelliste, rng, words);
+        for (std::size_t w = 0, n = words.size(); w < n; ++w)
+            if (!words[w].empty() && rng() % 4 == 0) {
+                std::string capital = words[w];
+                capital[rng() % capital.size()] = 'E';
+                words.push_back(capital);
+            }
+        const LookupIndex index(lex);
+        for (const std::string& w : words) {
+            const std::optional<Wortarray> found = ReverseLookup(w, lex, index, scratch, matches);
+            ASSERT_EQ(matches.size(), found ? found->items().size() : 0u) << w;
+            for (std::size_t c = 0; c < matches.size(); ++c) {
+                const CandidateMatch& how = matches[c];
+                if (!how.slots) continue;
+                const std::string& verb = found->items()[c].verb;
+                std::size_t e = 0;
+                while (e < lex.regelliste.size() &&
+                       !(lex.regelliste[e].rule && MatchPattern(verb, lex.regelliste[e].pattern).matched()))
+                    ++e;
+                ASSERT_EQ(how.entry, static_cast<int>(e)) << w << " " << verb << Table(lex.regelliste);
+                const MatchResult m = MatchPattern(verb, lex.regelliste[e].pattern);
+                ASSERT_EQ(how.match.rootLength, m.rootLength) << w << " " << verb;
+                ASSERT_EQ(how.match.classPosition, m.classPosition) << w << " " << verb;
+                const Daten& rule = *lex.regelliste[e].rule;
+                for (std::size_t s = 0; s < kSlotCount; ++s) {
+                    if (!rule.slots[s] || rule.slots[s]->empty()) continue;
+                    const bool holds = AnyAlternative(ExpandAffix(verb, rule.slots[s], m),
+                                                      [&](std::string_view alt) { return EqualIgnoringCase(alt, w); });
+                    ASSERT_TRUE(!holds || ((*how.slots >> s) & 1))
+                        << "slot " << s << " of " << verb << " holds " << w << Table(lex.regelliste);
+                }
+                ++handedOver;
+            }
+        }
+    }
+    EXPECT_GT(handedOver, 1000);
 }
 
 // Participles whose alternatives end in û, from the template, from the

@@ -6,12 +6,12 @@
     <message>
         <source>Französische</source>
         <comment>Label1.caption</comment>
-        <translation>Francês</translation>
+        <translation>Verbos</translation>
     </message>
     <message>
-        <source>Flexin</source>
+        <source>Verben</source>
         <comment>Label2.caption</comment>
-        <translation>Flexin</translation>
+        <translation>franceses</translation>
     </message>
 </context>
 <context>
@@ -107,24 +107,24 @@
         <translation>Sumário da ajuda</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>ToolButton1.caption</comment>
-        <translation>Sumário</translation>
+        <translation>Su&amp;mário</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskLabel.hint</comment>
-        <translation>Padrão de seleção com &apos;*&apos; e &apos;?&apos;</translation>
+        <translation>Filtro de seleção com “*” e “?”</translation>
     </message>
     <message>
-        <source>Muster:</source>
+        <source>F&amp;ilter:</source>
         <comment>MaskLabel.caption</comment>
-        <translation>Padrão:</translation>
+        <translation>F&amp;iltro:</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskEdit.hint</comment>
-        <translation>Padrão de seleção com &apos;*&apos; e &apos;?&apos;</translation>
+        <translation>Filtro de seleção com “*” e “?”</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -132,9 +132,9 @@
         <translation>Procurar uma palavra conjugada|Encontra os infinitivos dos quais uma palavra conjugada pode derivar</translation>
     </message>
     <message>
-        <source>Konjugiertes Wort:</source>
+        <source>Konjugiertes &amp;Wort:</source>
         <comment>RekonText.caption</comment>
-        <translation>Palavra conjugada:</translation>
+        <translation>Palavra conju&amp;gada:</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -147,7 +147,7 @@
         <translation>verbo a conjugar</translation>
     </message>
     <message>
-        <source>Übersetzung des Verbes, falls vorhanden</source>
+        <source>Übersetzung des Verbs, falls vorhanden</source>
         <comment>Translation.hint</comment>
         <translation>Tradução do verbo, se houver</translation>
     </message>
@@ -274,7 +274,7 @@
     <message>
         <source>Lernfunktion aufrufen</source>
         <comment>M_ABFRAGE.hint</comment>
-        <translation>Iniciar a função de exercício</translation>
+        <translation>Iniciar o questionário de verbos</translation>
     </message>
     <message>
         <source>&amp;Verbabfrage</source>
@@ -287,9 +287,9 @@
         <translation>Fazer uma seleção lógica</translation>
     </message>
     <message>
-        <source>Auswahl</source>
+        <source>Aus&amp;wahl</source>
         <comment>Auswahl.caption</comment>
-        <translation>Seleção</translation>
+        <translation>S&amp;eleção</translation>
     </message>
     <message>
         <source>Beenden des Flexin-Programmes</source>
@@ -317,9 +317,9 @@
         <translation>Conjugação com avoir</translation>
     </message>
     <message>
-        <source>&amp;avoir</source>
+        <source>&amp;Avoir</source>
         <comment>M_AVIND.caption</comment>
-        <translation>&amp;avoir</translation>
+        <translation>&amp;Avoir</translation>
     </message>
     <message>
         <source>Konjugation mit être</source>
@@ -327,9 +327,9 @@
         <translation>Conjugação com être</translation>
     </message>
     <message>
-        <source>ê&amp;tre</source>
+        <source>Ê&amp;tre</source>
         <comment>M_ETIND.caption</comment>
-        <translation>ê&amp;tre</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -337,9 +337,9 @@
         <translation>Conjugação reflexiva</translation>
     </message>
     <message>
-        <source>&amp;reflexiv</source>
+        <source>&amp;Reflexiv</source>
         <comment>M_REIND.caption</comment>
-        <translation>&amp;reflexiva</translation>
+        <translation>&amp;Reflexiva</translation>
     </message>
     <message>
         <source>Konjugation im Passiv</source>
@@ -347,9 +347,9 @@
         <translation>Conjugação na voz passiva</translation>
     </message>
     <message>
-        <source>&amp;passiv</source>
+        <source>&amp;Passiv</source>
         <comment>M_PAIND.caption</comment>
-        <translation>&amp;passiva</translation>
+        <translation>&amp;Passiva</translation>
     </message>
     <message>
         <source>K&amp;onfiguration</source>
@@ -422,7 +422,7 @@
         <translation>Configuração da fonte</translation>
     </message>
     <message>
-        <source>Fon&amp;t</source>
+        <source>Schrif&amp;tart</source>
         <comment>M_FONT.caption</comment>
         <translation>&amp;Fonte</translation>
     </message>
@@ -562,9 +562,9 @@
         <translation>Inserir &amp;tradução</translation>
     </message>
     <message>
-        <source>&amp;Konjugationen</source>
+        <source>Konjugations&amp;definitionen</source>
         <comment>M_KONJUGATION.caption</comment>
-        <translation>&amp;Conjugações</translation>
+        <translation>&amp;Definições de conjugação</translation>
     </message>
     <message>
         <source>Verbliste und Konjugationsdefinitionen speichern</source>
@@ -592,9 +592,9 @@
         <translation>Sumário da ajuda</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>M_HELPCONTENTS.caption</comment>
-        <translation>Sumário</translation>
+        <translation>Su&amp;mário</translation>
     </message>
     <message>
         <source>Informationen über die Verwendung der Hilfe</source>
@@ -789,7 +789,7 @@
     <message>
         <source>Die Konjugation als PDF-Datei speichern</source>
         <comment>M_EXPORT_PDF.hint</comment>
-        <translation>Salvar a conjugação num arquivo PDF</translation>
+        <translation>Salvar a conjugação em um arquivo PDF</translation>
     </message>
     <message>
         <source>Als &amp;PDF exportieren…</source>
@@ -873,8 +873,24 @@
         <translation>Lista de verbos salva</translation>
     </message>
     <message>
-        <source>«%1» nicht in der Verbliste</source>
-        <translation>«%1» não está na lista de verbos</translation>
+        <source>„%1“ nicht in der Verbliste</source>
+        <translation>“%1” não está na lista de verbos</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gültige ganze Zahl</source>
+        <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Verb</source>
+        <translation>Verbo</translation>
+    </message>
+    <message>
+        <source>Übersetzung</source>
+        <translation>Tradução</translation>
     </message>
     <message>
         <source>%1 Verben</source>
@@ -901,14 +917,14 @@
         <translation>como %1, 1 verbo</translation>
     </message>
     <message>
-        <source>Alle Verben</source>
+        <source>Alle &amp;Verben</source>
         <comment>AllVerbsButton.caption</comment>
-        <translation>Todos os verbos</translation>
+        <translation>Todos os &amp;verbos</translation>
     </message>
     <message>
-        <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
+        <source>Alle Verben zeigen: Filter, konjugiertes Wort und logische Auswahl aufheben</source>
         <comment>AllVerbsButton.hint</comment>
-        <translation>Mostrar todos os verbos: limpar o padrão, a palavra conjugada e a seleção lógica</translation>
+        <translation>Mostrar todos os verbos: limpar o filtro, a palavra conjugada e a seleção lógica</translation>
     </message>
     <message>
         <source>&amp;Gleich konjugierte Verben</source>
@@ -933,9 +949,9 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <source>Konjugation französischer Flexin</source>
+        <source>Über Flexin</source>
         <comment>AboutBox.caption</comment>
-        <translation>Flexin, conjugação francesa</translation>
+        <translation>Sobre o Flexin</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -952,9 +968,9 @@ Lista de verbos: dicionário Hunspell francês (Grammalecte), MPL 2.0
 Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>&amp;OK</source>
         <comment>OKButton.caption</comment>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -965,9 +981,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Configuração das cores</translation>
     </message>
     <message>
-        <source>Bezeichnung des Fensters</source>
+        <source>&amp;Bezeichnung des Fensters</source>
         <comment>Label1.caption</comment>
-        <translation>Nome da janela</translation>
+        <translation>&amp;Nome da janela</translation>
     </message>
     <message>
         <source>Farbe für</source>
@@ -975,34 +991,34 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Cor para</translation>
     </message>
     <message>
-        <source>Titelhintergrund</source>
+        <source>Titel&amp;hintergrund</source>
         <comment>TitleBackground.caption</comment>
-        <translation>Fundo do título</translation>
+        <translation>Fundo do &amp;título</translation>
     </message>
     <message>
-        <source>Titelschrift</source>
+        <source>Titel&amp;schrift</source>
         <comment>TitleText.caption</comment>
-        <translation>Texto do título</translation>
+        <translation>Te&amp;xto do título</translation>
     </message>
     <message>
-        <source>Fensterhintergrund</source>
+        <source>&amp;Fensterhintergrund</source>
         <comment>WindowBackground.caption</comment>
-        <translation>Fundo da janela</translation>
+        <translation>&amp;Fundo da janela</translation>
     </message>
     <message>
-        <source>Fensterschrift</source>
+        <source>Fensters&amp;chrift</source>
         <comment>WindowText.caption</comment>
-        <translation>Texto da janela</translation>
+        <translation>Texto da &amp;janela</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>&amp;OK</source>
         <comment>Ok.caption</comment>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Cancel.caption</comment>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1013,9 +1029,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Seleção lógica</translation>
     </message>
     <message>
-        <source>Einer dieser Typen</source>
+        <source>&amp;Einer dieser Typen</source>
         <comment>OrLabel.caption</comment>
-        <translation>Um destes tipos</translation>
+        <translation>&amp;Um destes tipos</translation>
     </message>
     <message>
         <source>sowie</source>
@@ -1023,27 +1039,27 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>assim como</translation>
     </message>
     <message>
-        <source>alle diese Typen</source>
+        <source>a&amp;lle diese Typen</source>
         <comment>AndLabel.caption</comment>
-        <translation>todos estes tipos</translation>
+        <translation>&amp;todos estes tipos</translation>
     </message>
     <message>
-        <source>aber nicht</source>
+        <source>aber</source>
         <comment>AberLabel.caption</comment>
-        <translation>mas não</translation>
+        <translation>mas</translation>
     </message>
     <message>
-        <source>eines dieser Typen</source>
+        <source>&amp;keinen dieser Typen</source>
         <comment>AndNotLabel.caption</comment>
-        <translation>um destes tipos</translation>
+        <translation>&amp;nenhum destes tipos</translation>
     </message>
     <message>
-        <source>Oderverknüpfung zwischen diesen Elementen</source>
+        <source>ODER-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelOr.hint</comment>
         <translation>Combinação OU destes elementos</translation>
     </message>
     <message>
-        <source>Undverknüpfung zwischen diesen Elementen</source>
+        <source>UND-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelAnd.hint</comment>
         <translation>Combinação E destes elementos</translation>
     </message>
@@ -1053,9 +1069,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>e estes elementos devem ficar de fora</translation>
     </message>
     <message>
-        <source>Auswahl nehmen</source>
+        <source>Auswahl &amp;nehmen</source>
         <comment>Auswahl.caption</comment>
-        <translation>Aplicar seleção</translation>
+        <translation>A&amp;plicar seleção</translation>
     </message>
     <message>
         <source>Auswahl entsprechend der Einstellungen</source>
@@ -1063,14 +1079,14 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Selecionar conforme estas configurações</translation>
     </message>
     <message>
-        <source>Alle Flexin</source>
+        <source>Alle &amp;Verben</source>
         <comment>Alles.caption</comment>
-        <translation>Todos os verbos</translation>
+        <translation>Todos os &amp;verbos</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Abbruch.caption</comment>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Auswahl unverändert lassen</source>
@@ -1091,7 +1107,7 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Atributos</translation>
     </message>
     <message>
-        <source>besonderer Sprachraum</source>
+        <source>Besonderer Sprachraum</source>
         <comment>RegionGroup.caption</comment>
         <translation>Uso regional</translation>
     </message>
@@ -1186,9 +1202,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Reflexivo indireto</translation>
     </message>
     <message>
-        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <source>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
         <comment>IndirectReflexive.hint</comment>
-        <translation>«se» é objeto indireto: particípio invariável nos tempos compostos reflexivos (ils se sont parlé)</translation>
+        <translation>“se” é objeto indireto: particípio invariável nos tempos compostos reflexivos (ils se sont parlé)</translation>
     </message>
     <message>
         <source>Nur reziprok</source>
@@ -1354,7 +1370,7 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Passé feminin</source>
+        <source>Passé féminin</source>
         <comment>Zeile2.caption</comment>
         <translation>Passé féminin</translation>
     </message>
@@ -1364,7 +1380,7 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Imperatif</source>
+        <source>Impératif</source>
         <comment>Imperatif.tab</comment>
         <translation>Impératif</translation>
     </message>
@@ -1874,7 +1890,7 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>avoir</translation>
     </message>
     <message>
-        <source>Beugung mit avoir möglich</source>
+        <source>Konjugation mit avoir möglich</source>
         <comment>Avoir.hint</comment>
         <translation>Conjugação com avoir possível</translation>
     </message>
@@ -1884,29 +1900,24 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>être</translation>
     </message>
     <message>
-        <source>Beugung mit être möglich</source>
+        <source>Konjugation mit être möglich</source>
         <comment>Etre.hint</comment>
         <translation>Conjugação com être possível</translation>
     </message>
     <message>
-        <source>Kein Futur</source>
+        <source>Kein Futur composé</source>
         <comment>NoFutur.caption</comment>
-        <translation>Sem futuro</translation>
+        <translation>Sem futur composé</translation>
     </message>
     <message>
-        <source>Es gibt keine Zukunft</source>
+        <source>Das Futur composé wird nicht gezeigt</source>
         <comment>NoFutur.hint</comment>
-        <translation>Não há futuro</translation>
+        <translation>O futur composé não é mostrado</translation>
     </message>
     <message>
-        <source>Keine zusammen-</source>
+        <source>Keine zusammengesetzten Zeiten</source>
         <comment>NoTC.caption</comment>
-        <translation>Sem tempos</translation>
-    </message>
-    <message>
-        <source>gesetzten Zeiten</source>
-        <comment>NoTCLabel.caption</comment>
-        <translation>compostos</translation>
+        <translation>Sem tempos compostos</translation>
     </message>
     <message>
         <source>Es gibt keine zusammengesetzten Zeiten</source>
@@ -1919,9 +1930,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>SP3</translation>
     </message>
     <message>
-        <source>Subjonctif present im 3. Fall</source>
+        <source>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</source>
         <comment>Sp3x.hint</comment>
-        <translation>Subjonctif présent, 3º caso</translation>
+        <translation>Tempos compostos e futur composé só na 3ª pessoa</translation>
     </message>
     <message>
         <source>Foutre, Sonderfall</source>
@@ -1929,9 +1940,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Foutre, caso especial</translation>
     </message>
     <message>
-        <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
+        <source>Besondere Konjugation nur bei „foutre“</source>
         <comment>XFoutre.hint</comment>
-        <translation>Conjugação especial, só para &quot;foutre&quot;</translation>
+        <translation>Conjugação especial, só para “foutre”</translation>
     </message>
     <message>
         <source>Reflexiv unpersönlich</source>
@@ -2316,8 +2327,8 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <source>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</source>
-        <translation>O arquivo de ajuda &quot;%1&quot; não foi encontrado.</translation>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
+        <translation>O arquivo de ajuda “%1” não foi encontrado.</translation>
     </message>
 </context>
 <context>
@@ -2393,9 +2404,9 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Como &amp;HTML…</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>Abb&amp;rechen</source>
         <comment>CancelButton.caption</comment>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2443,10 +2454,10 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Uma lista de verbos mais nova é fornecida; a sua lista alterada fica como está.</translation>
     </message>
     <message>
-        <source>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</source>
+        <source>Eine andere Verbliste öffnen? „Nein“ beginnt mit der mitgelieferten Verbliste.</source>
         <comment>_OpenOther</comment>
         <extracomment>65499</extracomment>
-        <translation>Abrir outra lista de verbos? Não começa com a lista fornecida.</translation>
+        <translation>Abrir outra lista de verbos? “Não” começa com a lista fornecida.</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</source>
@@ -2593,13 +2604,13 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Fim de linha incorreto na linha %ld</translation>
     </message>
     <message>
-        <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
+        <source>Verbliste „%s“ kann nicht geöffnet werden</source>
         <comment>_NIXWORT</comment>
         <extracomment>65525</extracomment>
-        <translation>Não é possível abrir a lista de palavras &quot;%s&quot;</translation>
+        <translation>Não é possível abrir a lista de verbos “%s”</translation>
     </message>
     <message>
-        <source>Fehler in der Beugungsliste bei Zeile %ld</source>
+        <source>Fehler in den Konjugationsregeln bei Zeile %ld</source>
         <comment>_FBEUG</comment>
         <extracomment>65526</extracomment>
         <translation>Erro na lista de flexões na linha %ld</translation>
@@ -2716,7 +2727,7 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <source>Diese Zeichen kann die Verbliste nicht speichern: %s</source>
         <comment>_NotStorable</comment>
         <extracomment>65486</extracomment>
-        <translation>A lista de verbos não pode guardar estes caracteres: %s</translation>
+        <translation>A lista de verbos não pode armazenar estes caracteres: %s</translation>
     </message>
     <message>
         <source>männlich</source>
@@ -2773,13 +2784,13 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Caractere de controle (NUL ou CR) no meio da linha %ld</translation>
     </message>
     <message>
-        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <source>Die Konjugationsregeln enden vorzeitig in Zeile %ld</source>
         <comment>_RulesCut</comment>
         <extracomment>65490</extracomment>
         <translation>A lista de flexões termina prematuramente na linha %ld</translation>
     </message>
     <message>
-        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <source>Auf die Konjugationsregeln folgt kein Verb (Zeile %ld)</source>
         <comment>_NoVerbs</comment>
         <extracomment>65491</extracomment>
         <translation>Nenhum verbo segue a lista de flexões (linha %ld)</translation>

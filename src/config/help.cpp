@@ -85,7 +85,7 @@ bool HelpSystem::Show(const QString& anchor, QWidget* parent) {
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         QMessageBox::warning(
             parent, QCoreApplication::translate("THelpViewer", "Hilfe"),
-            QCoreApplication::translate("THelpViewer", "Die Hilfedatei \"%1\" wurde nicht gefunden.").arg(fileName_));
+            QCoreApplication::translate("THelpViewer", "Die Hilfedatei „%1“ wurde nicht gefunden.").arg(fileName_));
         return false;
     }
     if (!window_) {

@@ -332,8 +332,8 @@ private:
     FileIdentity lockIdentity_;
     // flexin.dat as it was when the list was read or last saved.
     FileIdentity loadedFile_;
-    // Why the verb list cannot be saved; empty when it can.
-    QString readOnlyNote_;
+    // Why the verb list cannot be saved, in the active language; empty when it can.
+    std::function<QString()> readOnlyNote_;
     // The list loaded with warnings: its first save keeps the original aside.
     bool damagedLoad_ = false;
     // Edits since the last save, also where saving is not possible.
@@ -376,8 +376,9 @@ private:
     std::array<QString, 11> statusHintTexts_;
     QString statusNote_;
     // Said at start (read-only list, a newer list ships); hints cover it
-    // only while they are shown, or it would never be seen.
-    QString startNote_;
+    // only while they are shown, or it would never be seen. Composed anew
+    // in the language switched to.
+    std::function<QString()> startNote_;
     QWidget* popupComponent_ = nullptr;
     platform::HintHandler* hintHandler_ = nullptr;
 

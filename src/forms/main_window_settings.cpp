@@ -10,6 +10,7 @@
 #include "config/language.h"
 #include "config/languages.h"
 #include "forms/about_box.h"
+#include "forms/data_messages.h"
 #include "forms/main_window_parts.h"
 #include "forms/speech_controller.h"
 #include "platform/components.h"
@@ -110,6 +111,10 @@ void MainWindow::OnSaveConfiguration() {
 void MainWindow::ReloadForms() {
     hide();
     if (modules_) modules_->ReinitializeForms();
+    verbField_->Retranslate();
+    // The save item's hint and the start note in the new language.
+    if (readOnlyNote_) ShowReadOnlyNote();
+    if (startNote_) ShowHintOrStartNote(QString());
     if (help_) help_->SetHelpFile(Text(kHelpFileString));
     setWindowTitle(Text(kTitleString));
     attributeLetters_ = Text(kLettersString);
@@ -130,7 +135,7 @@ void MainWindow::MarkModuleLanguage() {
     const auto [end, error] = std::from_chars(lcidText.data(), lcidText.data() + lcidText.size(), lcid);
     if (error != std::errc() || end != lcidText.data() + lcidText.size() || lcidText.empty()) {
         lcid = 0;
-        platform::MessageBox(this, QStringLiteral("'%1' is not a valid integer value").arg(ToQt(lcidText)),
+        platform::MessageBox(this, data_messages::Message(data_messages::kNoLocaleNumber).arg(ToQt(lcidText)),
                              Text(kTitleString), QMessageBox::Ok, QMessageBox::Critical);
     }
     for (const config::InterfaceLanguage& language : config::kInterfaceLanguages) {

@@ -55,8 +55,8 @@ struct PageDef {
 // clang-format off
 const PageDef kPages[] = {
     {"Participe", "Participe", 3, 0, nullptr, {"FPartPres", "FPartPas1", "FPartPas2"},
-     {"Présent", "Passé", "Passé feminin"}, false},
-    {"Imperatif", "Imperatif", 3, 39, "FImp", {}, {"! (-toi)", "! (-nous)", "! (-vous)"}, true},
+     {"Présent", "Passé", "Passé féminin"}, false},
+    {"Imperatif", "Impératif", 3, 39, "FImp", {}, {"! (-toi)", "! (-nous)", "! (-vous)"}, true},
     {"IndPresent", "Indicatif présent", 6, 3, "FIndPres", {}, {}, false},
     {"IndImparfait", "Indicatif imparfait", 6, 9, "FIndImp", {}, {}, false},
     {"IndPasse", "Indicatif passé", 6, 15, "FIndPas", {}, {}, false},
@@ -75,12 +75,12 @@ struct FlagDef {
 };
 // clang-format off
 constexpr std::array<FlagDef, 8> kFlags = {{
-    {"Avoir", "avoir", "Beugung mit avoir möglich", kRuleAvoir},
-    {"Etre", "être", "Beugung mit être möglich", kRuleEtre},
-    {"NoFutur", "Kein Futur", "Es gibt keine Zukunft", kRuleNoFutur},
-    {"NoTC", "Keine zusammen-", "Es gibt keine zusammengesetzten Zeiten", kRuleNoTC},
-    {"Sp3x", "SP3", "Subjonctif present im 3. Fall", kRuleSp3x},
-    {"XFoutre", "Foutre, Sonderfall", "Besondere Beugung nur bei \"foutre\"",
+    {"Avoir", "avoir", "Konjugation mit avoir möglich", kRuleAvoir},
+    {"Etre", "être", "Konjugation mit être möglich", kRuleEtre},
+    {"NoFutur", "Kein Futur composé", "Das Futur composé wird nicht gezeigt", kRuleNoFutur},
+    {"NoTC", "Keine zusammengesetzten Zeiten", "Es gibt keine zusammengesetzten Zeiten", kRuleNoTC},
+    {"Sp3x", "SP3", "Zusammengesetzte Zeiten und Futur composé nur in der 3. Person", kRuleSp3x},
+    {"XFoutre", "Foutre, Sonderfall", "Besondere Konjugation nur bei „foutre“",
      kRuleXFoutre},
     {"ReflexiveImpersonal", "Reflexiv unpersönlich", "Reflexiv nur unpersönlich: il s'agit", kRuleReflexiveImpersonal},
     {"ReflexiveDefective", "Reflexiv nur Präsens", "Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir",
@@ -187,13 +187,6 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent) 
         connect(box, &QCheckBox::clicked, this, &RuleEditorDialog::OnFlagClicked);
         extras->addWidget(box, row++, 0, 1, 2);
         flagBoxes_[i] = box;
-        // The caption of "no compound tenses" goes on in a second line.
-        if (def.flag == kRuleNoTC) {
-            auto* more = new QLabel(U("gesetzten Zeiten"), extrasGroup);
-            more->setObjectName("NoTCLabel");
-            more->setIndent(20);
-            extras->addWidget(more, row++, 0, 1, 2);
-        }
     }
     extras->setRowStretch(row, 1);
 

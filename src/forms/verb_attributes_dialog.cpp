@@ -39,7 +39,7 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* 
 
     auto* attributeGroup = new QGroupBox(U("Attribute"), this);
     attributeGroup->setObjectName("AttributeGroup");
-    auto* regionGroup = new QGroupBox(U("besonderer Sprachraum"), this);
+    auto* regionGroup = new QGroupBox(U("Besonderer Sprachraum"), this);
     regionGroup->setObjectName("RegionGroup");
     auto* attributeColumn = new QVBoxLayout(attributeGroup);
     auto* regionColumn = new QVBoxLayout(regionGroup);

@@ -93,7 +93,7 @@ inline constexpr VerbAttribute kVerbAttributes[] = {
      AttributeGroup::Attributes, "HAspire",      "h aspiré",            ""},
     {kAttrIndirectReflexive, 'N', "indirect reflexive", std::nullopt,     false,
      AttributeGroup::Attributes, "IndirectReflexive", "Reflexiv indirekt",
-     "«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)"},
+     "„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)"},
     {kAttrReciprocal,   'R', "reciprocal",       std::nullopt,            false,
      AttributeGroup::Attributes, "Reciprocal",   "Nur reziprok",
      "Nur reziprok gebraucht (s'entraider): nur die Personen des Plurals"},

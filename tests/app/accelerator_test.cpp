@@ -1,14 +1,16 @@
 // Alt-keys in every interface language: within one menu, and within one
 // window (its buttons, labelled fields, tabs and tool bars), no two items
-// share an accelerator, and each accelerator can be typed on a German or
-// French keyboard without a dead key. Read from the built forms after a
-// module switch, so what is checked is what the user gets.
+// share an accelerator, each accelerator can be typed on a German or
+// French keyboard without a dead key, and every menu item, button, tab and
+// field label has one. Read from the built forms after a module switch, so
+// what is checked is what the user gets.
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 
 #include "config/language.h"
 #include "config/languages.h"
@@ -42,16 +44,25 @@ bool Typeable(QChar c) {
 struct Scope {
     QString name;
     QStringList captions;
+    bool keyed;  // every caption needs an accelerator
 };
 
 // Each menu reached from the form is one scope; the form itself (its
 // buttons, labels with a buddy, tab titles) is another.
-void CollectScopes(QWidget* form, std::vector<Scope>& scopes) {
-    Scope window{form->objectName(), {}};
+void CollectScopes(QWidget* form, bool keyed, std::vector<Scope>& scopes) {
+    Scope window{form->objectName(), {}, keyed};
     // Dialogs owned by the form are windows of their own.
     const auto inForm = [form](QWidget* w) { return w->window() == form; };
+    // Qt's own parts (a tab bar's scroll buttons, a spin box's arrows) are
+    // no controls of ours; a button without text is reached otherwise, and
+    // the rows of French names (tense windows, pronouns, accented letters)
+    // are too many for keys: Tab reaches them.
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (inForm(button) && !qobject_cast<QTabBar*>(button->parentWidget())) window.captions << button->text();
+        if (!inForm(button) || button->objectName().startsWith(QLatin1String("qt_")) ||
+            qobject_cast<QTabBar*>(button->parentWidget()) || button->text().isEmpty())
+            continue;
+        if (!button->property("LanguageNeutral").toBool() || !Accelerator(button->text()).isNull())
+            window.captions << button->text();
     }
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (inForm(label) && label->buddy()) window.captions << label->text();
@@ -65,8 +76,8 @@ void CollectScopes(QWidget* form, std::vector<Scope>& scopes) {
         QWidget* owner = menu->parentWidget();
         while (qobject_cast<QMenu*>(owner)) owner = owner->parentWidget();
         if (!owner || !inForm(owner)) continue;
-        Scope scope{form->objectName() + u'/' + (menu->objectName().isEmpty() ? menu->title() : menu->objectName()),
-                    {}};
+        Scope scope{
+            form->objectName() + u'/' + (menu->objectName().isEmpty() ? menu->title() : menu->objectName()), {}, true};
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) scope.captions << action->text();
         }
@@ -80,7 +91,11 @@ QStringList Problems(const std::vector<Scope>& scopes) {
         QHash<QChar, QString> seen;
         for (const QString& caption : scope.captions) {
             const QChar key = Accelerator(caption);
-            if (key.isNull()) continue;
+            if (key.isNull()) {
+                if (scope.keyed)
+                    problems << scope.name + QStringLiteral(": ") + caption + QStringLiteral(" (no accelerator)");
+                continue;
+            }
             if (!Typeable(key))
                 problems << scope.name + QStringLiteral(": ") + caption + QStringLiteral(" (not typeable)");
             if (seen.contains(key))
@@ -122,7 +137,10 @@ void AcceleratorTest::unique() {
     modules.ReinitializeForms();
 
     std::vector<Scope> scopes;
-    for (QWidget* form : forms) CollectScopes(form, scopes);
+    // The boxes and tabs of «Verbattribute» and «Konjugationsdefinitionen»
+    // have no keys yet: there only keys used twice are found.
+    const std::initializer_list<QWidget*> notYetKeyed{f.verbAttributes.get(), f.ruleEditor.get()};
+    for (QWidget* form : forms) CollectScopes(form, std::ranges::find(notYetKeyed, form) == notYetKeyed.end(), scopes);
     const QStringList problems = Problems(scopes);
     if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(u'\n')));
 }

@@ -171,7 +171,7 @@ void EditorsTest::logicalSelection() {
         [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
 
-    // "Alle Flexin" clears masks and selections, the wildcard mask stays.
+    // "Alle Verben" clears masks and selections, the wildcard mask stays.
     f.maskEdit()->setText("a*");
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
     WithDialog(
@@ -301,7 +301,7 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
 
     // A verb hidden by the mask is not added a second time.
     f.typeVerb("parler");
-    Answers already{QMessageBox::Cancel};
+    Answers already{QMessageBox::Ok};  // nothing else to answer
     f.form->OnAddVerb();
     QCOMPARE(already.texts, (QStringList{"Verbliste bearbeiten | Verb existiert bereits in der Verbliste"}));
 

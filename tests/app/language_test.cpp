@@ -127,24 +127,27 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::addColumn<QString>("helpFile");     // string 65497
     QTest::addColumn<QString>("patternWarning");
     QTest::addColumn<QStringList>("questionButtons");  // Qt's own: Yes, No, Cancel
-    QTest::newRow("French") << 1036 << QStringList{"&Quitter",  "Français",
-                                                   "Version :", "Annuler",
-                                                   "Afrique",   "Appliquer la sélection",
-                                                   "&Suivant",  "Fermer",
-                                                   "&Démarrer", "Première conjugaison du verbe"}
+    QTest::newRow("French") << 1036 << QStringList{"&Quitter",       "Verbes",
+                                                   "Version\u00A0:", "&Annuler",
+                                                   "Afrique",        "A&ppliquer la sélection",
+                                                   "&Suivant",       "Fermer",
+                                                   "&Démarrer",      "Première conjugaison du verbe"}
                             << "Conjugaison avec avoir"
                             << "flexinfr.hlp"
-                            << "Attention : le motif de verbe ne suit pas les règles d'écriture des motifs"
+                            << "Attention\u00A0: le motif de verbe ne suit pas les règles d'écriture des motifs"
                             << QStringList{"&Oui", "&Non", "Annuler"};
-    QTest::newRow("English")
-        << 1033 << QStringList{"E&xit",           "French", "Version:", "Cancel", "Africa",
-                               "Apply selection", "&Next",  "Close",    "&Start", "The verb's first conjugation"}
-        << "Conjugation with avoir"
-        << "flexinen.hlp"
-        << "Warning: the verb pattern does not follow the rules for patterns" << QStringList{"&Yes", "&No", "Cancel"};
-    QTest::newRow("Portuguese") << 1046 << QStringList{"&Sair",    "Francês",
-                                                       "Versão:",  "Cancelar",
-                                                       "África",   "Aplicar seleção",
+    QTest::newRow("English") << 1033 << QStringList{"&Quit",    "French",
+                                                    "Version:", "&Cancel",
+                                                    "Africa",   "A&pply selection",
+                                                    "&Next",    "Close",
+                                                    "&Start",   "The verb's first conjugation"}
+                             << "Conjugation with avoir"
+                             << "flexinen.hlp"
+                             << "Warning: the verb pattern does not follow the rules for patterns"
+                             << QStringList{"&Yes", "&No", "Cancel"};
+    QTest::newRow("Portuguese") << 1046 << QStringList{"&Sair",    "Verbos",
+                                                       "Versão:",  "&Cancelar",
+                                                       "África",   "A&plicar seleção",
                                                        "&Próximo", "Fechar",
                                                        "&Iniciar", "Primeira conjugação do verbo"}
                                 << "Conjugação com avoir"
@@ -154,9 +157,9 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::newRow("German") << 1031 << QStringList{"&Ende",
                                                    "Französische",
                                                    "Version:",
-                                                   "Abbrechen",
+                                                   "&Abbrechen",
                                                    "Afrika",
-                                                   "Auswahl nehmen",
+                                                   "Auswahl &nehmen",
                                                    "&Nächstes",
                                                    "Ende",
                                                    "Abfrage s&tarten",

@@ -1132,9 +1132,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Konjugation mit être</translation>
     </message>
     <message>
-        <source>Intransitiv</source>
+        <source>&amp;Intransitiv</source>
         <comment>Intransitive.caption</comment>
-        <translation>Intransitiv</translation>
+        <translation>&amp;Intransitiv</translation>
     </message>
     <message>
         <source>Intransitives Verb</source>
@@ -1142,9 +1142,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Intransitives Verb</translation>
     </message>
     <message>
-        <source>Transitiv</source>
+        <source>Tran&amp;sitiv</source>
         <comment>Transitive.caption</comment>
-        <translation>Transitiv</translation>
+        <translation>Tran&amp;sitiv</translation>
     </message>
     <message>
         <source>Transitives Verb</source>
@@ -1152,9 +1152,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Transitives Verb</translation>
     </message>
     <message>
-        <source>Reflexiv</source>
+        <source>Refle&amp;xiv</source>
         <comment>Reflexive.caption</comment>
-        <translation>Reflexiv</translation>
+        <translation>Refle&amp;xiv</translation>
     </message>
     <message>
         <source>Reflexive Konjugation möglich</source>
@@ -1162,9 +1162,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Reflexive Konjugation möglich</translation>
     </message>
     <message>
-        <source>Unpersönlich</source>
+        <source>&amp;Unpersönlich</source>
         <comment>Impersonnel.caption</comment>
-        <translation>Unpersönlich</translation>
+        <translation>&amp;Unpersönlich</translation>
     </message>
     <message>
         <source>Unpersönliches Verb</source>
@@ -1172,9 +1172,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Unpersönliches Verb</translation>
     </message>
     <message>
-        <source>Passiv</source>
+        <source>&amp;Passiv</source>
         <comment>Passive.caption</comment>
-        <translation>Passiv</translation>
+        <translation>&amp;Passiv</translation>
     </message>
     <message>
         <source>Konjugation im Passiv möglich</source>
@@ -1182,14 +1182,14 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Konjugation im Passiv möglich</translation>
     </message>
     <message>
-        <source>h aspiré</source>
+        <source>h aspi&amp;ré</source>
         <comment>HAspire.caption</comment>
-        <translation>h aspiré</translation>
+        <translation>h aspi&amp;ré</translation>
     </message>
     <message>
-        <source>Vorwiegend être</source>
+        <source>Vor&amp;wiegend être</source>
         <comment>MainlyEtre.caption</comment>
-        <translation>Vorwiegend être</translation>
+        <translation>Vor&amp;wiegend être</translation>
     </message>
     <message>
         <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
@@ -1197,9 +1197,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</translation>
     </message>
     <message>
-        <source>Reflexiv indirekt</source>
+        <source>Reflexiv in&amp;direkt</source>
         <comment>IndirectReflexive.caption</comment>
-        <translation>Reflexiv indirekt</translation>
+        <translation>Reflexiv in&amp;direkt</translation>
     </message>
     <message>
         <source>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
@@ -1207,9 +1207,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</translation>
     </message>
     <message>
-        <source>Nur reziprok</source>
+        <source>Nur rezipr&amp;ok</source>
         <comment>Reciprocal.caption</comment>
-        <translation>Nur reziprok</translation>
+        <translation>Nur rezipr&amp;ok</translation>
     </message>
     <message>
         <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
@@ -1227,9 +1227,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verb aus dem afrikanischen Sprachraum</translation>
     </message>
     <message>
-        <source>Belgien</source>
+        <source>Bel&amp;gien</source>
         <comment>Belgien.caption</comment>
-        <translation>Belgien</translation>
+        <translation>Bel&amp;gien</translation>
     </message>
     <message>
         <source>Verb aus dem belgischen Sprachraum</source>
@@ -1237,9 +1237,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verb aus dem belgischen Sprachraum</translation>
     </message>
     <message>
-        <source>Kanada</source>
+        <source>&amp;Kanada</source>
         <comment>Canada.caption</comment>
-        <translation>Kanada</translation>
+        <translation>&amp;Kanada</translation>
     </message>
     <message>
         <source>Verb aus dem kanadischen Sprachraum</source>
@@ -1247,9 +1247,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verb aus dem kanadischen Sprachraum</translation>
     </message>
     <message>
-        <source>familiäre Benutzung</source>
+        <source>Fa&amp;miliäre Benutzung</source>
         <comment>Argot.caption</comment>
-        <translation>familiäre Benutzung</translation>
+        <translation>Fa&amp;miliäre Benutzung</translation>
     </message>
     <message>
         <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
@@ -1257,14 +1257,14 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verb wird vorwiegend im familiären Umfeld benutzt</translation>
     </message>
     <message>
-        <source>Verb:</source>
+        <source>Ver&amp;b:</source>
         <comment>VerbLabel.caption</comment>
-        <translation>Verb:</translation>
+        <translation>Ver&amp;b:</translation>
     </message>
     <message>
-        <source>Übersetzung:</source>
+        <source>&amp;Übersetzung:</source>
         <comment>TranslationLabel.caption</comment>
-        <translation>Übersetzung:</translation>
+        <translation>&amp;Übersetzung:</translation>
     </message>
     <message>
         <source>Deutsche Übersetzung des Verbs</source>
@@ -1335,9 +1335,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Konjugationsdefinitionen</translation>
     </message>
     <message>
-        <source>Verbmuster</source>
+        <source>&amp;Verbmuster</source>
         <comment>VerbmaskLabel.caption</comment>
-        <translation>Verbmuster</translation>
+        <translation>&amp;Verbmuster</translation>
     </message>
     <message>
         <source>Muster für die Selektion der Konjugationsregel</source>
@@ -1345,9 +1345,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Muster für die Selektion der Konjugationsregel</translation>
     </message>
     <message>
-        <source>Participe</source>
+        <source>&amp;Participe</source>
         <comment>Participe.tab</comment>
-        <translation>Participe</translation>
+        <translation>&amp;Participe</translation>
     </message>
     <message>
         <source>Présent</source>
@@ -1380,9 +1380,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Impératif</source>
+        <source>&amp;Impératif</source>
         <comment>Imperatif.tab</comment>
-        <translation>Impératif</translation>
+        <translation>&amp;Impératif</translation>
     </message>
     <message>
         <source>! (-toi)</source>
@@ -1415,9 +1415,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Indicatif présent</source>
+        <source>Indicatif p&amp;résent</source>
         <comment>IndPresent.tab</comment>
-        <translation>Indicatif présent</translation>
+        <translation>Indicatif p&amp;résent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1480,9 +1480,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Indicatif imparfait</source>
+        <source>Indicatif i&amp;mparfait</source>
         <comment>IndImparfait.tab</comment>
-        <translation>Indicatif imparfait</translation>
+        <translation>Indicatif i&amp;mparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1545,9 +1545,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Indicatif passé</source>
+        <source>In&amp;dicatif passé</source>
         <comment>IndPasse.tab</comment>
-        <translation>Indicatif passé</translation>
+        <translation>In&amp;dicatif passé</translation>
     </message>
     <message>
         <source>je</source>
@@ -1610,9 +1610,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Indicatif futur</source>
+        <source>Indicatif &amp;futur</source>
         <comment>IndFutur.tab</comment>
-        <translation>Indicatif futur</translation>
+        <translation>Indicatif &amp;futur</translation>
     </message>
     <message>
         <source>je</source>
@@ -1675,9 +1675,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Subjonctif présent</source>
+        <source>Sub&amp;jonctif présent</source>
         <comment>SubjPresent.tab</comment>
-        <translation>Subjonctif présent</translation>
+        <translation>Sub&amp;jonctif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1740,9 +1740,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Subjonctif imparfait</source>
+        <source>Subjo&amp;nctif imparfait</source>
         <comment>SubjImparfait.tab</comment>
-        <translation>Subjonctif imparfait</translation>
+        <translation>Subjo&amp;nctif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1805,9 +1805,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Conditionnel</source>
+        <source>&amp;Conditionnel</source>
         <comment>Conditionnel.tab</comment>
-        <translation>Conditionnel</translation>
+        <translation>&amp;Conditionnel</translation>
     </message>
     <message>
         <source>je</source>
@@ -1875,9 +1875,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Zusatzangaben</translation>
     </message>
     <message>
-        <source>Bescherelle</source>
+        <source>&amp;Bescherelle</source>
         <comment>BescherelleLabel.caption</comment>
-        <translation>Bescherelle</translation>
+        <translation>&amp;Bescherelle</translation>
     </message>
     <message>
         <source>Nummer der Konjugation nach Bescherelle</source>
@@ -1885,9 +1885,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Nummer der Konjugation nach Bescherelle</translation>
     </message>
     <message>
-        <source>avoir</source>
+        <source>&amp;avoir</source>
         <comment>Avoir.caption</comment>
-        <translation>avoir</translation>
+        <translation>&amp;avoir</translation>
     </message>
     <message>
         <source>Konjugation mit avoir möglich</source>
@@ -1895,9 +1895,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Konjugation mit avoir möglich</translation>
     </message>
     <message>
-        <source>être</source>
+        <source>ê&amp;tre</source>
         <comment>Etre.caption</comment>
-        <translation>être</translation>
+        <translation>ê&amp;tre</translation>
     </message>
     <message>
         <source>Konjugation mit être möglich</source>
@@ -1905,9 +1905,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Konjugation mit être möglich</translation>
     </message>
     <message>
-        <source>Kein Futur composé</source>
+        <source>&amp;Kein Futur composé</source>
         <comment>NoFutur.caption</comment>
-        <translation>Kein Futur composé</translation>
+        <translation>&amp;Kein Futur composé</translation>
     </message>
     <message>
         <source>Das Futur composé wird nicht gezeigt</source>
@@ -1915,9 +1915,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Das Futur composé wird nicht gezeigt</translation>
     </message>
     <message>
-        <source>Keine zusammengesetzten Zeiten</source>
+        <source>Keine &amp;zusammengesetzten Zeiten</source>
         <comment>NoTC.caption</comment>
-        <translation>Keine zusammengesetzten Zeiten</translation>
+        <translation>Keine &amp;zusammengesetzten Zeiten</translation>
     </message>
     <message>
         <source>Es gibt keine zusammengesetzten Zeiten</source>
@@ -1925,9 +1925,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Es gibt keine zusammengesetzten Zeiten</translation>
     </message>
     <message>
-        <source>SP3</source>
+        <source>SP&amp;3</source>
         <comment>Sp3x.caption</comment>
-        <translation>SP3</translation>
+        <translation>SP&amp;3</translation>
     </message>
     <message>
         <source>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</source>
@@ -1935,9 +1935,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</translation>
     </message>
     <message>
-        <source>Foutre, Sonderfall</source>
+        <source>F&amp;outre, Sonderfall</source>
         <comment>XFoutre.caption</comment>
-        <translation>Foutre, Sonderfall</translation>
+        <translation>F&amp;outre, Sonderfall</translation>
     </message>
     <message>
         <source>Besondere Konjugation nur bei „foutre“</source>
@@ -1945,9 +1945,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Besondere Konjugation nur bei „foutre“</translation>
     </message>
     <message>
-        <source>Reflexiv unpersönlich</source>
+        <source>Reflexiv &amp;unpersönlich</source>
         <comment>ReflexiveImpersonal.caption</comment>
-        <translation>Reflexiv unpersönlich</translation>
+        <translation>Reflexiv &amp;unpersönlich</translation>
     </message>
     <message>
         <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
@@ -1955,9 +1955,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Reflexiv nur unpersönlich: il s&apos;agit</translation>
     </message>
     <message>
-        <source>Reflexiv nur Präsens</source>
+        <source>Refle&amp;xiv nur Präsens</source>
         <comment>ReflexiveDefective.caption</comment>
-        <translation>Reflexiv nur Präsens</translation>
+        <translation>Refle&amp;xiv nur Präsens</translation>
     </message>
     <message>
         <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
@@ -1995,9 +1995,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Die Konjugationsregel löschen</translation>
     </message>
     <message>
-        <source>Ende</source>
+        <source>&amp;Ende</source>
         <comment>EndButton.caption</comment>
-        <translation>Ende</translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Verlassen der Konjugationsdefinitionen</source>

@@ -1132,9 +1132,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation with être</translation>
     </message>
     <message>
-        <source>Intransitiv</source>
+        <source>&amp;Intransitiv</source>
         <comment>Intransitive.caption</comment>
-        <translation>Intransitive</translation>
+        <translation>&amp;Intransitive</translation>
     </message>
     <message>
         <source>Intransitives Verb</source>
@@ -1142,9 +1142,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Intransitive verb</translation>
     </message>
     <message>
-        <source>Transitiv</source>
+        <source>Tran&amp;sitiv</source>
         <comment>Transitive.caption</comment>
-        <translation>Transitive</translation>
+        <translation>Transiti&amp;ve</translation>
     </message>
     <message>
         <source>Transitives Verb</source>
@@ -1152,9 +1152,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Transitive verb</translation>
     </message>
     <message>
-        <source>Reflexiv</source>
+        <source>Refle&amp;xiv</source>
         <comment>Reflexive.caption</comment>
-        <translation>Reflexive</translation>
+        <translation>&amp;Reflexive</translation>
     </message>
     <message>
         <source>Reflexive Konjugation möglich</source>
@@ -1162,9 +1162,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Reflexive conjugation possible</translation>
     </message>
     <message>
-        <source>Unpersönlich</source>
+        <source>&amp;Unpersönlich</source>
         <comment>Impersonnel.caption</comment>
-        <translation>Impersonal</translation>
+        <translation>Imp&amp;ersonal</translation>
     </message>
     <message>
         <source>Unpersönliches Verb</source>
@@ -1172,9 +1172,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Impersonal verb</translation>
     </message>
     <message>
-        <source>Passiv</source>
+        <source>&amp;Passiv</source>
         <comment>Passive.caption</comment>
-        <translation>Passive</translation>
+        <translation>&amp;Passive</translation>
     </message>
     <message>
         <source>Konjugation im Passiv möglich</source>
@@ -1182,14 +1182,14 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Passive conjugation possible</translation>
     </message>
     <message>
-        <source>h aspiré</source>
+        <source>h aspi&amp;ré</source>
         <comment>HAspire.caption</comment>
-        <translation>h aspiré</translation>
+        <translation>h aspir&amp;é</translation>
     </message>
     <message>
-        <source>Vorwiegend être</source>
+        <source>Vor&amp;wiegend être</source>
         <comment>MainlyEtre.caption</comment>
-        <translation>Mainly être</translation>
+        <translation>&amp;Mainly être</translation>
     </message>
     <message>
         <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
@@ -1197,9 +1197,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Mostly with être (je suis sorti), less often with avoir (j&apos;ai sorti la voiture): shown with être first</translation>
     </message>
     <message>
-        <source>Reflexiv indirekt</source>
+        <source>Reflexiv in&amp;direkt</source>
         <comment>IndirectReflexive.caption</comment>
-        <translation>Indirect reflexive</translation>
+        <translation>Indirect refle&amp;xive</translation>
     </message>
     <message>
         <source>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
@@ -1207,9 +1207,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>&quot;se&quot; is an indirect object: reflexive compound tenses do not agree (ils se sont parlé)</translation>
     </message>
     <message>
-        <source>Nur reziprok</source>
+        <source>Nur rezipr&amp;ok</source>
         <comment>Reciprocal.caption</comment>
-        <translation>Reciprocal only</translation>
+        <translation>Reciprocal onl&amp;y</translation>
     </message>
     <message>
         <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
@@ -1227,9 +1227,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb used in African French</translation>
     </message>
     <message>
-        <source>Belgien</source>
+        <source>Bel&amp;gien</source>
         <comment>Belgien.caption</comment>
-        <translation>Belgium</translation>
+        <translation>Bel&amp;gium</translation>
     </message>
     <message>
         <source>Verb aus dem belgischen Sprachraum</source>
@@ -1237,9 +1237,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb used in Belgian French</translation>
     </message>
     <message>
-        <source>Kanada</source>
+        <source>&amp;Kanada</source>
         <comment>Canada.caption</comment>
-        <translation>Canada</translation>
+        <translation>&amp;Canada</translation>
     </message>
     <message>
         <source>Verb aus dem kanadischen Sprachraum</source>
@@ -1247,9 +1247,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb used in Canadian French</translation>
     </message>
     <message>
-        <source>familiäre Benutzung</source>
+        <source>Fa&amp;miliäre Benutzung</source>
         <comment>Argot.caption</comment>
-        <translation>colloquial use</translation>
+        <translation>Collo&amp;quial use</translation>
     </message>
     <message>
         <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
@@ -1257,14 +1257,14 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb used mainly in colloquial speech</translation>
     </message>
     <message>
-        <source>Verb:</source>
+        <source>Ver&amp;b:</source>
         <comment>VerbLabel.caption</comment>
-        <translation>Verb:</translation>
+        <translation>Ver&amp;b:</translation>
     </message>
     <message>
-        <source>Übersetzung:</source>
+        <source>&amp;Übersetzung:</source>
         <comment>TranslationLabel.caption</comment>
-        <translation>Translation:</translation>
+        <translation>Tran&amp;slation:</translation>
     </message>
     <message>
         <source>Deutsche Übersetzung des Verbs</source>
@@ -1274,7 +1274,7 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
     <message>
         <source>&amp;Vorhergehendes</source>
         <comment>Previous.caption</comment>
-        <translation>&amp;Previous</translation>
+        <translation>Previo&amp;us</translation>
     </message>
     <message>
         <source>Vorhergehendes Verb in der Liste</source>
@@ -1284,7 +1284,7 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
     <message>
         <source>&amp;Ändern</source>
         <comment>Change.caption</comment>
-        <translation>&amp;Change</translation>
+        <translation>C&amp;hange</translation>
     </message>
     <message>
         <source>Änderungen speichern</source>
@@ -1335,9 +1335,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation definitions</translation>
     </message>
     <message>
-        <source>Verbmuster</source>
+        <source>&amp;Verbmuster</source>
         <comment>VerbmaskLabel.caption</comment>
-        <translation>Verb pattern</translation>
+        <translation>&amp;Verb pattern</translation>
     </message>
     <message>
         <source>Muster für die Selektion der Konjugationsregel</source>
@@ -1345,9 +1345,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Pattern that selects the conjugation rule</translation>
     </message>
     <message>
-        <source>Participe</source>
+        <source>&amp;Participe</source>
         <comment>Participe.tab</comment>
-        <translation>Participe</translation>
+        <translation>&amp;Participe</translation>
     </message>
     <message>
         <source>Présent</source>
@@ -1380,9 +1380,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Impératif</source>
+        <source>&amp;Impératif</source>
         <comment>Imperatif.tab</comment>
-        <translation>Impératif</translation>
+        <translation>I&amp;mpératif</translation>
     </message>
     <message>
         <source>! (-toi)</source>
@@ -1415,9 +1415,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Indicatif présent</source>
+        <source>Indicatif p&amp;résent</source>
         <comment>IndPresent.tab</comment>
-        <translation>Indicatif présent</translation>
+        <translation>&amp;Indicatif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1480,9 +1480,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Indicatif imparfait</source>
+        <source>Indicatif i&amp;mparfait</source>
         <comment>IndImparfait.tab</comment>
-        <translation>Indicatif imparfait</translation>
+        <translation>Indicatif impa&amp;rfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1545,9 +1545,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Indicatif passé</source>
+        <source>In&amp;dicatif passé</source>
         <comment>IndPasse.tab</comment>
-        <translation>Indicatif passé</translation>
+        <translation>Indicatif pass&amp;é</translation>
     </message>
     <message>
         <source>je</source>
@@ -1610,9 +1610,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Indicatif futur</source>
+        <source>Indicatif &amp;futur</source>
         <comment>IndFutur.tab</comment>
-        <translation>Indicatif futur</translation>
+        <translation>Indicatif &amp;futur</translation>
     </message>
     <message>
         <source>je</source>
@@ -1675,9 +1675,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Subjonctif présent</source>
+        <source>Sub&amp;jonctif présent</source>
         <comment>SubjPresent.tab</comment>
-        <translation>Subjonctif présent</translation>
+        <translation>Sub&amp;jonctif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1740,9 +1740,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Subjonctif imparfait</source>
+        <source>Subjo&amp;nctif imparfait</source>
         <comment>SubjImparfait.tab</comment>
-        <translation>Subjonctif imparfait</translation>
+        <translation>Su&amp;bjonctif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1805,9 +1805,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Conditionnel</source>
+        <source>&amp;Conditionnel</source>
         <comment>Conditionnel.tab</comment>
-        <translation>Conditionnel</translation>
+        <translation>&amp;Conditionnel</translation>
     </message>
     <message>
         <source>je</source>
@@ -1875,9 +1875,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Additional details</translation>
     </message>
     <message>
-        <source>Bescherelle</source>
+        <source>&amp;Bescherelle</source>
         <comment>BescherelleLabel.caption</comment>
-        <translation>Bescherelle</translation>
+        <translation>Besc&amp;herelle</translation>
     </message>
     <message>
         <source>Nummer der Konjugation nach Bescherelle</source>
@@ -1885,9 +1885,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation number in the Bescherelle</translation>
     </message>
     <message>
-        <source>avoir</source>
+        <source>&amp;avoir</source>
         <comment>Avoir.caption</comment>
-        <translation>avoir</translation>
+        <translation>av&amp;oir</translation>
     </message>
     <message>
         <source>Konjugation mit avoir möglich</source>
@@ -1895,9 +1895,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Can be conjugated with avoir</translation>
     </message>
     <message>
-        <source>être</source>
+        <source>ê&amp;tre</source>
         <comment>Etre.caption</comment>
-        <translation>être</translation>
+        <translation>êtr&amp;e</translation>
     </message>
     <message>
         <source>Konjugation mit être möglich</source>
@@ -1905,9 +1905,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Can be conjugated with être</translation>
     </message>
     <message>
-        <source>Kein Futur composé</source>
+        <source>&amp;Kein Futur composé</source>
         <comment>NoFutur.caption</comment>
-        <translation>No futur composé</translation>
+        <translation>&amp;No futur composé</translation>
     </message>
     <message>
         <source>Das Futur composé wird nicht gezeigt</source>
@@ -1915,9 +1915,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>The futur composé is not shown</translation>
     </message>
     <message>
-        <source>Keine zusammengesetzten Zeiten</source>
+        <source>Keine &amp;zusammengesetzten Zeiten</source>
         <comment>NoTC.caption</comment>
-        <translation>No compound tenses</translation>
+        <translation>No compound &amp;tenses</translation>
     </message>
     <message>
         <source>Es gibt keine zusammengesetzten Zeiten</source>
@@ -1925,9 +1925,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>There are no compound tenses</translation>
     </message>
     <message>
-        <source>SP3</source>
+        <source>SP&amp;3</source>
         <comment>Sp3x.caption</comment>
-        <translation>SP3</translation>
+        <translation>SP&amp;3</translation>
     </message>
     <message>
         <source>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</source>
@@ -1935,9 +1935,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Compound tenses and the futur composé in the third person only</translation>
     </message>
     <message>
-        <source>Foutre, Sonderfall</source>
+        <source>F&amp;outre, Sonderfall</source>
         <comment>XFoutre.caption</comment>
-        <translation>Foutre, special case</translation>
+        <translation>Fo&amp;utre, special case</translation>
     </message>
     <message>
         <source>Besondere Konjugation nur bei „foutre“</source>
@@ -1945,9 +1945,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Special conjugation, only for &quot;foutre&quot;</translation>
     </message>
     <message>
-        <source>Reflexiv unpersönlich</source>
+        <source>Reflexiv &amp;unpersönlich</source>
         <comment>ReflexiveImpersonal.caption</comment>
-        <translation>Reflexive impersonal</translation>
+        <translation>Refle&amp;xive impersonal</translation>
     </message>
     <message>
         <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
@@ -1955,9 +1955,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Reflexive use impersonal only: il s&apos;agit</translation>
     </message>
     <message>
-        <source>Reflexiv nur Präsens</source>
+        <source>Refle&amp;xiv nur Präsens</source>
         <comment>ReflexiveDefective.caption</comment>
-        <translation>Reflexive present only</translation>
+        <translation>Reflexive present onl&amp;y</translation>
     </message>
     <message>
         <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
@@ -1995,9 +1995,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Delete the conjugation rule</translation>
     </message>
     <message>
-        <source>Ende</source>
+        <source>&amp;Ende</source>
         <comment>EndButton.caption</comment>
-        <translation>Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>Verlassen der Konjugationsdefinitionen</source>

@@ -1132,9 +1132,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Conjugaison avec être</translation>
     </message>
     <message>
-        <source>Intransitiv</source>
+        <source>&amp;Intransitiv</source>
         <comment>Intransitive.caption</comment>
-        <translation>Intransitif</translation>
+        <translation>&amp;Intransitif</translation>
     </message>
     <message>
         <source>Intransitives Verb</source>
@@ -1142,9 +1142,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Verbe intransitif</translation>
     </message>
     <message>
-        <source>Transitiv</source>
+        <source>Tran&amp;sitiv</source>
         <comment>Transitive.caption</comment>
-        <translation>Transitif</translation>
+        <translation>Tra&amp;nsitif</translation>
     </message>
     <message>
         <source>Transitives Verb</source>
@@ -1152,9 +1152,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Verbe transitif</translation>
     </message>
     <message>
-        <source>Reflexiv</source>
+        <source>Refle&amp;xiv</source>
         <comment>Reflexive.caption</comment>
-        <translation>Pronominal</translation>
+        <translation>Pr&amp;onominal</translation>
     </message>
     <message>
         <source>Reflexive Konjugation möglich</source>
@@ -1162,9 +1162,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Conjugaison pronominale possible</translation>
     </message>
     <message>
-        <source>Unpersönlich</source>
+        <source>&amp;Unpersönlich</source>
         <comment>Impersonnel.caption</comment>
-        <translation>Impersonnel</translation>
+        <translation>Imp&amp;ersonnel</translation>
     </message>
     <message>
         <source>Unpersönliches Verb</source>
@@ -1172,9 +1172,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Verbe impersonnel</translation>
     </message>
     <message>
-        <source>Passiv</source>
+        <source>&amp;Passiv</source>
         <comment>Passive.caption</comment>
-        <translation>Passif</translation>
+        <translation>&amp;Passif</translation>
     </message>
     <message>
         <source>Konjugation im Passiv möglich</source>
@@ -1182,14 +1182,14 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Conjugaison au passif possible</translation>
     </message>
     <message>
-        <source>h aspiré</source>
+        <source>h aspi&amp;ré</source>
         <comment>HAspire.caption</comment>
-        <translation>h aspiré</translation>
+        <translation>&amp;h aspiré</translation>
     </message>
     <message>
-        <source>Vorwiegend être</source>
+        <source>Vor&amp;wiegend être</source>
         <comment>MainlyEtre.caption</comment>
-        <translation>Surtout avec être</translation>
+        <translation>Surtout a&amp;vec être</translation>
     </message>
     <message>
         <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
@@ -1197,9 +1197,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Surtout avec être (je suis sorti), avec avoir plus rarement (j&apos;ai sorti la voiture) : montré d&apos;abord avec être</translation>
     </message>
     <message>
-        <source>Reflexiv indirekt</source>
+        <source>Reflexiv in&amp;direkt</source>
         <comment>IndirectReflexive.caption</comment>
-        <translation>Pronominal indirect</translation>
+        <translation>Pronominal in&amp;direct</translation>
     </message>
     <message>
         <source>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
@@ -1207,9 +1207,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>« se » est complément d&apos;objet indirect : participe invariable aux temps composés pronominaux (ils se sont parlé)</translation>
     </message>
     <message>
-        <source>Nur reziprok</source>
+        <source>Nur rezipr&amp;ok</source>
         <comment>Reciprocal.caption</comment>
-        <translation>Réciproque seulement</translation>
+        <translation>Réciproque seu&amp;lement</translation>
     </message>
     <message>
         <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
@@ -1219,7 +1219,7 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
     <message>
         <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
-        <translation>Afr&amp;ique</translation>
+        <translation>Afri&amp;que</translation>
     </message>
     <message>
         <source>Verb aus dem afrikanischen Sprachraum</source>
@@ -1227,9 +1227,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Verbe du français d&apos;Afrique</translation>
     </message>
     <message>
-        <source>Belgien</source>
+        <source>Bel&amp;gien</source>
         <comment>Belgien.caption</comment>
-        <translation>Belgique</translation>
+        <translation>Bel&amp;gique</translation>
     </message>
     <message>
         <source>Verb aus dem belgischen Sprachraum</source>
@@ -1237,9 +1237,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Verbe du français de Belgique</translation>
     </message>
     <message>
-        <source>Kanada</source>
+        <source>&amp;Kanada</source>
         <comment>Canada.caption</comment>
-        <translation>Canada</translation>
+        <translation>&amp;Canada</translation>
     </message>
     <message>
         <source>Verb aus dem kanadischen Sprachraum</source>
@@ -1247,9 +1247,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Verbe du français du Canada</translation>
     </message>
     <message>
-        <source>familiäre Benutzung</source>
+        <source>Fa&amp;miliäre Benutzung</source>
         <comment>Argot.caption</comment>
-        <translation>emploi familier</translation>
+        <translation>Langue famili&amp;ère</translation>
     </message>
     <message>
         <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
@@ -1257,14 +1257,14 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Verbe employé surtout dans la langue familière</translation>
     </message>
     <message>
-        <source>Verb:</source>
+        <source>Ver&amp;b:</source>
         <comment>VerbLabel.caption</comment>
-        <translation>Verbe :</translation>
+        <translation>Ver&amp;be :</translation>
     </message>
     <message>
-        <source>Übersetzung:</source>
+        <source>&amp;Übersetzung:</source>
         <comment>TranslationLabel.caption</comment>
-        <translation>Traduction :</translation>
+        <translation>Trad&amp;uction :</translation>
     </message>
     <message>
         <source>Deutsche Übersetzung des Verbs</source>
@@ -1274,7 +1274,7 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
     <message>
         <source>&amp;Vorhergehendes</source>
         <comment>Previous.caption</comment>
-        <translation>&amp;Précédent</translation>
+        <translation>Pr&amp;écédent</translation>
     </message>
     <message>
         <source>Vorhergehendes Verb in der Liste</source>
@@ -1335,9 +1335,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Définitions des conjugaisons</translation>
     </message>
     <message>
-        <source>Verbmuster</source>
+        <source>&amp;Verbmuster</source>
         <comment>VerbmaskLabel.caption</comment>
-        <translation>Motif de verbe</translation>
+        <translation>Motif de &amp;verbe</translation>
     </message>
     <message>
         <source>Muster für die Selektion der Konjugationsregel</source>
@@ -1345,9 +1345,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Motif qui sélectionne la règle de conjugaison</translation>
     </message>
     <message>
-        <source>Participe</source>
+        <source>&amp;Participe</source>
         <comment>Participe.tab</comment>
-        <translation>Participe</translation>
+        <translation>&amp;Participe</translation>
     </message>
     <message>
         <source>Présent</source>
@@ -1380,9 +1380,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Impératif</source>
+        <source>&amp;Impératif</source>
         <comment>Imperatif.tab</comment>
-        <translation>Impératif</translation>
+        <translation>&amp;Impératif</translation>
     </message>
     <message>
         <source>! (-toi)</source>
@@ -1415,9 +1415,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Indicatif présent</source>
+        <source>Indicatif p&amp;résent</source>
         <comment>IndPresent.tab</comment>
-        <translation>Indicatif présent</translation>
+        <translation>Indicatif prés&amp;ent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1480,9 +1480,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Indicatif imparfait</source>
+        <source>Indicatif i&amp;mparfait</source>
         <comment>IndImparfait.tab</comment>
-        <translation>Indicatif imparfait</translation>
+        <translation>Indicatif i&amp;mparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1545,9 +1545,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Indicatif passé</source>
+        <source>In&amp;dicatif passé</source>
         <comment>IndPasse.tab</comment>
-        <translation>Indicatif passé</translation>
+        <translation>I&amp;ndicatif passé</translation>
     </message>
     <message>
         <source>je</source>
@@ -1610,9 +1610,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Indicatif futur</source>
+        <source>Indicatif &amp;futur</source>
         <comment>IndFutur.tab</comment>
-        <translation>Indicatif futur</translation>
+        <translation>Indicatif f&amp;utur</translation>
     </message>
     <message>
         <source>je</source>
@@ -1675,9 +1675,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Subjonctif présent</source>
+        <source>Sub&amp;jonctif présent</source>
         <comment>SubjPresent.tab</comment>
-        <translation>Subjonctif présent</translation>
+        <translation>Sub&amp;jonctif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1740,9 +1740,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Subjonctif imparfait</source>
+        <source>Subjo&amp;nctif imparfait</source>
         <comment>SubjImparfait.tab</comment>
-        <translation>Subjonctif imparfait</translation>
+        <translation>Su&amp;bjonctif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1805,9 +1805,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Conditionnel</source>
+        <source>&amp;Conditionnel</source>
         <comment>Conditionnel.tab</comment>
-        <translation>Conditionnel</translation>
+        <translation>&amp;Conditionnel</translation>
     </message>
     <message>
         <source>je</source>
@@ -1875,9 +1875,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Indications supplémentaires</translation>
     </message>
     <message>
-        <source>Bescherelle</source>
+        <source>&amp;Bescherelle</source>
         <comment>BescherelleLabel.caption</comment>
-        <translation>Bescherelle</translation>
+        <translation>Besc&amp;herelle</translation>
     </message>
     <message>
         <source>Nummer der Konjugation nach Bescherelle</source>
@@ -1885,9 +1885,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Numéro de la conjugaison dans le Bescherelle</translation>
     </message>
     <message>
-        <source>avoir</source>
+        <source>&amp;avoir</source>
         <comment>Avoir.caption</comment>
-        <translation>avoir</translation>
+        <translation>av&amp;oir</translation>
     </message>
     <message>
         <source>Konjugation mit avoir möglich</source>
@@ -1895,9 +1895,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Conjugaison avec avoir possible</translation>
     </message>
     <message>
-        <source>être</source>
+        <source>ê&amp;tre</source>
         <comment>Etre.caption</comment>
-        <translation>être</translation>
+        <translation>êt&amp;re</translation>
     </message>
     <message>
         <source>Konjugation mit être möglich</source>
@@ -1905,9 +1905,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Conjugaison avec être possible</translation>
     </message>
     <message>
-        <source>Kein Futur composé</source>
+        <source>&amp;Kein Futur composé</source>
         <comment>NoFutur.caption</comment>
-        <translation>Pas de futur composé</translation>
+        <translation>Pas &amp;de futur composé</translation>
     </message>
     <message>
         <source>Das Futur composé wird nicht gezeigt</source>
@@ -1915,9 +1915,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Le futur composé n&apos;est pas affiché</translation>
     </message>
     <message>
-        <source>Keine zusammengesetzten Zeiten</source>
+        <source>Keine &amp;zusammengesetzten Zeiten</source>
         <comment>NoTC.caption</comment>
-        <translation>Pas de temps composés</translation>
+        <translation>Pas de &amp;temps composés</translation>
     </message>
     <message>
         <source>Es gibt keine zusammengesetzten Zeiten</source>
@@ -1925,9 +1925,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Il n&apos;y a pas de temps composés</translation>
     </message>
     <message>
-        <source>SP3</source>
+        <source>SP&amp;3</source>
         <comment>Sp3x.caption</comment>
-        <translation>SP3</translation>
+        <translation>SP&amp;3</translation>
     </message>
     <message>
         <source>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</source>
@@ -1935,9 +1935,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Temps composés et futur composé à la 3e personne seulement</translation>
     </message>
     <message>
-        <source>Foutre, Sonderfall</source>
+        <source>F&amp;outre, Sonderfall</source>
         <comment>XFoutre.caption</comment>
-        <translation>Foutre, cas particulier</translation>
+        <translation>Foutre, cas &amp;à part</translation>
     </message>
     <message>
         <source>Besondere Konjugation nur bei „foutre“</source>
@@ -1945,9 +1945,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Conjugaison particulière, seulement pour « foutre »</translation>
     </message>
     <message>
-        <source>Reflexiv unpersönlich</source>
+        <source>Reflexiv &amp;unpersönlich</source>
         <comment>ReflexiveImpersonal.caption</comment>
-        <translation>Pronominal impersonnel</translation>
+        <translation>Pronomina&amp;l impersonnel</translation>
     </message>
     <message>
         <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
@@ -1955,9 +1955,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Emploi pronominal seulement impersonnel : il s&apos;agit</translation>
     </message>
     <message>
-        <source>Reflexiv nur Präsens</source>
+        <source>Refle&amp;xiv nur Präsens</source>
         <comment>ReflexiveDefective.caption</comment>
-        <translation>Pronominal au présent</translation>
+        <translation>Pronominal au pr&amp;ésent</translation>
     </message>
     <message>
         <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
@@ -1967,7 +1967,7 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
     <message>
         <source>&amp;Speichern</source>
         <comment>Change.caption</comment>
-        <translation>&amp;Enregistrer</translation>
+        <translation>Enre&amp;gistrer</translation>
     </message>
     <message>
         <source>Die Änderungen der Konjugation speichern</source>
@@ -1995,9 +1995,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3
         <translation>Supprimer la règle de conjugaison</translation>
     </message>
     <message>
-        <source>Ende</source>
+        <source>&amp;Ende</source>
         <comment>EndButton.caption</comment>
-        <translation>Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Verlassen der Konjugationsdefinitionen</source>

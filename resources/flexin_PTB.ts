@@ -1132,9 +1132,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação com être</translation>
     </message>
     <message>
-        <source>Intransitiv</source>
+        <source>&amp;Intransitiv</source>
         <comment>Intransitive.caption</comment>
-        <translation>Intransitivo</translation>
+        <translation>&amp;Intransitivo</translation>
     </message>
     <message>
         <source>Intransitives Verb</source>
@@ -1142,9 +1142,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo intransitivo</translation>
     </message>
     <message>
-        <source>Transitiv</source>
+        <source>Tran&amp;sitiv</source>
         <comment>Transitive.caption</comment>
-        <translation>Transitivo</translation>
+        <translation>Transitiv&amp;o</translation>
     </message>
     <message>
         <source>Transitives Verb</source>
@@ -1152,9 +1152,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo transitivo</translation>
     </message>
     <message>
-        <source>Reflexiv</source>
+        <source>Refle&amp;xiv</source>
         <comment>Reflexive.caption</comment>
-        <translation>Reflexivo</translation>
+        <translation>Reflexi&amp;vo</translation>
     </message>
     <message>
         <source>Reflexive Konjugation möglich</source>
@@ -1162,9 +1162,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação reflexiva possível</translation>
     </message>
     <message>
-        <source>Unpersönlich</source>
+        <source>&amp;Unpersönlich</source>
         <comment>Impersonnel.caption</comment>
-        <translation>Impessoal</translation>
+        <translation>I&amp;mpessoal</translation>
     </message>
     <message>
         <source>Unpersönliches Verb</source>
@@ -1172,9 +1172,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo impessoal</translation>
     </message>
     <message>
-        <source>Passiv</source>
+        <source>&amp;Passiv</source>
         <comment>Passive.caption</comment>
-        <translation>Voz passiva</translation>
+        <translation>Vo&amp;z passiva</translation>
     </message>
     <message>
         <source>Konjugation im Passiv möglich</source>
@@ -1182,14 +1182,14 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação na voz passiva possível</translation>
     </message>
     <message>
-        <source>h aspiré</source>
+        <source>h aspi&amp;ré</source>
         <comment>HAspire.caption</comment>
-        <translation>h aspiré</translation>
+        <translation>&amp;h aspiré</translation>
     </message>
     <message>
-        <source>Vorwiegend être</source>
+        <source>Vor&amp;wiegend être</source>
         <comment>MainlyEtre.caption</comment>
-        <translation>Sobretudo être</translation>
+        <translation>Sobret&amp;udo être</translation>
     </message>
     <message>
         <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
@@ -1197,9 +1197,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Sobretudo com être (je suis sorti), com avoir mais raramente (j&apos;ai sorti la voiture): mostrado primeiro com être</translation>
     </message>
     <message>
-        <source>Reflexiv indirekt</source>
+        <source>Reflexiv in&amp;direkt</source>
         <comment>IndirectReflexive.caption</comment>
-        <translation>Reflexivo indireto</translation>
+        <translation>R&amp;eflexivo indireto</translation>
     </message>
     <message>
         <source>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
@@ -1207,9 +1207,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>“se” é objeto indireto: particípio invariável nos tempos compostos reflexivos (ils se sont parlé)</translation>
     </message>
     <message>
-        <source>Nur reziprok</source>
+        <source>Nur rezipr&amp;ok</source>
         <comment>Reciprocal.caption</comment>
-        <translation>Só recíproco</translation>
+        <translation>&amp;Só recíproco</translation>
     </message>
     <message>
         <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
@@ -1227,9 +1227,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo do francês africano</translation>
     </message>
     <message>
-        <source>Belgien</source>
+        <source>Bel&amp;gien</source>
         <comment>Belgien.caption</comment>
-        <translation>Bélgica</translation>
+        <translation>Bél&amp;gica</translation>
     </message>
     <message>
         <source>Verb aus dem belgischen Sprachraum</source>
@@ -1237,9 +1237,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo do francês belga</translation>
     </message>
     <message>
-        <source>Kanada</source>
+        <source>&amp;Kanada</source>
         <comment>Canada.caption</comment>
-        <translation>Canadá</translation>
+        <translation>&amp;Canadá</translation>
     </message>
     <message>
         <source>Verb aus dem kanadischen Sprachraum</source>
@@ -1247,9 +1247,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo do francês canadense</translation>
     </message>
     <message>
-        <source>familiäre Benutzung</source>
+        <source>Fa&amp;miliäre Benutzung</source>
         <comment>Argot.caption</comment>
-        <translation>uso coloquial</translation>
+        <translation>Uso colo&amp;quial</translation>
     </message>
     <message>
         <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
@@ -1257,14 +1257,14 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo usado sobretudo na linguagem coloquial</translation>
     </message>
     <message>
-        <source>Verb:</source>
+        <source>Ver&amp;b:</source>
         <comment>VerbLabel.caption</comment>
-        <translation>Verbo:</translation>
+        <translation>Ver&amp;bo:</translation>
     </message>
     <message>
-        <source>Übersetzung:</source>
+        <source>&amp;Übersetzung:</source>
         <comment>TranslationLabel.caption</comment>
-        <translation>Tradução:</translation>
+        <translation>Tradu&amp;ção:</translation>
     </message>
     <message>
         <source>Deutsche Übersetzung des Verbs</source>
@@ -1335,9 +1335,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Definições de conjugação</translation>
     </message>
     <message>
-        <source>Verbmuster</source>
+        <source>&amp;Verbmuster</source>
         <comment>VerbmaskLabel.caption</comment>
-        <translation>Padrão de verbo</translation>
+        <translation>Padrão de &amp;verbo</translation>
     </message>
     <message>
         <source>Muster für die Selektion der Konjugationsregel</source>
@@ -1345,9 +1345,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Padrão que seleciona a regra de conjugação</translation>
     </message>
     <message>
-        <source>Participe</source>
+        <source>&amp;Participe</source>
         <comment>Participe.tab</comment>
-        <translation>Participe</translation>
+        <translation>&amp;Participe</translation>
     </message>
     <message>
         <source>Présent</source>
@@ -1380,9 +1380,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Impératif</source>
+        <source>&amp;Impératif</source>
         <comment>Imperatif.tab</comment>
-        <translation>Impératif</translation>
+        <translation>I&amp;mpératif</translation>
     </message>
     <message>
         <source>! (-toi)</source>
@@ -1415,9 +1415,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Indicatif présent</source>
+        <source>Indicatif p&amp;résent</source>
         <comment>IndPresent.tab</comment>
-        <translation>Indicatif présent</translation>
+        <translation>&amp;Indicatif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1480,9 +1480,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Indicatif imparfait</source>
+        <source>Indicatif i&amp;mparfait</source>
         <comment>IndImparfait.tab</comment>
-        <translation>Indicatif imparfait</translation>
+        <translation>I&amp;ndicatif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1545,9 +1545,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Indicatif passé</source>
+        <source>In&amp;dicatif passé</source>
         <comment>IndPasse.tab</comment>
-        <translation>Indicatif passé</translation>
+        <translation>Indicatif pass&amp;é</translation>
     </message>
     <message>
         <source>je</source>
@@ -1610,9 +1610,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Indicatif futur</source>
+        <source>Indicatif &amp;futur</source>
         <comment>IndFutur.tab</comment>
-        <translation>Indicatif futur</translation>
+        <translation>Indicatif f&amp;utur</translation>
     </message>
     <message>
         <source>je</source>
@@ -1675,9 +1675,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Subjonctif présent</source>
+        <source>Sub&amp;jonctif présent</source>
         <comment>SubjPresent.tab</comment>
-        <translation>Subjonctif présent</translation>
+        <translation>Sub&amp;jonctif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1740,9 +1740,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Subjonctif imparfait</source>
+        <source>Subjo&amp;nctif imparfait</source>
         <comment>SubjImparfait.tab</comment>
-        <translation>Subjonctif imparfait</translation>
+        <translation>Subj&amp;onctif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1805,9 +1805,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Conditionnel</source>
+        <source>&amp;Conditionnel</source>
         <comment>Conditionnel.tab</comment>
-        <translation>Conditionnel</translation>
+        <translation>&amp;Conditionnel</translation>
     </message>
     <message>
         <source>je</source>
@@ -1875,9 +1875,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Informações adicionais</translation>
     </message>
     <message>
-        <source>Bescherelle</source>
+        <source>&amp;Bescherelle</source>
         <comment>BescherelleLabel.caption</comment>
-        <translation>Bescherelle</translation>
+        <translation>&amp;Bescherelle</translation>
     </message>
     <message>
         <source>Nummer der Konjugation nach Bescherelle</source>
@@ -1885,9 +1885,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Número da conjugação no Bescherelle</translation>
     </message>
     <message>
-        <source>avoir</source>
+        <source>&amp;avoir</source>
         <comment>Avoir.caption</comment>
-        <translation>avoir</translation>
+        <translation>&amp;avoir</translation>
     </message>
     <message>
         <source>Konjugation mit avoir möglich</source>
@@ -1895,9 +1895,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação com avoir possível</translation>
     </message>
     <message>
-        <source>être</source>
+        <source>ê&amp;tre</source>
         <comment>Etre.caption</comment>
-        <translation>être</translation>
+        <translation>êtr&amp;e</translation>
     </message>
     <message>
         <source>Konjugation mit être möglich</source>
@@ -1905,9 +1905,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação com être possível</translation>
     </message>
     <message>
-        <source>Kein Futur composé</source>
+        <source>&amp;Kein Futur composé</source>
         <comment>NoFutur.caption</comment>
-        <translation>Sem futur composé</translation>
+        <translation>Sem &amp;futur composé</translation>
     </message>
     <message>
         <source>Das Futur composé wird nicht gezeigt</source>
@@ -1915,9 +1915,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>O futur composé não é mostrado</translation>
     </message>
     <message>
-        <source>Keine zusammengesetzten Zeiten</source>
+        <source>Keine &amp;zusammengesetzten Zeiten</source>
         <comment>NoTC.caption</comment>
-        <translation>Sem tempos compostos</translation>
+        <translation>Sem &amp;tempos compostos</translation>
     </message>
     <message>
         <source>Es gibt keine zusammengesetzten Zeiten</source>
@@ -1925,9 +1925,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Não há tempos compostos</translation>
     </message>
     <message>
-        <source>SP3</source>
+        <source>SP&amp;3</source>
         <comment>Sp3x.caption</comment>
-        <translation>SP3</translation>
+        <translation>SP&amp;3</translation>
     </message>
     <message>
         <source>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</source>
@@ -1935,9 +1935,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Tempos compostos e futur composé só na 3ª pessoa</translation>
     </message>
     <message>
-        <source>Foutre, Sonderfall</source>
+        <source>F&amp;outre, Sonderfall</source>
         <comment>XFoutre.caption</comment>
-        <translation>Foutre, caso especial</translation>
+        <translation>Foutre, exce&amp;ção</translation>
     </message>
     <message>
         <source>Besondere Konjugation nur bei „foutre“</source>
@@ -1945,9 +1945,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação especial, só para “foutre”</translation>
     </message>
     <message>
-        <source>Reflexiv unpersönlich</source>
+        <source>Reflexiv &amp;unpersönlich</source>
         <comment>ReflexiveImpersonal.caption</comment>
-        <translation>Reflexivo impessoal</translation>
+        <translation>&amp;Reflexivo impessoal</translation>
     </message>
     <message>
         <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
@@ -1955,9 +1955,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Uso reflexivo só impessoal: il s&apos;agit</translation>
     </message>
     <message>
-        <source>Reflexiv nur Präsens</source>
+        <source>Refle&amp;xiv nur Präsens</source>
         <comment>ReflexiveDefective.caption</comment>
-        <translation>Reflexivo só no presente</translation>
+        <translation>Ref&amp;lexivo só no presente</translation>
     </message>
     <message>
         <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
@@ -1995,9 +1995,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Excluir a regra de conjugação</translation>
     </message>
     <message>
-        <source>Ende</source>
+        <source>&amp;Ende</source>
         <comment>EndButton.caption</comment>
-        <translation>Fechar</translation>
+        <translation>Fec&amp;har</translation>
     </message>
     <message>
         <source>Verlassen der Konjugationsdefinitionen</source>

@@ -56,14 +56,14 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* 
     }
     regionColumn->addStretch(1);
 
-    auto* verbLabel = new QLabel(U("Verb:"), this);
+    auto* verbLabel = new QLabel(U("Ver&b:"), this);
     verbLabel->setObjectName("VerbLabel");
     verbEdit_ = new QLineEdit(this);
     verbEdit_->setObjectName("Verb");
     verbLabel->setBuddy(verbEdit_);
     connect(verbEdit_, &QLineEdit::textChanged, this, &VerbAttributesDialog::OnVerbEdited);
 
-    auto* translationLabel = new QLabel(U("Übersetzung:"), this);
+    auto* translationLabel = new QLabel(U("&Übersetzung:"), this);
     translationLabel->setObjectName("TranslationLabel");
     translationEdit_ = new QPlainTextEdit(this);
     translationEdit_->setObjectName("Translation");

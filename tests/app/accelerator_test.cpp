@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
-#include <algorithm>
 
 #include "config/language.h"
 #include "config/languages.h"
@@ -43,14 +42,13 @@ bool Typeable(QChar c) {
 
 struct Scope {
     QString name;
-    QStringList captions;
-    bool keyed;  // every caption needs an accelerator
+    QStringList captions;  // each needs an accelerator of its own
 };
 
 // Each menu reached from the form is one scope; the form itself (its
 // buttons, labels with a buddy, tab titles) is another.
-void CollectScopes(QWidget* form, bool keyed, std::vector<Scope>& scopes) {
-    Scope window{form->objectName(), {}, keyed};
+void CollectScopes(QWidget* form, std::vector<Scope>& scopes) {
+    Scope window{form->objectName(), {}};
     // Dialogs owned by the form are windows of their own.
     const auto inForm = [form](QWidget* w) { return w->window() == form; };
     // Qt's own parts (a tab bar's scroll buttons, a spin box's arrows) are
@@ -76,8 +74,8 @@ void CollectScopes(QWidget* form, bool keyed, std::vector<Scope>& scopes) {
         QWidget* owner = menu->parentWidget();
         while (qobject_cast<QMenu*>(owner)) owner = owner->parentWidget();
         if (!owner || !inForm(owner)) continue;
-        Scope scope{
-            form->objectName() + u'/' + (menu->objectName().isEmpty() ? menu->title() : menu->objectName()), {}, true};
+        Scope scope{form->objectName() + u'/' + (menu->objectName().isEmpty() ? menu->title() : menu->objectName()),
+                    {}};
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) scope.captions << action->text();
         }
@@ -92,8 +90,7 @@ QStringList Problems(const std::vector<Scope>& scopes) {
         for (const QString& caption : scope.captions) {
             const QChar key = Accelerator(caption);
             if (key.isNull()) {
-                if (scope.keyed)
-                    problems << scope.name + QStringLiteral(": ") + caption + QStringLiteral(" (no accelerator)");
+                problems << scope.name + QStringLiteral(": ") + caption + QStringLiteral(" (no accelerator)");
                 continue;
             }
             if (!Typeable(key))
@@ -137,10 +134,7 @@ void AcceleratorTest::unique() {
     modules.ReinitializeForms();
 
     std::vector<Scope> scopes;
-    // The boxes and tabs of «Verbattribute» and «Konjugationsdefinitionen»
-    // have no keys yet: there only keys used twice are found.
-    const std::initializer_list<QWidget*> notYetKeyed{f.verbAttributes.get(), f.ruleEditor.get()};
-    for (QWidget* form : forms) CollectScopes(form, std::ranges::find(notYetKeyed, form) == notYetKeyed.end(), scopes);
+    for (QWidget* form : forms) CollectScopes(form, scopes);
     const QStringList problems = Problems(scopes);
     if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(u'\n')));
 }

@@ -130,7 +130,7 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::newRow("French") << 1036 << QStringList{"&Quitter",       "Verbes",
                                                    "Version\u00A0:", "&Annuler",
                                                    "Afrique",        "A&ppliquer la sélection",
-                                                   "&Suivant",       "Fermer",
+                                                   "&Suivant",       "&Fermer",
                                                    "&Démarrer",      "Première conjugaison du verbe"}
                             << "Conjugaison avec avoir"
                             << "flexinfr.hlp"
@@ -139,7 +139,7 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::newRow("English") << 1033 << QStringList{"&Quit",    "French",
                                                     "Version:", "&Cancel",
                                                     "Africa",   "A&pply selection",
-                                                    "&Next",    "Close",
+                                                    "&Next",    "C&lose",
                                                     "&Start",   "The verb's first conjugation"}
                              << "Conjugation with avoir"
                              << "flexinen.hlp"
@@ -148,7 +148,7 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::newRow("Portuguese") << 1046 << QStringList{"&Sair",    "Verbos",
                                                        "Versão:",  "&Cancelar",
                                                        "África",   "A&plicar seleção",
-                                                       "&Próximo", "Fechar",
+                                                       "&Próximo", "Fec&har",
                                                        "&Iniciar", "Primeira conjugação do verbo"}
                                 << "Conjugação com avoir"
                                 << "flexinpt.hlp"
@@ -161,7 +161,7 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
                                                    "Afrika",
                                                    "Auswahl &nehmen",
                                                    "&Nächstes",
-                                                   "Ende",
+                                                   "&Ende",
                                                    "Abfrage s&tarten",
                                                    "Erste Konjugationsart des Verbs"}
                             << "Konjugation mit avoir"

@@ -119,7 +119,7 @@
     <message>
         <source>F&amp;ilter:</source>
         <comment>MaskLabel.caption</comment>
-        <translation>Fi&amp;ltre :</translation>
+        <translation>Fi&amp;ltre :</translation>
     </message>
     <message>
         <source>Auswahlfilter mit „*“ und „?“</source>
@@ -134,7 +134,7 @@
     <message>
         <source>Konjugiertes &amp;Wort:</source>
         <comment>RekonText.caption</comment>
-        <translation>Mot conju&amp;gué :</translation>
+        <translation>Mot conju&amp;gué :</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void everyModuleSwitchesTheForms_data();
     void everyModuleSwitchesTheForms();
     void everyTextHasATranslationInEveryModule();
+    void everyModuleKeepsItsTypography();
+    void productNameOnlyWhereTheProductIsMeant();
     void missingModuleChangesNothing();
     void installedModulesAndQtTranslationsFoundInShareFlexin();
     void helpOpensAtEveryContext();
@@ -301,6 +304,58 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
         for (const QString& text : translations)
             if (platform::ToQt(platform::FromQt(text)) != text) unencodable << text;
         QVERIFY2(unencodable.isEmpty(), qPrintable(QLatin1String(module) + u':' + u' ' + unencodable.join(u',')));
+    }
+}
+
+void LanguageTest::everyModuleKeepsItsTypography() {
+    // French: a non-breaking space before : ; ? ! » and after «. German and
+    // Portuguese quote with „…“ and “…”, English plainly; none with «».
+    const QRegularExpression frenchSpace(
+        QStringLiteral("(?<=.)(?<![\\x{00A0}\\x{202F}])[:;?!\\x{00BB}]|"
+                       "\\x{00AB}(?![\\x{00A0}\\x{202F}])"));
+    const QRegularExpression guillemets(QStringLiteral("[\\x{00AB}\\x{00BB}]"));
+    const QRegularExpression straightQuote(QStringLiteral("\""));
+    const struct {
+        const char* module;
+        const QRegularExpression* faults[2];
+    } cases[] = {
+        {"FRA", {&frenchSpace, nullptr}},
+        {"DEU", {&guillemets, &straightQuote}},
+        {"ENU", {&guillemets, nullptr}},
+        {"PTB", {&guillemets, &straightQuote}},
+    };
+    for (const auto& c : cases) {
+        const QHash<QString, QString> translations =
+            ModuleSource(QStringLiteral(FLEXIN_RESOURCES_DIR "/flexin_") + QLatin1String(c.module) + ".ts");
+        QVERIFY(!translations.isEmpty());
+        QStringList faulty;
+        for (const QString& text : translations)
+            for (const QRegularExpression* fault : c.faults)
+                if (fault && fault->match(text).hasMatch()) faulty << text;
+        QVERIFY2(faulty.isEmpty(), qPrintable(QLatin1String(c.module) + u':' + u' ' + faulty.join(u'|')));
+    }
+}
+
+void LanguageTest::productNameOnlyWhereTheProductIsMeant() {
+    // The start screen and «Logische Auswahl» speak of verbs, never of the
+    // program; the about box's title ends with its name, which the title bar
+    // then does not add a second time.
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        StringTable strings;
+        ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+        StartScreen start;
+        AboutBox about;
+        LogicalSelectionDialog selection(strings);
+        for (QWidget* form : std::initializer_list<QWidget*>{&start, &about, &selection}) modules.AdoptForm(form);
+        QVERIFY(modules.LoadNewResourceModule(language.localeId));
+        modules.ReinitializeForms();
+        QStringList words;
+        for (const QLabel* label : start.findChildren<QLabel*>()) words << label->text();
+        for (const QLabel* label : selection.findChildren<QLabel*>()) words << label->text();
+        for (const QAbstractButton* button : selection.findChildren<QAbstractButton*>()) words << button->text();
+        QVERIFY2(!words.join(u'|').contains(QLatin1String("Flexin")), qPrintable(words.join(u'|')));
+        QVERIFY2(about.windowTitle().endsWith(QLatin1String("Flexin")), qPrintable(about.windowTitle()));
+        QCOMPARE(about.windowTitle().count(QLatin1String("Flexin")), 1);
     }
 }
 

@@ -170,9 +170,10 @@ bool MainWindow::HoldsInstanceLock() const {
 }
 
 void MainWindow::ShowSaveFailure(const SaveResult& result, const std::filesystem::path& directory) {
-    const std::string text = Cp1252Path(directory / kDataName) + " (" + FailureReason(result) + ")";
-    platform::MessageBox(this, Format(kSaveFailedString, text), Text(kAttributesCaptionString), QMessageBox::Ok,
-                         QMessageBox::Warning);
+    const std::string path = Cp1252Path(directory / kDataName);
+    const QString message = Format(kSaveFailedString, path + " (" + FailureReason(result) + ")")
+                                .replace(ToQt(path), platform::Unbreakable(ToQt(path)));
+    platform::MessageBox(this, message, Text(kAttributesCaptionString), QMessageBox::Ok, QMessageBox::Warning);
 }
 
 bool MainWindow::SaveVerbList() {

@@ -112,9 +112,10 @@ void MainWindow::ReloadForms() {
     hide();
     if (modules_) modules_->ReinitializeForms();
     verbField_->Retranslate();
-    // The save item's hint and the start note in the new language.
+    // The save item's hint and the start note in the new language; a status
+    // note shown keeps its panel, the start note returns after it.
     if (readOnlyNote_) ShowReadOnlyNote();
-    if (startNote_) ShowHintOrStartNote(QString());
+    if (startNote_ && statusNote_.isEmpty()) ShowHintOrStartNote(QString());
     if (help_) help_->SetHelpFile(Text(kHelpFileString));
     setWindowTitle(Text(kTitleString));
     attributeLetters_ = Text(kLettersString);

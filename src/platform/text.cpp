@@ -45,6 +45,16 @@ QString UnstorableMessage(const QString& format, const QString& text) {
     return QString(format).replace(QLatin1String("%s"), listed.join(QLatin1String(", ")));
 }
 
+QString Unbreakable(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const QChar ch : text) {
+        out += ch;
+        if (ch == u'/' || ch == u'\\' || ch == u'-') out += QChar(0x2060);
+    }
+    return out;
+}
+
 std::string FromQt(const QString& text) {
     if (auto whole = FromQtExact(text)) return *whole;
     std::string out;

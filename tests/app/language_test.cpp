@@ -89,6 +89,7 @@ private Q_SLOTS:
     void everyTextHasATranslationInEveryModule();
     void everyModuleKeepsItsTypography();
     void productNameOnlyWhereTheProductIsMeant();
+    void fieldNamesFollowTheLanguageMenu();
     void missingModuleChangesNothing();
     void installedModulesAndQtTranslationsFoundInShareFlexin();
     void helpOpensAtEveryContext();
@@ -357,6 +358,19 @@ void LanguageTest::productNameOnlyWhereTheProductIsMeant() {
         QVERIFY2(about.windowTitle().endsWith(QLatin1String("Flexin")), qPrintable(about.windowTitle()));
         QCOMPARE(about.windowTitle().count(QLatin1String("Flexin")), 1);
     }
+}
+
+void LanguageTest::fieldNamesFollowTheLanguageMenu() {
+    // What screen readers call the two fields without a label.
+    flexin::test::MainWindowFixture f;
+    ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+    modules.AdoptForm(f.form.get());
+    f.form->SetResources(&modules, nullptr);
+    QCOMPARE(f.verbEdit()->accessibleName(), QString("Verb"));
+    f.form->Action("M_FRANZOESISCH")->trigger();
+    QCOMPARE(f.verbEdit()->accessibleName(), QString("Verbe"));
+    QCOMPARE(f.translation()->accessibleName(), QString("Traduction"));
+    f.form->SetResources(nullptr, nullptr);
 }
 
 void LanguageTest::installedModulesAndQtTranslationsFoundInShareFlexin() {

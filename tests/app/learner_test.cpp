@@ -92,6 +92,10 @@ void LearnerTest::forgivingInput_data() {
     QTest::newRow("se laver") << "se laver"
                               << "laver"
                               << "je me lave" << QString() << true;
+    // Not «je Se lave»: the pronoun's case is forgiven like the verb's.
+    QTest::newRow("Se Laver") << "Se Laver"
+                              << "laver"
+                              << "je me lave" << QString::fromUtf8("„laver“") << true;
     QTest::newRow("s'en aller") << "s'en aller"
                                 << "aller"
                                 << "je m'en vais" << QString() << true;

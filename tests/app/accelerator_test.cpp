@@ -51,14 +51,11 @@ void CollectScopes(QWidget* form, std::vector<Scope>& scopes) {
     Scope window{form->objectName(), {}};
     // Dialogs owned by the form are windows of their own.
     const auto inForm = [form](QWidget* w) { return w->window() == form; };
-    // Qt's own parts (a tab bar's scroll buttons, a spin box's arrows) are
-    // no controls of ours; a button without text is reached otherwise, and
-    // the rows of French names (tense windows, pronouns, accented letters)
-    // are too many for keys: Tab reaches them.
+    // A tab bar's scroll buttons are Qt's. Texts no module translates (the
+    // rows of tense windows, pronouns and accented letters, the model note)
+    // are too many or change too often for keys: Tab reaches them.
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (!inForm(button) || button->objectName().startsWith(QLatin1String("qt_")) ||
-            qobject_cast<QTabBar*>(button->parentWidget()) || button->text().isEmpty())
-            continue;
+        if (!inForm(button) || qobject_cast<QTabBar*>(button->parentWidget())) continue;
         if (!button->property("LanguageNeutral").toBool() || !Accelerator(button->text()).isNull())
             window.captions << button->text();
     }

@@ -54,13 +54,13 @@ std::size_t AppendEntity(std::string& out, std::string_view html, std::size_t at
         std::string_view name;
         char32_t c;
     };
-    static constexpr Named kNamed[] = {{"amp", U'&'},   {"lt", U'<'},      {"gt", U'>'},      {"quot", U'"'},
+    static constexpr Named kNamed[] = {{"amp", U'&'},   {"lt", U'<'},      {"gt", U'>'},    {"quot", U'"'},
                                        {"apos", U'\''}, {"nbsp", U'\xA0'}, {"shy", U'\xAD'}};
     char32_t c = 0;
     if (name.size() > 1 && name[0] == '#') {
         const bool hex = name[1] == 'x' || name[1] == 'X';
         for (const char d : name.substr(hex ? 2 : 1)) {
-            const int digit = d >= '0' && d <= '9'   ? d - '0'
+            const int digit = d >= '0' && d <= '9'          ? d - '0'
                               : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
                               : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
                                                             : -1;
@@ -88,7 +88,8 @@ bool Inline(std::string_view tag) {
     if (from == std::string_view::npos) return false;
     const std::size_t to = tag.find_first_of(" >/", from);
     const std::string_view name = tag.substr(from, to == std::string_view::npos ? to : to - from);
-    static constexpr std::string_view kInline[] = {"a", "b", "i", "u", "em", "strong", "span", "code", "kbd", "sub", "sup", "small"};
+    static constexpr std::string_view kInline[] = {"a",    "b",    "i",   "u",   "em",  "strong",
+                                                   "span", "code", "kbd", "sub", "sup", "small"};
     return std::find(std::begin(kInline), std::end(kInline), name) != std::end(kInline);
 }
 
@@ -160,8 +161,7 @@ std::vector<Heading> Headings(std::string_view html) {
         const std::string close = std::string("</h") + html[at + 2] + '>';
         const std::size_t closed = html.find(close, open);
         if (open == std::string_view::npos || closed == std::string_view::npos) break;
-        headings.push_back(
-            {at, closed + close.size(), html[at + 2] - '0', html.substr(open + 1, closed - open - 1)});
+        headings.push_back({at, closed + close.size(), html[at + 2] - '0', html.substr(open + 1, closed - open - 1)});
         at = closed;
     }
     return headings;
@@ -208,7 +208,8 @@ std::vector<HelpSection> HelpSections(std::string_view html) {
     for (std::size_t h = 0; h < headings.size(); ++h) {
         const std::string_view anchor = HeadingAnchor(headings[h].content);
         const std::size_t next = h + 1 < headings.size() ? headings[h + 1].start : html.find("</body>");
-        const std::string_view body = html.substr(headings[h].end, next == std::string_view::npos ? next : next - headings[h].end);
+        const std::string_view body =
+            html.substr(headings[h].end, next == std::string_view::npos ? next : next - headings[h].end);
         if (anchor.empty()) {
             if (sections.empty()) continue;
             HelpSection& last = sections.back();

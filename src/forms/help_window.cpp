@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -220,7 +220,8 @@ void HelpWindow::PlaceBeside(const QWidget* beside) {
     // little of the main window as it must.
     const bool onRight = right >= std::min(wanted, least) || right >= left;
     const int width = std::min(std::max(std::min(wanted, onRight ? right : left), least), free.width());
-    const int x = onRight ? std::min(main.right() + 1, free.right() + 1 - width) : std::max(main.left() - width, free.left());
+    const int x =
+        onRight ? std::min(main.right() + 1, free.right() + 1 - width) : std::max(main.left() - width, free.left());
     const int height = std::min(main.height(), free.height());
     const int y = std::clamp(main.top(), free.top(), free.bottom() + 1 - height);
     resize(width - frame.width(), height - frame.height());

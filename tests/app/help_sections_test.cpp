@@ -44,15 +44,13 @@ TEST(HelpSections, SearchFindsEveryWordIgnoringCaseAndAccents) {
         std::vector<std::size_t> found;
     };
     const Case cases[] = {
-        {"", {0, 1, 2}},
-        {"  ", {0, 1, 2}},
-        {"ubersetzung", {2}},      // in the title, without its accent
-        {"STRG+s", {2}},           // letter case
-        {"chante avoir", {1}},     // every word, in any order
-        {"chante verbliste", {}},  // the words in different sections
-        {"soeur", {2}},            // œ as oe
-        {"et fr\u00e8re", {2}},    // no-break spaces as spaces
-        {"Arten", {0, 1}},         // in a link of the contents too
+        {"", {0, 1, 2}},          {"  ", {0, 1, 2}}, {"ubersetzung", {2}},  // in the title, without its accent
+        {"STRG+s", {2}},                                                    // letter case
+        {"chante avoir", {1}},                                              // every word, in any order
+        {"chante verbliste", {}},                                           // the words in different sections
+        {"soeur", {2}},                                                     // œ as oe
+        {"et fr\u00e8re", {2}},                                             // no-break spaces as spaces
+        {"Arten", {0, 1}},                                                  // in a link of the contents too
     };
     for (const Case& c : cases) EXPECT_EQ(SearchSections(sections, c.query), c.found) << c.query;
 }

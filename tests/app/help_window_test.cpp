@@ -41,7 +41,8 @@ QStringList Headings(const QString& file) {
     QFile in(QStringLiteral(FLEXIN_HELP_DIR "/") + file);
     if (!in.open(QIODevice::ReadOnly)) return {};
     const QString html = QString::fromUtf8(in.readAll());
-    static const QRegularExpression heading(QStringLiteral("<h[12]><a name=\"[^\"]+\" id=\"[^\"]+\"></a>([^<]*)</h[12]>"));
+    static const QRegularExpression heading(
+        QStringLiteral("<h[12]><a name=\"[^\"]+\" id=\"[^\"]+\"></a>([^<]*)</h[12]>"));
     QStringList titles;
     for (const QRegularExpressionMatch& m : heading.globalMatch(html)) titles << m.captured(1);
     return titles;
@@ -101,6 +102,8 @@ void HelpWindowTest::f1BringsTheSectionToTheTop() {
         QVERIFY(f.helpWindow->ShowContext(context, f.form.get()));
         QCOMPARE(f.helpWindow->shownSection(), ContextAnchor(context));
     }
+    // In a window taller than the last section too.
+    f.helpWindow->resize(f.helpWindow->width(), f.helpWindow->screen()->availableGeometry().height());
     f.helpWindow->browser()->verticalScrollBar()->setValue(0);
     QVERIFY(f.helpWindow->ShowContext(kDrillHelp, f.form.get()));
     QCOMPARE(f.helpWindow->shownSection(), ContextAnchor(kDrillHelp));

@@ -30,10 +30,11 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// The contents beside lines of some 75 characters, at least of some 50.
-constexpr int kContentsWidthChars = 32;
-constexpr int kWantedWidthChars = 115;
-constexpr int kLeastWidthChars = 85;
+// The contents beside lines of some 75 characters; in the room beside a
+// wide main window, narrower contents beside lines of some 35.
+constexpr int kContentsWidthChars = 34;
+constexpr int kWantedWidthChars = 120;
+constexpr int kLeastWidthChars = 60;
 
 }  // namespace
 
@@ -61,6 +62,9 @@ HelpWindow::HelpWindow(const config::HelpSystem& help) : QWidget(nullptr, Qt::Wi
     contents_->setObjectName("HelpContents");
     platform::SetHint(contents_, U("Die Abschnitte der Hilfe"));
     contents_->setFixedWidth(fontMetrics().averageCharWidth() * kContentsWidthChars);
+    // A long heading takes two lines rather than a scroll bar.
+    contents_->setWordWrap(true);
+    contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("HelpBrowser");
     browser_->setOpenExternalLinks(true);
@@ -213,13 +217,17 @@ void HelpWindow::PlaceBeside(const QWidget* beside) {
     // The frame the window system adds, as the main window has it.
     const QSize frame = main.size() - beside->size();
     const int wanted = charWidth * kWantedWidthChars + frame.width();
-    const int least = charWidth * kLeastWidthChars + frame.width();
     const int right = free.right() - main.right();
     const int left = main.left() - free.left();
     // Beside on the side with room, else on the roomier side covering as
     // little of the main window as it must.
-    const bool onRight = right >= std::min(wanted, least) || right >= left;
-    const int width = std::min(std::max(std::min(wanted, onRight ? right : left), least), free.width());
+    const bool onRight = right >= std::min(wanted, left) || right >= left;
+    int width =
+        std::min(std::max(std::min(wanted, onRight ? right : left), charWidth * kLeastWidthChars), free.width());
+    // Narrow, the contents give the text its room; the buttons keep theirs.
+    contents_->setFixedWidth(std::min(charWidth * kContentsWidthChars, width * 3 / 8));
+    searchEdit_->setFixedWidth(contents_->width());
+    width = std::min(std::max(width, minimumSizeHint().width() + frame.width()), free.width());
     const int x =
         onRight ? std::min(main.right() + 1, free.right() + 1 - width) : std::max(main.left() - width, free.left());
     const int height = std::min(main.height(), free.height());

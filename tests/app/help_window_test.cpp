@@ -1,5 +1,6 @@
 // The help window: its contents, F1, back and forward, search, its place
 // beside the main window and a language switch while it is open.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -10,7 +11,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include "config/help.h"
 #include "config/language.h"
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void opensBesideTheMainWindow_data();
     void opensBesideTheMainWindow();
     void languageSwitchChangesTheOpenWindow();
+    void linesBreakNeitherPatternsNorFrenchQuotes();
 };
 
 namespace {
@@ -46,6 +50,17 @@ QStringList Headings(const QString& file) {
     QStringList titles;
     for (const QRegularExpressionMatch& m : heading.globalMatch(html)) titles << m.captured(1);
     return titles;
+}
+
+// The patterns and endings a help file quotes as one unit.
+QStringList Units(const QString& file) {
+    QFile in(QStringLiteral(FLEXIN_HELP_DIR "/") + file);
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    const QString html = QString::fromUtf8(in.readAll());
+    static const QRegularExpression rule(QStringLiteral("<span class=\"rule\"[^>]*>([^<]*)</span>"));
+    QStringList units{QStringLiteral("\u00e9*erai|\u2060\u00e8*erai")};
+    for (const QRegularExpressionMatch& m : rule.globalMatch(html)) units << m.captured(1);
+    return units;
 }
 
 QStringList Rows(const QListWidget& list, bool shownOnly) {
@@ -195,6 +210,46 @@ void HelpWindowTest::languageSwitchChangesTheOpenWindow() {
     // At the section it showed, with no way back into German.
     QCOMPARE(help.shownSection(), ContextAnchor(kTranslationHelp));
     QVERIFY(!Find<QPushButton>(help, "HelpBack")->isEnabled());
+}
+
+void HelpWindowTest::linesBreakNeitherPatternsNorFrenchQuotes() {
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        const QString file = QLatin1String(language.helpFile);
+        HelpSystem files({QStringLiteral(FLEXIN_HELP_DIR)});
+        files.SetHelpFile(file);
+        HelpWindow help(files);
+        QVERIFY(help.ShowContents(nullptr));
+        // Narrow, so that many lines break.
+        help.resize(help.minimumSizeHint().width(), help.height());
+        QTextDocument* document = help.browser()->document();
+        document->documentLayout()->blockBoundingRect(document->lastBlock());
+        const QStringList units = Units(file);
+        QVERIFY(units.size() > 1);
+        QStringList broken;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            const QTextLayout* layout = block.layout();
+            for (const QString& unit : units) {
+                for (qsizetype at = text.indexOf(unit); at >= 0; at = text.indexOf(unit, at + 1)) {
+                    if (layout->lineForTextPosition(static_cast<int>(at)).lineNumber() !=
+                        layout->lineForTextPosition(static_cast<int>(at + unit.size() - 1)).lineNumber())
+                        broken << unit;
+                }
+            }
+            if (QLatin1String(language.module) != QLatin1String("FRA")) continue;
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const QString end = text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength()).trimmed();
+                const QString next =
+                    text.mid(layout->lineAt(i + 1).textStart(), layout->lineAt(i + 1).textLength()).trimmed();
+                // « at a line's end, » ; : ! ? at the next one's start, or «-ler» torn from its hyphen.
+                const bool tornHyphen = end.endsWith(u'-') && (end.size() == 1 || !end.at(end.size() - 2).isLetter());
+                if (end.endsWith(u'\u00ab') || tornHyphen ||
+                    (!next.isEmpty() && QStringLiteral("\u00bb;:!?").contains(next.front())))
+                    broken << end.right(20) + QLatin1String(" / ") + next.left(20);
+            }
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(file + QLatin1String(": ") + broken.join(QLatin1String(" | "))));
+    }
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -2323,6 +2323,51 @@ The quiz goes on without progress; nothing is saved.</translation>
 <context>
     <name>THelpViewer</name>
     <message>
+        <source>&amp;Zurück</source>
+        <comment>HelpBack.caption</comment>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Zum vorher gezeigten Abschnitt</source>
+        <comment>HelpBack.hint</comment>
+        <translation>Back to the section shown before</translation>
+    </message>
+    <message>
+        <source>&amp;Vor</source>
+        <comment>HelpForward.caption</comment>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Zum danach gezeigten Abschnitt</source>
+        <comment>HelpForward.hint</comment>
+        <translation>Forward to the section shown after</translation>
+    </message>
+    <message>
+        <source>&amp;Inhalt</source>
+        <comment>HelpHome.caption</comment>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>Zum Inhaltsverzeichnis der Hilfe</source>
+        <comment>HelpHome.hint</comment>
+        <translation>The contents of the help</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen:</source>
+        <comment>HelpSearchLabel.caption</comment>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>Nur die Abschnitte zeigen, die alle diese Wörter enthalten; die Eingabetaste springt zur nächsten Stelle im Text</source>
+        <comment>HelpSearch.hint</comment>
+        <translation>Show only the sections that contain all these words; Enter goes to the next place in the text</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte der Hilfe</source>
+        <comment>HelpContents.hint</comment>
+        <translation>The sections of the help</translation>
+    </message>
+    <message>
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>

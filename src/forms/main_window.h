@@ -61,6 +61,7 @@ class HelpSystem;
 class ResourceModules;
 }  // namespace config
 class DrillDialog;
+class HelpWindow;
 class LogicalSelectionDialog;
 class RuleEditorDialog;
 class SheetDialog;
@@ -91,6 +92,7 @@ public:
 
     void SetColourDialog(DialogSource<WindowColoursDialog> dialog) { windowColours_ = std::move(dialog); }
     void SetSheetDialog(DialogSource<SheetDialog> dialog) { sheetDialog_ = std::move(dialog); }
+    void SetHelpWindow(DialogSource<HelpWindow> window) { helpWindow_ = std::move(window); }
     // The active language module and the help, set once start-up made them.
     void SetResources(config::ResourceModules* modules, config::HelpSystem* help) {
         modules_ = modules;
@@ -355,6 +357,7 @@ private:
     DialogSource<RuleEditorDialog> ruleEditor_;
     DialogSource<SheetDialog> sheetDialog_;
     DialogSource<DrillDialog> drill_;
+    DialogSource<HelpWindow> helpWindow_;
     std::filesystem::path progressFile_;
 
     config::MainWindowBounds remembered_;

@@ -11,6 +11,7 @@
 #include "config/languages.h"
 #include "forms/about_box.h"
 #include "forms/data_messages.h"
+#include "forms/help_window.h"
 #include "forms/main_window_parts.h"
 #include "forms/speech_controller.h"
 #include "platform/components.h"
@@ -110,13 +111,14 @@ void MainWindow::OnSaveConfiguration() {
 // window out again, out of sight.
 void MainWindow::ReloadForms() {
     hide();
+    // Before the forms: an open help window follows the language.
+    if (help_) help_->SetHelpFile(Text(kHelpFileString));
     if (modules_) modules_->ReinitializeForms();
     verbField_->Retranslate();
     // The save item's hint and the start note in the new language; a status
     // note shown keeps its panel, the start note returns after it.
     if (readOnlyNote_) ShowReadOnlyNote();
     if (startNote_ && statusNote_.isEmpty()) ShowHintOrStartNote(QString());
-    if (help_) help_->SetHelpFile(Text(kHelpFileString));
     setWindowTitle(Text(kTitleString));
     attributeLetters_ = Text(kLettersString);
     ArrangeMainWindow();
@@ -161,19 +163,20 @@ void MainWindow::OnLanguageChosen() {
 }
 
 void MainWindow::OnHelpContents() {
-    if (help_) help_->ShowContents(this);
+    if (HelpWindow* help = Opened(helpWindow_)) help->ShowContents(this);
 }
 
 void MainWindow::OnHelpOnHelp() {
-    if (help_) help_->ShowHelpOnHelp(this);
+    if (HelpWindow* help = Opened(helpWindow_)) help->ShowHelpOnHelp(this);
 }
 
 void MainWindow::ShowHelpFor(const QObject* component) {
-    if (!help_) return;
+    HelpWindow* help = Opened(helpWindow_);
+    if (!help) return;
     if (const int context = config::HelpContextOf(component))
-        help_->ShowContext(context, this);
+        help->ShowContext(context, this);
     else
-        help_->ShowContents(this);
+        help->ShowContents(this);
 }
 
 void MainWindow::OnAbout() {

@@ -123,7 +123,8 @@ void AcceleratorTest::unique() {
     const std::initializer_list<QWidget*> forms{f.form.get(),           &about,
                                                 f.windowColours.get(),  f.logicalSelection.get(),
                                                 f.verbAttributes.get(), f.ruleEditor.get(),
-                                                f.sheetDialog.get(),    f.drill.get()};
+                                                f.sheetDialog.get(),    f.drill.get(),
+                                                f.helpWindow.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     QVERIFY(modules.LoadNewResourceModule(locale == 1031 ? 1036 : 1031));
     modules.ReinitializeForms();

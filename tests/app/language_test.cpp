@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -34,6 +35,7 @@
 #include "fixture.h"
 #include "forms/about_box.h"
 #include "forms/data_messages.h"
+#include "forms/help_window.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/rule_editor_dialog.h"
 #include "forms/start_screen.h"
@@ -267,7 +269,8 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
                                                 f.verbAttributes.get(),
                                                 f.ruleEditor.get(),
                                                 f.sheetDialog.get(),
-                                                f.drill.get()};
+                                                f.drill.get(),
+                                                f.helpWindow.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     const auto texts = modules.DesignTexts();
     QSet<QString> contexts;
@@ -423,8 +426,9 @@ void LanguageTest::helpOpensAtEveryContext() {
         QCOMPARE(strings.Get(kLcidString), std::to_string(language.localeId));
         const char* file = language.helpFile;
         QCOMPARE(strings.Get(kHelpFileString), std::string(file));
-        HelpSystem help({QStringLiteral("/nonexistent"), QStringLiteral(FLEXIN_PROGRAM_DIR)});
-        help.SetHelpFile(QLatin1String(file));
+        HelpSystem files({QStringLiteral("/nonexistent"), QStringLiteral(FLEXIN_PROGRAM_DIR)});
+        files.SetHelpFile(QLatin1String(file));
+        HelpWindow help(files);
         QVERIFY(help.ShowContents(nullptr));
         const QString html = help.browser()->document()->toHtml();
         for (const HelpContext context : kHelpContexts) {
@@ -433,7 +437,7 @@ void LanguageTest::helpOpensAtEveryContext() {
         }
         QVERIFY(help.ShowHelpOnHelp(nullptr));
         QVERIFY(html.contains(QLatin1String(kHelpOnHelpAnchor)));
-        QVERIFY(help.window()->isVisible());
+        QVERIFY(help.isVisible());
     }
 }
 
@@ -495,18 +499,20 @@ void LanguageTest::helpContextsOfTheMainWindow() {
         QCOMPARE(HelpContextOf(c.component), c.context);
     }
     // Further down a section lies further down the viewer.
-    HelpSystem help({QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
-    help.SetHelpFile(QStringLiteral("flexinde.hlp"));
+    HelpSystem files({QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
+    files.SetHelpFile(QStringLiteral("flexinde.hlp"));
+    HelpWindow help(files);
     QVERIFY(help.ShowContents(nullptr));
-    QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
     const int contents = help.browser()->verticalScrollBar()->value();
     QVERIFY(help.ShowContext(kTranslationHelp, nullptr));
     QVERIFY(help.browser()->verticalScrollBar()->value() > contents);
 }
 
 void LanguageTest::missingHelpFileIsReported() {
-    HelpSystem help({QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
-    help.SetHelpFile(QStringLiteral("flexinxx.hlp"));
+    HelpSystem files({QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
+    files.SetHelpFile(QStringLiteral("flexinxx.hlp"));
+    HelpWindow help(files);
     QString shown;
     QTimer::singleShot(0, [&shown] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -799,6 +799,17 @@ void EditorsTest::typedTranslationIsSavedAndNotLostOnClose() {
     QCOMPARE(data.load().verbliste.wort(5).translation, std::optional<std::string>("tanzen"));
     QVERIFY(!f.form->Action("M_SAVE_VERB")->isEnabled());
 
+    // Editing switched off by its command, without Enter: what was typed stays.
+    field->selectAll();
+    QTest::keyClicks(field, "tanzen gehen");
+    f.form->Action("M_TRANSLATE")->trigger();
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->text(), QString("tanzen gehen"));
+    f.form->Action("M_SAVE_VERB")->trigger();
+    QCOMPARE(data.load().verbliste.wort(5).translation, std::optional<std::string>("tanzen gehen"));
+    f.form->Action("M_TRANSLATE")->trigger();
+    QVERIFY(!field->isReadOnly());
+
     // Closed while typing, with nothing else changed: asked, and Yes saves it.
     field->selectAll();
     QTest::keyClicks(field, "walzen");

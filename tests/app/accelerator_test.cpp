@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -51,11 +52,13 @@ void CollectScopes(QWidget* form, std::vector<Scope>& scopes) {
     Scope window{form->objectName(), {}};
     // Dialogs owned by the form are windows of their own.
     const auto inForm = [form](QWidget* w) { return w->window() == form; };
-    // A tab bar's scroll buttons are Qt's. Texts no module translates (the
+    // A tab bar's scroll buttons and a line edit's clear button are Qt's. Texts no module translates (the
     // rows of tense windows, pronouns and accented letters, the model note)
     // are too many or change too often for keys: Tab reaches them.
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (!inForm(button) || qobject_cast<QTabBar*>(button->parentWidget())) continue;
+        if (!inForm(button) || qobject_cast<QTabBar*>(button->parentWidget()) ||
+            qobject_cast<QLineEdit*>(button->parentWidget()))
+            continue;
         if (!button->property("LanguageNeutral").toBool() || !Accelerator(button->text()).isNull())
             window.captions << button->text();
     }

@@ -17,6 +17,7 @@ LoadResult Session::Load(const std::filesystem::path& directory, LoadFeedback& f
     LoadFindings findings;
     result.status = LoadLexicon(lexicon_, directory, recorder, strings, findings);
     result.changedOutside = findings.changedOutside;
+    result.file = findings.file;
     result.warnings = recorder.warnings();
     // A filter shown before reads entries of the list just replaced.
     view_.MaskEditChange({});

@@ -62,7 +62,6 @@ struct BundledSum {
     std::uintmax_t size = 0;
     long long modified = 0;
     std::string checksum;
-    friend bool operator==(const BundledSum&, const BundledSum&) = default;
 };
 
 // The record: the copied list's checksum on the first line, a newer list

@@ -10,9 +10,9 @@ TEST(Wortarray, EqualityComparesEntries) {
     a.append("aimer", {1, "lieben"});
     b.append("aimer", {1, "lieben"});
     EXPECT_EQ(a, b);
-    b.wort(0).translation.reset();
+    b.setWort(0, Wort{1, std::nullopt});
     EXPECT_NE(a, b);
-    b.wort(0).translation = "lieben";
+    b.setWort(0, Wort{1, "lieben"});
     b.append("finir", {});
     EXPECT_NE(a, b);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,12 +64,16 @@ public:
 
     int count() const { return static_cast<int>(entries_.size()); }
     bool empty() const { return entries_.empty(); }
-    std::string_view verb(int i) const { return Text(at(i).verb, at(i).verbLength); }
+    std::string_view verb(int i) const {
+        const Span span = SpanOf(at(i));
+        return Text(span.at, span.verb);
+    }
     // Const, so that an edit of the copy does not compile: setWort edits.
     const WortView wort(int i) const {
         const Entry& e = at(i);
+        const Span span = SpanOf(e);
         WortView w{e.attributes, std::nullopt};
-        if (e.translationLength != kAbsent) w.translation = Text(e.translation, e.translationLength);
+        if (span.translation) w.translation = Text(span.at + span.verb + 1, *span.translation);
         return w;
     }
     const Item item(int i) const { return Item{verb(i), wort(i)}; }
@@ -97,14 +102,12 @@ public:
         return w;
     }
     void setVerb(int i, std::string_view verb) {
-        Entry& e = entries_[static_cast<std::size_t>(i)];
-        e.verb = Store(verb);
-        e.verbLength = Length(verb);
+        Place(entries_[static_cast<std::size_t>(i)], verb, wort(i).translation);
     }
     void setWort(int i, WortView wort) {
         Entry& e = entries_[static_cast<std::size_t>(i)];
         e.attributes = wort.attributes;
-        SetTranslation(e, wort.translation);
+        Place(e, verb(i), wort.translation);
     }
     void reserve(std::size_t n) { entries_.reserve(n); }
     void clear() {
@@ -157,58 +160,98 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
-    // Where an entry's texts lie: offsets into the shared bytes followed by
-    // the list's own (an offset past the shared bytes is one into the own).
+    // An entry's texts lie in the shared bytes followed by the list's own
+    // (an offset past the shared bytes is one into the own): the verb at
+    // `text`, its translation one byte after it, as a line of the file holds
+    // them ("verb=translation"). 12 bytes an entry.
     struct Entry {
-        std::uint32_t verb = 0;
-        std::uint32_t verbLength = 0;
-        std::uint32_t translation = 0;
-        std::uint32_t translationLength = kAbsent;
+        std::uint32_t text = 0;
+        // kLong: a text too long for these, whose lengths stand in the own
+        // store's 8 bytes before `text`.
+        std::uint16_t verbLength = 0;
+        std::uint16_t translationLength = kAbsent;
         std::uint16_t attributes = 0;
+    };
+    static constexpr std::uint16_t kAbsent = 0xFFFF;
+    static constexpr std::uint16_t kLong = 0xFFFF;
+    static constexpr std::uint32_t kAbsentLong = 0xFFFFFFFF;
+    struct Span {
+        std::size_t at;
+        std::size_t verb;
+        std::optional<std::size_t> translation;
     };
 
     const Entry& at(int i) const { return entries_[static_cast<std::size_t>(i)]; }
     std::size_t SharedSize() const { return shared_ ? shared_->size() : 0; }
-    std::string_view Text(std::uint32_t offset, std::uint32_t length) const {
+    std::string_view Text(std::size_t offset, std::size_t length) const {
         const std::size_t shared = SharedSize();
         if (offset < shared) return std::string_view(*shared_).substr(offset, length);
         return std::string_view(own_).substr(offset - shared, length);
     }
-    static std::uint32_t Length(std::string_view text) {
-        if (text.size() >= kAbsent) throw std::length_error("verb list text too long");
-        return static_cast<std::uint32_t>(text.size());
-    }
-    // Where `text` lies: where it already is when it lies within one of the
-    // stores (neither is ever changed in place), else copied into the own.
-    std::uint32_t Store(std::string_view text) {
-        const auto within = [&text](std::string_view store) {
-            const std::less_equal<const char*> le;
-            return !text.empty() && le(store.data(), text.data()) &&
-                   le(text.data() + text.size(), store.data() + store.size());
-        };
-        if (shared_ && within(*shared_)) return static_cast<std::uint32_t>(text.data() - shared_->data());
-        if (within(own_)) return static_cast<std::uint32_t>(SharedSize() + (text.data() - own_.data()));
-        const std::size_t offset = SharedSize() + own_.size();
-        if (offset + text.size() >= kAbsent) throw std::length_error("verb list texts too long");
-        own_.append(text);
-        return static_cast<std::uint32_t>(offset);
-    }
-    void SetTranslation(Entry& e, std::optional<std::string_view> translation) {
-        if (translation) {
-            e.translation = Store(*translation);
-            e.translationLength = Length(*translation);
-        } else {
-            e.translation = 0;
-            e.translationLength = kAbsent;
+    Span SpanOf(const Entry& e) const {
+        if (e.verbLength != kLong) {
+            return {e.text, e.verbLength,
+                    e.translationLength == kAbsent ? std::nullopt : std::optional<std::size_t>(e.translationLength)};
         }
+        std::uint32_t lengths[2];
+        std::memcpy(lengths, Text(e.text - sizeof lengths, sizeof lengths).data(), sizeof lengths);
+        return {e.text, lengths[0], lengths[1] == kAbsentLong ? std::nullopt : std::optional<std::size_t>(lengths[1])};
+    }
+    static bool Within(std::string_view text, std::string_view store) {
+        const std::less_equal<const char*> le;
+        return text.data() && le(store.data(), text.data()) &&
+               le(text.data() + text.size(), store.data() + store.size());
+    }
+    // Where the texts already lie as an entry wants them, in either store
+    // (neither is ever changed in place).
+    std::optional<std::size_t> Placed(std::string_view verb, std::optional<std::string_view> translation) const {
+        const auto in = [&](std::string_view store) {
+            return Within(verb, store) && (!translation || (translation->data() == verb.data() + verb.size() + 1 &&
+                                                            Within(*translation, store)));
+        };
+        if (shared_ && in(*shared_)) return static_cast<std::size_t>(verb.data() - shared_->data());
+        if (in(own_)) return SharedSize() + static_cast<std::size_t>(verb.data() - own_.data());
+        return std::nullopt;
+    }
+    // Points `e` at its texts: where they lie already, else copied to the
+    // end of the own store.
+    void Place(Entry& e, std::string_view verb, std::optional<std::string_view> translation) {
+        const bool fits = verb.size() < kLong && (!translation || translation->size() < kAbsent);
+        if (fits) {
+            if (const std::optional<std::size_t> placed = Placed(verb, translation)) {
+                e.text = static_cast<std::uint32_t>(*placed);
+                e.verbLength = static_cast<std::uint16_t>(verb.size());
+                e.translationLength = translation ? static_cast<std::uint16_t>(translation->size()) : kAbsent;
+                return;
+            }
+        }
+        // The own store may move as it grows: texts from it are copied first.
+        std::string verbCopy, translationCopy;
+        if (Within(verb, own_)) verb = verbCopy.assign(verb);
+        if (translation && Within(*translation, own_)) translation = translationCopy.assign(*translation);
+        const std::size_t header = fits ? 0 : 2 * sizeof(std::uint32_t);
+        const std::size_t length = header + verb.size() + (translation ? 1 + translation->size() : 0);
+        const std::size_t offset = SharedSize() + own_.size() + header;
+        if (SharedSize() + own_.size() + length >= kAbsentLong) throw std::length_error("verb list texts too long");
+        if (!fits) {
+            const std::uint32_t lengths[2] = {
+                static_cast<std::uint32_t>(verb.size()),
+                translation ? static_cast<std::uint32_t>(translation->size()) : kAbsentLong};
+            own_.append(reinterpret_cast<const char*>(lengths), sizeof lengths);
+        }
+        own_.append(verb);
+        if (translation) {
+            own_.push_back('=');
+            own_.append(*translation);
+        }
+        e.text = static_cast<std::uint32_t>(offset);
+        e.verbLength = fits ? static_cast<std::uint16_t>(verb.size()) : kLong;
+        e.translationLength = fits && translation ? static_cast<std::uint16_t>(translation->size()) : kAbsent;
     }
     Entry MakeEntry(std::string_view verb, std::uint16_t attributes, std::optional<std::string_view> translation) {
         Entry e;
-        e.verb = Store(verb);
-        e.verbLength = Length(verb);
         e.attributes = attributes;
-        SetTranslation(e, translation);
+        Place(e, verb, translation);
         return e;
     }
 

@@ -163,17 +163,17 @@ private:
     // An entry's texts lie in the shared bytes followed by the list's own
     // (an offset past the shared bytes is one into the own): the verb at
     // `text`, its translation one byte after it, as a line of the file holds
-    // them ("verb=translation"). 12 bytes an entry.
+    // them ("verb=translation"). 8 bytes an entry.
     struct Entry {
         std::uint32_t text = 0;
+        std::uint16_t attributes = 0;
         // kLong: a text too long for these, whose lengths stand in the own
         // store's 8 bytes before `text`.
-        std::uint16_t verbLength = 0;
-        std::uint16_t translationLength = kAbsent;
-        std::uint16_t attributes = 0;
+        std::uint8_t verbLength = 0;
+        std::uint8_t translationLength = kAbsent;
     };
-    static constexpr std::uint16_t kAbsent = 0xFFFF;
-    static constexpr std::uint16_t kLong = 0xFFFF;
+    static constexpr std::uint8_t kAbsent = 0xFF;
+    static constexpr std::uint8_t kLong = 0xFF;
     static constexpr std::uint32_t kAbsentLong = 0xFFFFFFFF;
     struct Span {
         std::size_t at;
@@ -220,8 +220,8 @@ private:
         if (fits) {
             if (const std::optional<std::size_t> placed = Placed(verb, translation)) {
                 e.text = static_cast<std::uint32_t>(*placed);
-                e.verbLength = static_cast<std::uint16_t>(verb.size());
-                e.translationLength = translation ? static_cast<std::uint16_t>(translation->size()) : kAbsent;
+                e.verbLength = static_cast<std::uint8_t>(verb.size());
+                e.translationLength = translation ? static_cast<std::uint8_t>(translation->size()) : kAbsent;
                 return;
             }
         }
@@ -245,8 +245,8 @@ private:
             own_.append(*translation);
         }
         e.text = static_cast<std::uint32_t>(offset);
-        e.verbLength = fits ? static_cast<std::uint16_t>(verb.size()) : kLong;
-        e.translationLength = fits && translation ? static_cast<std::uint16_t>(translation->size()) : kAbsent;
+        e.verbLength = fits ? static_cast<std::uint8_t>(verb.size()) : kLong;
+        e.translationLength = fits && translation ? static_cast<std::uint8_t>(translation->size()) : kAbsent;
     }
     Entry MakeEntry(std::string_view verb, std::uint16_t attributes, std::optional<std::string_view> translation) {
         Entry e;

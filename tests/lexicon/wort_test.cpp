@@ -25,7 +25,7 @@ TEST(Wortarray, EqualityComparesEntries) {
 // The list against a plain vector of owned entries through every way a
 // text gets in: in place in the shared bytes, copied, taken from another
 // entry of the same list (whose store grows meanwhile), too long for the
-// short lengths.
+// lengths an entry holds.
 TEST(Wortarray, KeepsEveryTextAsGiven) {
     const auto shared = std::make_shared<const std::string>("AT aimer=lieben\r\nAI finir\r\nAT laver=\r\n");
     const std::string_view bytes = *shared;
@@ -47,6 +47,9 @@ TEST(Wortarray, KeepsEveryTextAsGiven) {
     append(longVerb, Wort{5, "lang"});
     append("kurz", Wort{6, longTranslation});
     append(longVerb, Wort{7, longTranslation});
+    // Either side of the longest texts an entry holds the lengths of.
+    append(std::string(254, 'a'), Wort{9, std::string(255, 'b')});
+    append(std::string(255, 'c'), Wort{10, std::string(254, 'd')});
     for (int i = 0; i < 40; ++i) {
         // Copies of entries of the list itself, into a store that grows.
         const Wortarray::Item item = list.item(i % list.count());

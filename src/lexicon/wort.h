@@ -65,18 +65,18 @@ public:
     int count() const { return static_cast<int>(entries_.size()); }
     bool empty() const { return entries_.empty(); }
     std::string_view verb(int i) const {
-        const Span span = SpanOf(at(i));
-        return Text(span.at, span.verb);
+        const Entry& e = at(i);
+        if (e.verbLength != kLong) [[likely]]
+            return {Text(e.text), e.verbLength};
+        return {Text(e.text), LongSpan(e).verb};
     }
     // Const, so that an edit of the copy does not compile: setWort edits.
-    const WortView wort(int i) const {
+    const WortView wort(int i) const { return WortOf(at(i), SpanOf(at(i))); }
+    const Item item(int i) const {
         const Entry& e = at(i);
         const Span span = SpanOf(e);
-        WortView w{e.attributes, std::nullopt};
-        if (span.translation) w.translation = Text(span.at + span.verb + 1, *span.translation);
-        return w;
+        return Item{{Text(e.text), span.verb}, WortOf(e, span)};
     }
-    const Item item(int i) const { return Item{verb(i), wort(i)}; }
 
     // Bytes the texts of later appends may lie in, kept without a copy: a
     // load's file. A list with entries keeps to its own store.
@@ -183,19 +183,28 @@ private:
 
     const Entry& at(int i) const { return entries_[static_cast<std::size_t>(i)]; }
     std::size_t SharedSize() const { return shared_ ? shared_->size() : 0; }
-    std::string_view Text(std::size_t offset, std::size_t length) const {
+    // The first byte at `offset`: every read of a verb goes through here.
+    const char* Text(std::size_t offset) const {
         const std::size_t shared = SharedSize();
-        if (offset < shared) return std::string_view(*shared_).substr(offset, length);
-        return std::string_view(own_).substr(offset - shared, length);
+        return offset < shared ? shared_->data() + offset : own_.data() + (offset - shared);
+    }
+    std::string_view Text(std::size_t offset, std::size_t length) const { return {Text(offset), length}; }
+    Span LongSpan(const Entry& e) const {
+        std::uint32_t lengths[2];
+        std::memcpy(lengths, Text(e.text - sizeof lengths), sizeof lengths);
+        return {e.text, lengths[0], lengths[1] == kAbsentLong ? std::nullopt : std::optional<std::size_t>(lengths[1])};
     }
     Span SpanOf(const Entry& e) const {
-        if (e.verbLength != kLong) {
+        if (e.verbLength != kLong) [[likely]] {
             return {e.text, e.verbLength,
                     e.translationLength == kAbsent ? std::nullopt : std::optional<std::size_t>(e.translationLength)};
         }
-        std::uint32_t lengths[2];
-        std::memcpy(lengths, Text(e.text - sizeof lengths, sizeof lengths).data(), sizeof lengths);
-        return {e.text, lengths[0], lengths[1] == kAbsentLong ? std::nullopt : std::optional<std::size_t>(lengths[1])};
+        return LongSpan(e);
+    }
+    WortView WortOf(const Entry& e, const Span& span) const {
+        WortView w{e.attributes, std::nullopt};
+        if (span.translation) w.translation = Text(span.at + span.verb + 1, *span.translation);
+        return w;
     }
     static bool Within(std::string_view text, std::string_view store) {
         const std::less_equal<const char*> le;

@@ -12,7 +12,7 @@ DrillConjugation::DrillConjugation(const Lexicon& lexicon) : lexicon_(lexicon), 
 
 bool DrillConjugation::Show(std::string_view verb, std::optional<Mode> mode) {
     const WortarrayView list(lexicon_.verbliste);
-    const int at = list.FindIf(0, [verb](const Wortarray::Item& item) { return item.verb == verb; });
+    const int at = list.FindIf(0, [verb](std::string_view v) { return v == verb; });
     const std::optional<Wortarray::Item> entry = at >= 0 ? std::optional(list.item(at)) : std::nullopt;
     engine_.ShowVerb(verb, entry ? &*entry : nullptr);
     if (!engine_.verbTable().verb || engine_.currentMode() == Mode::None) return false;

@@ -70,6 +70,7 @@ public:
             return {Text(e.text), e.verbLength};
         return {Text(e.text), LongSpan(e).verb};
     }
+    std::uint16_t attributes(int i) const { return at(i).attributes; }
     // Const, so that an edit of the copy does not compile: setWort edits.
     const WortView wort(int i) const { return WortOf(at(i), SpanOf(at(i))); }
     const Item item(int i) const {
@@ -308,13 +309,18 @@ public:
         const EntryPick pick = (*picks_)[static_cast<std::size_t>(i)];
         return (pick.inBase() ? base_ : extra_)->verb(pick.index());
     }
+    std::uint16_t attributes(int i) const {
+        if (!picks_) return base_->attributes(i);
+        const EntryPick pick = (*picks_)[static_cast<std::size_t>(i)];
+        return (pick.inBase() ? base_ : extra_)->attributes(pick.index());
+    }
     const WortView wort(int i) const {
         if (!picks_) return base_->wort(i);
         const EntryPick pick = (*picks_)[static_cast<std::size_t>(i)];
         return (pick.inBase() ? base_ : extra_)->wort(pick.index());
     }
 
-    // The first entry from `from` on for which `pred(item)` holds, -1 for
+    // The first entry from `from` on whose verb `pred` accepts, -1 for
     // none. A whole list gets a loop of its own, free of the test per
     // entry: a keystroke scans every entry.
     template <class Pred>
@@ -322,10 +328,10 @@ public:
         const int n = count();
         if (!picks_) {
             for (int i = from; i < n; ++i)
-                if (pred(base_->item(i))) return i;
+                if (pred(base_->verb(i))) return i;
         } else {
             for (int i = from; i < n; ++i)
-                if (pred(item(i))) return i;
+                if (pred(verb(i))) return i;
         }
         return -1;
     }

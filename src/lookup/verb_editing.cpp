@@ -19,7 +19,7 @@ int IndexOfVerb(WortarrayView list, std::string_view verb) {
         if (list.verb(nearest) == verb) return nearest;
     }
     // A list read from a file out of order still finds its entries.
-    return list.FindIf(0, [verb](const Wortarray::Item& item) { return item.verb == verb; });
+    return list.FindIf(0, [verb](std::string_view v) { return v == verb; });
 }
 
 bool VerbListed(const VerbListView& view, const Lexicon& lexicon, std::string_view verb) {

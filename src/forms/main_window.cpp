@@ -205,10 +205,9 @@ void MainWindow::FormCreate() {
     if (progress_) progress_(1);
 
     MeasureText();
-    tenseWindowArea_->SizeWindows(charWidth_, lineHeight_, VerbColumns());
     // The default places suit short verbs and a narrow font; a long verb
     // widens the windows past their neighbours, which would hide forms.
-    tenseWindowArea_->ClearOverlaps();
+    tenseWindowArea_->Arrange(charWidth_, lineHeight_, VerbColumns());
 
     attributeLetters_ = Text(kLettersString);
     if (progress_) progress_(1);

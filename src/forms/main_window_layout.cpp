@@ -84,10 +84,7 @@ void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
 void MainWindow::SizeToolBars() {
     const int h = ToolBarRowHeight();
     controlBar_->setRowSize(h + 4);
-    for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) {
-        SizeToolBar(bar, h);
-        controlBar_->placeBar(bar, bar->x(), bar->y());
-    }
+    for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) SizeToolBar(bar, h);
     controlBar_->flowBars(width());
 }
 

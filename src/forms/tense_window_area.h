@@ -47,10 +47,9 @@ public:
     int popupWindow() const;
     void SetPopupComponent(QWidget* component) { popupComponent_ = component; }
 
-    // Sizes every window for its lines and its forms of the longest verb.
-    void SizeWindows(int charWidth, int lineHeight, int verbColumns);
-    // Moves windows clear of neighbours that grew over them.
-    void ClearOverlaps();
+    // Sizes the windows and places them: the places of the last arrangement
+    // by the user or the settings, scaled with the sizes, clear of each other.
+    void Arrange(int charWidth, int lineHeight, int verbColumns);
     // Takes the stored places, those of the view they were stored with, and
     // puts the windows there.
     void SetLayout(const config::TenseWindowPlaces& layout, bool ipaShown);
@@ -107,6 +106,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sizes every window for its lines and its forms of the longest verb;
+    // one the user sized keeps its size.
+    void SizeWindows(int charWidth, int lineHeight, int verbColumns);
+    // Moves windows clear of neighbours that grew over them.
+    void ClearOverlaps();
     // Every window at its place and size in the table.
     void PlaceFromTable();
     void UpdateScrollRange();
@@ -121,6 +125,9 @@ private:
 
     const StringTable& strings_;
     TenseWindowTable table_;
+    // The places and sizes the user or the settings left: what the windows
+    // scale from when the font changes.
+    config::TenseWindowPlaces arranged_{};
     // The engine's texts shown; none after the view changed.
     std::optional<std::uint64_t> shownVersion_;
     Pronunciation* pronunciation_ = nullptr;

@@ -388,18 +388,13 @@ void MainWindow::OnVerbListHover(const QPoint& viewportPos) {
 }
 
 void MainWindow::OnStatusBarHover(const QPoint& pos) {
-    int x = pos.x();
-    int panel = 0;
-    while (panel < statusBar_->panelCount() && x >= statusBar_->panel(panel).width) {
-        x -= statusBar_->panel(panel).width;
-        ++panel;
-    }
+    const int panel = statusBar_->panelAt(pos);
     std::optional<QString> text;
     // A text cut short shows in full over its panel: every reading of a lookup.
-    if (panel < statusBar_->panelCount() && statusBar_->cutShort(panel))
+    if (panel >= 0 && statusBar_->cutShort(panel))
         text = statusBar_->panelText(panel);
-    else if (panel < statusBar_->panelCount())
+    else if (panel >= 0)
         if (const QString& hint = statusHintTexts_[static_cast<std::size_t>(panel)]; !hint.isEmpty()) text = hint;
-    hints_.Hover(panel, panel < statusBar_->panelCount(), statusBar_->mapToGlobal(pos), text);
+    hints_.Hover(panel, panel >= 0, statusBar_->mapToGlobal(pos), text);
 }
 }  // namespace flexin

@@ -145,7 +145,8 @@ QRect MainWindow::FirstStartBounds() {
     SizeStatusBar();
     const QSize tenseWindows = tenseWindowArea_->NeededSize();
     const int width = std::max(verbList_->width() + tenseWindows.width(), StatusBarNeeds());
-    const int height = controlBar_->height() + fieldRow_->height() + tenseWindows.height() + statusBar_->height();
+    // The status bar in one row: the width makes room for its panels.
+    const int height = controlBar_->height() + fieldRow_->height() + tenseWindows.height() + statusBar_->rowHeight();
     const QRect area = AvailableClientArea(geometry().center());
     QRect bounds(0, 0, width, height);
     if (area.isValid()) {
@@ -218,11 +219,22 @@ int MainWindow::HintPanelWidth() const {
     return QFontMetrics(statusBar_->font()).horizontalAdvance(Text(kResizeHintString)) + 8;
 }
 
-int MainWindow::StatusBarNeeds() const { return HintPanelWidth() + statusPanelsWidth_ + statusBar_->height(); }
+int MainWindow::StatusBarNeeds() const { return HintPanelWidth() + statusPanelsWidth_ + statusBar_->rowHeight(); }
 
 void MainWindow::OnStatusBarResized() {
-    statusBar_->setPanelWidth(
-        0, std::max(HintPanelWidth() / 2, statusBar_->width() - statusPanelsWidth_ - statusBar_->height()));
+    // Room for the size grip at the right end, as high as a row.
+    const int rest = statusBar_->width() - statusPanelsWidth_ - statusBar_->rowHeight();
+    // Where the hints would leave the indicators, the pattern and the table
+    // number no room (a narrow window, a large scale), they get a row below.
+    const bool ownRow = rest < HintPanelWidth() / 2;
+    statusBar_->setFirstPanelOwnRow(ownRow);
+    statusBar_->setFixedHeight(statusBar_->sizeHint().height());
+    statusBar_->setPanelWidth(0, ownRow ? statusBar_->width() : rest);
+    // A row of their own may still be too narrow: the rule pattern's panel,
+    // sized for the longest pattern, gives up the room; a long one is cut
+    // short with «…» and shown whole over its panel.
+    const int pattern = patternWidth_ ? patternWidth_->widest + 8 : 0;
+    statusBar_->setPanelWidth(9, std::clamp(pattern + std::min(0, rest), pattern / 3, pattern));
 }
 
 // --- font --------------------------------------------------------------------

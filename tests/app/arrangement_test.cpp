@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "platform/controls.h"
 #include "platform/controlbar.h"
+#include "platform/controls.h"
 
 using flexin::config::TenseWindowPlaces;
 using flexin::test::Find;
@@ -42,12 +42,22 @@ QFont Points(const MainWindowFixture& f, qreal points) {
 // Every tool bar's and tense window's rectangle, by name.
 QStringList Arrangement(const MainWindowFixture& f) {
     QStringList found;
-    for (const platform::ToolBar* bar : Find<platform::ControlBar>(*f.form, "ControlBar1")->findChildren<platform::ToolBar*>())
-        found << QString("%1 %2,%3 %4x%5").arg(bar->objectName()).arg(bar->x()).arg(bar->y()).arg(bar->width()).arg(
-                     bar->height());
+    for (const platform::ToolBar* bar :
+         Find<platform::ControlBar>(*f.form, "ControlBar1")->findChildren<platform::ToolBar*>())
+        found << QString("%1 %2,%3 %4x%5")
+                     .arg(bar->objectName())
+                     .arg(bar->x())
+                     .arg(bar->y())
+                     .arg(bar->width())
+                     .arg(bar->height());
     for (const auto& c : f.form->tenseWindows().controls) {
         const QRect g = c.panel->geometry();
-        found << QString("%1 %2,%3 %4x%5").arg(c.panel->objectName()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        found << QString("%1 %2,%3 %4x%5")
+                     .arg(c.panel->objectName())
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height());
     }
     return found;
 }

@@ -417,7 +417,8 @@ void LayoutTest::fontChangeSizesRowsFieldsAndStatusBar() {
     QCOMPARE(QFontInfo(statusBar->font()).family(), QFontInfo(chosen).family());
     QCOMPARE(QFontInfo(statusBar->font()).bold(), bold);
     QVERIFY(statusBar->fontMetrics().height() >= fm.height());
-    QCOMPARE(statusBar->height(), statusBar->fontMetrics().height() + 6);
+    // A row of panels each, two where the window is too narrow for one.
+    QCOMPARE(statusBar->height(), (statusBar->firstPanelOwnRow() ? 2 : 1) * (statusBar->fontMetrics().height() + 6));
     if (points == 0) QCOMPARE(statusBar->height(), statusHeight);
 }
 

@@ -877,6 +877,14 @@
         <translation>«%1» is not in the verb list</translation>
     </message>
     <message>
+        <source>[schreibgeschützt] %1</source>
+        <translation>[read-only] %1</translation>
+    </message>
+    <message>
+        <source>«%1» ist nur eine denkbare Grundform von «%2» und nicht in der Verbliste: nicht konjugiert</source>
+        <translation>«%1» is only a possible infinitive of «%2» and not in the verb list: not conjugated</translation>
+    </message>
+    <message>
         <source>%1 Verben</source>
         <translation>%1 verbs</translation>
     </message>

@@ -31,6 +31,12 @@ inline constexpr const char* kProgressNotFollowed = "Lernstand der Verbabfrage n
 inline constexpr const char* kSaved = "Verbliste gespeichert";
 // A typed text that names no entry is conjugated by its rule all the same.
 inline constexpr const char* kNotInList = "«%1» nicht in der Verbliste";
+// The title of a window that cannot save; the program's name last, which
+// the title bar would add once more after any other ending.
+inline constexpr const char* kReadOnlyTitle = "[schreibgeschützt] %1";
+// A reverse-lookup candidate that is no entry, picked in the list.
+inline constexpr const char* kCandidateNotListed =
+    "«%1» ist nur eine denkbare Grundform von «%2» und nicht in der Verbliste: nicht konjugiert";
 // How many verbs the list shows: all of them, or those a filter leaves.
 inline constexpr const char* kVerbCount = "%1 Verben";
 inline constexpr const char* kFilteredCount = "%1 von %2 Verben";
@@ -59,6 +65,8 @@ inline constexpr const char* kAll[] = {kOpenReadOnlyButton,
                                        kProgressNotFollowed,
                                        kSaved,
                                        kNotInList,
+                                       kReadOnlyTitle,
+                                       kCandidateNotListed,
                                        kVerbCount,
                                        kFilteredCount,
                                        kMarkedLetters,

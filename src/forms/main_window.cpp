@@ -110,6 +110,10 @@ void MainWindow::CreateComponents() {
     connect(verbField_, &VerbFieldController::verbChosen, this, &MainWindow::OnVerbChosen);
     connect(verbField_, &VerbFieldController::lexiconModified, this, &MainWindow::LexiconModified);
     connect(verbField_, &VerbFieldController::filtersApplied, this, &MainWindow::ShowFilterState);
+    connect(verbField_, &VerbFieldController::candidatePicked, this, [this](const QString& verb) {
+        SetStatusNote(
+            data_messages::Message(data_messages::kCandidateNotListed).arg(verb, ToQt(verbField_->lookedUpWord())));
+    });
 
     listRow_ = new QWidget(workArea_);
     listRow_->setObjectName("Panel4");
@@ -216,6 +220,13 @@ void MainWindow::FormCreate() {
     if (remembered_.width <= 0 || remembered_.height <= 0) {
         const QRect first = FirstStartBounds();
         remembered_ = {first.x(), first.y(), first.width(), first.height(), remembered_.state};
+    }
+    // Beside the other window on the folder, which took the same bounds,
+    // rather than exactly over it: its title bar stays in sight.
+    if (openElsewhere_) {
+        const int step = FrameMargins().top();
+        remembered_.left += step;
+        remembered_.top += step;
     }
 }
 
@@ -334,6 +345,9 @@ void MainWindow::SetStatusNote(const QString& note) {
 }
 
 void MainWindow::ShowHintOrStartNote(const QString& hint) {
+    // A note said at start stays until the user does something: the hint
+    // under a mouse resting on the window would replace it before it is read.
+    if (!hint.isEmpty() && !startNote_.isEmpty() && !(hintHandler_ && hintHandler_->userActed())) return;
     statusBar_->setPanelText(0, hint.isEmpty() ? startNote_ : hint);
 }
 

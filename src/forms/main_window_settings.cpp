@@ -122,7 +122,7 @@ void MainWindow::ReloadForms() {
     hide();
     if (modules_) modules_->ReinitializeForms();
     if (help_) help_->SetHelpFile(Text(kHelpFileString));
-    setWindowTitle(Text(kTitleString));
+    ShowTitle();
     attributeLetters_ = Text(kLettersString);
     ArrangeMainWindow();
     show();

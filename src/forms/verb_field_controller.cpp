@@ -190,6 +190,10 @@ void VerbFieldController::ClearFilters() {
 void VerbFieldController::OnVerbListClicked() {
     const Wortarray::Item* item = SelectedItem();
     if (!item) return;
+    if (item->wort.attributes & notInListBit) {
+        Q_EMIT candidatePicked(ToQt(item->verb));
+        return;
+    }
     suppressVerbSearch_ = true;
     const QString text = ToQt(item->verb);
     if (verbEdit_->text() == text)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,7 +91,9 @@ void MainWindow::SizeToolBars() {
 
 void MainWindow::ComputeLetterColumns() {
     const QFontMetrics fm(verbList_->font());
-    int sum = 0;
+    // Half a cell right of the last letter: flush against the scroll bar a
+    // letter's edge is lost in it.
+    int sum = charWidth_ / 2;
     for (int i = 5; i >= 0; --i) {
         if (i < attributeLetters_.size()) sum += fm.horizontalAdvance(attributeLetters_.at(i));
         letterColumns_[static_cast<std::size_t>(i)] = sum;
@@ -100,7 +103,11 @@ void MainWindow::ComputeLetterColumns() {
 }
 
 void MainWindow::SizeListAndVerbField() {
-    verbList_->setFixedWidth(charWidth_ * VerbColumns() + letterColumns_[0]);
+    // The verbs and the letters beside them, left of the scroll bar.
+    const int chrome =
+        2 * verbList_->frameWidth() +
+        verbList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verbList_->verticalScrollBar());
+    verbList_->setFixedWidth(charWidth_ * VerbColumns() + letterColumns_[0] + chrome);
     verbField_->SizeVerbField(std::max(kVerbEditMinimumWidth, charWidth_ * VerbColumns()),
                               lineHeight_ + lineHeight_ / 2);
     fieldRow_->setFixedHeight(verbField_->verbField()->height());

@@ -1,8 +1,12 @@
 // The arrangement a user makes and keeps: tool bars and tense windows
 // through font changes, the settings and a restart, and the view options
 // the settings keep.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "fixture.h"
@@ -89,6 +93,7 @@ private Q_SLOTS:
     void anotherFontAndBackArrangesAsThatFontDoes();
     void resizedAndMovedWindowsSurviveARestart();
     void sentenceFormIsStored();
+    void lastLetterColumnClearOfTheScrollBar();
 };
 
 // A big font and then a small one (or «Laden» after it) leaves the tool
@@ -164,6 +169,27 @@ void ArrangementTest::sentenceFormIsStored() {
     f.typeVerb("aller");
     QCOMPARE(f.memo(0), shown);
     QVERIFY(shown.contains(QString::fromUtf8("elle")));
+}
+
+// The verb list's letters right of the verbs (the «U» of pleuvoir last)
+// lie in sight, left of the scroll bar, and leave the longest verb its room.
+void ArrangementTest::lastLetterColumnClearOfTheScrollBar() {
+    // The shipped list: long enough for the scroll bar.
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QFileInfo(QStringLiteral(FLEXIN_COMMON_VERBS)).dir().filePath("flexin.dat"),
+                        folder.filePath("flexin.dat")));
+    MainWindowFixture f(folder.path().toUtf8().constData());
+    auto* list = f.verbList();
+    f.typeVerb("pleuvoir");
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    const QRect row = list->visualRect(list->verbModel()->index(f.selected()));
+    const int visible = list->viewport()->width();
+    QVERIFY(row.right() < visible);
+    const std::array<int, 6>& columns = f.form->letterColumns();
+    QVERIFY(visible >= f.form->charWidth() * f.form->lexicon().maxVerbLength + columns[0]);
+    // The last letter (drawn that far left of the row's end) ends before it.
+    const QString letters = f.strings.Get(flexin::kLettersString).c_str();
+    QVERIFY(columns[5] > QFontMetrics(list->font()).horizontalAdvance(letters.at(5)));
 }
 
 QTEST_MAIN(ArrangementTest)

@@ -107,7 +107,9 @@ void TenseWindowArea::SizeWindows(int charWidth, int lineHeight, int verbColumns
         const int titleWidth = title ? title->sizeHint().width() + 4 : 0;
         // A window the user sized keeps its size; another font scales it.
         if (entry.sizedByUser) continue;
-        entry.width = static_cast<std::int16_t>(std::max((entry.widthChars + verbColumns) * charWidth, titleWidth));
+        // Room for what the view adds to the lines: «ne … pas», «est-ce que».
+        const int columns = entry.widthChars + verbColumns + AddedColumns(shownOptions_);
+        entry.width = static_cast<std::int16_t>(std::max(columns * charWidth, titleWidth));
         entry.height = static_cast<std::int16_t>(lines * linePitch + titleHeight + 8);
     }
 }
@@ -124,6 +126,7 @@ void TenseWindowArea::Arrange(int charWidth, int lineHeight, int verbColumns) {
     ClearOverlaps();
     // Default places have no sizes yet: the first sizing is what scales.
     if (!sized) arranged_ = table_.layout;
+    unpushed_ = table_.layout;
     PlaceFromTable();
     UpdateScrollRange();
 }
@@ -156,6 +159,7 @@ void TenseWindowArea::ShowIpa(bool shown) {
     SizeWindows(charWidth_, lineHeight_, verbColumns_);
     ClearOverlaps();
     arranged_ = table_.layout;
+    unpushed_ = table_.layout;
     PlaceFromTable();
     UpdateScrollRange();
 }
@@ -170,6 +174,19 @@ void TenseWindowArea::SetShownOptions(const ShownOptions& options) {
     if (options == shownOptions_) return;
     shownOptions_ = options;
     shownVersion_.reset();
+    // Sized already: the windows take the width of the view's lines, and
+    // move clear of neighbours they grew over. At start-up the sizing follows.
+    if (!lineHeight_) return;
+    // From the places the windows had before another view pushed them
+    // aside: back in that view, they are where they were.
+    for (std::size_t i = 0; i < table_.layout.size(); ++i) {
+        table_.layout[i].left = unpushed_[i].left;
+        table_.layout[i].top = unpushed_[i].top;
+    }
+    SizeWindows(charWidth_, lineHeight_, verbColumns_);
+    ClearOverlaps();
+    PlaceFromTable();
+    UpdateScrollRange();
 }
 
 void TenseWindowArea::PlaceFromTable() {
@@ -337,6 +354,7 @@ void TenseWindowArea::StoreWindowPlace(int index) {
     entry.height = static_cast<std::int16_t>(g.height());
     // What the user arranged is what another font scales from.
     arranged_ = table_.layout;
+    unpushed_ = table_.layout;
 }
 
 void TenseWindowArea::EndResizeMode(platform::Panel* panel) {

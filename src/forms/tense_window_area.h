@@ -66,7 +66,8 @@ public:
     void ShowMarks(bool shown);
     bool marksShown() const { return marksShown_; }
     // The sentence form and subject the windows show, recomposed from the
-    // engine's lines; the defaults show those as they are.
+    // engine's lines; the defaults show those as they are. The windows widen
+    // for the longer lines.
     void SetShownOptions(const ShownOptions& options);
     const ShownOptions& shownOptions() const { return shownOptions_; }
     // Puts every window at its place in the table with its colours; a
@@ -128,6 +129,9 @@ private:
     // The places and sizes the user or the settings left: what the windows
     // scale from when the font changes.
     config::TenseWindowPlaces arranged_{};
+    // The places of the last arrangement, before a view with wider lines
+    // pushed windows aside: what a change of the view places from.
+    config::TenseWindowPlaces unpushed_{};
     // The engine's texts shown; none after the view changed.
     std::optional<std::uint64_t> shownVersion_;
     Pronunciation* pronunciation_ = nullptr;

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void resizedAndMovedWindowsSurviveARestart();
     void sentenceFormIsStored();
     void lastLetterColumnClearOfTheScrollBar();
+    void windowsWidenForTheLinesTheirViewShows();
 };
 
 // A big font and then a small one (or «Laden» after it) leaves the tool
@@ -190,6 +191,29 @@ void ArrangementTest::lastLetterColumnClearOfTheScrollBar() {
     // The last letter (drawn that far left of the row's end) ends before it.
     const QString letters = f.strings.Get(flexin::kLettersString).c_str();
     QVERIFY(columns[5] > QFontMetrics(list->font()).horizontalAdvance(letters.at(5)));
+}
+
+// A negative question with both genders named («ne parle-t-il/elle/on
+// pas ?») fits its window as the plain line does; back to the plain view,
+// the windows are as they were.
+void ArrangementTest::windowsWidenForTheLinesTheirViewShows() {
+    MainWindowFixture f;
+    const QStringList plain = Arrangement(f);
+    const auto cut = [&] {
+        QStringList found;
+        for (const auto& c : f.form->tenseWindows().controls)
+            for (const QString& line : c.memo->text().split('\n'))
+                if (c.memo->fontMetrics().horizontalAdvance(line) + 4 > c.memo->width()) found << line;
+        return found;
+    };
+    for (const char* item : {"M_VERNEINTE_FRAGE", "M_BEIDE"}) f.form->Action(item)->trigger();
+    for (const char* verb : {"parler", "aller", "laver"}) {
+        f.typeVerb(verb);
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" / ")));
+    }
+    QVERIFY(f.memo(0).contains(QString::fromUtf8("ne lave-t-il/elle/on pas ?")));
+    for (const char* item : {"M_BEJAHT", "M_BEIDE"}) f.form->Action(item)->trigger();
+    QCOMPARE(Arrangement(f), plain);
 }
 
 QTEST_MAIN(ArrangementTest)

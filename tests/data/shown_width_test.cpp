@@ -19,8 +19,8 @@ TEST_F(ShownWidth, ViewAddsNoMoreThanTheWindowsWidenBy) {
     std::vector<ShownOptions> views;
     for (int form = 0; form < 4; ++form)
         for (int subject = 0; subject < 8; ++subject)
-            views.push_back({static_cast<SentenceForm>(form), (subject & 1) != 0, (subject & 2) != 0,
-                             (subject & 4) != 0});
+            views.push_back(
+                {static_cast<SentenceForm>(form), (subject & 1) != 0, (subject & 2) != 0, (subject & 4) != 0});
     // The widest view is needed: the bound is no looser than the lines.
     int widest = 0;
     const int stride = SweepStride(7, 60);

@@ -930,9 +930,9 @@
         <translation>Alle &amp;Verben</translation>
     </message>
     <message>
-        <source>Alle Verben zeigen: Filter, konjugiertes Wort und logische Auswahl aufheben</source>
+        <source>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</source>
         <comment>AllVerbsButton.hint</comment>
-        <translation>Alle Verben zeigen: Filter, konjugiertes Wort und logische Auswahl aufheben</translation>
+        <translation>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</translation>
     </message>
     <message>
         <source>&amp;Gleich konjugierte Verben</source>

@@ -930,9 +930,9 @@
         <translation>All &amp;verbs</translation>
     </message>
     <message>
-        <source>Alle Verben zeigen: Filter, konjugiertes Wort und logische Auswahl aufheben</source>
+        <source>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</source>
         <comment>AllVerbsButton.hint</comment>
-        <translation>Show all verbs: clear the filter, the conjugated word and the logical selection</translation>
+        <translation>Show all verbs: clear the filter, the conjugated word, the logical selection and “Verbs conjugated alike”</translation>
     </message>
     <message>
         <source>&amp;Gleich konjugierte Verben</source>

@@ -930,9 +930,9 @@
         <translation>Tous les &amp;verbes</translation>
     </message>
     <message>
-        <source>Alle Verben zeigen: Filter, konjugiertes Wort und logische Auswahl aufheben</source>
+        <source>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</source>
         <comment>AllVerbsButton.hint</comment>
-        <translation>Afficher tous les verbes : effacer le filtre, le mot conjugué et la sélection logique</translation>
+        <translation>Afficher tous les verbes : effacer le filtre, le mot conjugué, la sélection logique et « Verbes de même conjugaison »</translation>
     </message>
     <message>
         <source>&amp;Gleich konjugierte Verben</source>

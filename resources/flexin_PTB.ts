@@ -930,9 +930,9 @@
         <translation>Todos os &amp;verbos</translation>
     </message>
     <message>
-        <source>Alle Verben zeigen: Filter, konjugiertes Wort und logische Auswahl aufheben</source>
+        <source>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</source>
         <comment>AllVerbsButton.hint</comment>
-        <translation>Mostrar todos os verbos: limpar o filtro, a palavra conjugada e a seleção lógica</translation>
+        <translation>Mostrar todos os verbos: limpar o filtro, a palavra conjugada, a seleção lógica e “Verbos com a mesma conjugação”</translation>
     </message>
     <message>
         <source>&amp;Gleich konjugierte Verben</source>

@@ -151,8 +151,10 @@ void MainWindow::CreateComponents() {
     allVerbsButton_ = new QToolButton(listColumn);
     allVerbsButton_->setObjectName("AllVerbsButton");
     allVerbsButton_->setText(U("Alle &Verben"));
-    platform::SetHint(allVerbsButton_,
-                      U("Alle Verben zeigen: Filter, konjugiertes Wort und logische Auswahl aufheben"));
+    platform::SetHint(
+        allVerbsButton_,
+        U("Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ "
+          "aufheben"));
     connect(allVerbsButton_, &QToolButton::clicked, this, &MainWindow::OnAllVerbs);
     // The list alone decides the column's width, in every language.
     for (QWidget* w : {static_cast<QWidget*>(filterCount_), static_cast<QWidget*>(alikeButton_),

@@ -196,7 +196,10 @@ void VerbFieldController::OnVerbListClicked() {
     const Wortarray::Item* item = SelectedItem();
     if (!item) return;
     if (item->wort.attributes & notInListBit) {
-        Q_EMIT candidatePicked(ToQt(item->verb));
+        const QString candidate = ToQt(item->verb);
+        // The highlight stays on the verb the windows show.
+        verbList_->setItemIndex(Typed().entry);
+        Q_EMIT candidatePicked(candidate);
         return;
     }
     suppressVerbSearch_ = true;

@@ -122,6 +122,7 @@ void NoticeTest::hypotheticalCandidateIsNotConjugated() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     QCOMPARE(f.verbEdit()->text(), verb);
     QCOMPARE(f.memo(0), shown);
+    QCOMPARE(f.verbAt(f.selected()), verb);
     QCOMPARE(f.panelText(0), QString::fromUtf8("„finîmer“ ist nur eine denkbare Grundform von „finîmes“ und nicht in "
                                                "der Verbliste: nicht konjugiert"));
 }

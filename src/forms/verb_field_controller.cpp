@@ -300,6 +300,11 @@ void VerbFieldController::SetTranslationEditing(bool on) {
 }
 
 void VerbFieldController::OnEditTranslation() {
+    if (!translationEdit_->isReadOnly()) {
+        // Switching off keeps what was typed, as Enter or leaving the field does.
+        SetTranslationEditing(!StoreTranslation());
+        return;
+    }
     const Wortarray::Item* item = SelectedItem();
     if (!item) {
         platform::MessageBox(Form(), Text(kNoEntryString), Text(kTranslationCaptionString), QMessageBox::Ok,

@@ -219,12 +219,13 @@ void EditorsTest::translationEditingWalksTheList() {
     QCOMPARE(f.form->lexicon().verbliste.wort(1).translation, std::optional<std::string>("m\xF6gen"));
     QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
 
-    // Switching off from the menu while typing stores nothing.
+    // Switching off from the menu while typing keeps what was typed: the
+    // field must not show a translation the list does not hold.
     QTest::keyClicks(field, "xx");
     f.form->Action("M_TRANSLATE")->trigger();
     QVERIFY(field->isReadOnly());
     f.verbEdit()->setFocus();
-    QCOMPARE(f.form->lexicon().verbliste.wort(2).translation, std::optional<std::string>("gehen"));
+    QCOMPARE(f.form->lexicon().verbliste.wort(2).translation, std::optional<std::string>("gehenxx"));
 
     // A typed verb that is not the selected entry: No leaves editing off.
     f.typeVerb("parl");
@@ -800,6 +801,17 @@ void EditorsTest::typedTranslationIsSavedAndNotLostOnClose() {
     QVERIFY(field->hasFocus());
     QCOMPARE(data.load().verbliste.wort(5).translation, std::optional<std::string>("tanzen"));
     QVERIFY(!f.form->Action("M_SAVE_VERB")->isEnabled());
+
+    // Editing switched off by its command, without Enter: what was typed stays.
+    field->selectAll();
+    QTest::keyClicks(field, "tanzen gehen");
+    f.form->Action("M_TRANSLATE")->trigger();
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->text(), QString("tanzen gehen"));
+    f.form->Action("M_SAVE_VERB")->trigger();
+    QCOMPARE(data.load().verbliste.wort(5).translation, std::optional<std::string>("tanzen gehen"));
+    f.form->Action("M_TRANSLATE")->trigger();
+    QVERIFY(!field->isReadOnly());
 
     // Closed while typing, with nothing else changed: asked, and Yes saves it.
     field->selectAll();

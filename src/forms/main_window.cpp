@@ -110,6 +110,10 @@ void MainWindow::CreateComponents() {
     connect(verbField_, &VerbFieldController::verbChosen, this, &MainWindow::OnVerbChosen);
     connect(verbField_, &VerbFieldController::lexiconModified, this, &MainWindow::LexiconModified);
     connect(verbField_, &VerbFieldController::filtersApplied, this, &MainWindow::ShowFilterState);
+    connect(verbField_, &VerbFieldController::candidatePicked, this, [this](const QString& verb) {
+        SetStatusNote(
+            data_messages::Message(data_messages::kCandidateNotListed).arg(verb, ToQt(verbField_->lookedUpWord())));
+    });
 
     listRow_ = new QWidget(workArea_);
     listRow_->setObjectName("Panel4");
@@ -146,9 +150,11 @@ void MainWindow::CreateComponents() {
     listLayout->addWidget(alikeButton_);
     allVerbsButton_ = new QToolButton(listColumn);
     allVerbsButton_->setObjectName("AllVerbsButton");
-    allVerbsButton_->setText(U("Alle Verben"));
-    platform::SetHint(allVerbsButton_,
-                      U("Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben"));
+    allVerbsButton_->setText(U("Alle &Verben"));
+    platform::SetHint(
+        allVerbsButton_,
+        U("Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ "
+          "aufheben"));
     connect(allVerbsButton_, &QToolButton::clicked, this, &MainWindow::OnAllVerbs);
     // The list alone decides the column's width, in every language.
     for (QWidget* w : {static_cast<QWidget*>(filterCount_), static_cast<QWidget*>(alikeButton_),
@@ -205,10 +211,9 @@ void MainWindow::FormCreate() {
     if (progress_) progress_(1);
 
     MeasureText();
-    tenseWindowArea_->SizeWindows(charWidth_, lineHeight_, VerbColumns());
     // The default places suit short verbs and a narrow font; a long verb
     // widens the windows past their neighbours, which would hide forms.
-    tenseWindowArea_->ClearOverlaps();
+    tenseWindowArea_->Arrange(charWidth_, lineHeight_, VerbColumns());
 
     attributeLetters_ = Text(kLettersString);
     if (progress_) progress_(1);
@@ -217,6 +222,13 @@ void MainWindow::FormCreate() {
     if (remembered_.width <= 0 || remembered_.height <= 0) {
         const QRect first = FirstStartBounds();
         remembered_ = {first.x(), first.y(), first.width(), first.height(), remembered_.state};
+    }
+    // Beside the other window on the folder, which took the same bounds,
+    // rather than exactly over it: its title bar stays in sight.
+    if (openElsewhere_) {
+        const int step = FrameMargins().top();
+        remembered_.left += step;
+        remembered_.top += step;
     }
 }
 
@@ -255,10 +267,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-    } else if (unsavedEdits_ && !readOnlyNote_.isEmpty()) {
+    } else if (unsavedEdits_ && readOnlyNote_) {
         // Where saving is not possible the user still learns what is lost.
         // Enter keeps the program open: quitting drops the edits.
-        if (platform::MessageBox(this, Format(kUnsavedReadOnlyString, platform::FromQt(readOnlyNote_)),
+        if (platform::MessageBox(this, Format(kUnsavedReadOnlyString, platform::FromQt(readOnlyNote_())),
                                  Text(kAttributesCaptionString), QMessageBox::Warning,
                                  {{QMessageBox::Yes, QString()}, {QMessageBox::No, QString()}},
                                  QMessageBox::No) != QMessageBox::Yes) {
@@ -276,7 +288,7 @@ void MainWindow::ShowVerb() { ShowTypedVerb(verbField_->Typed()); }
 void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
     session_.Show(typed, verbList_->itemIndex());
     ApplyEngineState();
-    SetStatusNote(typed.folded ? QStringLiteral("\u00AB%1\u00BB").arg(ToQt(typed.verb)) : QString());
+    SetStatusNote(typed.folded ? data_messages::Message(data_messages::kFoundEntry).arg(ToQt(typed.verb)) : QString());
     MarkLookedUpForms();
     ShowFilterState();
     ShowModel(typed.verb);
@@ -335,7 +347,10 @@ void MainWindow::SetStatusNote(const QString& note) {
 }
 
 void MainWindow::ShowHintOrStartNote(const QString& hint) {
-    statusBar_->setPanelText(0, hint.isEmpty() ? startNote_ : hint);
+    // A note said at start stays until the user does something: the hint
+    // under a mouse resting on the window would replace it before it is read.
+    if (!hint.isEmpty() && startNote_ && !(hintHandler_ && hintHandler_->userActed())) return;
+    statusBar_->setPanelText(0, !hint.isEmpty() ? hint : startNote_ ? startNote_() : QString());
 }
 
 void MainWindow::MarkLookedUpForms() {
@@ -389,18 +404,13 @@ void MainWindow::OnVerbListHover(const QPoint& viewportPos) {
 }
 
 void MainWindow::OnStatusBarHover(const QPoint& pos) {
-    int x = pos.x();
-    int panel = 0;
-    while (panel < statusBar_->panelCount() && x >= statusBar_->panel(panel).width) {
-        x -= statusBar_->panel(panel).width;
-        ++panel;
-    }
+    const int panel = statusBar_->panelAt(pos);
     std::optional<QString> text;
     // A text cut short shows in full over its panel: every reading of a lookup.
-    if (panel < statusBar_->panelCount() && statusBar_->cutShort(panel))
+    if (panel >= 0 && statusBar_->cutShort(panel))
         text = statusBar_->panelText(panel);
-    else if (panel < statusBar_->panelCount())
+    else if (panel >= 0)
         if (const QString& hint = statusHintTexts_[static_cast<std::size_t>(panel)]; !hint.isEmpty()) text = hint;
-    hints_.Hover(panel, panel < statusBar_->panelCount(), statusBar_->mapToGlobal(pos), text);
+    hints_.Hover(panel, panel >= 0, statusBar_->mapToGlobal(pos), text);
 }
 }  // namespace flexin

@@ -61,6 +61,7 @@ class HelpSystem;
 class ResourceModules;
 }  // namespace config
 class DrillDialog;
+class HelpWindow;
 class LogicalSelectionDialog;
 class RuleEditorDialog;
 class SheetDialog;
@@ -91,6 +92,7 @@ public:
 
     void SetColourDialog(DialogSource<WindowColoursDialog> dialog) { windowColours_ = std::move(dialog); }
     void SetSheetDialog(DialogSource<SheetDialog> dialog) { sheetDialog_ = std::move(dialog); }
+    void SetHelpWindow(DialogSource<HelpWindow> window) { helpWindow_ = std::move(window); }
     // The active language module and the help, set once start-up made them.
     void SetResources(config::ResourceModules* modules, config::HelpSystem* help) {
         modules_ = modules;
@@ -299,8 +301,10 @@ private:
     // when the data folder's list was changed outside the program since its
     // last save (worth a note, not a refusal: editing it by hand is allowed).
     bool LoadList(const std::filesystem::path& source, LoadFeedback& feedback);
-    // The reason saving is not possible on the save command and in panel 0.
+    // The reason saving is not possible on the save command, in panel 0 and
+    // as a mark in the title.
     void ShowReadOnlyNote();
+    void ShowTitle();
     // Whether the lock file in the data folder is still the one this window made.
     bool HoldsInstanceLock() const;
     // flexin.dat changed since it was read: Reset (reload), Save (save as),
@@ -332,8 +336,10 @@ private:
     FileIdentity lockIdentity_;
     // flexin.dat as it was when the list was read or last saved.
     FileIdentity loadedFile_;
-    // Why the verb list cannot be saved; empty when it can.
-    QString readOnlyNote_;
+    // Why the verb list cannot be saved, in the active language; empty when it can.
+    std::function<QString()> readOnlyNote_;
+    // Another window of the program has the data folder open.
+    bool openElsewhere_ = false;
     // The list loaded with warnings: its first save keeps the original aside.
     bool damagedLoad_ = false;
     // Edits since the last save, also where saving is not possible.
@@ -355,6 +361,7 @@ private:
     DialogSource<RuleEditorDialog> ruleEditor_;
     DialogSource<SheetDialog> sheetDialog_;
     DialogSource<DrillDialog> drill_;
+    DialogSource<HelpWindow> helpWindow_;
     std::filesystem::path progressFile_;
 
     config::MainWindowBounds remembered_;
@@ -376,8 +383,9 @@ private:
     std::array<QString, 11> statusHintTexts_;
     QString statusNote_;
     // Said at start (read-only list, a newer list ships); hints cover it
-    // only while they are shown, or it would never be seen.
-    QString startNote_;
+    // only while they are shown, or it would never be seen. Composed anew
+    // in the language switched to.
+    std::function<QString()> startNote_;
     QWidget* popupComponent_ = nullptr;
     platform::HintHandler* hintHandler_ = nullptr;
 

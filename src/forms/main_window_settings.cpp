@@ -10,6 +10,8 @@
 #include "config/language.h"
 #include "config/languages.h"
 #include "forms/about_box.h"
+#include "forms/data_messages.h"
+#include "forms/help_window.h"
 #include "forms/main_window_parts.h"
 #include "forms/speech_controller.h"
 #include "platform/components.h"
@@ -27,12 +29,18 @@ config::Configuration MainWindow::CurrentConfiguration(const config::MainWindowB
     config::Configuration c;
     c.dataDirectory = dataDirectory_;
     c.bounds = bounds;
+    // Where the user put each bar, not where wider neighbours pushed it.
     for (platform::ToolBar* bar : findChildren<platform::ToolBar*>())
-        c.toolBars.push_back({bar->objectName(), bar->x(), bar->y()});
+        c.toolBars.push_back({bar->objectName(), bar->place().left, bar->place().row * controlBar_->rowSize()});
     std::copy(customColours_.begin(), customColours_.end(), c.customColours.begin());
     c.windows = tenseWindowArea_->table().layout;
     c.ipaShown = tenseWindowArea_->ipaShown();
     c.marksShown = tenseWindowArea_->marksShown();
+    const ShownOptions& shown = tenseWindowArea_->shownOptions();
+    c.sentenceForm = static_cast<std::int32_t>(shown.form);
+    c.feminineSubject = shown.feminine;
+    c.pluralParticiples = shown.plural;
+    c.bothGenders = shown.bothGenders;
     return c;
 }
 
@@ -69,8 +77,14 @@ void MainWindow::LoadConfiguration() {
     tenseWindowArea_->SetLayout(c.windows, ipa);
     tenseWindowArea_->ShowMarks(c.marksShown);
     Action("M_MARKS")->setChecked(c.marksShown);
+    // A form the menu does not know (a newer program's) leaves the one shown.
+    if (c.sentenceForm >= 0 && c.sentenceForm < static_cast<std::int32_t>(main_window::kSentenceFormNames.size()))
+        Action(main_window::kSentenceFormNames[static_cast<std::size_t>(c.sentenceForm)])->setChecked(true);
+    Action("M_WEIBLICH")->setChecked(c.feminineSubject);
+    Action("M_PLURAL")->setChecked(c.pluralParticiples);
+    Action("M_BEIDE")->setChecked(c.bothGenders);
     // A load during the run may switch the view: its lines follow.
-    tenseWindowArea_->ShowTexts(session_.engine());
+    OnShownOptions();
 }
 
 void MainWindow::OnLetterMarks() {
@@ -80,9 +94,8 @@ void MainWindow::OnLetterMarks() {
 
 void MainWindow::OnShownOptions() {
     ShownOptions options;
-    if (Action("M_VERNEINT")->isChecked()) options.form = SentenceForm::Negative;
-    if (Action("M_FRAGE")->isChecked()) options.form = SentenceForm::Question;
-    if (Action("M_VERNEINTE_FRAGE")->isChecked()) options.form = SentenceForm::NegativeQuestion;
+    for (std::size_t form = 0; form < main_window::kSentenceFormNames.size(); ++form)
+        if (Action(main_window::kSentenceFormNames[form])->isChecked()) options.form = static_cast<SentenceForm>(form);
     options.feminine = Action("M_WEIBLICH")->isChecked();
     options.plural = Action("M_PLURAL")->isChecked();
     options.bothGenders = Action("M_BEIDE")->isChecked();
@@ -109,9 +122,15 @@ void MainWindow::OnSaveConfiguration() {
 // window out again, out of sight.
 void MainWindow::ReloadForms() {
     hide();
-    if (modules_) modules_->ReinitializeForms();
+    // Before the forms: an open help window follows the language.
     if (help_) help_->SetHelpFile(Text(kHelpFileString));
-    setWindowTitle(Text(kTitleString));
+    if (modules_) modules_->ReinitializeForms();
+    verbField_->Retranslate();
+    // The save item's hint and the start note in the new language; a status
+    // note shown keeps its panel, the start note returns after it.
+    if (readOnlyNote_) ShowReadOnlyNote();
+    if (startNote_ && statusNote_.isEmpty()) ShowHintOrStartNote(QString());
+    ShowTitle();
     attributeLetters_ = Text(kLettersString);
     ArrangeMainWindow();
     show();
@@ -130,7 +149,7 @@ void MainWindow::MarkModuleLanguage() {
     const auto [end, error] = std::from_chars(lcidText.data(), lcidText.data() + lcidText.size(), lcid);
     if (error != std::errc() || end != lcidText.data() + lcidText.size() || lcidText.empty()) {
         lcid = 0;
-        platform::MessageBox(this, QStringLiteral("'%1' is not a valid integer value").arg(ToQt(lcidText)),
+        platform::MessageBox(this, data_messages::Message(data_messages::kNoLocaleNumber).arg(ToQt(lcidText)),
                              Text(kTitleString), QMessageBox::Ok, QMessageBox::Critical);
     }
     for (const config::InterfaceLanguage& language : config::kInterfaceLanguages) {
@@ -155,19 +174,20 @@ void MainWindow::OnLanguageChosen() {
 }
 
 void MainWindow::OnHelpContents() {
-    if (help_) help_->ShowContents(this);
+    if (HelpWindow* help = Opened(helpWindow_)) help->ShowContents(this);
 }
 
 void MainWindow::OnHelpOnHelp() {
-    if (help_) help_->ShowHelpOnHelp(this);
+    if (HelpWindow* help = Opened(helpWindow_)) help->ShowHelpOnHelp(this);
 }
 
 void MainWindow::ShowHelpFor(const QObject* component) {
-    if (!help_) return;
+    HelpWindow* help = Opened(helpWindow_);
+    if (!help) return;
     if (const int context = config::HelpContextOf(component))
-        help_->ShowContext(context, this);
+        help->ShowContext(context, this);
     else
-        help_->ShowContents(this);
+        help->ShowContents(this);
 }
 
 void MainWindow::OnAbout() {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "config/help.h"
+#include "forms/data_messages.h"
 #include "forms/main_window_parts.h"
 #include "lexicon/attributes.h"
 #include "lookup/mask.h"
@@ -46,17 +47,21 @@ VerbFieldController::VerbFieldController(QWidget* fieldRow, Session& session, co
     platform::SetHint(verbEdit_, U("zu konjugierendes Verb"));
     platform::SetHelpContext(verbEdit_, config::kVerbFieldHelp);
     verbEdit_->setMinimumWidth(main_window::kVerbEditMinimumWidth);
-    verbEdit_->setAccessibleName(U("Verb"));
     verbEdit_->installEventFilter(this);
     connect(verbEdit_, &QLineEdit::textChanged, this, &VerbFieldController::OnVerbTyped);
 
     translationEdit_ = new QLineEdit(fieldRow);
     translationEdit_->setObjectName("Translation");
-    platform::SetHint(translationEdit_, U("Übersetzung des Verbes, falls vorhanden"));
+    platform::SetHint(translationEdit_, U("Übersetzung des Verbs, falls vorhanden"));
     platform::SetHelpContext(translationEdit_, config::kTranslationHelp);
     translationEdit_->setReadOnly(true);
-    translationEdit_->setAccessibleName(U("Übersetzung"));
     platform::SetColour(translationEdit_, platform::clActiveBorder);
+    Retranslate();
+}
+
+void VerbFieldController::Retranslate() {
+    verbEdit_->setAccessibleName(data_messages::Message(data_messages::kVerbFieldName));
+    translationEdit_->setAccessibleName(data_messages::Message(data_messages::kTranslationFieldName));
 }
 
 void VerbFieldController::BindList(platform::VerbListBox* list) {
@@ -190,6 +195,13 @@ void VerbFieldController::ClearFilters() {
 void VerbFieldController::OnVerbListClicked() {
     const std::optional<Wortarray::Item> item = SelectedItem();
     if (!item) return;
+    if (item->wort.attributes & notInListBit) {
+        const QString candidate = ToQt(item->verb);
+        // The highlight stays on the verb the windows show.
+        verbList_->setItemIndex(Typed().entry);
+        Q_EMIT candidatePicked(candidate);
+        return;
+    }
     suppressVerbSearch_ = true;
     const QString text = ToQt(item->verb);
     if (verbEdit_->text() == text)
@@ -288,6 +300,11 @@ void VerbFieldController::SetTranslationEditing(bool on) {
 }
 
 void VerbFieldController::OnEditTranslation() {
+    if (!translationEdit_->isReadOnly()) {
+        // Switching off keeps what was typed, as Enter or leaving the field does.
+        SetTranslationEditing(!StoreTranslation());
+        return;
+    }
     const std::optional<Wortarray::Item> item = SelectedItem();
     if (!item) {
         platform::MessageBox(Form(), Text(kNoEntryString), Text(kTranslationCaptionString), QMessageBox::Ok,

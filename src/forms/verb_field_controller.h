@@ -34,6 +34,8 @@ public:
 
     // The verb list the fields select in; a click there fills the field.
     void BindList(platform::VerbListBox* list);
+    // The fields' accessible names in the active language.
+    void Retranslate();
     // The filter fields of the tool bars.
     void BindFilters(QLineEdit* mask, QLineEdit* word);
     // The items that switch translation editing, and the translation's popup
@@ -96,6 +98,9 @@ Q_SIGNALS:
     void lexiconModified();
     // The filters were applied, whether or not the shown list changed.
     void filtersApplied();
+    // A reverse-lookup candidate that is no entry («??????») was picked in
+    // the list: nothing is conjugated, the verb shown stays.
+    void candidatePicked(const QString& verb);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,6 +16,7 @@
 #include <deque>
 #include <system_error>
 
+#include "config/language.h"
 #include "fixture.h"
 #include "lexicon/data_location.h"
 #include "lexicon/loader.h"
@@ -99,8 +100,10 @@ private:
     bool had_;
 };
 
-// Panel 0 after the mouse went over a control with a hint and left it.
+// Panel 0 after the mouse went over a control with a hint and left it,
+// once the user did something (before, a note said at start stays).
 QString AfterHover(const MainWindowFixture& f) {
+    QTest::keyClick(f.verbEdit(), Qt::Key_Shift);
     QStatusTipEvent over(QStringLiteral("hint")), left{QString()};
     QApplication::sendEvent(f.verbEdit(), &over);
     if (f.panelText(0) != QStringLiteral("hint")) return QStringLiteral("hint not shown");
@@ -518,6 +521,17 @@ void DataFolderTest::newerShippedList() {
         QCOMPARE(f.panelText(0) == note, first && perUser);
         QCOMPARE(AfterHover(f) == note, first && perUser);
         QCOMPARE(data.read(), own);
+        if (first && perUser) {
+            // Said anew in the language switched to.
+            flexin::config::ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+            modules.AdoptForm(f.form.get());
+            f.form->SetResources(&modules, nullptr);
+            f.form->Action("M_FRANZOESISCH")->trigger();
+            QCOMPARE(f.panelText(0),
+                     QString::fromUtf8("Une liste de verbes plus récente est fournie\u00A0; votre liste "
+                                       "modifiée reste inchangée."));
+            f.form->SetResources(nullptr, nullptr);
+        }
     }
     // No record of a note is kept where no note is given.
     if (!perUser) QCOMPARE(data.read("flexin.dat.shipped"), QByteArray("0123456789abcdef\n"));

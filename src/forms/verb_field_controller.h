@@ -48,7 +48,7 @@ public:
     QString verbText() const;
     // What the field's text stands for in the shown list.
     TypedVerb Typed() const;
-    const Wortarray::Item* SelectedItem() const;
+    std::optional<Wortarray::Item> SelectedItem() const;
     // The selected entry's translation as the list holds it.
     QString StoredTranslation() const;
     // The conjugated word of the shown reverse-lookup result.
@@ -98,6 +98,9 @@ Q_SIGNALS:
     void lexiconModified();
     // The filters were applied, whether or not the shown list changed.
     void filtersApplied();
+    // A reverse-lookup candidate that is no entry («??????») was picked in
+    // the list: nothing is conjugated, the verb shown stays.
+    void candidatePicked(const QString& verb);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

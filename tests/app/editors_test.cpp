@@ -100,7 +100,8 @@ QStringList Rows(const MainWindowFixture& f) {
 
 QStringList Verbs(const flexin::Wortarray& list) {
     QStringList out;
-    for (const auto& item : list.items()) out << QString::fromLatin1(item.verb.c_str());
+    for (const auto& item : list.items())
+        out << QString::fromLatin1(item.verb.data(), static_cast<qsizetype>(item.verb.size()));
     return out;
 }
 
@@ -257,7 +258,7 @@ void EditorsTest::pronominalSensesAreEditedAsStored() {
     QLineEdit* field = f.translation();
     const auto stored = [&f] {
         for (const auto& item : f.form->lexicon().verbliste.items())
-            if (item.verb == "laver") return item.wort.translation;
+            if (item.verb == "laver") return item.wort.ToWort().translation;
         return std::optional<std::string>();
     };
     f.typeVerb("laver");
@@ -695,6 +696,8 @@ void EditorsTest::rulePanelFollowsThePatternsAndTheFont() {
         },
         [&] { f.form->OnRuleEditor(); });
     f.form->ArrangeMainWindow();
+    // Room for it in the bar: a window too narrow shrinks the panel.
+    f.form->resize(3000, f.form->height());
     QVERIFY(widestPattern() > before);
     QCOMPARE(bar->panel(9).width, widestPattern());
 

@@ -20,8 +20,8 @@ std::vector<std::string> Items(const std::optional<Wortarray>& list) {
     std::vector<std::string> out;
     if (list)
         for (const auto& item : list->items())
-            out.push_back(item.verb + "/" + std::to_string(item.wort.attributes) + "/" +
-                          item.wort.translation.value_or("(none)"));
+            out.push_back(std::string(item.verb) + "/" + std::to_string(item.wort.attributes) + "/" +
+                          std::string(item.wort.translation.value_or("(none)")));
     return out;
 }
 
@@ -182,7 +182,7 @@ TEST(EndingIndex, CandidateMatchNamesTheEntryAndEverySlotOfTheWord) {
             for (std::size_t c = 0; c < matches.size(); ++c) {
                 const CandidateMatch& how = matches[c];
                 if (!how.slots) continue;
-                const std::string& verb = found->items()[c].verb;
+                const std::string_view verb = found->verb(static_cast<int>(c));
                 std::size_t e = 0;
                 while (e < lex.regelliste.size() &&
                        !(lex.regelliste[e].rule && MatchPattern(verb, lex.regelliste[e].pattern).matched()))

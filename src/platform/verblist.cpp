@@ -20,6 +20,11 @@ int VerbListModel::rowCount(const QModelIndex& parent) const {
     return list_->count();
 }
 
+QModelIndex VerbListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (column != 0 || parent.isValid() || !list_ || row < 0 || row >= list_->count()) return {};
+    return createIndex(row, column);
+}
+
 QVariant VerbListModel::data(const QModelIndex& index, int role) const {
     if (!list_ || !index.isValid() || index.row() >= list_->count()) return {};
     if (role == Qt::DisplayRole) return ToQt(list_->verb(index.row()));
@@ -67,6 +72,11 @@ VerbListBox::VerbListBox(QWidget* parent)
     setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void VerbListBox::reset() {
+    QListView::reset();
+    doItemsLayout();
 }
 
 int VerbListBox::itemIndex() const {

@@ -74,11 +74,6 @@ VerbListBox::VerbListBox(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void VerbListBox::reset() {
-    QListView::reset();
-    doItemsLayout();
-}
-
 int VerbListBox::itemIndex() const {
     const QModelIndex current = currentIndex();
     if (!current.isValid() || !selectionModel()->isSelected(current)) return -1;
@@ -90,6 +85,9 @@ void VerbListBox::setItemIndex(int index) {
         selectionModel()->clear();
         return;
     }
+    // A layout the list still owes runs first, while no index of the new
+    // selection is persistent: it would look each row up among those.
+    executeDelayedItemsLayout();
     const QModelIndex i = model_->index(index);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
     // An entry chosen by typing stands in the middle, with the entries after

@@ -69,9 +69,6 @@ Q_SIGNALS:
     void mouseMoved(const QPoint& viewportPos);
 
 protected:
-    // Lays the rows out at once: after a reset no persistent index exists
-    // yet, which the layout otherwise looks up for every row.
-    void reset() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

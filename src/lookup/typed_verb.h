@@ -28,7 +28,6 @@ int FindFolded(WortarrayView list, std::string_view text);
 // finds what a text folds to without folding a million verbs.
 class FoldedIndex {
 public:
-    FoldedIndex() = default;
     explicit FoldedIndex(const Wortarray& verbliste);
 
     // The entries of `verbliste` whose verb folds to `folded` (a FoldTyped

@@ -9,9 +9,9 @@
         <translation>Französische</translation>
     </message>
     <message>
-        <source>Flexin</source>
+        <source>Verben</source>
         <comment>Label2.caption</comment>
-        <translation>Flexin</translation>
+        <translation>Verben</translation>
     </message>
 </context>
 <context>
@@ -107,24 +107,24 @@
         <translation>Inhaltsverzeichnis der Hilfe</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>ToolButton1.caption</comment>
-        <translation>Inhalt</translation>
+        <translation>I&amp;nhalt</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskLabel.hint</comment>
-        <translation>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</translation>
+        <translation>Auswahlfilter mit „*“ und „?“</translation>
     </message>
     <message>
-        <source>Muster:</source>
+        <source>F&amp;ilter:</source>
         <comment>MaskLabel.caption</comment>
-        <translation>Muster:</translation>
+        <translation>F&amp;ilter:</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskEdit.hint</comment>
-        <translation>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</translation>
+        <translation>Auswahlfilter mit „*“ und „?“</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -132,9 +132,9 @@
         <translation>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</translation>
     </message>
     <message>
-        <source>Konjugiertes Wort:</source>
+        <source>Konjugiertes &amp;Wort:</source>
         <comment>RekonText.caption</comment>
-        <translation>Konjugiertes Wort:</translation>
+        <translation>Konjugiertes &amp;Wort:</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -147,9 +147,9 @@
         <translation>zu konjugierendes Verb</translation>
     </message>
     <message>
-        <source>Übersetzung des Verbes, falls vorhanden</source>
+        <source>Übersetzung des Verbs, falls vorhanden</source>
         <comment>Translation.hint</comment>
-        <translation>Übersetzung des Verbes, falls vorhanden</translation>
+        <translation>Übersetzung des Verbs, falls vorhanden</translation>
     </message>
     <message>
         <source>INDICATIF Présent</source>
@@ -287,9 +287,9 @@
         <translation>Logische Auswahl treffen</translation>
     </message>
     <message>
-        <source>Auswahl</source>
+        <source>Aus&amp;wahl</source>
         <comment>Auswahl.caption</comment>
-        <translation>Auswahl</translation>
+        <translation>Aus&amp;wahl</translation>
     </message>
     <message>
         <source>Beenden des Flexin-Programmes</source>
@@ -317,9 +317,9 @@
         <translation>Konjugation mit avoir</translation>
     </message>
     <message>
-        <source>&amp;avoir</source>
+        <source>&amp;Avoir</source>
         <comment>M_AVIND.caption</comment>
-        <translation>&amp;avoir</translation>
+        <translation>&amp;Avoir</translation>
     </message>
     <message>
         <source>Konjugation mit être</source>
@@ -327,9 +327,9 @@
         <translation>Konjugation mit être</translation>
     </message>
     <message>
-        <source>ê&amp;tre</source>
+        <source>Ê&amp;tre</source>
         <comment>M_ETIND.caption</comment>
-        <translation>ê&amp;tre</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -337,9 +337,9 @@
         <translation>Reflexive Konjugation</translation>
     </message>
     <message>
-        <source>&amp;reflexiv</source>
+        <source>&amp;Reflexiv</source>
         <comment>M_REIND.caption</comment>
-        <translation>&amp;reflexiv</translation>
+        <translation>&amp;Reflexiv</translation>
     </message>
     <message>
         <source>Konjugation im Passiv</source>
@@ -347,9 +347,9 @@
         <translation>Konjugation im Passiv</translation>
     </message>
     <message>
-        <source>&amp;passiv</source>
+        <source>&amp;Passiv</source>
         <comment>M_PAIND.caption</comment>
-        <translation>&amp;passiv</translation>
+        <translation>&amp;Passiv</translation>
     </message>
     <message>
         <source>K&amp;onfiguration</source>
@@ -422,9 +422,9 @@
         <translation>Konfiguration der Schriftart</translation>
     </message>
     <message>
-        <source>Fon&amp;t</source>
+        <source>Schrif&amp;tart</source>
         <comment>M_FONT.caption</comment>
-        <translation>Fon&amp;t</translation>
+        <translation>Schrif&amp;tart</translation>
     </message>
     <message>
         <source>Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen</source>
@@ -562,9 +562,9 @@
         <translation>&amp;Übersetzung eingeben</translation>
     </message>
     <message>
-        <source>&amp;Konjugationen</source>
+        <source>Konjugations&amp;definitionen</source>
         <comment>M_KONJUGATION.caption</comment>
-        <translation>&amp;Konjugationen</translation>
+        <translation>Konjugations&amp;definitionen</translation>
     </message>
     <message>
         <source>Verbliste und Konjugationsdefinitionen speichern</source>
@@ -592,9 +592,9 @@
         <translation>Inhaltsverzeichnis der Hilfe</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>M_HELPCONTENTS.caption</comment>
-        <translation>Inhalt</translation>
+        <translation>I&amp;nhalt</translation>
     </message>
     <message>
         <source>Informationen über die Verwendung der Hilfe</source>
@@ -873,8 +873,24 @@
         <translation>Verbliste gespeichert</translation>
     </message>
     <message>
-        <source>«%1» nicht in der Verbliste</source>
-        <translation>«%1» nicht in der Verbliste</translation>
+        <source>„%1“ nicht in der Verbliste</source>
+        <translation>„%1“ nicht in der Verbliste</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gültige ganze Zahl</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Verb</source>
+        <translation>Verb</translation>
+    </message>
+    <message>
+        <source>Übersetzung</source>
+        <translation>Übersetzung</translation>
     </message>
     <message>
         <source>%1 Verben</source>
@@ -901,14 +917,14 @@
         <translation>wie %1, 1 Verb</translation>
     </message>
     <message>
-        <source>Alle Verben</source>
+        <source>Alle &amp;Verben</source>
         <comment>AllVerbsButton.caption</comment>
-        <translation>Alle Verben</translation>
+        <translation>Alle &amp;Verben</translation>
     </message>
     <message>
-        <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
+        <source>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</source>
         <comment>AllVerbsButton.hint</comment>
-        <translation>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</translation>
+        <translation>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</translation>
     </message>
     <message>
         <source>&amp;Gleich konjugierte Verben</source>
@@ -933,9 +949,9 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <source>Konjugation französischer Flexin</source>
+        <source>Über Flexin</source>
         <comment>AboutBox.caption</comment>
-        <translation>Konjugation französischer Flexin</translation>
+        <translation>Über Flexin</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -952,9 +968,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
 Übersetzungen: FreeDict Französisch–Deutsch und Deutsch–Französisch, CC BY-SA 3.0</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>&amp;OK</source>
         <comment>OKButton.caption</comment>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -965,9 +981,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Farbeinstellungen</translation>
     </message>
     <message>
-        <source>Bezeichnung des Fensters</source>
+        <source>&amp;Bezeichnung des Fensters</source>
         <comment>Label1.caption</comment>
-        <translation>Bezeichnung des Fensters</translation>
+        <translation>&amp;Bezeichnung des Fensters</translation>
     </message>
     <message>
         <source>Farbe für</source>
@@ -975,34 +991,34 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Farbe für</translation>
     </message>
     <message>
-        <source>Titelhintergrund</source>
+        <source>Titel&amp;hintergrund</source>
         <comment>TitleBackground.caption</comment>
-        <translation>Titelhintergrund</translation>
+        <translation>Titel&amp;hintergrund</translation>
     </message>
     <message>
-        <source>Titelschrift</source>
+        <source>Titel&amp;schrift</source>
         <comment>TitleText.caption</comment>
-        <translation>Titelschrift</translation>
+        <translation>Titel&amp;schrift</translation>
     </message>
     <message>
-        <source>Fensterhintergrund</source>
+        <source>&amp;Fensterhintergrund</source>
         <comment>WindowBackground.caption</comment>
-        <translation>Fensterhintergrund</translation>
+        <translation>&amp;Fensterhintergrund</translation>
     </message>
     <message>
-        <source>Fensterschrift</source>
+        <source>Fensters&amp;chrift</source>
         <comment>WindowText.caption</comment>
-        <translation>Fensterschrift</translation>
+        <translation>Fensters&amp;chrift</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>&amp;OK</source>
         <comment>Ok.caption</comment>
-        <translation>Ok</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Cancel.caption</comment>
-        <translation>Abbrechen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1013,9 +1029,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Logische Auswahl</translation>
     </message>
     <message>
-        <source>Einer dieser Typen</source>
+        <source>&amp;Einer dieser Typen</source>
         <comment>OrLabel.caption</comment>
-        <translation>Einer dieser Typen</translation>
+        <translation>&amp;Einer dieser Typen</translation>
     </message>
     <message>
         <source>sowie</source>
@@ -1023,29 +1039,29 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>sowie</translation>
     </message>
     <message>
-        <source>alle diese Typen</source>
+        <source>a&amp;lle diese Typen</source>
         <comment>AndLabel.caption</comment>
-        <translation>alle diese Typen</translation>
+        <translation>a&amp;lle diese Typen</translation>
     </message>
     <message>
-        <source>aber nicht</source>
+        <source>aber</source>
         <comment>AberLabel.caption</comment>
-        <translation>aber nicht</translation>
+        <translation>aber</translation>
     </message>
     <message>
-        <source>eines dieser Typen</source>
+        <source>&amp;keinen dieser Typen</source>
         <comment>AndNotLabel.caption</comment>
-        <translation>eines dieser Typen</translation>
+        <translation>&amp;keinen dieser Typen</translation>
     </message>
     <message>
-        <source>Oderverknüpfung zwischen diesen Elementen</source>
+        <source>ODER-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelOr.hint</comment>
-        <translation>Oderverknüpfung zwischen diesen Elementen</translation>
+        <translation>ODER-Verknüpfung zwischen diesen Elementen</translation>
     </message>
     <message>
-        <source>Undverknüpfung zwischen diesen Elementen</source>
+        <source>UND-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelAnd.hint</comment>
-        <translation>Undverknüpfung zwischen diesen Elementen</translation>
+        <translation>UND-Verknüpfung zwischen diesen Elementen</translation>
     </message>
     <message>
         <source>und diese Elemente sollen nicht dabei sein</source>
@@ -1053,9 +1069,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>und diese Elemente sollen nicht dabei sein</translation>
     </message>
     <message>
-        <source>Auswahl nehmen</source>
+        <source>Auswahl &amp;nehmen</source>
         <comment>Auswahl.caption</comment>
-        <translation>Auswahl nehmen</translation>
+        <translation>Auswahl &amp;nehmen</translation>
     </message>
     <message>
         <source>Auswahl entsprechend der Einstellungen</source>
@@ -1063,14 +1079,14 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Auswahl entsprechend der Einstellungen</translation>
     </message>
     <message>
-        <source>Alle Flexin</source>
+        <source>Alle &amp;Verben</source>
         <comment>Alles.caption</comment>
-        <translation>Alle Flexin</translation>
+        <translation>Alle &amp;Verben</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Abbruch.caption</comment>
-        <translation>Abbrechen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Auswahl unverändert lassen</source>
@@ -1091,9 +1107,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Attribute</translation>
     </message>
     <message>
-        <source>besonderer Sprachraum</source>
+        <source>Besonderer Sprachraum</source>
         <comment>RegionGroup.caption</comment>
-        <translation>besonderer Sprachraum</translation>
+        <translation>Besonderer Sprachraum</translation>
     </message>
     <message>
         <source>&amp;Avoir</source>
@@ -1116,9 +1132,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Konjugation mit être</translation>
     </message>
     <message>
-        <source>Intransitiv</source>
+        <source>&amp;Intransitiv</source>
         <comment>Intransitive.caption</comment>
-        <translation>Intransitiv</translation>
+        <translation>&amp;Intransitiv</translation>
     </message>
     <message>
         <source>Intransitives Verb</source>
@@ -1126,9 +1142,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Intransitives Verb</translation>
     </message>
     <message>
-        <source>Transitiv</source>
+        <source>Tran&amp;sitiv</source>
         <comment>Transitive.caption</comment>
-        <translation>Transitiv</translation>
+        <translation>Tran&amp;sitiv</translation>
     </message>
     <message>
         <source>Transitives Verb</source>
@@ -1136,9 +1152,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Transitives Verb</translation>
     </message>
     <message>
-        <source>Reflexiv</source>
+        <source>Refle&amp;xiv</source>
         <comment>Reflexive.caption</comment>
-        <translation>Reflexiv</translation>
+        <translation>Refle&amp;xiv</translation>
     </message>
     <message>
         <source>Reflexive Konjugation möglich</source>
@@ -1146,9 +1162,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Reflexive Konjugation möglich</translation>
     </message>
     <message>
-        <source>Unpersönlich</source>
+        <source>&amp;Unpersönlich</source>
         <comment>Impersonnel.caption</comment>
-        <translation>Unpersönlich</translation>
+        <translation>&amp;Unpersönlich</translation>
     </message>
     <message>
         <source>Unpersönliches Verb</source>
@@ -1156,9 +1172,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Unpersönliches Verb</translation>
     </message>
     <message>
-        <source>Passiv</source>
+        <source>&amp;Passiv</source>
         <comment>Passive.caption</comment>
-        <translation>Passiv</translation>
+        <translation>&amp;Passiv</translation>
     </message>
     <message>
         <source>Konjugation im Passiv möglich</source>
@@ -1166,14 +1182,14 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Konjugation im Passiv möglich</translation>
     </message>
     <message>
-        <source>h aspiré</source>
+        <source>h aspi&amp;ré</source>
         <comment>HAspire.caption</comment>
-        <translation>h aspiré</translation>
+        <translation>h aspi&amp;ré</translation>
     </message>
     <message>
-        <source>Vorwiegend être</source>
+        <source>Vor&amp;wiegend être</source>
         <comment>MainlyEtre.caption</comment>
-        <translation>Vorwiegend être</translation>
+        <translation>Vor&amp;wiegend être</translation>
     </message>
     <message>
         <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
@@ -1181,19 +1197,19 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</translation>
     </message>
     <message>
-        <source>Reflexiv indirekt</source>
+        <source>Reflexiv in&amp;direkt</source>
         <comment>IndirectReflexive.caption</comment>
-        <translation>Reflexiv indirekt</translation>
+        <translation>Reflexiv in&amp;direkt</translation>
     </message>
     <message>
-        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <source>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
         <comment>IndirectReflexive.hint</comment>
-        <translation>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</translation>
+        <translation>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</translation>
     </message>
     <message>
-        <source>Nur reziprok</source>
+        <source>Nur rezipr&amp;ok</source>
         <comment>Reciprocal.caption</comment>
-        <translation>Nur reziprok</translation>
+        <translation>Nur rezipr&amp;ok</translation>
     </message>
     <message>
         <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
@@ -1211,9 +1227,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verb aus dem afrikanischen Sprachraum</translation>
     </message>
     <message>
-        <source>Belgien</source>
+        <source>Bel&amp;gien</source>
         <comment>Belgien.caption</comment>
-        <translation>Belgien</translation>
+        <translation>Bel&amp;gien</translation>
     </message>
     <message>
         <source>Verb aus dem belgischen Sprachraum</source>
@@ -1221,9 +1237,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verb aus dem belgischen Sprachraum</translation>
     </message>
     <message>
-        <source>Kanada</source>
+        <source>&amp;Kanada</source>
         <comment>Canada.caption</comment>
-        <translation>Kanada</translation>
+        <translation>&amp;Kanada</translation>
     </message>
     <message>
         <source>Verb aus dem kanadischen Sprachraum</source>
@@ -1231,9 +1247,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verb aus dem kanadischen Sprachraum</translation>
     </message>
     <message>
-        <source>familiäre Benutzung</source>
+        <source>Fa&amp;miliäre Benutzung</source>
         <comment>Argot.caption</comment>
-        <translation>familiäre Benutzung</translation>
+        <translation>Fa&amp;miliäre Benutzung</translation>
     </message>
     <message>
         <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
@@ -1241,14 +1257,14 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Verb wird vorwiegend im familiären Umfeld benutzt</translation>
     </message>
     <message>
-        <source>Verb:</source>
+        <source>Ver&amp;b:</source>
         <comment>VerbLabel.caption</comment>
-        <translation>Verb:</translation>
+        <translation>Ver&amp;b:</translation>
     </message>
     <message>
-        <source>Übersetzung:</source>
+        <source>&amp;Übersetzung:</source>
         <comment>TranslationLabel.caption</comment>
-        <translation>Übersetzung:</translation>
+        <translation>&amp;Übersetzung:</translation>
     </message>
     <message>
         <source>Deutsche Übersetzung des Verbs</source>
@@ -1319,9 +1335,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Konjugationsdefinitionen</translation>
     </message>
     <message>
-        <source>Verbmuster</source>
+        <source>&amp;Verbmuster</source>
         <comment>VerbmaskLabel.caption</comment>
-        <translation>Verbmuster</translation>
+        <translation>&amp;Verbmuster</translation>
     </message>
     <message>
         <source>Muster für die Selektion der Konjugationsregel</source>
@@ -1329,9 +1345,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Muster für die Selektion der Konjugationsregel</translation>
     </message>
     <message>
-        <source>Participe</source>
+        <source>&amp;Participe</source>
         <comment>Participe.tab</comment>
-        <translation>Participe</translation>
+        <translation>&amp;Participe</translation>
     </message>
     <message>
         <source>Présent</source>
@@ -1354,9 +1370,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Passé feminin</source>
+        <source>Passé féminin</source>
         <comment>Zeile2.caption</comment>
-        <translation>Passé feminin</translation>
+        <translation>Passé féminin</translation>
     </message>
     <message>
         <source>Affix der Konjugation</source>
@@ -1364,9 +1380,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Imperatif</source>
+        <source>&amp;Impératif</source>
         <comment>Imperatif.tab</comment>
-        <translation>Imperatif</translation>
+        <translation>&amp;Impératif</translation>
     </message>
     <message>
         <source>! (-toi)</source>
@@ -1399,9 +1415,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Indicatif présent</source>
+        <source>Indicatif p&amp;résent</source>
         <comment>IndPresent.tab</comment>
-        <translation>Indicatif présent</translation>
+        <translation>Indicatif p&amp;résent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1464,9 +1480,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Indicatif imparfait</source>
+        <source>Indicatif i&amp;mparfait</source>
         <comment>IndImparfait.tab</comment>
-        <translation>Indicatif imparfait</translation>
+        <translation>Indicatif i&amp;mparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1529,9 +1545,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Indicatif passé</source>
+        <source>In&amp;dicatif passé</source>
         <comment>IndPasse.tab</comment>
-        <translation>Indicatif passé</translation>
+        <translation>In&amp;dicatif passé</translation>
     </message>
     <message>
         <source>je</source>
@@ -1594,9 +1610,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Indicatif futur</source>
+        <source>Indicatif &amp;futur</source>
         <comment>IndFutur.tab</comment>
-        <translation>Indicatif futur</translation>
+        <translation>Indicatif &amp;futur</translation>
     </message>
     <message>
         <source>je</source>
@@ -1659,9 +1675,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Subjonctif présent</source>
+        <source>Sub&amp;jonctif présent</source>
         <comment>SubjPresent.tab</comment>
-        <translation>Subjonctif présent</translation>
+        <translation>Sub&amp;jonctif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1724,9 +1740,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Subjonctif imparfait</source>
+        <source>Subjo&amp;nctif imparfait</source>
         <comment>SubjImparfait.tab</comment>
-        <translation>Subjonctif imparfait</translation>
+        <translation>Subjo&amp;nctif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1789,9 +1805,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Affix der Konjugation</translation>
     </message>
     <message>
-        <source>Conditionnel</source>
+        <source>&amp;Conditionnel</source>
         <comment>Conditionnel.tab</comment>
-        <translation>Conditionnel</translation>
+        <translation>&amp;Conditionnel</translation>
     </message>
     <message>
         <source>je</source>
@@ -1859,9 +1875,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Zusatzangaben</translation>
     </message>
     <message>
-        <source>Bescherelle</source>
+        <source>&amp;Bescherelle</source>
         <comment>BescherelleLabel.caption</comment>
-        <translation>Bescherelle</translation>
+        <translation>&amp;Bescherelle</translation>
     </message>
     <message>
         <source>Nummer der Konjugation nach Bescherelle</source>
@@ -1869,44 +1885,39 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Nummer der Konjugation nach Bescherelle</translation>
     </message>
     <message>
-        <source>avoir</source>
+        <source>&amp;avoir</source>
         <comment>Avoir.caption</comment>
-        <translation>avoir</translation>
+        <translation>&amp;avoir</translation>
     </message>
     <message>
-        <source>Beugung mit avoir möglich</source>
+        <source>Konjugation mit avoir möglich</source>
         <comment>Avoir.hint</comment>
-        <translation>Beugung mit avoir möglich</translation>
+        <translation>Konjugation mit avoir möglich</translation>
     </message>
     <message>
-        <source>être</source>
+        <source>ê&amp;tre</source>
         <comment>Etre.caption</comment>
-        <translation>être</translation>
+        <translation>ê&amp;tre</translation>
     </message>
     <message>
-        <source>Beugung mit être möglich</source>
+        <source>Konjugation mit être möglich</source>
         <comment>Etre.hint</comment>
-        <translation>Beugung mit être möglich</translation>
+        <translation>Konjugation mit être möglich</translation>
     </message>
     <message>
-        <source>Kein Futur</source>
+        <source>&amp;Kein Futur composé</source>
         <comment>NoFutur.caption</comment>
-        <translation>Kein Futur</translation>
+        <translation>&amp;Kein Futur composé</translation>
     </message>
     <message>
-        <source>Es gibt keine Zukunft</source>
+        <source>Das Futur composé wird nicht gezeigt</source>
         <comment>NoFutur.hint</comment>
-        <translation>Es gibt keine Zukunft</translation>
+        <translation>Das Futur composé wird nicht gezeigt</translation>
     </message>
     <message>
-        <source>Keine zusammen-</source>
+        <source>Keine &amp;zusammengesetzten Zeiten</source>
         <comment>NoTC.caption</comment>
-        <translation>Keine zusammen-</translation>
-    </message>
-    <message>
-        <source>gesetzten Zeiten</source>
-        <comment>NoTCLabel.caption</comment>
-        <translation>gesetzten Zeiten</translation>
+        <translation>Keine &amp;zusammengesetzten Zeiten</translation>
     </message>
     <message>
         <source>Es gibt keine zusammengesetzten Zeiten</source>
@@ -1914,29 +1925,29 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Es gibt keine zusammengesetzten Zeiten</translation>
     </message>
     <message>
-        <source>SP3</source>
+        <source>SP&amp;3</source>
         <comment>Sp3x.caption</comment>
-        <translation>SP3</translation>
+        <translation>SP&amp;3</translation>
     </message>
     <message>
-        <source>Subjonctif present im 3. Fall</source>
+        <source>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</source>
         <comment>Sp3x.hint</comment>
-        <translation>Subjonctif present im 3. Fall</translation>
+        <translation>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</translation>
     </message>
     <message>
-        <source>Foutre, Sonderfall</source>
+        <source>F&amp;outre, Sonderfall</source>
         <comment>XFoutre.caption</comment>
-        <translation>Foutre, Sonderfall</translation>
+        <translation>F&amp;outre, Sonderfall</translation>
     </message>
     <message>
-        <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
+        <source>Besondere Konjugation nur bei „foutre“</source>
         <comment>XFoutre.hint</comment>
-        <translation>Besondere Beugung nur bei &quot;foutre&quot;</translation>
+        <translation>Besondere Konjugation nur bei „foutre“</translation>
     </message>
     <message>
-        <source>Reflexiv unpersönlich</source>
+        <source>Reflexiv &amp;unpersönlich</source>
         <comment>ReflexiveImpersonal.caption</comment>
-        <translation>Reflexiv unpersönlich</translation>
+        <translation>Reflexiv &amp;unpersönlich</translation>
     </message>
     <message>
         <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
@@ -1944,9 +1955,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Reflexiv nur unpersönlich: il s&apos;agit</translation>
     </message>
     <message>
-        <source>Reflexiv nur Präsens</source>
+        <source>Refle&amp;xiv nur Präsens</source>
         <comment>ReflexiveDefective.caption</comment>
-        <translation>Reflexiv nur Präsens</translation>
+        <translation>Refle&amp;xiv nur Präsens</translation>
     </message>
     <message>
         <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
@@ -1984,9 +1995,9 @@ Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
         <translation>Die Konjugationsregel löschen</translation>
     </message>
     <message>
-        <source>Ende</source>
+        <source>&amp;Ende</source>
         <comment>EndButton.caption</comment>
-        <translation>Ende</translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Verlassen der Konjugationsdefinitionen</source>
@@ -2312,12 +2323,57 @@ Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
 <context>
     <name>THelpViewer</name>
     <message>
+        <source>&amp;Zurück</source>
+        <comment>HelpBack.caption</comment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Zum vorher gezeigten Abschnitt</source>
+        <comment>HelpBack.hint</comment>
+        <translation>Zum vorher gezeigten Abschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Vor</source>
+        <comment>HelpForward.caption</comment>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>Zum danach gezeigten Abschnitt</source>
+        <comment>HelpForward.hint</comment>
+        <translation>Zum danach gezeigten Abschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Inhalt</source>
+        <comment>HelpHome.caption</comment>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Zum Inhaltsverzeichnis der Hilfe</source>
+        <comment>HelpHome.hint</comment>
+        <translation>Zum Inhaltsverzeichnis der Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen:</source>
+        <comment>HelpSearchLabel.caption</comment>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Nur die Abschnitte zeigen, die alle diese Wörter enthalten; die Eingabetaste springt zur nächsten Stelle im Text</source>
+        <comment>HelpSearch.hint</comment>
+        <translation>Nur die Abschnitte zeigen, die alle diese Wörter enthalten; die Eingabetaste springt zur nächsten Stelle im Text</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte der Hilfe</source>
+        <comment>HelpContents.hint</comment>
+        <translation>Die Abschnitte der Hilfe</translation>
+    </message>
+    <message>
         <source>Hilfe</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</source>
-        <translation>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</translation>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -2393,9 +2449,9 @@ Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
         <translation>Als &amp;HTML…</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>Abb&amp;rechen</source>
         <comment>CancelButton.caption</comment>
-        <translation>Abbrechen</translation>
+        <translation>Abb&amp;rechen</translation>
     </message>
 </context>
 <context>
@@ -2443,10 +2499,10 @@ Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
         <translation>Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert.</translation>
     </message>
     <message>
-        <source>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</source>
+        <source>Eine andere Verbliste öffnen? „Nein“ beginnt mit der mitgelieferten Verbliste.</source>
         <comment>_OpenOther</comment>
         <extracomment>65499</extracomment>
-        <translation>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</translation>
+        <translation>Eine andere Verbliste öffnen? „Nein“ beginnt mit der mitgelieferten Verbliste.</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</source>
@@ -2593,16 +2649,16 @@ Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
         <translation>Zeilenende falsch in Zeile %ld</translation>
     </message>
     <message>
-        <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
+        <source>Verbliste „%s“ kann nicht geöffnet werden</source>
         <comment>_NIXWORT</comment>
         <extracomment>65525</extracomment>
-        <translation>Wortliste &quot;%s&quot; kann nicht geöffnet werden</translation>
+        <translation>Verbliste „%s“ kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Fehler in der Beugungsliste bei Zeile %ld</source>
+        <source>Fehler in den Konjugationsregeln bei Zeile %ld</source>
         <comment>_FBEUG</comment>
         <extracomment>65526</extracomment>
-        <translation>Fehler in der Beugungsliste bei Zeile %ld</translation>
+        <translation>Fehler in den Konjugationsregeln bei Zeile %ld</translation>
     </message>
     <message>
         <source>Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken</source>
@@ -2773,16 +2829,16 @@ Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
         <translation>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</translation>
     </message>
     <message>
-        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <source>Die Konjugationsregeln enden vorzeitig in Zeile %ld</source>
         <comment>_RulesCut</comment>
         <extracomment>65490</extracomment>
-        <translation>Die Beugungsliste endet vorzeitig in Zeile %ld</translation>
+        <translation>Die Konjugationsregeln enden vorzeitig in Zeile %ld</translation>
     </message>
     <message>
-        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <source>Auf die Konjugationsregeln folgt kein Verb (Zeile %ld)</source>
         <comment>_NoVerbs</comment>
         <extracomment>65491</extracomment>
-        <translation>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</translation>
+        <translation>Auf die Konjugationsregeln folgt kein Verb (Zeile %ld)</translation>
     </message>
 </context>
 </TS>

@@ -9,9 +9,9 @@
         <translation>French</translation>
     </message>
     <message>
-        <source>Flexin</source>
+        <source>Verben</source>
         <comment>Label2.caption</comment>
-        <translation>Flexin</translation>
+        <translation>verbs</translation>
     </message>
 </context>
 <context>
@@ -107,24 +107,24 @@
         <translation>Help contents</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>ToolButton1.caption</comment>
-        <translation>Contents</translation>
+        <translation>C&amp;ontents</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskLabel.hint</comment>
-        <translation>Selection pattern with &apos;*&apos; and &apos;?&apos;</translation>
+        <translation>Selection filter with &apos;*&apos; and &apos;?&apos;</translation>
     </message>
     <message>
-        <source>Muster:</source>
+        <source>F&amp;ilter:</source>
         <comment>MaskLabel.caption</comment>
-        <translation>Pattern:</translation>
+        <translation>F&amp;ilter:</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskEdit.hint</comment>
-        <translation>Selection pattern with &apos;*&apos; and &apos;?&apos;</translation>
+        <translation>Selection filter with &apos;*&apos; and &apos;?&apos;</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -132,9 +132,9 @@
         <translation>Find a conjugated word|A conjugated word is traced back to the infinitives it may come from</translation>
     </message>
     <message>
-        <source>Konjugiertes Wort:</source>
+        <source>Konjugiertes &amp;Wort:</source>
         <comment>RekonText.caption</comment>
-        <translation>Conjugated word:</translation>
+        <translation>Conjugated &amp;word:</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -147,7 +147,7 @@
         <translation>verb to conjugate</translation>
     </message>
     <message>
-        <source>Übersetzung des Verbes, falls vorhanden</source>
+        <source>Übersetzung des Verbs, falls vorhanden</source>
         <comment>Translation.hint</comment>
         <translation>Translation of the verb, if any</translation>
     </message>
@@ -279,7 +279,7 @@
     <message>
         <source>&amp;Verbabfrage</source>
         <comment>M_ABFRAGE.caption</comment>
-        <translation>Verb &amp;quiz</translation>
+        <translation>&amp;Verb quiz</translation>
     </message>
     <message>
         <source>Logische Auswahl treffen</source>
@@ -287,9 +287,9 @@
         <translation>Make a logical selection</translation>
     </message>
     <message>
-        <source>Auswahl</source>
+        <source>Aus&amp;wahl</source>
         <comment>Auswahl.caption</comment>
-        <translation>Selection</translation>
+        <translation>&amp;Selection</translation>
     </message>
     <message>
         <source>Beenden des Flexin-Programmes</source>
@@ -299,7 +299,7 @@
     <message>
         <source>&amp;Ende</source>
         <comment>M_ENDE.caption</comment>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;Konjugationen</source>
@@ -317,9 +317,9 @@
         <translation>Conjugation with avoir</translation>
     </message>
     <message>
-        <source>&amp;avoir</source>
+        <source>&amp;Avoir</source>
         <comment>M_AVIND.caption</comment>
-        <translation>&amp;avoir</translation>
+        <translation>&amp;Avoir</translation>
     </message>
     <message>
         <source>Konjugation mit être</source>
@@ -327,9 +327,9 @@
         <translation>Conjugation with être</translation>
     </message>
     <message>
-        <source>ê&amp;tre</source>
+        <source>Ê&amp;tre</source>
         <comment>M_ETIND.caption</comment>
-        <translation>ê&amp;tre</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -337,9 +337,9 @@
         <translation>Reflexive conjugation</translation>
     </message>
     <message>
-        <source>&amp;reflexiv</source>
+        <source>&amp;Reflexiv</source>
         <comment>M_REIND.caption</comment>
-        <translation>&amp;reflexive</translation>
+        <translation>&amp;Reflexive</translation>
     </message>
     <message>
         <source>Konjugation im Passiv</source>
@@ -347,9 +347,9 @@
         <translation>Passive conjugation</translation>
     </message>
     <message>
-        <source>&amp;passiv</source>
+        <source>&amp;Passiv</source>
         <comment>M_PAIND.caption</comment>
-        <translation>&amp;passive</translation>
+        <translation>&amp;Passive</translation>
     </message>
     <message>
         <source>K&amp;onfiguration</source>
@@ -409,12 +409,12 @@
     <message>
         <source>Konfiguration der Farben</source>
         <comment>M_FARBE.hint</comment>
-        <translation>Color settings</translation>
+        <translation>Colour settings</translation>
     </message>
     <message>
         <source>&amp;Farben</source>
         <comment>M_FARBE.caption</comment>
-        <translation>C&amp;olors</translation>
+        <translation>C&amp;olours</translation>
     </message>
     <message>
         <source>Konfiguration der Schriftart</source>
@@ -422,14 +422,14 @@
         <translation>Font settings</translation>
     </message>
     <message>
-        <source>Fon&amp;t</source>
+        <source>Schrif&amp;tart</source>
         <comment>M_FONT.caption</comment>
         <translation>Fon&amp;t</translation>
     </message>
     <message>
         <source>Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen</source>
         <comment>M_IPA.hint</comment>
-        <translation>Show each form's pronunciation in IPA beneath it</translation>
+        <translation>Show each form&apos;s pronunciation in IPA beneath it</translation>
     </message>
     <message>
         <source>Lautschrift (&amp;IPA)</source>
@@ -562,9 +562,9 @@
         <translation>&amp;Enter translation</translation>
     </message>
     <message>
-        <source>&amp;Konjugationen</source>
+        <source>Konjugations&amp;definitionen</source>
         <comment>M_KONJUGATION.caption</comment>
-        <translation>&amp;Conjugations</translation>
+        <translation>Conjugation &amp;definitions</translation>
     </message>
     <message>
         <source>Verbliste und Konjugationsdefinitionen speichern</source>
@@ -592,9 +592,9 @@
         <translation>Help contents</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>M_HELPCONTENTS.caption</comment>
-        <translation>Contents</translation>
+        <translation>C&amp;ontents</translation>
     </message>
     <message>
         <source>Informationen über die Verwendung der Hilfe</source>
@@ -629,7 +629,7 @@
     <message>
         <source>In die Zwischenablage verschieben</source>
         <comment>Cut.hint</comment>
-        <translation>Move to the clipboard</translation>
+        <translation>Cut to the clipboard</translation>
     </message>
     <message>
         <source>&amp;Ausschneiden</source>
@@ -679,12 +679,12 @@
     <message>
         <source>Konfiguration der Farben</source>
         <comment>ColorConfKonjPopup.hint</comment>
-        <translation>Color settings</translation>
+        <translation>Colour settings</translation>
     </message>
     <message>
         <source>&amp;Farbe konfigurieren</source>
         <comment>ColorConfKonjPopup.caption</comment>
-        <translation>Set c&amp;olor</translation>
+        <translation>Set c&amp;olour</translation>
     </message>
     <message>
         <source>Fenstergröße verändern</source>
@@ -873,8 +873,24 @@
         <translation>Verb list saved</translation>
     </message>
     <message>
-        <source>«%1» nicht in der Verbliste</source>
-        <translation>«%1» is not in the verb list</translation>
+        <source>„%1“ nicht in der Verbliste</source>
+        <translation>&quot;%1&quot; is not in the verb list</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gültige ganze Zahl</source>
+        <translation>&quot;%1&quot; is not a valid integer</translation>
+    </message>
+    <message>
+        <source>Verb</source>
+        <translation>Verb</translation>
+    </message>
+    <message>
+        <source>Übersetzung</source>
+        <translation>Translation</translation>
     </message>
     <message>
         <source>%1 Verben</source>
@@ -901,14 +917,14 @@
         <translation>like %1, 1 verb</translation>
     </message>
     <message>
-        <source>Alle Verben</source>
+        <source>Alle &amp;Verben</source>
         <comment>AllVerbsButton.caption</comment>
-        <translation>All verbs</translation>
+        <translation>All &amp;verbs</translation>
     </message>
     <message>
-        <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
+        <source>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</source>
         <comment>AllVerbsButton.hint</comment>
-        <translation>Show all verbs: clear the pattern, the conjugated word and the logical selection</translation>
+        <translation>Show all verbs: clear the filter, the conjugated word, the logical selection and “Verbs conjugated alike”</translation>
     </message>
     <message>
         <source>&amp;Gleich konjugierte Verben</source>
@@ -933,9 +949,9 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <source>Konjugation französischer Flexin</source>
+        <source>Über Flexin</source>
         <comment>AboutBox.caption</comment>
-        <translation>Flexin French conjugation</translation>
+        <translation>About Flexin</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -952,9 +968,9 @@ Verb list: French Hunspell dictionary (Grammalecte), MPL 2.0
 Translations: FreeDict French–German and German–French, CC BY-SA 3.0</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>&amp;OK</source>
         <comment>OKButton.caption</comment>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -962,47 +978,47 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
     <message>
         <source>Farbeinstellungen</source>
         <comment>Farben.caption</comment>
-        <translation>Color settings</translation>
+        <translation>Colour settings</translation>
     </message>
     <message>
-        <source>Bezeichnung des Fensters</source>
+        <source>&amp;Bezeichnung des Fensters</source>
         <comment>Label1.caption</comment>
-        <translation>Window name</translation>
+        <translation>Window &amp;name</translation>
     </message>
     <message>
         <source>Farbe für</source>
         <comment>Label2.caption</comment>
-        <translation>Color for</translation>
+        <translation>Colour for</translation>
     </message>
     <message>
-        <source>Titelhintergrund</source>
+        <source>Titel&amp;hintergrund</source>
         <comment>TitleBackground.caption</comment>
-        <translation>Title background</translation>
+        <translation>Title &amp;background</translation>
     </message>
     <message>
-        <source>Titelschrift</source>
+        <source>Titel&amp;schrift</source>
         <comment>TitleText.caption</comment>
-        <translation>Title text</translation>
+        <translation>&amp;Title text</translation>
     </message>
     <message>
-        <source>Fensterhintergrund</source>
+        <source>&amp;Fensterhintergrund</source>
         <comment>WindowBackground.caption</comment>
-        <translation>Window background</translation>
+        <translation>&amp;Window background</translation>
     </message>
     <message>
-        <source>Fensterschrift</source>
+        <source>Fensters&amp;chrift</source>
         <comment>WindowText.caption</comment>
-        <translation>Window text</translation>
+        <translation>Window te&amp;xt</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>&amp;OK</source>
         <comment>Ok.caption</comment>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Cancel.caption</comment>
-        <translation>Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -1013,9 +1029,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Logical selection</translation>
     </message>
     <message>
-        <source>Einer dieser Typen</source>
+        <source>&amp;Einer dieser Typen</source>
         <comment>OrLabel.caption</comment>
-        <translation>One of these types</translation>
+        <translation>&amp;One of these types</translation>
     </message>
     <message>
         <source>sowie</source>
@@ -1023,27 +1039,27 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>as well as</translation>
     </message>
     <message>
-        <source>alle diese Typen</source>
+        <source>a&amp;lle diese Typen</source>
         <comment>AndLabel.caption</comment>
-        <translation>all of these types</translation>
+        <translation>&amp;all of these types</translation>
     </message>
     <message>
-        <source>aber nicht</source>
+        <source>aber</source>
         <comment>AberLabel.caption</comment>
-        <translation>but not</translation>
+        <translation>but</translation>
     </message>
     <message>
-        <source>eines dieser Typen</source>
+        <source>&amp;keinen dieser Typen</source>
         <comment>AndNotLabel.caption</comment>
-        <translation>any of these types</translation>
+        <translation>&amp;none of these types</translation>
     </message>
     <message>
-        <source>Oderverknüpfung zwischen diesen Elementen</source>
+        <source>ODER-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelOr.hint</comment>
         <translation>OR combination of these items</translation>
     </message>
     <message>
-        <source>Undverknüpfung zwischen diesen Elementen</source>
+        <source>UND-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelAnd.hint</comment>
         <translation>AND combination of these items</translation>
     </message>
@@ -1053,9 +1069,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>and none of these items may be present</translation>
     </message>
     <message>
-        <source>Auswahl nehmen</source>
+        <source>Auswahl &amp;nehmen</source>
         <comment>Auswahl.caption</comment>
-        <translation>Apply selection</translation>
+        <translation>A&amp;pply selection</translation>
     </message>
     <message>
         <source>Auswahl entsprechend der Einstellungen</source>
@@ -1063,14 +1079,14 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Select according to these settings</translation>
     </message>
     <message>
-        <source>Alle Flexin</source>
+        <source>Alle &amp;Verben</source>
         <comment>Alles.caption</comment>
-        <translation>All verbs</translation>
+        <translation>All &amp;verbs</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Abbruch.caption</comment>
-        <translation>Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Auswahl unverändert lassen</source>
@@ -1091,7 +1107,7 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Attributes</translation>
     </message>
     <message>
-        <source>besonderer Sprachraum</source>
+        <source>Besonderer Sprachraum</source>
         <comment>RegionGroup.caption</comment>
         <translation>Regional usage</translation>
     </message>
@@ -1116,9 +1132,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation with être</translation>
     </message>
     <message>
-        <source>Intransitiv</source>
+        <source>&amp;Intransitiv</source>
         <comment>Intransitive.caption</comment>
-        <translation>Intransitive</translation>
+        <translation>&amp;Intransitive</translation>
     </message>
     <message>
         <source>Intransitives Verb</source>
@@ -1126,9 +1142,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Intransitive verb</translation>
     </message>
     <message>
-        <source>Transitiv</source>
+        <source>Tran&amp;sitiv</source>
         <comment>Transitive.caption</comment>
-        <translation>Transitive</translation>
+        <translation>Transiti&amp;ve</translation>
     </message>
     <message>
         <source>Transitives Verb</source>
@@ -1136,9 +1152,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Transitive verb</translation>
     </message>
     <message>
-        <source>Reflexiv</source>
+        <source>Refle&amp;xiv</source>
         <comment>Reflexive.caption</comment>
-        <translation>Reflexive</translation>
+        <translation>&amp;Reflexive</translation>
     </message>
     <message>
         <source>Reflexive Konjugation möglich</source>
@@ -1146,9 +1162,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Reflexive conjugation possible</translation>
     </message>
     <message>
-        <source>Unpersönlich</source>
+        <source>&amp;Unpersönlich</source>
         <comment>Impersonnel.caption</comment>
-        <translation>Impersonal</translation>
+        <translation>Imp&amp;ersonal</translation>
     </message>
     <message>
         <source>Unpersönliches Verb</source>
@@ -1156,9 +1172,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Impersonal verb</translation>
     </message>
     <message>
-        <source>Passiv</source>
+        <source>&amp;Passiv</source>
         <comment>Passive.caption</comment>
-        <translation>Passive</translation>
+        <translation>&amp;Passive</translation>
     </message>
     <message>
         <source>Konjugation im Passiv möglich</source>
@@ -1166,14 +1182,14 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Passive conjugation possible</translation>
     </message>
     <message>
-        <source>h aspiré</source>
+        <source>h aspi&amp;ré</source>
         <comment>HAspire.caption</comment>
-        <translation>h aspiré</translation>
+        <translation>h aspir&amp;é</translation>
     </message>
     <message>
-        <source>Vorwiegend être</source>
+        <source>Vor&amp;wiegend être</source>
         <comment>MainlyEtre.caption</comment>
-        <translation>Mainly être</translation>
+        <translation>&amp;Mainly être</translation>
     </message>
     <message>
         <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
@@ -1181,19 +1197,19 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Mostly with être (je suis sorti), less often with avoir (j&apos;ai sorti la voiture): shown with être first</translation>
     </message>
     <message>
-        <source>Reflexiv indirekt</source>
+        <source>Reflexiv in&amp;direkt</source>
         <comment>IndirectReflexive.caption</comment>
-        <translation>Indirect reflexive</translation>
+        <translation>Indirect refle&amp;xive</translation>
     </message>
     <message>
-        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <source>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
         <comment>IndirectReflexive.hint</comment>
-        <translation>«se» is an indirect object: reflexive compound tenses do not agree (ils se sont parlé)</translation>
+        <translation>&quot;se&quot; is an indirect object: reflexive compound tenses do not agree (ils se sont parlé)</translation>
     </message>
     <message>
-        <source>Nur reziprok</source>
+        <source>Nur rezipr&amp;ok</source>
         <comment>Reciprocal.caption</comment>
-        <translation>Reciprocal only</translation>
+        <translation>Reciprocal onl&amp;y</translation>
     </message>
     <message>
         <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
@@ -1211,9 +1227,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb used in African French</translation>
     </message>
     <message>
-        <source>Belgien</source>
+        <source>Bel&amp;gien</source>
         <comment>Belgien.caption</comment>
-        <translation>Belgium</translation>
+        <translation>Bel&amp;gium</translation>
     </message>
     <message>
         <source>Verb aus dem belgischen Sprachraum</source>
@@ -1221,9 +1237,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb used in Belgian French</translation>
     </message>
     <message>
-        <source>Kanada</source>
+        <source>&amp;Kanada</source>
         <comment>Canada.caption</comment>
-        <translation>Canada</translation>
+        <translation>&amp;Canada</translation>
     </message>
     <message>
         <source>Verb aus dem kanadischen Sprachraum</source>
@@ -1231,9 +1247,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb used in Canadian French</translation>
     </message>
     <message>
-        <source>familiäre Benutzung</source>
+        <source>Fa&amp;miliäre Benutzung</source>
         <comment>Argot.caption</comment>
-        <translation>colloquial use</translation>
+        <translation>Collo&amp;quial use</translation>
     </message>
     <message>
         <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
@@ -1241,14 +1257,14 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Verb used mainly in colloquial speech</translation>
     </message>
     <message>
-        <source>Verb:</source>
+        <source>Ver&amp;b:</source>
         <comment>VerbLabel.caption</comment>
-        <translation>Verb:</translation>
+        <translation>Ver&amp;b:</translation>
     </message>
     <message>
-        <source>Übersetzung:</source>
+        <source>&amp;Übersetzung:</source>
         <comment>TranslationLabel.caption</comment>
-        <translation>Translation:</translation>
+        <translation>Tran&amp;slation:</translation>
     </message>
     <message>
         <source>Deutsche Übersetzung des Verbs</source>
@@ -1258,7 +1274,7 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
     <message>
         <source>&amp;Vorhergehendes</source>
         <comment>Previous.caption</comment>
-        <translation>&amp;Previous</translation>
+        <translation>Previo&amp;us</translation>
     </message>
     <message>
         <source>Vorhergehendes Verb in der Liste</source>
@@ -1268,7 +1284,7 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
     <message>
         <source>&amp;Ändern</source>
         <comment>Change.caption</comment>
-        <translation>&amp;Change</translation>
+        <translation>C&amp;hange</translation>
     </message>
     <message>
         <source>Änderungen speichern</source>
@@ -1319,9 +1335,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation definitions</translation>
     </message>
     <message>
-        <source>Verbmuster</source>
+        <source>&amp;Verbmuster</source>
         <comment>VerbmaskLabel.caption</comment>
-        <translation>Verb pattern</translation>
+        <translation>&amp;Verb pattern</translation>
     </message>
     <message>
         <source>Muster für die Selektion der Konjugationsregel</source>
@@ -1329,9 +1345,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Pattern that selects the conjugation rule</translation>
     </message>
     <message>
-        <source>Participe</source>
+        <source>&amp;Participe</source>
         <comment>Participe.tab</comment>
-        <translation>Participe</translation>
+        <translation>&amp;Participe</translation>
     </message>
     <message>
         <source>Présent</source>
@@ -1354,7 +1370,7 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Passé feminin</source>
+        <source>Passé féminin</source>
         <comment>Zeile2.caption</comment>
         <translation>Passé féminin</translation>
     </message>
@@ -1364,9 +1380,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Imperatif</source>
+        <source>&amp;Impératif</source>
         <comment>Imperatif.tab</comment>
-        <translation>Impératif</translation>
+        <translation>I&amp;mpératif</translation>
     </message>
     <message>
         <source>! (-toi)</source>
@@ -1399,9 +1415,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Indicatif présent</source>
+        <source>Indicatif p&amp;résent</source>
         <comment>IndPresent.tab</comment>
-        <translation>Indicatif présent</translation>
+        <translation>&amp;Indicatif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1464,9 +1480,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Indicatif imparfait</source>
+        <source>Indicatif i&amp;mparfait</source>
         <comment>IndImparfait.tab</comment>
-        <translation>Indicatif imparfait</translation>
+        <translation>Indicatif impa&amp;rfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1529,9 +1545,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Indicatif passé</source>
+        <source>In&amp;dicatif passé</source>
         <comment>IndPasse.tab</comment>
-        <translation>Indicatif passé</translation>
+        <translation>Indicatif pass&amp;é</translation>
     </message>
     <message>
         <source>je</source>
@@ -1594,9 +1610,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Indicatif futur</source>
+        <source>Indicatif &amp;futur</source>
         <comment>IndFutur.tab</comment>
-        <translation>Indicatif futur</translation>
+        <translation>Indicatif &amp;futur</translation>
     </message>
     <message>
         <source>je</source>
@@ -1659,9 +1675,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Subjonctif présent</source>
+        <source>Sub&amp;jonctif présent</source>
         <comment>SubjPresent.tab</comment>
-        <translation>Subjonctif présent</translation>
+        <translation>Sub&amp;jonctif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1724,9 +1740,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Subjonctif imparfait</source>
+        <source>Subjo&amp;nctif imparfait</source>
         <comment>SubjImparfait.tab</comment>
-        <translation>Subjonctif imparfait</translation>
+        <translation>Su&amp;bjonctif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1789,9 +1805,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation affix</translation>
     </message>
     <message>
-        <source>Conditionnel</source>
+        <source>&amp;Conditionnel</source>
         <comment>Conditionnel.tab</comment>
-        <translation>Conditionnel</translation>
+        <translation>&amp;Conditionnel</translation>
     </message>
     <message>
         <source>je</source>
@@ -1859,9 +1875,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Additional details</translation>
     </message>
     <message>
-        <source>Bescherelle</source>
+        <source>&amp;Bescherelle</source>
         <comment>BescherelleLabel.caption</comment>
-        <translation>Bescherelle</translation>
+        <translation>Besc&amp;herelle</translation>
     </message>
     <message>
         <source>Nummer der Konjugation nach Bescherelle</source>
@@ -1869,44 +1885,39 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Conjugation number in the Bescherelle</translation>
     </message>
     <message>
-        <source>avoir</source>
+        <source>&amp;avoir</source>
         <comment>Avoir.caption</comment>
-        <translation>avoir</translation>
+        <translation>av&amp;oir</translation>
     </message>
     <message>
-        <source>Beugung mit avoir möglich</source>
+        <source>Konjugation mit avoir möglich</source>
         <comment>Avoir.hint</comment>
         <translation>Can be conjugated with avoir</translation>
     </message>
     <message>
-        <source>être</source>
+        <source>ê&amp;tre</source>
         <comment>Etre.caption</comment>
-        <translation>être</translation>
+        <translation>êtr&amp;e</translation>
     </message>
     <message>
-        <source>Beugung mit être möglich</source>
+        <source>Konjugation mit être möglich</source>
         <comment>Etre.hint</comment>
         <translation>Can be conjugated with être</translation>
     </message>
     <message>
-        <source>Kein Futur</source>
+        <source>&amp;Kein Futur composé</source>
         <comment>NoFutur.caption</comment>
-        <translation>No future tense</translation>
+        <translation>&amp;No futur composé</translation>
     </message>
     <message>
-        <source>Es gibt keine Zukunft</source>
+        <source>Das Futur composé wird nicht gezeigt</source>
         <comment>NoFutur.hint</comment>
-        <translation>There is no future tense</translation>
+        <translation>The futur composé is not shown</translation>
     </message>
     <message>
-        <source>Keine zusammen-</source>
+        <source>Keine &amp;zusammengesetzten Zeiten</source>
         <comment>NoTC.caption</comment>
-        <translation>No compound</translation>
-    </message>
-    <message>
-        <source>gesetzten Zeiten</source>
-        <comment>NoTCLabel.caption</comment>
-        <translation>tenses</translation>
+        <translation>No compound &amp;tenses</translation>
     </message>
     <message>
         <source>Es gibt keine zusammengesetzten Zeiten</source>
@@ -1914,29 +1925,29 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>There are no compound tenses</translation>
     </message>
     <message>
-        <source>SP3</source>
+        <source>SP&amp;3</source>
         <comment>Sp3x.caption</comment>
-        <translation>SP3</translation>
+        <translation>SP&amp;3</translation>
     </message>
     <message>
-        <source>Subjonctif present im 3. Fall</source>
+        <source>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</source>
         <comment>Sp3x.hint</comment>
-        <translation>Subjonctif présent, case 3</translation>
+        <translation>Compound tenses and the futur composé in the third person only</translation>
     </message>
     <message>
-        <source>Foutre, Sonderfall</source>
+        <source>F&amp;outre, Sonderfall</source>
         <comment>XFoutre.caption</comment>
-        <translation>Foutre, special case</translation>
+        <translation>Fo&amp;utre, special case</translation>
     </message>
     <message>
-        <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
+        <source>Besondere Konjugation nur bei „foutre“</source>
         <comment>XFoutre.hint</comment>
         <translation>Special conjugation, only for &quot;foutre&quot;</translation>
     </message>
     <message>
-        <source>Reflexiv unpersönlich</source>
+        <source>Reflexiv &amp;unpersönlich</source>
         <comment>ReflexiveImpersonal.caption</comment>
-        <translation>Reflexive impersonal</translation>
+        <translation>Refle&amp;xive impersonal</translation>
     </message>
     <message>
         <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
@@ -1944,9 +1955,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Reflexive use impersonal only: il s&apos;agit</translation>
     </message>
     <message>
-        <source>Reflexiv nur Präsens</source>
+        <source>Refle&amp;xiv nur Präsens</source>
         <comment>ReflexiveDefective.caption</comment>
-        <translation>Reflexive present only</translation>
+        <translation>Reflexive present onl&amp;y</translation>
     </message>
     <message>
         <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
@@ -1984,9 +1995,9 @@ Translations: FreeDict French–German and German–French, CC BY-SA 3.0</transl
         <translation>Delete the conjugation rule</translation>
     </message>
     <message>
-        <source>Ende</source>
+        <source>&amp;Ende</source>
         <comment>EndButton.caption</comment>
-        <translation>Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>Verlassen der Konjugationsdefinitionen</source>
@@ -2312,11 +2323,56 @@ The quiz goes on without progress; nothing is saved.</translation>
 <context>
     <name>THelpViewer</name>
     <message>
+        <source>&amp;Zurück</source>
+        <comment>HelpBack.caption</comment>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Zum vorher gezeigten Abschnitt</source>
+        <comment>HelpBack.hint</comment>
+        <translation>Back to the section shown before</translation>
+    </message>
+    <message>
+        <source>&amp;Vor</source>
+        <comment>HelpForward.caption</comment>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Zum danach gezeigten Abschnitt</source>
+        <comment>HelpForward.hint</comment>
+        <translation>Forward to the section shown after</translation>
+    </message>
+    <message>
+        <source>&amp;Inhalt</source>
+        <comment>HelpHome.caption</comment>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>Zum Inhaltsverzeichnis der Hilfe</source>
+        <comment>HelpHome.hint</comment>
+        <translation>The contents of the help</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen:</source>
+        <comment>HelpSearchLabel.caption</comment>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>Nur die Abschnitte zeigen, die alle diese Wörter enthalten; die Eingabetaste springt zur nächsten Stelle im Text</source>
+        <comment>HelpSearch.hint</comment>
+        <translation>Show only the sections that contain all these words; Enter goes to the next place in the text</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte der Hilfe</source>
+        <comment>HelpContents.hint</comment>
+        <translation>The sections of the help</translation>
+    </message>
+    <message>
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
     <message>
-        <source>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</source>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
         <translation>The help file &quot;%1&quot; was not found.</translation>
     </message>
 </context>
@@ -2393,9 +2449,9 @@ The quiz goes on without progress; nothing is saved.</translation>
         <translation>As &amp;HTML…</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>Abb&amp;rechen</source>
         <comment>CancelButton.caption</comment>
-        <translation>Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -2443,16 +2499,16 @@ The quiz goes on without progress; nothing is saved.</translation>
         <translation>A newer verb list ships with the program; your changed verb list stays as it is.</translation>
     </message>
     <message>
-        <source>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</source>
+        <source>Eine andere Verbliste öffnen? „Nein“ beginnt mit der mitgelieferten Verbliste.</source>
         <comment>_OpenOther</comment>
         <extracomment>65499</extracomment>
-        <translation>Open another verb list? No starts with the bundled verb list.</translation>
+        <translation>Open another verb list? &quot;No&quot; starts with the bundled verb list.</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</source>
         <comment>_OpenedReadOnly</comment>
         <extracomment>65500</extracomment>
-        <translation>Verb list opened read-only, it is open in another window</translation>
+        <translation>Verb list opened read-only: it is open in another window</translation>
     </message>
     <message>
         <source>Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?</source>
@@ -2593,13 +2649,13 @@ The quiz goes on without progress; nothing is saved.</translation>
         <translation>Invalid line ending in line %ld</translation>
     </message>
     <message>
-        <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
+        <source>Verbliste „%s“ kann nicht geöffnet werden</source>
         <comment>_NIXWORT</comment>
         <extracomment>65525</extracomment>
-        <translation>The word list &quot;%s&quot; cannot be opened</translation>
+        <translation>The verb list &quot;%s&quot; cannot be opened</translation>
     </message>
     <message>
-        <source>Fehler in der Beugungsliste bei Zeile %ld</source>
+        <source>Fehler in den Konjugationsregeln bei Zeile %ld</source>
         <comment>_FBEUG</comment>
         <extracomment>65526</extracomment>
         <translation>Error in the inflection list at line %ld</translation>
@@ -2764,7 +2820,7 @@ The quiz goes on without progress; nothing is saved.</translation>
         <source>Zeile %ld hat kein Zeilenende, die Datei ist abgeschnitten</source>
         <comment>_LineCut</comment>
         <extracomment>65488</extracomment>
-        <translation>Line %ld has no line end, the file is cut short</translation>
+        <translation>Line %ld has no line end: the file is cut short</translation>
     </message>
     <message>
         <source>Steuerzeichen (NUL oder CR) mitten in Zeile %ld</source>
@@ -2773,13 +2829,13 @@ The quiz goes on without progress; nothing is saved.</translation>
         <translation>Control character (NUL or CR) inside line %ld</translation>
     </message>
     <message>
-        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <source>Die Konjugationsregeln enden vorzeitig in Zeile %ld</source>
         <comment>_RulesCut</comment>
         <extracomment>65490</extracomment>
         <translation>The inflection list ends prematurely at line %ld</translation>
     </message>
     <message>
-        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <source>Auf die Konjugationsregeln folgt kein Verb (Zeile %ld)</source>
         <comment>_NoVerbs</comment>
         <extracomment>65491</extracomment>
         <translation>No verb follows the inflection list (line %ld)</translation>

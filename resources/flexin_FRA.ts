@@ -6,12 +6,12 @@
     <message>
         <source>Französische</source>
         <comment>Label1.caption</comment>
-        <translation>Français</translation>
+        <translation>Verbes</translation>
     </message>
     <message>
-        <source>Flexin</source>
+        <source>Verben</source>
         <comment>Label2.caption</comment>
-        <translation>Flexin</translation>
+        <translation>français</translation>
     </message>
 </context>
 <context>
@@ -107,24 +107,24 @@
         <translation>Sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>ToolButton1.caption</comment>
-        <translation>Sommaire</translation>
+        <translation>So&amp;mmaire</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskLabel.hint</comment>
-        <translation>Filtre de sélection avec &apos;*&apos; et &apos;?&apos;</translation>
+        <translation>Filtre de sélection avec « * » et « ? »</translation>
     </message>
     <message>
-        <source>Muster:</source>
+        <source>F&amp;ilter:</source>
         <comment>MaskLabel.caption</comment>
-        <translation>Filtre :</translation>
+        <translation>Fi&amp;ltre :</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskEdit.hint</comment>
-        <translation>Filtre de sélection avec &apos;*&apos; et &apos;?&apos;</translation>
+        <translation>Filtre de sélection avec « * » et « ? »</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -132,9 +132,9 @@
         <translation>Rechercher un mot conjugué|Un mot conjugué est ramené à ses infinitifs possibles</translation>
     </message>
     <message>
-        <source>Konjugiertes Wort:</source>
+        <source>Konjugiertes &amp;Wort:</source>
         <comment>RekonText.caption</comment>
-        <translation>Mot conjugué :</translation>
+        <translation>Mot conju&amp;gué :</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -147,7 +147,7 @@
         <translation>verbe à conjuguer</translation>
     </message>
     <message>
-        <source>Übersetzung des Verbes, falls vorhanden</source>
+        <source>Übersetzung des Verbs, falls vorhanden</source>
         <comment>Translation.hint</comment>
         <translation>Traduction du verbe, s&apos;il y en a une</translation>
     </message>
@@ -274,7 +274,7 @@
     <message>
         <source>Lernfunktion aufrufen</source>
         <comment>M_ABFRAGE.hint</comment>
-        <translation>Lancer l&apos;exercice</translation>
+        <translation>Lancer l&apos;interrogation sur les verbes</translation>
     </message>
     <message>
         <source>&amp;Verbabfrage</source>
@@ -287,9 +287,9 @@
         <translation>Faire une sélection logique</translation>
     </message>
     <message>
-        <source>Auswahl</source>
+        <source>Aus&amp;wahl</source>
         <comment>Auswahl.caption</comment>
-        <translation>Sélection</translation>
+        <translation>&amp;Sélection</translation>
     </message>
     <message>
         <source>Beenden des Flexin-Programmes</source>
@@ -317,9 +317,9 @@
         <translation>Conjugaison avec avoir</translation>
     </message>
     <message>
-        <source>&amp;avoir</source>
+        <source>&amp;Avoir</source>
         <comment>M_AVIND.caption</comment>
-        <translation>&amp;avoir</translation>
+        <translation>&amp;Avoir</translation>
     </message>
     <message>
         <source>Konjugation mit être</source>
@@ -327,9 +327,9 @@
         <translation>Conjugaison avec être</translation>
     </message>
     <message>
-        <source>ê&amp;tre</source>
+        <source>Ê&amp;tre</source>
         <comment>M_ETIND.caption</comment>
-        <translation>ê&amp;tre</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -337,9 +337,9 @@
         <translation>Conjugaison pronominale</translation>
     </message>
     <message>
-        <source>&amp;reflexiv</source>
+        <source>&amp;Reflexiv</source>
         <comment>M_REIND.caption</comment>
-        <translation>&amp;pronominal</translation>
+        <translation>&amp;Pronominal</translation>
     </message>
     <message>
         <source>Konjugation im Passiv</source>
@@ -347,9 +347,9 @@
         <translation>Conjugaison au passif</translation>
     </message>
     <message>
-        <source>&amp;passiv</source>
+        <source>&amp;Passiv</source>
         <comment>M_PAIND.caption</comment>
-        <translation>pa&amp;ssif</translation>
+        <translation>Pa&amp;ssif</translation>
     </message>
     <message>
         <source>K&amp;onfiguration</source>
@@ -422,7 +422,7 @@
         <translation>Configuration de la police</translation>
     </message>
     <message>
-        <source>Fon&amp;t</source>
+        <source>Schrif&amp;tart</source>
         <comment>M_FONT.caption</comment>
         <translation>&amp;Police</translation>
     </message>
@@ -464,7 +464,7 @@
     <message>
         <source>Die Formen verneint zeigen: je ne parle pas</source>
         <comment>M_VERNEINT.hint</comment>
-        <translation>Afficher les formes à la négation : je ne parle pas</translation>
+        <translation>Afficher les formes à la négation : je ne parle pas</translation>
     </message>
     <message>
         <source>&amp;verneint</source>
@@ -474,7 +474,7 @@
     <message>
         <source>Die Formen als Frage zeigen: parle-t-il ?</source>
         <comment>M_FRAGE.hint</comment>
-        <translation>Afficher les formes en question : parle-t-il ?</translation>
+        <translation>Afficher les formes en question : parle-t-il ?</translation>
     </message>
     <message>
         <source>&amp;Frage</source>
@@ -484,7 +484,7 @@
     <message>
         <source>Die Formen als verneinte Frage zeigen: ne parle-t-il pas ?</source>
         <comment>M_VERNEINTE_FRAGE.hint</comment>
-        <translation>Afficher les formes en question négative : ne parle-t-il pas ?</translation>
+        <translation>Afficher les formes en question négative : ne parle-t-il pas ?</translation>
     </message>
     <message>
         <source>verneinte F&amp;rage</source>
@@ -494,7 +494,7 @@
     <message>
         <source>Weibliches Subjekt: elle, elles, und die Partizipien weiblich: je suis allée</source>
         <comment>M_WEIBLICH.hint</comment>
-        <translation>Sujet féminin : elle, elles, et participes au féminin : je suis allée</translation>
+        <translation>Sujet féminin : elle, elles, et participes au féminin : je suis allée</translation>
     </message>
     <message>
         <source>&amp;weiblich</source>
@@ -504,7 +504,7 @@
     <message>
         <source>Die Partizipien der Fenster ohne Personen im Plural: être allés</source>
         <comment>M_PLURAL.hint</comment>
-        <translation>Participes au pluriel dans les fenêtres sans personnes : être allés</translation>
+        <translation>Participes au pluriel dans les fenêtres sans personnes : être allés</translation>
     </message>
     <message>
         <source>&amp;Plural</source>
@@ -562,9 +562,9 @@
         <translation>Saisir la &amp;traduction</translation>
     </message>
     <message>
-        <source>&amp;Konjugationen</source>
+        <source>Konjugations&amp;definitionen</source>
         <comment>M_KONJUGATION.caption</comment>
-        <translation>&amp;Conjugaisons</translation>
+        <translation>&amp;Définitions des conjugaisons</translation>
     </message>
     <message>
         <source>Verbliste und Konjugationsdefinitionen speichern</source>
@@ -592,9 +592,9 @@
         <translation>Sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>M_HELPCONTENTS.caption</comment>
-        <translation>Sommaire</translation>
+        <translation>So&amp;mmaire</translation>
     </message>
     <message>
         <source>Informationen über die Verwendung der Hilfe</source>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>Die Verbliste %1 wurde seit dem Laden außerhalb dieses Fensters geändert. Neu laden verwirft die Änderungen dieses Fensters; Überschreiben bewahrt die andere Fassung als eigene Datei.</source>
-        <translation>La liste des verbes %1 a été modifiée hors de cette fenêtre depuis son chargement. Recharger abandonne les modifications de cette fenêtre ; Écraser conserve l&apos;autre version dans un fichier à part.</translation>
+        <translation>La liste des verbes %1 a été modifiée hors de cette fenêtre depuis son chargement. Recharger abandonne les modifications de cette fenêtre ; Écraser conserve l&apos;autre version dans un fichier à part.</translation>
     </message>
     <message>
         <source>Neu laden</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>Neu laden verwirft alle ungespeicherten Änderungen dieses Fensters. Trotzdem neu laden?</source>
-        <translation>Recharger abandonne toutes les modifications non enregistrées de cette fenêtre. Recharger quand même ?</translation>
+        <translation>Recharger abandonne toutes les modifications non enregistrées de cette fenêtre. Recharger quand même ?</translation>
     </message>
     <message>
         <source>Verbliste gespeichert. Die andere Fassung bleibt als %1 erhalten.</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Dieses Fenster hält die Sperre %1 nicht mehr; ein anderes Fenster kann die Verbliste inzwischen geöffnet haben.</source>
-        <translation>Cette fenêtre ne détient plus le verrou %1 ; une autre fenêtre a pu ouvrir la liste des verbes entre-temps.</translation>
+        <translation>Cette fenêtre ne détient plus le verrou %1 ; une autre fenêtre a pu ouvrir la liste des verbes entre-temps.</translation>
     </message>
     <message>
         <source>Mitgelieferte Verbliste schreibgeschützt geöffnet (%2), keine eigene Kopie in %1 möglich</source>
@@ -866,15 +866,31 @@
     </message>
     <message>
         <source>Lernstand der Verbabfrage nicht angepasst: %1</source>
-        <translation>Progression de l&apos;interrogation sur les verbes non mise à jour : %1</translation>
+        <translation>Progression de l&apos;interrogation sur les verbes non mise à jour : %1</translation>
     </message>
     <message>
         <source>Verbliste gespeichert</source>
         <translation>Liste des verbes enregistrée</translation>
     </message>
     <message>
-        <source>«%1» nicht in der Verbliste</source>
-        <translation>«%1» ne figure pas dans la liste des verbes</translation>
+        <source>„%1“ nicht in der Verbliste</source>
+        <translation>« %1 » ne figure pas dans la liste des verbes</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gültige ganze Zahl</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Verb</source>
+        <translation>Verbe</translation>
+    </message>
+    <message>
+        <source>Übersetzung</source>
+        <translation>Traduction</translation>
     </message>
     <message>
         <source>%1 Verben</source>
@@ -901,14 +917,14 @@
         <translation>comme %1, 1 verbe</translation>
     </message>
     <message>
-        <source>Alle Verben</source>
+        <source>Alle &amp;Verben</source>
         <comment>AllVerbsButton.caption</comment>
-        <translation>Tous les verbes</translation>
+        <translation>Tous les &amp;verbes</translation>
     </message>
     <message>
-        <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
+        <source>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</source>
         <comment>AllVerbsButton.hint</comment>
-        <translation>Afficher tous les verbes : effacer le modèle, le mot conjugué et la sélection logique</translation>
+        <translation>Afficher tous les verbes : effacer le filtre, le mot conjugué, la sélection logique et « Verbes de même conjugaison »</translation>
     </message>
     <message>
         <source>&amp;Gleich konjugierte Verben</source>
@@ -927,34 +943,34 @@
     </message>
     <message>
         <source>%1 (markiert: %2)</source>
-        <translation>%1 (marqué : %2)</translation>
+        <translation>%1 (marqué : %2)</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
-        <source>Konjugation französischer Flexin</source>
+        <source>Über Flexin</source>
         <comment>AboutBox.caption</comment>
-        <translation>Flexin, la conjugaison française</translation>
+        <translation>À propos de Flexin</translation>
     </message>
     <message>
         <source>Version:</source>
         <comment>VersionText.caption</comment>
-        <translation>Version :</translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>Programm: MIT-Lizenz
 Verbliste: französisches Hunspell-Wörterbuch (Grammalecte), MPL 2.0
 Übersetzungen: FreeDict Französisch–Deutsch und Deutsch–Französisch, CC BY-SA 3.0</source>
         <comment>Sources.caption</comment>
-        <translation>Programme : licence MIT
-Liste des verbes : dictionnaire Hunspell français (Grammalecte), MPL 2.0
-Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.0</translation>
+        <translation>Programme : licence MIT
+Liste des verbes : dictionnaire Hunspell français (Grammalecte), MPL 2.0
+Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.0</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>&amp;OK</source>
         <comment>OKButton.caption</comment>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -965,9 +981,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Réglage des couleurs</translation>
     </message>
     <message>
-        <source>Bezeichnung des Fensters</source>
+        <source>&amp;Bezeichnung des Fensters</source>
         <comment>Label1.caption</comment>
-        <translation>Nom de la fenêtre</translation>
+        <translation>&amp;Nom de la fenêtre</translation>
     </message>
     <message>
         <source>Farbe für</source>
@@ -975,34 +991,34 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Couleur pour</translation>
     </message>
     <message>
-        <source>Titelhintergrund</source>
+        <source>Titel&amp;hintergrund</source>
         <comment>TitleBackground.caption</comment>
-        <translation>Fond du titre</translation>
+        <translation>Fond du &amp;titre</translation>
     </message>
     <message>
-        <source>Titelschrift</source>
+        <source>Titel&amp;schrift</source>
         <comment>TitleText.caption</comment>
-        <translation>Texte du titre</translation>
+        <translation>Te&amp;xte du titre</translation>
     </message>
     <message>
-        <source>Fensterhintergrund</source>
+        <source>&amp;Fensterhintergrund</source>
         <comment>WindowBackground.caption</comment>
-        <translation>Fond de la fenêtre</translation>
+        <translation>Fond de la &amp;fenêtre</translation>
     </message>
     <message>
-        <source>Fensterschrift</source>
+        <source>Fensters&amp;chrift</source>
         <comment>WindowText.caption</comment>
-        <translation>Texte de la fenêtre</translation>
+        <translation>Texte de la fenêt&amp;re</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>&amp;OK</source>
         <comment>Ok.caption</comment>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Cancel.caption</comment>
-        <translation>Annuler</translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1013,9 +1029,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Sélection logique</translation>
     </message>
     <message>
-        <source>Einer dieser Typen</source>
+        <source>&amp;Einer dieser Typen</source>
         <comment>OrLabel.caption</comment>
-        <translation>Un de ces types</translation>
+        <translation>&amp;Un de ces types</translation>
     </message>
     <message>
         <source>sowie</source>
@@ -1023,27 +1039,27 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>ainsi que</translation>
     </message>
     <message>
-        <source>alle diese Typen</source>
+        <source>a&amp;lle diese Typen</source>
         <comment>AndLabel.caption</comment>
-        <translation>tous ces types</translation>
+        <translation>&amp;tous ces types</translation>
     </message>
     <message>
-        <source>aber nicht</source>
+        <source>aber</source>
         <comment>AberLabel.caption</comment>
-        <translation>mais pas</translation>
+        <translation>mais</translation>
     </message>
     <message>
-        <source>eines dieser Typen</source>
+        <source>&amp;keinen dieser Typen</source>
         <comment>AndNotLabel.caption</comment>
-        <translation>un de ces types</translation>
+        <translation>au&amp;cun de ces types</translation>
     </message>
     <message>
-        <source>Oderverknüpfung zwischen diesen Elementen</source>
+        <source>ODER-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelOr.hint</comment>
         <translation>Combinaison OU de ces éléments</translation>
     </message>
     <message>
-        <source>Undverknüpfung zwischen diesen Elementen</source>
+        <source>UND-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelAnd.hint</comment>
         <translation>Combinaison ET de ces éléments</translation>
     </message>
@@ -1053,9 +1069,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>et ces éléments doivent être exclus</translation>
     </message>
     <message>
-        <source>Auswahl nehmen</source>
+        <source>Auswahl &amp;nehmen</source>
         <comment>Auswahl.caption</comment>
-        <translation>Appliquer la sélection</translation>
+        <translation>A&amp;ppliquer la sélection</translation>
     </message>
     <message>
         <source>Auswahl entsprechend der Einstellungen</source>
@@ -1063,14 +1079,14 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Sélectionner selon ces réglages</translation>
     </message>
     <message>
-        <source>Alle Flexin</source>
+        <source>Alle &amp;Verben</source>
         <comment>Alles.caption</comment>
-        <translation>Tous les verbes</translation>
+        <translation>Tous les &amp;verbes</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Abbruch.caption</comment>
-        <translation>Annuler</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Auswahl unverändert lassen</source>
@@ -1091,9 +1107,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Attributs</translation>
     </message>
     <message>
-        <source>besonderer Sprachraum</source>
+        <source>Besonderer Sprachraum</source>
         <comment>RegionGroup.caption</comment>
-        <translation>Aire linguistique particulière</translation>
+        <translation>Usage régional</translation>
     </message>
     <message>
         <source>&amp;Avoir</source>
@@ -1116,9 +1132,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Conjugaison avec être</translation>
     </message>
     <message>
-        <source>Intransitiv</source>
+        <source>&amp;Intransitiv</source>
         <comment>Intransitive.caption</comment>
-        <translation>Intransitif</translation>
+        <translation>&amp;Intransitif</translation>
     </message>
     <message>
         <source>Intransitives Verb</source>
@@ -1126,9 +1142,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Verbe intransitif</translation>
     </message>
     <message>
-        <source>Transitiv</source>
+        <source>Tran&amp;sitiv</source>
         <comment>Transitive.caption</comment>
-        <translation>Transitif</translation>
+        <translation>Tra&amp;nsitif</translation>
     </message>
     <message>
         <source>Transitives Verb</source>
@@ -1136,9 +1152,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Verbe transitif</translation>
     </message>
     <message>
-        <source>Reflexiv</source>
+        <source>Refle&amp;xiv</source>
         <comment>Reflexive.caption</comment>
-        <translation>Pronominal</translation>
+        <translation>Pr&amp;onominal</translation>
     </message>
     <message>
         <source>Reflexive Konjugation möglich</source>
@@ -1146,9 +1162,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Conjugaison pronominale possible</translation>
     </message>
     <message>
-        <source>Unpersönlich</source>
+        <source>&amp;Unpersönlich</source>
         <comment>Impersonnel.caption</comment>
-        <translation>Impersonnel</translation>
+        <translation>Imp&amp;ersonnel</translation>
     </message>
     <message>
         <source>Unpersönliches Verb</source>
@@ -1156,9 +1172,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Verbe impersonnel</translation>
     </message>
     <message>
-        <source>Passiv</source>
+        <source>&amp;Passiv</source>
         <comment>Passive.caption</comment>
-        <translation>Passif</translation>
+        <translation>&amp;Passif</translation>
     </message>
     <message>
         <source>Konjugation im Passiv möglich</source>
@@ -1166,44 +1182,44 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Conjugaison au passif possible</translation>
     </message>
     <message>
-        <source>h aspiré</source>
+        <source>h aspi&amp;ré</source>
         <comment>HAspire.caption</comment>
-        <translation>h aspiré</translation>
+        <translation>&amp;h aspiré</translation>
     </message>
     <message>
-        <source>Vorwiegend être</source>
+        <source>Vor&amp;wiegend être</source>
         <comment>MainlyEtre.caption</comment>
-        <translation>Surtout avec être</translation>
+        <translation>Surtout a&amp;vec être</translation>
     </message>
     <message>
         <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
         <comment>MainlyEtre.hint</comment>
-        <translation>Surtout avec être (je suis sorti), avec avoir plus rarement (j&apos;ai sorti la voiture) : montré d&apos;abord avec être</translation>
+        <translation>Surtout avec être (je suis sorti), avec avoir plus rarement (j&apos;ai sorti la voiture) : montré d&apos;abord avec être</translation>
     </message>
     <message>
-        <source>Reflexiv indirekt</source>
+        <source>Reflexiv in&amp;direkt</source>
         <comment>IndirectReflexive.caption</comment>
-        <translation>Pronominal indirect</translation>
+        <translation>Pronominal in&amp;direct</translation>
     </message>
     <message>
-        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <source>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
         <comment>IndirectReflexive.hint</comment>
-        <translation>«se» est complément d&apos;objet indirect : participe invariable aux temps composés pronominaux (ils se sont parlé)</translation>
+        <translation>« se » est complément d&apos;objet indirect : participe invariable aux temps composés pronominaux (ils se sont parlé)</translation>
     </message>
     <message>
-        <source>Nur reziprok</source>
+        <source>Nur rezipr&amp;ok</source>
         <comment>Reciprocal.caption</comment>
-        <translation>Réciproque seulement</translation>
+        <translation>Réciproque seu&amp;lement</translation>
     </message>
     <message>
         <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
         <comment>Reciprocal.hint</comment>
-        <translation>Verbe seulement réciproque (s&apos;entraider) : personnes du pluriel seules</translation>
+        <translation>Verbe seulement réciproque (s&apos;entraider) : personnes du pluriel seules</translation>
     </message>
     <message>
         <source>A&amp;frika</source>
         <comment>Afrika.caption</comment>
-        <translation>Afr&amp;ique</translation>
+        <translation>Afri&amp;que</translation>
     </message>
     <message>
         <source>Verb aus dem afrikanischen Sprachraum</source>
@@ -1211,9 +1227,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Verbe du français d&apos;Afrique</translation>
     </message>
     <message>
-        <source>Belgien</source>
+        <source>Bel&amp;gien</source>
         <comment>Belgien.caption</comment>
-        <translation>Belgique</translation>
+        <translation>Bel&amp;gique</translation>
     </message>
     <message>
         <source>Verb aus dem belgischen Sprachraum</source>
@@ -1221,9 +1237,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Verbe du français de Belgique</translation>
     </message>
     <message>
-        <source>Kanada</source>
+        <source>&amp;Kanada</source>
         <comment>Canada.caption</comment>
-        <translation>Canada</translation>
+        <translation>&amp;Canada</translation>
     </message>
     <message>
         <source>Verb aus dem kanadischen Sprachraum</source>
@@ -1231,9 +1247,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Verbe du français du Canada</translation>
     </message>
     <message>
-        <source>familiäre Benutzung</source>
+        <source>Fa&amp;miliäre Benutzung</source>
         <comment>Argot.caption</comment>
-        <translation>emploi familier</translation>
+        <translation>Langue famili&amp;ère</translation>
     </message>
     <message>
         <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
@@ -1241,14 +1257,14 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Verbe employé surtout dans la langue familière</translation>
     </message>
     <message>
-        <source>Verb:</source>
+        <source>Ver&amp;b:</source>
         <comment>VerbLabel.caption</comment>
-        <translation>Verbe :</translation>
+        <translation>Ver&amp;be :</translation>
     </message>
     <message>
-        <source>Übersetzung:</source>
+        <source>&amp;Übersetzung:</source>
         <comment>TranslationLabel.caption</comment>
-        <translation>Traduction :</translation>
+        <translation>Trad&amp;uction :</translation>
     </message>
     <message>
         <source>Deutsche Übersetzung des Verbs</source>
@@ -1258,7 +1274,7 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     <message>
         <source>&amp;Vorhergehendes</source>
         <comment>Previous.caption</comment>
-        <translation>&amp;Précédent</translation>
+        <translation>Pr&amp;écédent</translation>
     </message>
     <message>
         <source>Vorhergehendes Verb in der Liste</source>
@@ -1319,9 +1335,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Définitions des conjugaisons</translation>
     </message>
     <message>
-        <source>Verbmuster</source>
+        <source>&amp;Verbmuster</source>
         <comment>VerbmaskLabel.caption</comment>
-        <translation>Motif de verbe</translation>
+        <translation>Motif de &amp;verbe</translation>
     </message>
     <message>
         <source>Muster für die Selektion der Konjugationsregel</source>
@@ -1329,9 +1345,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Motif qui sélectionne la règle de conjugaison</translation>
     </message>
     <message>
-        <source>Participe</source>
+        <source>&amp;Participe</source>
         <comment>Participe.tab</comment>
-        <translation>Participe</translation>
+        <translation>&amp;Participe</translation>
     </message>
     <message>
         <source>Présent</source>
@@ -1354,7 +1370,7 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Passé feminin</source>
+        <source>Passé féminin</source>
         <comment>Zeile2.caption</comment>
         <translation>Passé féminin</translation>
     </message>
@@ -1364,9 +1380,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Imperatif</source>
+        <source>&amp;Impératif</source>
         <comment>Imperatif.tab</comment>
-        <translation>Impératif</translation>
+        <translation>&amp;Impératif</translation>
     </message>
     <message>
         <source>! (-toi)</source>
@@ -1399,9 +1415,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Indicatif présent</source>
+        <source>Indicatif p&amp;résent</source>
         <comment>IndPresent.tab</comment>
-        <translation>Indicatif présent</translation>
+        <translation>Indicatif prés&amp;ent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1464,9 +1480,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Indicatif imparfait</source>
+        <source>Indicatif i&amp;mparfait</source>
         <comment>IndImparfait.tab</comment>
-        <translation>Indicatif imparfait</translation>
+        <translation>Indicatif i&amp;mparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1529,9 +1545,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Indicatif passé</source>
+        <source>In&amp;dicatif passé</source>
         <comment>IndPasse.tab</comment>
-        <translation>Indicatif passé</translation>
+        <translation>I&amp;ndicatif passé</translation>
     </message>
     <message>
         <source>je</source>
@@ -1594,9 +1610,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Indicatif futur</source>
+        <source>Indicatif &amp;futur</source>
         <comment>IndFutur.tab</comment>
-        <translation>Indicatif futur</translation>
+        <translation>Indicatif f&amp;utur</translation>
     </message>
     <message>
         <source>je</source>
@@ -1659,9 +1675,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Subjonctif présent</source>
+        <source>Sub&amp;jonctif présent</source>
         <comment>SubjPresent.tab</comment>
-        <translation>Subjonctif présent</translation>
+        <translation>Sub&amp;jonctif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1724,9 +1740,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Subjonctif imparfait</source>
+        <source>Subjo&amp;nctif imparfait</source>
         <comment>SubjImparfait.tab</comment>
-        <translation>Subjonctif imparfait</translation>
+        <translation>Su&amp;bjonctif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1789,9 +1805,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Affixe de la conjugaison</translation>
     </message>
     <message>
-        <source>Conditionnel</source>
+        <source>&amp;Conditionnel</source>
         <comment>Conditionnel.tab</comment>
-        <translation>Conditionnel</translation>
+        <translation>&amp;Conditionnel</translation>
     </message>
     <message>
         <source>je</source>
@@ -1859,9 +1875,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Indications supplémentaires</translation>
     </message>
     <message>
-        <source>Bescherelle</source>
+        <source>&amp;Bescherelle</source>
         <comment>BescherelleLabel.caption</comment>
-        <translation>Bescherelle</translation>
+        <translation>Besc&amp;herelle</translation>
     </message>
     <message>
         <source>Nummer der Konjugation nach Bescherelle</source>
@@ -1869,44 +1885,39 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Numéro de la conjugaison dans le Bescherelle</translation>
     </message>
     <message>
-        <source>avoir</source>
+        <source>&amp;avoir</source>
         <comment>Avoir.caption</comment>
-        <translation>avoir</translation>
+        <translation>av&amp;oir</translation>
     </message>
     <message>
-        <source>Beugung mit avoir möglich</source>
+        <source>Konjugation mit avoir möglich</source>
         <comment>Avoir.hint</comment>
         <translation>Conjugaison avec avoir possible</translation>
     </message>
     <message>
-        <source>être</source>
+        <source>ê&amp;tre</source>
         <comment>Etre.caption</comment>
-        <translation>être</translation>
+        <translation>êt&amp;re</translation>
     </message>
     <message>
-        <source>Beugung mit être möglich</source>
+        <source>Konjugation mit être möglich</source>
         <comment>Etre.hint</comment>
         <translation>Conjugaison avec être possible</translation>
     </message>
     <message>
-        <source>Kein Futur</source>
+        <source>&amp;Kein Futur composé</source>
         <comment>NoFutur.caption</comment>
-        <translation>Pas de futur</translation>
+        <translation>Pas &amp;de futur composé</translation>
     </message>
     <message>
-        <source>Es gibt keine Zukunft</source>
+        <source>Das Futur composé wird nicht gezeigt</source>
         <comment>NoFutur.hint</comment>
-        <translation>Il n&apos;y a pas de futur</translation>
+        <translation>Le futur composé n&apos;est pas affiché</translation>
     </message>
     <message>
-        <source>Keine zusammen-</source>
+        <source>Keine &amp;zusammengesetzten Zeiten</source>
         <comment>NoTC.caption</comment>
-        <translation>Pas de temps</translation>
-    </message>
-    <message>
-        <source>gesetzten Zeiten</source>
-        <comment>NoTCLabel.caption</comment>
-        <translation>composés</translation>
+        <translation>Pas de &amp;temps composés</translation>
     </message>
     <message>
         <source>Es gibt keine zusammengesetzten Zeiten</source>
@@ -1914,49 +1925,49 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Il n&apos;y a pas de temps composés</translation>
     </message>
     <message>
-        <source>SP3</source>
+        <source>SP&amp;3</source>
         <comment>Sp3x.caption</comment>
-        <translation>SP3</translation>
+        <translation>SP&amp;3</translation>
     </message>
     <message>
-        <source>Subjonctif present im 3. Fall</source>
+        <source>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</source>
         <comment>Sp3x.hint</comment>
-        <translation>Subjonctif présent, 3e cas</translation>
+        <translation>Temps composés et futur composé à la 3e personne seulement</translation>
     </message>
     <message>
-        <source>Foutre, Sonderfall</source>
+        <source>F&amp;outre, Sonderfall</source>
         <comment>XFoutre.caption</comment>
-        <translation>Foutre, cas particulier</translation>
+        <translation>Foutre, cas &amp;à part</translation>
     </message>
     <message>
-        <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
+        <source>Besondere Konjugation nur bei „foutre“</source>
         <comment>XFoutre.hint</comment>
-        <translation>Conjugaison particulière, seulement pour « foutre »</translation>
+        <translation>Conjugaison particulière, seulement pour « foutre »</translation>
     </message>
     <message>
-        <source>Reflexiv unpersönlich</source>
+        <source>Reflexiv &amp;unpersönlich</source>
         <comment>ReflexiveImpersonal.caption</comment>
-        <translation>Pronominal impersonnel</translation>
+        <translation>Pronomina&amp;l impersonnel</translation>
     </message>
     <message>
         <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
         <comment>ReflexiveImpersonal.hint</comment>
-        <translation>Emploi pronominal seulement impersonnel : il s&apos;agit</translation>
+        <translation>Emploi pronominal seulement impersonnel : il s&apos;agit</translation>
     </message>
     <message>
-        <source>Reflexiv nur Präsens</source>
+        <source>Refle&amp;xiv nur Präsens</source>
         <comment>ReflexiveDefective.caption</comment>
-        <translation>Pronominal au présent</translation>
+        <translation>Pronominal au pr&amp;ésent</translation>
     </message>
     <message>
         <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
         <comment>ReflexiveDefective.hint</comment>
-        <translation>Emploi pronominal seulement au présent, à l&apos;imparfait et au participe présent : se mourir</translation>
+        <translation>Emploi pronominal seulement au présent, à l&apos;imparfait et au participe présent : se mourir</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
         <comment>Change.caption</comment>
-        <translation>&amp;Enregistrer</translation>
+        <translation>Enre&amp;gistrer</translation>
     </message>
     <message>
         <source>Die Änderungen der Konjugation speichern</source>
@@ -1984,9 +1995,9 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
         <translation>Supprimer la règle de conjugaison</translation>
     </message>
     <message>
-        <source>Ende</source>
+        <source>&amp;Ende</source>
         <comment>EndButton.caption</comment>
-        <translation>Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Verlassen der Konjugationsdefinitionen</source>
@@ -1995,7 +2006,7 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     </message>
     <message>
         <source>Achtung: Das Verbmuster folgt nicht den Regeln der Musterangabe</source>
-        <translation>Attention : le motif de verbe ne suit pas les règles d&apos;écriture des motifs</translation>
+        <translation>Attention : le motif de verbe ne suit pas les règles d&apos;écriture des motifs</translation>
     </message>
     <message>
         <source>Die Nummer im Bescherelle muss zwischen -32768 und 32767 liegen</source>
@@ -2067,7 +2078,7 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     <message>
         <source>&amp;Konjugationsart:</source>
         <comment>ModeLabel.caption</comment>
-        <translation>&amp;Conjugaison :</translation>
+        <translation>&amp;Conjugaison :</translation>
     </message>
     <message>
         <source>Abfrage</source>
@@ -2127,7 +2138,7 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     <message>
         <source>&amp;Antwort:</source>
         <comment>AnswerLabel.caption</comment>
-        <translation>Ré&amp;ponse :</translation>
+        <translation>Ré&amp;ponse :</translation>
     </message>
     <message>
         <source>Die gesuchte Form, mit oder ohne Pronomen</source>
@@ -2137,12 +2148,12 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     <message>
         <source>&amp;Zeit:</source>
         <comment>ReadingWindowLabel.caption</comment>
-        <translation>Temp&amp;s :</translation>
+        <translation>Temp&amp;s :</translation>
     </message>
     <message>
         <source>Pers&amp;on:</source>
         <comment>ReadingPersonLabel.caption</comment>
-        <translation>Perso&amp;nne :</translation>
+        <translation>Perso&amp;nne :</translation>
     </message>
     <message>
         <source>Die Antwort prüfen (Eingabetaste)</source>
@@ -2197,7 +2208,7 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     <message>
         <source>Das Fenster schließen; die Abfrage wartet</source>
         <comment>CloseButton.hint</comment>
-        <translation>Fermer la fenêtre ; l&apos;interrogation attend</translation>
+        <translation>Fermer la fenêtre ; l&apos;interrogation attend</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
@@ -2210,27 +2221,27 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     </message>
     <message>
         <source>Richtig!</source>
-        <translation>Juste !</translation>
+        <translation>Juste !</translation>
     </message>
     <message>
         <source>Fast richtig: Akzent — %1</source>
-        <translation>Presque juste : accent — %1</translation>
+        <translation>Presque juste : accent — %1</translation>
     </message>
     <message>
         <source>Fast richtig: ein Buchstabe daneben — noch ein Versuch</source>
-        <translation>Presque juste : une lettre fausse — encore un essai</translation>
+        <translation>Presque juste : une lettre fausse — encore un essai</translation>
     </message>
     <message>
         <source>Falsch — richtig: %1</source>
-        <translation>Faux — la bonne réponse : %1</translation>
+        <translation>Faux — la bonne réponse : %1</translation>
     </message>
     <message>
         <source>Falsche Zeitform: %1 — gesucht: %2</source>
-        <translation>Mauvais temps : %1 — forme demandée : %2</translation>
+        <translation>Mauvais temps : %1 — forme demandée : %2</translation>
     </message>
     <message>
         <source>%1/%2 · fällig: %3</source>
-        <translation>%1/%2 · à réviser : %3</translation>
+        <translation>%1/%2 · à réviser : %3</translation>
     </message>
     <message>
         <source>Runde beendet</source>
@@ -2238,67 +2249,67 @@ Traductions : FreeDict français–allemand et allemand–français, CC BY-SA 3.
     </message>
     <message>
         <source>Richtig: %1</source>
-        <translation>Justes : %1</translation>
+        <translation>Justes : %1</translation>
     </message>
     <message>
         <source>Fast richtig: %1</source>
-        <translation>Presque justes : %1</translation>
+        <translation>Presque justes : %1</translation>
     </message>
     <message>
         <source>Falsch: %1</source>
-        <translation>Fausses : %1</translation>
+        <translation>Fausses : %1</translation>
     </message>
     <message>
         <source>Fällig heute: %1</source>
-        <translation>À réviser aujourd&apos;hui : %1</translation>
+        <translation>À réviser aujourd&apos;hui : %1</translation>
     </message>
     <message>
         <source>Fällig morgen: %1</source>
-        <translation>À réviser demain : %1</translation>
+        <translation>À réviser demain : %1</translation>
     </message>
     <message>
         <source>Fällig am %1: %2</source>
-        <translation>À réviser le %1 : %2</translation>
+        <translation>À réviser le %1 : %2</translation>
     </message>
     <message>
         <source>Noch nie abgefragt: %1</source>
-        <translation>Jamais interrogées : %1</translation>
+        <translation>Jamais interrogées : %1</translation>
     </message>
     <message>
         <source>Alles abgefragt: Für heute ist nichts mehr fällig.</source>
-        <translation>Tout est fait : plus rien à réviser aujourd&apos;hui.</translation>
+        <translation>Tout est fait : plus rien à réviser aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>Nichts abzufragen: Die Auswahl enthält keine Formen.</source>
-        <translation>Rien à interroger : la sélection ne contient aucune forme.</translation>
+        <translation>Rien à interroger : la sélection ne contient aucune forme.</translation>
     </message>
     <message>
         <source>Die Liste der häufigsten Verben fehlt: %1</source>
-        <translation>La liste des verbes les plus fréquents manque : %1</translation>
+        <translation>La liste des verbes les plus fréquents manque : %1</translation>
     </message>
     <message>
         <source>Der Lernstand kann nicht geöffnet werden:
 %1
 
 Die Abfrage läuft ohne Lernstand; nichts wird gespeichert.</source>
-        <translation>Impossible d&apos;ouvrir la progression :
+        <translation>Impossible d&apos;ouvrir la progression :
 %1
 
-L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</translation>
+L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>Der Lernstand kann nicht gespeichert werden:
 %1
 
 Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</source>
-        <translation>Impossible d&apos;enregistrer la progression :
+        <translation>Impossible d&apos;enregistrer la progression :
 %1
 
-L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</translation>
+L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>Ohne Lernstand: Nichts wird gespeichert.</source>
-        <translation>Sans progression : rien n&apos;est enregistré.</translation>
+        <translation>Sans progression : rien n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>mit avoir</source>
@@ -2312,12 +2323,57 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
 <context>
     <name>THelpViewer</name>
     <message>
+        <source>&amp;Zurück</source>
+        <comment>HelpBack.caption</comment>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Zum vorher gezeigten Abschnitt</source>
+        <comment>HelpBack.hint</comment>
+        <translation>Revenir à la section vue avant</translation>
+    </message>
+    <message>
+        <source>&amp;Vor</source>
+        <comment>HelpForward.caption</comment>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Zum danach gezeigten Abschnitt</source>
+        <comment>HelpForward.hint</comment>
+        <translation>Aller à la section vue après</translation>
+    </message>
+    <message>
+        <source>&amp;Inhalt</source>
+        <comment>HelpHome.caption</comment>
+        <translation>S&amp;ommaire</translation>
+    </message>
+    <message>
+        <source>Zum Inhaltsverzeichnis der Hilfe</source>
+        <comment>HelpHome.hint</comment>
+        <translation>Aller au sommaire de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen:</source>
+        <comment>HelpSearchLabel.caption</comment>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Nur die Abschnitte zeigen, die alle diese Wörter enthalten; die Eingabetaste springt zur nächsten Stelle im Text</source>
+        <comment>HelpSearch.hint</comment>
+        <translation>Ne montrer que les sections qui contiennent tous ces mots ; Entrée va à l&apos;endroit suivant du texte</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte der Hilfe</source>
+        <comment>HelpContents.hint</comment>
+        <translation>Les sections de l&apos;aide</translation>
+    </message>
+    <message>
         <source>Hilfe</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <source>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</source>
-        <translation>Le fichier d&apos;aide « %1 » est introuvable.</translation>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
+        <translation>Le fichier d&apos;aide « %1 » est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -2340,12 +2396,12 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
     <message>
         <source>&amp;Diese Verben:</source>
         <comment>TypedVerbs.caption</comment>
-        <translation>Ces &amp;verbes :</translation>
+        <translation>Ces &amp;verbes :</translation>
     </message>
     <message>
         <source>Verben durch Kommas getrennt, etwa: parler, finir, aller</source>
         <comment>VerbsEdit.hint</comment>
-        <translation>Verbes séparés par des virgules, par exemple : parler, finir, aller</translation>
+        <translation>Verbes séparés par des virgules, par exemple : parler, finir, aller</translation>
     </message>
     <message>
         <source>Zeitfenster</source>
@@ -2393,9 +2449,9 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <translation>En &amp;HTML…</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>Abb&amp;rechen</source>
         <comment>CancelButton.caption</comment>
-        <translation>Annuler</translation>
+        <translation>Ann&amp;uler</translation>
     </message>
 </context>
 <context>
@@ -2440,13 +2496,13 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Eine neuere Verbliste wird mitgeliefert; die eigene, geänderte Verbliste bleibt unverändert.</source>
         <comment>_NewerListShips</comment>
         <extracomment>65498</extracomment>
-        <translation>Une liste des verbes plus récente est fournie ; votre liste modifiée reste inchangée.</translation>
+        <translation>Une liste de verbes plus récente est fournie ; votre liste modifiée reste inchangée.</translation>
     </message>
     <message>
-        <source>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</source>
+        <source>Eine andere Verbliste öffnen? „Nein“ beginnt mit der mitgelieferten Verbliste.</source>
         <comment>_OpenOther</comment>
         <extracomment>65499</extracomment>
-        <translation>Ouvrir une autre liste des verbes ? Non démarre avec la liste fournie.</translation>
+        <translation>Ouvrir une autre liste de verbes ? « Non » démarre avec la liste fournie.</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</source>
@@ -2458,7 +2514,7 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Die Änderungen an der Verbliste können nicht gespeichert werden (%s). Trotzdem beenden?</source>
         <comment>_UnsavedReadOnly</comment>
         <extracomment>65501</extracomment>
-        <translation>Les modifications de la liste des verbes ne peuvent pas être enregistrées (%s). Quitter quand même ?</translation>
+        <translation>Les modifications de la liste des verbes ne peuvent pas être enregistrées (%s). Quitter quand même ?</translation>
     </message>
     <message>
         <source>Die Verbliste %s wurde seit dem letzten Speichern außerhalb von Flexin geändert.</source>
@@ -2548,13 +2604,13 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Verbliste geändert, Änderungen speichern?</source>
         <comment>_VerblistChanged</comment>
         <extracomment>65517</extracomment>
-        <translation>Liste des verbes modifiée, enregistrer les modifications ?</translation>
+        <translation>Liste des verbes modifiée, enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Die Verbliste kann nicht gespeichert werden: %s</source>
         <comment>_SaveFailed</comment>
         <extracomment>65518</extracomment>
-        <translation>Impossible d&apos;enregistrer la liste des verbes : %s</translation>
+        <translation>Impossible d&apos;enregistrer la liste des verbes : %s</translation>
     </message>
     <message>
         <source>Verbliste gespeichert. Die beim Laden beschädigte Originaldatei bleibt als %s erhalten.</source>
@@ -2566,19 +2622,19 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Die Verbliste %s ist bereits in einem anderen Fenster geöffnet. Schreibgeschützt öffnen (Speichern nicht möglich) oder beenden?</source>
         <comment>_OpenElsewhere</comment>
         <extracomment>65520</extracomment>
-        <translation>La liste des verbes %s est déjà ouverte dans une autre fenêtre. L&apos;ouvrir en lecture seule (sans enregistrement) ou quitter ?</translation>
+        <translation>La liste des verbes %s est déjà ouverte dans une autre fenêtre. L&apos;ouvrir en lecture seule (sans enregistrement) ou quitter ?</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt, Speichern nicht möglich: %s</source>
         <comment>_ReadOnlyList</comment>
         <extracomment>65521</extracomment>
-        <translation>Liste des verbes en lecture seule, enregistrement impossible : %s</translation>
+        <translation>Liste des verbes en lecture seule, enregistrement impossible : %s</translation>
     </message>
     <message>
         <source>Die Verbliste %s fehlt, ihre Sicherung flexin.sav ist vorhanden. Sicherung wiederherstellen?</source>
         <comment>_RestoreBackup</comment>
         <extracomment>65522</extracomment>
-        <translation>La liste des verbes %s est absente, sa sauvegarde flexin.sav existe. Restaurer la sauvegarde ?</translation>
+        <translation>La liste des verbes %s est absente, sa sauvegarde flexin.sav existe. Restaurer la sauvegarde ?</translation>
     </message>
     <message>
         <source>1031</source>
@@ -2593,13 +2649,13 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <translation>Fin de ligne incorrecte à la ligne %ld</translation>
     </message>
     <message>
-        <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
+        <source>Verbliste „%s“ kann nicht geöffnet werden</source>
         <comment>_NIXWORT</comment>
         <extracomment>65525</extracomment>
-        <translation>Impossible d&apos;ouvrir la liste de mots « %s »</translation>
+        <translation>Impossible d&apos;ouvrir la liste de verbes « %s »</translation>
     </message>
     <message>
-        <source>Fehler in der Beugungsliste bei Zeile %ld</source>
+        <source>Fehler in den Konjugationsregeln bei Zeile %ld</source>
         <comment>_FBEUG</comment>
         <extracomment>65526</extracomment>
         <translation>Erreur dans la liste des flexions à la ligne %ld</translation>
@@ -2608,7 +2664,7 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Fenstergröße kann verändert werden, zum Beenden auf den Titel klicken</source>
         <comment>_RESIZEHINT</comment>
         <extracomment>65527</extracomment>
-        <translation>La taille de la fenêtre peut être modifiée ; cliquez sur le titre pour terminer</translation>
+        <translation>La taille de la fenêtre peut être modifiée ; cliquez sur le titre pour terminer</translation>
     </message>
     <message>
         <source>Verbliste bearbeiten</source>
@@ -2626,7 +2682,7 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Attribute oder Verb geändert, Änderungen speichern?</source>
         <comment>_AttrChanged</comment>
         <extracomment>65530</extracomment>
-        <translation>Attributs ou verbe modifiés, enregistrer les modifications ?</translation>
+        <translation>Attributs ou verbe modifiés, enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Konjugationen bearbeiten</source>
@@ -2638,7 +2694,7 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Konjugation geändert, Änderungen speichern?</source>
         <comment>_KonjChanged</comment>
         <extracomment>65532</extracomment>
-        <translation>Conjugaison modifiée, enregistrer les modifications ?</translation>
+        <translation>Conjugaison modifiée, enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Übersetzung bearbeiten</source>
@@ -2656,25 +2712,25 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Das Verb im Verbfenster muss eines aus der Verbliste sein, soll das Verb aus der Liste übernommen werden?</source>
         <comment>_VerbError</comment>
         <extracomment>65535</extracomment>
-        <translation>Le verbe saisi doit figurer dans la liste des verbes. Reprendre celui de la liste ?</translation>
+        <translation>Le verbe saisi doit figurer dans la liste des verbes. Reprendre celui de la liste ?</translation>
     </message>
     <message>
         <source>Anhören nicht möglich: kein Audioausgang gefunden</source>
         <comment>_NoAudioOutput</comment>
         <extracomment>65475</extracomment>
-        <translation>Écoute impossible : aucune sortie audio trouvée</translation>
+        <translation>Écoute impossible : aucune sortie audio trouvée</translation>
     </message>
     <message>
         <source>Keine Aussprache: espeak-ng oder seine französische Stimme fehlt (Paket espeak-ng-data)</source>
         <comment>_NoFrenchVoice</comment>
         <extracomment>65476</extracomment>
-        <translation>Pas de prononciation : espeak-ng ou sa voix française manque (paquet espeak-ng-data)</translation>
+        <translation>Pas de prononciation : espeak-ng ou sa voix française manque (paquet espeak-ng-data)</translation>
     </message>
     <message>
         <source>Keine Aussprache: dieses Flexin ist ohne espeak-ng gebaut</source>
         <comment>_NoPronunciation</comment>
         <extracomment>65477</extracomment>
-        <translation>Pas de prononciation : ce Flexin a été compilé sans espeak-ng</translation>
+        <translation>Pas de prononciation : ce Flexin a été compilé sans espeak-ng</translation>
     </message>
     <message>
         <source>1. Person Singular</source>
@@ -2716,7 +2772,7 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Diese Zeichen kann die Verbliste nicht speichern: %s</source>
         <comment>_NotStorable</comment>
         <extracomment>65486</extracomment>
-        <translation>La liste des verbes ne peut pas enregistrer ces caractères : %s</translation>
+        <translation>La liste des verbes ne peut pas enregistrer ces caractères : %s</translation>
     </message>
     <message>
         <source>männlich</source>
@@ -2734,19 +2790,19 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <source>Die Datei kann nicht geschrieben werden: %s</source>
         <comment>_ExportFailed</comment>
         <extracomment>65487</extracomment>
-        <translation>Impossible d&apos;écrire le fichier : %s</translation>
+        <translation>Impossible d&apos;écrire le fichier : %s</translation>
     </message>
     <message>
         <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
         <comment>_SheetUnconjugated</comment>
         <extracomment>65471</extracomment>
-        <translation>Aucune règle ne conjugue ces verbes ; la fiche les omet : %s</translation>
+        <translation>Aucune règle ne conjugue ces verbes ; la fiche les omet : %s</translation>
     </message>
     <message>
         <source>Hilfsverb: %s</source>
         <comment>_SheetAuxiliary</comment>
         <extracomment>65472</extracomment>
-        <translation>Auxiliaire : %s</translation>
+        <translation>Auxiliaire : %s</translation>
     </message>
     <message>
         <source>Tabelle %s</source>
@@ -2773,13 +2829,13 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</t
         <translation>Caractère de contrôle (NUL ou CR) au milieu de la ligne %ld</translation>
     </message>
     <message>
-        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <source>Die Konjugationsregeln enden vorzeitig in Zeile %ld</source>
         <comment>_RulesCut</comment>
         <extracomment>65490</extracomment>
         <translation>La liste des flexions se termine prématurément à la ligne %ld</translation>
     </message>
     <message>
-        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <source>Auf die Konjugationsregeln folgt kein Verb (Zeile %ld)</source>
         <comment>_NoVerbs</comment>
         <extracomment>65491</extracomment>
         <translation>Aucun verbe ne suit la liste des flexions (ligne %ld)</translation>

@@ -6,12 +6,12 @@
     <message>
         <source>Französische</source>
         <comment>Label1.caption</comment>
-        <translation>Francês</translation>
+        <translation>Verbos</translation>
     </message>
     <message>
-        <source>Flexin</source>
+        <source>Verben</source>
         <comment>Label2.caption</comment>
-        <translation>Flexin</translation>
+        <translation>franceses</translation>
     </message>
 </context>
 <context>
@@ -107,24 +107,24 @@
         <translation>Sumário da ajuda</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>ToolButton1.caption</comment>
-        <translation>Sumário</translation>
+        <translation>Su&amp;mário</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskLabel.hint</comment>
-        <translation>Padrão de seleção com &apos;*&apos; e &apos;?&apos;</translation>
+        <translation>Filtro de seleção com “*” e “?”</translation>
     </message>
     <message>
-        <source>Muster:</source>
+        <source>F&amp;ilter:</source>
         <comment>MaskLabel.caption</comment>
-        <translation>Padrão:</translation>
+        <translation>F&amp;iltro:</translation>
     </message>
     <message>
-        <source>Auswahlmuster mit &apos;*&apos; und &apos;?&apos;</source>
+        <source>Auswahlfilter mit „*“ und „?“</source>
         <comment>MaskEdit.hint</comment>
-        <translation>Padrão de seleção com &apos;*&apos; e &apos;?&apos;</translation>
+        <translation>Filtro de seleção com “*” e “?”</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -132,9 +132,9 @@
         <translation>Procurar uma palavra conjugada|Encontra os infinitivos dos quais uma palavra conjugada pode derivar</translation>
     </message>
     <message>
-        <source>Konjugiertes Wort:</source>
+        <source>Konjugiertes &amp;Wort:</source>
         <comment>RekonText.caption</comment>
-        <translation>Palavra conjugada:</translation>
+        <translation>Palavra conju&amp;gada:</translation>
     </message>
     <message>
         <source>Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt</source>
@@ -147,7 +147,7 @@
         <translation>verbo a conjugar</translation>
     </message>
     <message>
-        <source>Übersetzung des Verbes, falls vorhanden</source>
+        <source>Übersetzung des Verbs, falls vorhanden</source>
         <comment>Translation.hint</comment>
         <translation>Tradução do verbo, se houver</translation>
     </message>
@@ -274,7 +274,7 @@
     <message>
         <source>Lernfunktion aufrufen</source>
         <comment>M_ABFRAGE.hint</comment>
-        <translation>Iniciar a função de exercício</translation>
+        <translation>Iniciar o questionário de verbos</translation>
     </message>
     <message>
         <source>&amp;Verbabfrage</source>
@@ -287,9 +287,9 @@
         <translation>Fazer uma seleção lógica</translation>
     </message>
     <message>
-        <source>Auswahl</source>
+        <source>Aus&amp;wahl</source>
         <comment>Auswahl.caption</comment>
-        <translation>Seleção</translation>
+        <translation>S&amp;eleção</translation>
     </message>
     <message>
         <source>Beenden des Flexin-Programmes</source>
@@ -317,9 +317,9 @@
         <translation>Conjugação com avoir</translation>
     </message>
     <message>
-        <source>&amp;avoir</source>
+        <source>&amp;Avoir</source>
         <comment>M_AVIND.caption</comment>
-        <translation>&amp;avoir</translation>
+        <translation>&amp;Avoir</translation>
     </message>
     <message>
         <source>Konjugation mit être</source>
@@ -327,9 +327,9 @@
         <translation>Conjugação com être</translation>
     </message>
     <message>
-        <source>ê&amp;tre</source>
+        <source>Ê&amp;tre</source>
         <comment>M_ETIND.caption</comment>
-        <translation>ê&amp;tre</translation>
+        <translation>Ê&amp;tre</translation>
     </message>
     <message>
         <source>Reflexive Konjugation</source>
@@ -337,9 +337,9 @@
         <translation>Conjugação reflexiva</translation>
     </message>
     <message>
-        <source>&amp;reflexiv</source>
+        <source>&amp;Reflexiv</source>
         <comment>M_REIND.caption</comment>
-        <translation>&amp;reflexiva</translation>
+        <translation>&amp;Reflexiva</translation>
     </message>
     <message>
         <source>Konjugation im Passiv</source>
@@ -347,9 +347,9 @@
         <translation>Conjugação na voz passiva</translation>
     </message>
     <message>
-        <source>&amp;passiv</source>
+        <source>&amp;Passiv</source>
         <comment>M_PAIND.caption</comment>
-        <translation>&amp;passiva</translation>
+        <translation>&amp;Passiva</translation>
     </message>
     <message>
         <source>K&amp;onfiguration</source>
@@ -422,7 +422,7 @@
         <translation>Configuração da fonte</translation>
     </message>
     <message>
-        <source>Fon&amp;t</source>
+        <source>Schrif&amp;tart</source>
         <comment>M_FONT.caption</comment>
         <translation>&amp;Fonte</translation>
     </message>
@@ -562,9 +562,9 @@
         <translation>Inserir &amp;tradução</translation>
     </message>
     <message>
-        <source>&amp;Konjugationen</source>
+        <source>Konjugations&amp;definitionen</source>
         <comment>M_KONJUGATION.caption</comment>
-        <translation>&amp;Conjugações</translation>
+        <translation>&amp;Definições de conjugação</translation>
     </message>
     <message>
         <source>Verbliste und Konjugationsdefinitionen speichern</source>
@@ -592,9 +592,9 @@
         <translation>Sumário da ajuda</translation>
     </message>
     <message>
-        <source>Inhalt</source>
+        <source>I&amp;nhalt</source>
         <comment>M_HELPCONTENTS.caption</comment>
-        <translation>Sumário</translation>
+        <translation>Su&amp;mário</translation>
     </message>
     <message>
         <source>Informationen über die Verwendung der Hilfe</source>
@@ -789,7 +789,7 @@
     <message>
         <source>Die Konjugation als PDF-Datei speichern</source>
         <comment>M_EXPORT_PDF.hint</comment>
-        <translation>Salvar a conjugação num arquivo PDF</translation>
+        <translation>Salvar a conjugação em um arquivo PDF</translation>
     </message>
     <message>
         <source>Als &amp;PDF exportieren…</source>
@@ -873,8 +873,24 @@
         <translation>Lista de verbos salva</translation>
     </message>
     <message>
-        <source>«%1» nicht in der Verbliste</source>
-        <translation>«%1» não está na lista de verbos</translation>
+        <source>„%1“ nicht in der Verbliste</source>
+        <translation>“%1” não está na lista de verbos</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gültige ganze Zahl</source>
+        <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Verb</source>
+        <translation>Verbo</translation>
+    </message>
+    <message>
+        <source>Übersetzung</source>
+        <translation>Tradução</translation>
     </message>
     <message>
         <source>%1 Verben</source>
@@ -901,14 +917,14 @@
         <translation>como %1, 1 verbo</translation>
     </message>
     <message>
-        <source>Alle Verben</source>
+        <source>Alle &amp;Verben</source>
         <comment>AllVerbsButton.caption</comment>
-        <translation>Todos os verbos</translation>
+        <translation>Todos os &amp;verbos</translation>
     </message>
     <message>
-        <source>Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben</source>
+        <source>Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ aufheben</source>
         <comment>AllVerbsButton.hint</comment>
-        <translation>Mostrar todos os verbos: limpar o padrão, a palavra conjugada e a seleção lógica</translation>
+        <translation>Mostrar todos os verbos: limpar o filtro, a palavra conjugada, a seleção lógica e “Verbos com a mesma conjugação”</translation>
     </message>
     <message>
         <source>&amp;Gleich konjugierte Verben</source>
@@ -933,9 +949,9 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <source>Konjugation französischer Flexin</source>
+        <source>Über Flexin</source>
         <comment>AboutBox.caption</comment>
-        <translation>Flexin, conjugação francesa</translation>
+        <translation>Sobre o Flexin</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -952,9 +968,9 @@ Lista de verbos: dicionário Hunspell francês (Grammalecte), MPL 2.0
 Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>&amp;OK</source>
         <comment>OKButton.caption</comment>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -965,9 +981,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Configuração das cores</translation>
     </message>
     <message>
-        <source>Bezeichnung des Fensters</source>
+        <source>&amp;Bezeichnung des Fensters</source>
         <comment>Label1.caption</comment>
-        <translation>Nome da janela</translation>
+        <translation>&amp;Nome da janela</translation>
     </message>
     <message>
         <source>Farbe für</source>
@@ -975,34 +991,34 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Cor para</translation>
     </message>
     <message>
-        <source>Titelhintergrund</source>
+        <source>Titel&amp;hintergrund</source>
         <comment>TitleBackground.caption</comment>
-        <translation>Fundo do título</translation>
+        <translation>Fundo do &amp;título</translation>
     </message>
     <message>
-        <source>Titelschrift</source>
+        <source>Titel&amp;schrift</source>
         <comment>TitleText.caption</comment>
-        <translation>Texto do título</translation>
+        <translation>Te&amp;xto do título</translation>
     </message>
     <message>
-        <source>Fensterhintergrund</source>
+        <source>&amp;Fensterhintergrund</source>
         <comment>WindowBackground.caption</comment>
-        <translation>Fundo da janela</translation>
+        <translation>&amp;Fundo da janela</translation>
     </message>
     <message>
-        <source>Fensterschrift</source>
+        <source>Fensters&amp;chrift</source>
         <comment>WindowText.caption</comment>
-        <translation>Texto da janela</translation>
+        <translation>Texto da &amp;janela</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>&amp;OK</source>
         <comment>Ok.caption</comment>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Cancel.caption</comment>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1013,9 +1029,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Seleção lógica</translation>
     </message>
     <message>
-        <source>Einer dieser Typen</source>
+        <source>&amp;Einer dieser Typen</source>
         <comment>OrLabel.caption</comment>
-        <translation>Um destes tipos</translation>
+        <translation>&amp;Um destes tipos</translation>
     </message>
     <message>
         <source>sowie</source>
@@ -1023,27 +1039,27 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>assim como</translation>
     </message>
     <message>
-        <source>alle diese Typen</source>
+        <source>a&amp;lle diese Typen</source>
         <comment>AndLabel.caption</comment>
-        <translation>todos estes tipos</translation>
+        <translation>&amp;todos estes tipos</translation>
     </message>
     <message>
-        <source>aber nicht</source>
+        <source>aber</source>
         <comment>AberLabel.caption</comment>
-        <translation>mas não</translation>
+        <translation>mas</translation>
     </message>
     <message>
-        <source>eines dieser Typen</source>
+        <source>&amp;keinen dieser Typen</source>
         <comment>AndNotLabel.caption</comment>
-        <translation>um destes tipos</translation>
+        <translation>&amp;nenhum destes tipos</translation>
     </message>
     <message>
-        <source>Oderverknüpfung zwischen diesen Elementen</source>
+        <source>ODER-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelOr.hint</comment>
         <translation>Combinação OU destes elementos</translation>
     </message>
     <message>
-        <source>Undverknüpfung zwischen diesen Elementen</source>
+        <source>UND-Verknüpfung zwischen diesen Elementen</source>
         <comment>SelAnd.hint</comment>
         <translation>Combinação E destes elementos</translation>
     </message>
@@ -1053,9 +1069,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>e estes elementos devem ficar de fora</translation>
     </message>
     <message>
-        <source>Auswahl nehmen</source>
+        <source>Auswahl &amp;nehmen</source>
         <comment>Auswahl.caption</comment>
-        <translation>Aplicar seleção</translation>
+        <translation>A&amp;plicar seleção</translation>
     </message>
     <message>
         <source>Auswahl entsprechend der Einstellungen</source>
@@ -1063,14 +1079,14 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Selecionar conforme estas configurações</translation>
     </message>
     <message>
-        <source>Alle Flexin</source>
+        <source>Alle &amp;Verben</source>
         <comment>Alles.caption</comment>
-        <translation>Todos os verbos</translation>
+        <translation>Todos os &amp;verbos</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>&amp;Abbrechen</source>
         <comment>Abbruch.caption</comment>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Auswahl unverändert lassen</source>
@@ -1091,7 +1107,7 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Atributos</translation>
     </message>
     <message>
-        <source>besonderer Sprachraum</source>
+        <source>Besonderer Sprachraum</source>
         <comment>RegionGroup.caption</comment>
         <translation>Uso regional</translation>
     </message>
@@ -1116,9 +1132,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação com être</translation>
     </message>
     <message>
-        <source>Intransitiv</source>
+        <source>&amp;Intransitiv</source>
         <comment>Intransitive.caption</comment>
-        <translation>Intransitivo</translation>
+        <translation>&amp;Intransitivo</translation>
     </message>
     <message>
         <source>Intransitives Verb</source>
@@ -1126,9 +1142,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo intransitivo</translation>
     </message>
     <message>
-        <source>Transitiv</source>
+        <source>Tran&amp;sitiv</source>
         <comment>Transitive.caption</comment>
-        <translation>Transitivo</translation>
+        <translation>Transitiv&amp;o</translation>
     </message>
     <message>
         <source>Transitives Verb</source>
@@ -1136,9 +1152,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo transitivo</translation>
     </message>
     <message>
-        <source>Reflexiv</source>
+        <source>Refle&amp;xiv</source>
         <comment>Reflexive.caption</comment>
-        <translation>Reflexivo</translation>
+        <translation>Reflexi&amp;vo</translation>
     </message>
     <message>
         <source>Reflexive Konjugation möglich</source>
@@ -1146,9 +1162,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação reflexiva possível</translation>
     </message>
     <message>
-        <source>Unpersönlich</source>
+        <source>&amp;Unpersönlich</source>
         <comment>Impersonnel.caption</comment>
-        <translation>Impessoal</translation>
+        <translation>I&amp;mpessoal</translation>
     </message>
     <message>
         <source>Unpersönliches Verb</source>
@@ -1156,9 +1172,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo impessoal</translation>
     </message>
     <message>
-        <source>Passiv</source>
+        <source>&amp;Passiv</source>
         <comment>Passive.caption</comment>
-        <translation>Voz passiva</translation>
+        <translation>Vo&amp;z passiva</translation>
     </message>
     <message>
         <source>Konjugation im Passiv möglich</source>
@@ -1166,14 +1182,14 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Conjugação na voz passiva possível</translation>
     </message>
     <message>
-        <source>h aspiré</source>
+        <source>h aspi&amp;ré</source>
         <comment>HAspire.caption</comment>
-        <translation>h aspiré</translation>
+        <translation>&amp;h aspiré</translation>
     </message>
     <message>
-        <source>Vorwiegend être</source>
+        <source>Vor&amp;wiegend être</source>
         <comment>MainlyEtre.caption</comment>
-        <translation>Sobretudo être</translation>
+        <translation>Sobret&amp;udo être</translation>
     </message>
     <message>
         <source>Meist mit être (je suis sorti), mit avoir seltener (j&apos;ai sorti la voiture): zuerst mit être gezeigt</source>
@@ -1181,19 +1197,19 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Sobretudo com être (je suis sorti), com avoir mais raramente (j&apos;ai sorti la voiture): mostrado primeiro com être</translation>
     </message>
     <message>
-        <source>Reflexiv indirekt</source>
+        <source>Reflexiv in&amp;direkt</source>
         <comment>IndirectReflexive.caption</comment>
-        <translation>Reflexivo indireto</translation>
+        <translation>R&amp;eflexivo indireto</translation>
     </message>
     <message>
-        <source>«se» ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
+        <source>„se“ ist indirektes Objekt: reflexive zusammengesetzte Zeiten unveränderlich (ils se sont parlé)</source>
         <comment>IndirectReflexive.hint</comment>
-        <translation>«se» é objeto indireto: particípio invariável nos tempos compostos reflexivos (ils se sont parlé)</translation>
+        <translation>“se” é objeto indireto: particípio invariável nos tempos compostos reflexivos (ils se sont parlé)</translation>
     </message>
     <message>
-        <source>Nur reziprok</source>
+        <source>Nur rezipr&amp;ok</source>
         <comment>Reciprocal.caption</comment>
-        <translation>Só recíproco</translation>
+        <translation>&amp;Só recíproco</translation>
     </message>
     <message>
         <source>Nur reziprok gebraucht (s&apos;entraider): nur die Personen des Plurals</source>
@@ -1211,9 +1227,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo do francês africano</translation>
     </message>
     <message>
-        <source>Belgien</source>
+        <source>Bel&amp;gien</source>
         <comment>Belgien.caption</comment>
-        <translation>Bélgica</translation>
+        <translation>Bél&amp;gica</translation>
     </message>
     <message>
         <source>Verb aus dem belgischen Sprachraum</source>
@@ -1221,9 +1237,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo do francês belga</translation>
     </message>
     <message>
-        <source>Kanada</source>
+        <source>&amp;Kanada</source>
         <comment>Canada.caption</comment>
-        <translation>Canadá</translation>
+        <translation>&amp;Canadá</translation>
     </message>
     <message>
         <source>Verb aus dem kanadischen Sprachraum</source>
@@ -1231,9 +1247,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo do francês canadense</translation>
     </message>
     <message>
-        <source>familiäre Benutzung</source>
+        <source>Fa&amp;miliäre Benutzung</source>
         <comment>Argot.caption</comment>
-        <translation>uso coloquial</translation>
+        <translation>Uso colo&amp;quial</translation>
     </message>
     <message>
         <source>Verb wird vorwiegend im familiären Umfeld benutzt</source>
@@ -1241,14 +1257,14 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Verbo usado sobretudo na linguagem coloquial</translation>
     </message>
     <message>
-        <source>Verb:</source>
+        <source>Ver&amp;b:</source>
         <comment>VerbLabel.caption</comment>
-        <translation>Verbo:</translation>
+        <translation>Ver&amp;bo:</translation>
     </message>
     <message>
-        <source>Übersetzung:</source>
+        <source>&amp;Übersetzung:</source>
         <comment>TranslationLabel.caption</comment>
-        <translation>Tradução:</translation>
+        <translation>Tradu&amp;ção:</translation>
     </message>
     <message>
         <source>Deutsche Übersetzung des Verbs</source>
@@ -1319,9 +1335,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Definições de conjugação</translation>
     </message>
     <message>
-        <source>Verbmuster</source>
+        <source>&amp;Verbmuster</source>
         <comment>VerbmaskLabel.caption</comment>
-        <translation>Padrão de verbo</translation>
+        <translation>Padrão de &amp;verbo</translation>
     </message>
     <message>
         <source>Muster für die Selektion der Konjugationsregel</source>
@@ -1329,9 +1345,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Padrão que seleciona a regra de conjugação</translation>
     </message>
     <message>
-        <source>Participe</source>
+        <source>&amp;Participe</source>
         <comment>Participe.tab</comment>
-        <translation>Participe</translation>
+        <translation>&amp;Participe</translation>
     </message>
     <message>
         <source>Présent</source>
@@ -1354,7 +1370,7 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Passé feminin</source>
+        <source>Passé féminin</source>
         <comment>Zeile2.caption</comment>
         <translation>Passé féminin</translation>
     </message>
@@ -1364,9 +1380,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Imperatif</source>
+        <source>&amp;Impératif</source>
         <comment>Imperatif.tab</comment>
-        <translation>Impératif</translation>
+        <translation>I&amp;mpératif</translation>
     </message>
     <message>
         <source>! (-toi)</source>
@@ -1399,9 +1415,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Indicatif présent</source>
+        <source>Indicatif p&amp;résent</source>
         <comment>IndPresent.tab</comment>
-        <translation>Indicatif présent</translation>
+        <translation>&amp;Indicatif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1464,9 +1480,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Indicatif imparfait</source>
+        <source>Indicatif i&amp;mparfait</source>
         <comment>IndImparfait.tab</comment>
-        <translation>Indicatif imparfait</translation>
+        <translation>I&amp;ndicatif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1529,9 +1545,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Indicatif passé</source>
+        <source>In&amp;dicatif passé</source>
         <comment>IndPasse.tab</comment>
-        <translation>Indicatif passé</translation>
+        <translation>Indicatif pass&amp;é</translation>
     </message>
     <message>
         <source>je</source>
@@ -1594,9 +1610,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Indicatif futur</source>
+        <source>Indicatif &amp;futur</source>
         <comment>IndFutur.tab</comment>
-        <translation>Indicatif futur</translation>
+        <translation>Indicatif f&amp;utur</translation>
     </message>
     <message>
         <source>je</source>
@@ -1659,9 +1675,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Subjonctif présent</source>
+        <source>Sub&amp;jonctif présent</source>
         <comment>SubjPresent.tab</comment>
-        <translation>Subjonctif présent</translation>
+        <translation>Sub&amp;jonctif présent</translation>
     </message>
     <message>
         <source>je</source>
@@ -1724,9 +1740,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Subjonctif imparfait</source>
+        <source>Subjo&amp;nctif imparfait</source>
         <comment>SubjImparfait.tab</comment>
-        <translation>Subjonctif imparfait</translation>
+        <translation>Subj&amp;onctif imparfait</translation>
     </message>
     <message>
         <source>je</source>
@@ -1789,9 +1805,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Afixo da conjugação</translation>
     </message>
     <message>
-        <source>Conditionnel</source>
+        <source>&amp;Conditionnel</source>
         <comment>Conditionnel.tab</comment>
-        <translation>Conditionnel</translation>
+        <translation>&amp;Conditionnel</translation>
     </message>
     <message>
         <source>je</source>
@@ -1859,9 +1875,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Informações adicionais</translation>
     </message>
     <message>
-        <source>Bescherelle</source>
+        <source>&amp;Bescherelle</source>
         <comment>BescherelleLabel.caption</comment>
-        <translation>Bescherelle</translation>
+        <translation>&amp;Bescherelle</translation>
     </message>
     <message>
         <source>Nummer der Konjugation nach Bescherelle</source>
@@ -1869,44 +1885,39 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Número da conjugação no Bescherelle</translation>
     </message>
     <message>
-        <source>avoir</source>
+        <source>&amp;avoir</source>
         <comment>Avoir.caption</comment>
-        <translation>avoir</translation>
+        <translation>&amp;avoir</translation>
     </message>
     <message>
-        <source>Beugung mit avoir möglich</source>
+        <source>Konjugation mit avoir möglich</source>
         <comment>Avoir.hint</comment>
         <translation>Conjugação com avoir possível</translation>
     </message>
     <message>
-        <source>être</source>
+        <source>ê&amp;tre</source>
         <comment>Etre.caption</comment>
-        <translation>être</translation>
+        <translation>êtr&amp;e</translation>
     </message>
     <message>
-        <source>Beugung mit être möglich</source>
+        <source>Konjugation mit être möglich</source>
         <comment>Etre.hint</comment>
         <translation>Conjugação com être possível</translation>
     </message>
     <message>
-        <source>Kein Futur</source>
+        <source>&amp;Kein Futur composé</source>
         <comment>NoFutur.caption</comment>
-        <translation>Sem futuro</translation>
+        <translation>Sem &amp;futur composé</translation>
     </message>
     <message>
-        <source>Es gibt keine Zukunft</source>
+        <source>Das Futur composé wird nicht gezeigt</source>
         <comment>NoFutur.hint</comment>
-        <translation>Não há futuro</translation>
+        <translation>O futur composé não é mostrado</translation>
     </message>
     <message>
-        <source>Keine zusammen-</source>
+        <source>Keine &amp;zusammengesetzten Zeiten</source>
         <comment>NoTC.caption</comment>
-        <translation>Sem tempos</translation>
-    </message>
-    <message>
-        <source>gesetzten Zeiten</source>
-        <comment>NoTCLabel.caption</comment>
-        <translation>compostos</translation>
+        <translation>Sem &amp;tempos compostos</translation>
     </message>
     <message>
         <source>Es gibt keine zusammengesetzten Zeiten</source>
@@ -1914,29 +1925,29 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Não há tempos compostos</translation>
     </message>
     <message>
-        <source>SP3</source>
+        <source>SP&amp;3</source>
         <comment>Sp3x.caption</comment>
-        <translation>SP3</translation>
+        <translation>SP&amp;3</translation>
     </message>
     <message>
-        <source>Subjonctif present im 3. Fall</source>
+        <source>Zusammengesetzte Zeiten und Futur composé nur in der 3. Person</source>
         <comment>Sp3x.hint</comment>
-        <translation>Subjonctif présent, 3º caso</translation>
+        <translation>Tempos compostos e futur composé só na 3ª pessoa</translation>
     </message>
     <message>
-        <source>Foutre, Sonderfall</source>
+        <source>F&amp;outre, Sonderfall</source>
         <comment>XFoutre.caption</comment>
-        <translation>Foutre, caso especial</translation>
+        <translation>Foutre, exce&amp;ção</translation>
     </message>
     <message>
-        <source>Besondere Beugung nur bei &quot;foutre&quot;</source>
+        <source>Besondere Konjugation nur bei „foutre“</source>
         <comment>XFoutre.hint</comment>
-        <translation>Conjugação especial, só para &quot;foutre&quot;</translation>
+        <translation>Conjugação especial, só para “foutre”</translation>
     </message>
     <message>
-        <source>Reflexiv unpersönlich</source>
+        <source>Reflexiv &amp;unpersönlich</source>
         <comment>ReflexiveImpersonal.caption</comment>
-        <translation>Reflexivo impessoal</translation>
+        <translation>&amp;Reflexivo impessoal</translation>
     </message>
     <message>
         <source>Reflexiv nur unpersönlich: il s&apos;agit</source>
@@ -1944,9 +1955,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Uso reflexivo só impessoal: il s&apos;agit</translation>
     </message>
     <message>
-        <source>Reflexiv nur Präsens</source>
+        <source>Refle&amp;xiv nur Präsens</source>
         <comment>ReflexiveDefective.caption</comment>
-        <translation>Reflexivo só no presente</translation>
+        <translation>Ref&amp;lexivo só no presente</translation>
     </message>
     <message>
         <source>Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir</source>
@@ -1984,9 +1995,9 @@ Traduções: FreeDict francês–alemão e alemão–francês, CC BY-SA 3.0</tra
         <translation>Excluir a regra de conjugação</translation>
     </message>
     <message>
-        <source>Ende</source>
+        <source>&amp;Ende</source>
         <comment>EndButton.caption</comment>
-        <translation>Fechar</translation>
+        <translation>Fec&amp;har</translation>
     </message>
     <message>
         <source>Verlassen der Konjugationsdefinitionen</source>
@@ -2312,12 +2323,57 @@ O questionário continua sem progresso; nada é salvo.</translation>
 <context>
     <name>THelpViewer</name>
     <message>
+        <source>&amp;Zurück</source>
+        <comment>HelpBack.caption</comment>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>Zum vorher gezeigten Abschnitt</source>
+        <comment>HelpBack.hint</comment>
+        <translation>Voltar à seção mostrada antes</translation>
+    </message>
+    <message>
+        <source>&amp;Vor</source>
+        <comment>HelpForward.caption</comment>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>Zum danach gezeigten Abschnitt</source>
+        <comment>HelpForward.hint</comment>
+        <translation>Avançar para a seção mostrada depois</translation>
+    </message>
+    <message>
+        <source>&amp;Inhalt</source>
+        <comment>HelpHome.caption</comment>
+        <translation>&amp;Sumário</translation>
+    </message>
+    <message>
+        <source>Zum Inhaltsverzeichnis der Hilfe</source>
+        <comment>HelpHome.hint</comment>
+        <translation>Ir ao sumário da ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen:</source>
+        <comment>HelpSearchLabel.caption</comment>
+        <translation>&amp;Pesquisar:</translation>
+    </message>
+    <message>
+        <source>Nur die Abschnitte zeigen, die alle diese Wörter enthalten; die Eingabetaste springt zur nächsten Stelle im Text</source>
+        <comment>HelpSearch.hint</comment>
+        <translation>Mostrar apenas as seções que contêm todas estas palavras; Enter vai para o próximo lugar no texto</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte der Hilfe</source>
+        <comment>HelpContents.hint</comment>
+        <translation>As seções da ajuda</translation>
+    </message>
+    <message>
         <source>Hilfe</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <source>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</source>
-        <translation>O arquivo de ajuda &quot;%1&quot; não foi encontrado.</translation>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
+        <translation>O arquivo de ajuda “%1” não foi encontrado.</translation>
     </message>
 </context>
 <context>
@@ -2393,9 +2449,9 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Como &amp;HTML…</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
+        <source>Abb&amp;rechen</source>
         <comment>CancelButton.caption</comment>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2443,10 +2499,10 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Uma lista de verbos mais nova é fornecida; a sua lista alterada fica como está.</translation>
     </message>
     <message>
-        <source>Eine andere Verbliste öffnen? Nein beginnt mit der mitgelieferten Verbliste.</source>
+        <source>Eine andere Verbliste öffnen? „Nein“ beginnt mit der mitgelieferten Verbliste.</source>
         <comment>_OpenOther</comment>
         <extracomment>65499</extracomment>
-        <translation>Abrir outra lista de verbos? Não começa com a lista fornecida.</translation>
+        <translation>Abrir outra lista de verbos? “Não” começa com a lista fornecida.</translation>
     </message>
     <message>
         <source>Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet</source>
@@ -2593,13 +2649,13 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Fim de linha incorreto na linha %ld</translation>
     </message>
     <message>
-        <source>Wortliste &quot;%s&quot; kann nicht geöffnet werden</source>
+        <source>Verbliste „%s“ kann nicht geöffnet werden</source>
         <comment>_NIXWORT</comment>
         <extracomment>65525</extracomment>
-        <translation>Não é possível abrir a lista de palavras &quot;%s&quot;</translation>
+        <translation>Não é possível abrir a lista de verbos “%s”</translation>
     </message>
     <message>
-        <source>Fehler in der Beugungsliste bei Zeile %ld</source>
+        <source>Fehler in den Konjugationsregeln bei Zeile %ld</source>
         <comment>_FBEUG</comment>
         <extracomment>65526</extracomment>
         <translation>Erro na lista de flexões na linha %ld</translation>
@@ -2716,7 +2772,7 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <source>Diese Zeichen kann die Verbliste nicht speichern: %s</source>
         <comment>_NotStorable</comment>
         <extracomment>65486</extracomment>
-        <translation>A lista de verbos não pode guardar estes caracteres: %s</translation>
+        <translation>A lista de verbos não pode armazenar estes caracteres: %s</translation>
     </message>
     <message>
         <source>männlich</source>
@@ -2773,13 +2829,13 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Caractere de controle (NUL ou CR) no meio da linha %ld</translation>
     </message>
     <message>
-        <source>Die Beugungsliste endet vorzeitig in Zeile %ld</source>
+        <source>Die Konjugationsregeln enden vorzeitig in Zeile %ld</source>
         <comment>_RulesCut</comment>
         <extracomment>65490</extracomment>
         <translation>A lista de flexões termina prematuramente na linha %ld</translation>
     </message>
     <message>
-        <source>Auf die Beugungsliste folgt kein Verb (Zeile %ld)</source>
+        <source>Auf die Konjugationsregeln folgt kein Verb (Zeile %ld)</source>
         <comment>_NoVerbs</comment>
         <extracomment>65491</extracomment>
         <translation>Nenhum verbo segue a lista de flexões (linha %ld)</translation>

@@ -85,6 +85,8 @@ Application::Application(StringTable& strings, Pronunciation* pronunciation, Spe
             });
         },
         progressFile);
+    mainWindow_->SetHelpWindow(
+        [this] { return Built(helpWindow_, [this] { return std::make_unique<HelpWindow>(help_); }); });
     mainWindow_->SetResources(&modules_, &help_);
     help_.SetHelpFile(platform::ToQt(strings.Get(kHelpFileString)));
     helpKey_ = std::make_unique<config::HelpKey>([this](const QObject* c) { mainWindow_->ShowHelpFor(c); });
@@ -129,6 +131,7 @@ Dialog* Application::Built(std::unique_ptr<Dialog>& dialog, Build build) {
 
 Application::~Application() {
     helpKey_.reset();
+    helpWindow_.reset();
     sessionRestart_.reset();
     drill_.reset();
     sheetDialog_.reset();

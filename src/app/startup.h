@@ -9,6 +9,7 @@
 #include "config/language.h"
 #include "config/session_restart.h"
 #include "forms/drill_dialog.h"
+#include "forms/help_window.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<RuleEditorDialog> ruleEditor_;
     std::unique_ptr<SheetDialog> sheetDialog_;
     std::unique_ptr<DrillDialog> drill_;
+    std::unique_ptr<HelpWindow> helpWindow_;
 };
 
 }  // namespace flexin

@@ -2,17 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
-#include <QTextBrowser>
-#include <QVBoxLayout>
-#include <QWidget>
 
 namespace flexin::config {
 
@@ -60,10 +53,6 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-HelpSystem::HelpSystem(QStringList folders) : folders_(std::move(folders)) {}
-
-HelpSystem::~HelpSystem() { delete window_.data(); }
-
 QString HelpSystem::FindHelpFile() const {
     if (fileName_.isEmpty()) return {};
     for (const QString& folder : folders_) {
@@ -71,48 +60,6 @@ QString HelpSystem::FindHelpFile() const {
         if (QFileInfo(path).isFile()) return path;
     }
     return {};
-}
-
-bool HelpSystem::ShowContents(QWidget* parent) { return Show(QLatin1String(kContentsAnchor), parent); }
-
-bool HelpSystem::ShowHelpOnHelp(QWidget* parent) { return Show(QLatin1String(kHelpOnHelpAnchor), parent); }
-
-bool HelpSystem::ShowContext(int context, QWidget* parent) { return Show(ContextAnchor(context), parent); }
-
-bool HelpSystem::Show(const QString& anchor, QWidget* parent) {
-    const QString path = FindHelpFile();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(
-            parent, QCoreApplication::translate("THelpViewer", "Hilfe"),
-            QCoreApplication::translate("THelpViewer", "Die Hilfedatei \"%1\" wurde nicht gefunden.").arg(fileName_));
-        return false;
-    }
-    if (!window_) {
-        window_ = new QWidget(nullptr, Qt::Window);
-        window_->setObjectName("HelpViewer");
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        auto* column = new QVBoxLayout(window_);
-        column->setContentsMargins(0, 0, 0, 0);
-        browser_ = new QTextBrowser(window_);
-        browser_->setObjectName("HelpBrowser");
-        browser_->setOpenExternalLinks(true);
-        column->addWidget(browser_);
-        window_->resize(640, 560);
-    }
-    if (path != loadedPath_) {
-        // Links inside the file are anchors of the same file.
-        browser_->setSearchPaths({QFileInfo(path).path()});
-        browser_->setHtml(QString::fromUtf8(file.readAll()));
-        browser_->document()->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(path).toString());
-        loadedPath_ = path;
-    }
-    window_->setWindowTitle(WithoutProgramName(browser_->documentTitle(), QGuiApplication::applicationDisplayName()));
-    browser_->scrollToAnchor(anchor);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
-    return true;
 }
 
 }  // namespace flexin::config

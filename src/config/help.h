@@ -1,16 +1,13 @@
 // Help: one HTML file per language, named by the active module, with a
-// section per help context. Our viewer window opens it at the contents,
-// at the section on using help, or at a context.
+// section per help context. The help window (forms/help_window) opens it at
+// the contents, at the section on using help, or at a context.
 #pragma once
 
-#include <QPointer>
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTextBrowser>
 #include <functional>
-
-class QObject;
-class QWidget;
+#include <utility>
 
 namespace flexin::config {
 
@@ -76,36 +73,20 @@ private:
     std::function<void(const QObject*)> onHelp_;
 };
 
+// The help file of the active language and where it is found.
 class HelpSystem {
 public:
     // The folders searched for the help file, in order.
-    explicit HelpSystem(QStringList folders);
-    ~HelpSystem();
-    HelpSystem(const HelpSystem&) = delete;
-    HelpSystem& operator=(const HelpSystem&) = delete;
+    explicit HelpSystem(QStringList folders) : folders_(std::move(folders)) {}
 
     void SetHelpFile(const QString& fileName) { fileName_ = fileName; }
     const QString& helpFile() const { return fileName_; }
     // The full path of the help file, empty when none of the folders has it.
     QString FindHelpFile() const;
 
-    // False, after a message naming the file, when it is missing.
-    bool ShowContents(QWidget* parent);
-    bool ShowHelpOnHelp(QWidget* parent);
-    bool ShowContext(int context, QWidget* parent);
-
-    // The viewer, once opened.
-    QTextBrowser* browser() const { return browser_; }
-    QWidget* window() const { return window_; }
-
 private:
-    bool Show(const QString& anchor, QWidget* parent);
-
     QStringList folders_;
     QString fileName_;
-    QString loadedPath_;
-    QPointer<QWidget> window_;
-    QPointer<QTextBrowser> browser_;
 };
 
 }  // namespace flexin::config

@@ -25,7 +25,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
-    setWindowTitle(QString::fromUtf8("Konjugation französischer Flexin"));
+    setWindowTitle(QString::fromUtf8("Über Flexin"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* column = new QVBoxLayout(this);
@@ -57,7 +57,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     for (QLabel* l : {productName, versionNumber, copyright}) l->setProperty("LanguageNeutral", true);
     column->addWidget(panel);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName("OKButton");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -30,7 +30,14 @@ inline constexpr const char* kBundledReadOnly =
 inline constexpr const char* kProgressNotFollowed = "Lernstand der Verbabfrage nicht angepasst: %1";
 inline constexpr const char* kSaved = "Verbliste gespeichert";
 // A typed text that names no entry is conjugated by its rule all the same.
-inline constexpr const char* kNotInList = "«%1» nicht in der Verbliste";
+inline constexpr const char* kNotInList = "„%1“ nicht in der Verbliste";
+// The entry a forgiving input found, quoted as the language quotes.
+inline constexpr const char* kFoundEntry = "„%1“";
+// The language module's locale string, when it is no number.
+inline constexpr const char* kNoLocaleNumber = "„%1“ ist keine gültige ganze Zahl";
+// What screen readers call the verb field and the translation field, which have no label.
+inline constexpr const char* kVerbFieldName = "Verb";
+inline constexpr const char* kTranslationFieldName = "Übersetzung";
 // How many verbs the list shows: all of them, or those a filter leaves.
 inline constexpr const char* kVerbCount = "%1 Verben";
 inline constexpr const char* kFilteredCount = "%1 von %2 Verben";
@@ -59,6 +66,10 @@ inline constexpr const char* kAll[] = {kOpenReadOnlyButton,
                                        kProgressNotFollowed,
                                        kSaved,
                                        kNotInList,
+                                       kFoundEntry,
+                                       kNoLocaleNumber,
+                                       kVerbFieldName,
+                                       kTranslationFieldName,
                                        kVerbCount,
                                        kFilteredCount,
                                        kMarkedLetters,

@@ -40,8 +40,8 @@ struct ListDef {
 };
 // clang-format off
 constexpr std::array<ListDef, 3> kLists = {{
-    {&SelectionMasks::selOrMask, "SelOr", "Oderverknüpfung zwischen diesen Elementen"},
-    {&SelectionMasks::selAndMask, "SelAnd", "Undverknüpfung zwischen diesen Elementen"},
+    {&SelectionMasks::selOrMask, "SelOr", "ODER-Verknüpfung zwischen diesen Elementen"},
+    {&SelectionMasks::selAndMask, "SelAnd", "UND-Verknüpfung zwischen diesen Elementen"},
     {&SelectionMasks::selAndNotMask, "SelAndNot",
      "und diese Elemente sollen nicht dabei sein"},
 }};
@@ -67,11 +67,11 @@ LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, QWidg
     setFont(platform::DefaultFont(platform::kDesignFontPixels));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(MakeLabel(this, "OrLabel", "Einer dieser Typen"), 0, 0);
+    grid->addWidget(MakeLabel(this, "OrLabel", "&Einer dieser Typen"), 0, 0);
     grid->addWidget(MakeLabel(this, "SowieLabel", "sowie"), 0, 1);
-    grid->addWidget(MakeLabel(this, "AndLabel", "alle diese Typen"), 0, 2);
-    grid->addWidget(MakeLabel(this, "AberLabel", "aber nicht"), 0, 3);
-    grid->addWidget(MakeLabel(this, "AndNotLabel", "eines dieser Typen"), 0, 4);
+    grid->addWidget(MakeLabel(this, "AndLabel", "a&lle diese Typen"), 0, 2);
+    grid->addWidget(MakeLabel(this, "AberLabel", "aber"), 0, 3);
+    grid->addWidget(MakeLabel(this, "AndNotLabel", "&keinen dieser Typen"), 0, 4);
     for (std::size_t i = 0; i < kLists.size(); ++i) {
         const ListDef& def = kLists[i];
         auto* list = new QListWidget(this);
@@ -80,13 +80,15 @@ LogicalSelectionDialog::LogicalSelectionDialog(const StringTable& strings, QWidg
         list->setSelectionMode(QAbstractItemView::MultiSelection);
         platform::SetHint(list, QString::fromUtf8(def.hint));
         grid->addWidget(list, 1, 2 * static_cast<int>(i));
+        // The label above a list reaches it by its Alt key.
+        static_cast<QLabel*>(grid->itemAtPosition(0, 2 * static_cast<int>(i))->widget())->setBuddy(list);
         lists_[i] = list;
     }
 
-    QPushButton* take = MakeButton(this, "Auswahl", "Auswahl nehmen", "Auswahl entsprechend der Einstellungen");
+    QPushButton* take = MakeButton(this, "Auswahl", "Auswahl &nehmen", "Auswahl entsprechend der Einstellungen");
     take->setDefault(true);
-    QPushButton* all = MakeButton(this, "Alles", "Alle Flexin", "");
-    QPushButton* cancel = MakeButton(this, "Abbruch", "Abbrechen", "Auswahl unverändert lassen");
+    QPushButton* all = MakeButton(this, "Alles", "Alle &Verben", "");
+    QPushButton* cancel = MakeButton(this, "Abbruch", "&Abbrechen", "Auswahl unverändert lassen");
     connect(take, &QPushButton::clicked, this, [this] { done(kTake); });
     connect(all, &QPushButton::clicked, this, [this] { done(kAll); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(kCancel); });

@@ -146,9 +146,11 @@ void MainWindow::CreateComponents() {
     listLayout->addWidget(alikeButton_);
     allVerbsButton_ = new QToolButton(listColumn);
     allVerbsButton_->setObjectName("AllVerbsButton");
-    allVerbsButton_->setText(U("Alle Verben"));
-    platform::SetHint(allVerbsButton_,
-                      U("Alle Verben zeigen: Muster, konjugiertes Wort und logische Auswahl aufheben"));
+    allVerbsButton_->setText(U("Alle &Verben"));
+    platform::SetHint(
+        allVerbsButton_,
+        U("Alle Verben zeigen: Filter, konjugiertes Wort, logische Auswahl und „Gleich konjugierte Verben“ "
+          "aufheben"));
     connect(allVerbsButton_, &QToolButton::clicked, this, &MainWindow::OnAllVerbs);
     // The list alone decides the column's width, in every language.
     for (QWidget* w : {static_cast<QWidget*>(filterCount_), static_cast<QWidget*>(alikeButton_),
@@ -255,10 +257,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-    } else if (unsavedEdits_ && !readOnlyNote_.isEmpty()) {
+    } else if (unsavedEdits_ && readOnlyNote_) {
         // Where saving is not possible the user still learns what is lost.
         // Enter keeps the program open: quitting drops the edits.
-        if (platform::MessageBox(this, Format(kUnsavedReadOnlyString, platform::FromQt(readOnlyNote_)),
+        if (platform::MessageBox(this, Format(kUnsavedReadOnlyString, platform::FromQt(readOnlyNote_())),
                                  Text(kAttributesCaptionString), QMessageBox::Warning,
                                  {{QMessageBox::Yes, QString()}, {QMessageBox::No, QString()}},
                                  QMessageBox::No) != QMessageBox::Yes) {
@@ -276,7 +278,7 @@ void MainWindow::ShowVerb() { ShowTypedVerb(verbField_->Typed()); }
 void MainWindow::ShowTypedVerb(const TypedVerb& typed) {
     session_.Show(typed, verbList_->itemIndex());
     ApplyEngineState();
-    SetStatusNote(typed.folded ? QStringLiteral("\u00AB%1\u00BB").arg(ToQt(typed.verb)) : QString());
+    SetStatusNote(typed.folded ? data_messages::Message(data_messages::kFoundEntry).arg(ToQt(typed.verb)) : QString());
     MarkLookedUpForms();
     ShowFilterState();
     ShowModel(typed.verb);
@@ -335,7 +337,7 @@ void MainWindow::SetStatusNote(const QString& note) {
 }
 
 void MainWindow::ShowHintOrStartNote(const QString& hint) {
-    statusBar_->setPanelText(0, hint.isEmpty() ? startNote_ : hint);
+    statusBar_->setPanelText(0, !hint.isEmpty() ? hint : startNote_ ? startNote_() : QString());
 }
 
 void MainWindow::MarkLookedUpForms() {

@@ -61,6 +61,7 @@ class HelpSystem;
 class ResourceModules;
 }  // namespace config
 class DrillDialog;
+class HelpWindow;
 class LogicalSelectionDialog;
 class RuleEditorDialog;
 class SheetDialog;
@@ -91,6 +92,7 @@ public:
 
     void SetColourDialog(DialogSource<WindowColoursDialog> dialog) { windowColours_ = std::move(dialog); }
     void SetSheetDialog(DialogSource<SheetDialog> dialog) { sheetDialog_ = std::move(dialog); }
+    void SetHelpWindow(DialogSource<HelpWindow> window) { helpWindow_ = std::move(window); }
     // The active language module and the help, set once start-up made them.
     void SetResources(config::ResourceModules* modules, config::HelpSystem* help) {
         modules_ = modules;
@@ -332,8 +334,8 @@ private:
     FileIdentity lockIdentity_;
     // flexin.dat as it was when the list was read or last saved.
     FileIdentity loadedFile_;
-    // Why the verb list cannot be saved; empty when it can.
-    QString readOnlyNote_;
+    // Why the verb list cannot be saved, in the active language; empty when it can.
+    std::function<QString()> readOnlyNote_;
     // The list loaded with warnings: its first save keeps the original aside.
     bool damagedLoad_ = false;
     // Edits since the last save, also where saving is not possible.
@@ -355,6 +357,7 @@ private:
     DialogSource<RuleEditorDialog> ruleEditor_;
     DialogSource<SheetDialog> sheetDialog_;
     DialogSource<DrillDialog> drill_;
+    DialogSource<HelpWindow> helpWindow_;
     std::filesystem::path progressFile_;
 
     config::MainWindowBounds remembered_;
@@ -376,8 +379,9 @@ private:
     std::array<QString, 11> statusHintTexts_;
     QString statusNote_;
     // Said at start (read-only list, a newer list ships); hints cover it
-    // only while they are shown, or it would never be seen.
-    QString startNote_;
+    // only while they are shown, or it would never be seen. Composed anew
+    // in the language switched to.
+    std::function<QString()> startNote_;
     QWidget* popupComponent_ = nullptr;
     platform::HintHandler* hintHandler_ = nullptr;
 

@@ -109,27 +109,31 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
                                      {{QMessageBox::Yes, Message(data_messages::kOpenReadOnlyButton)},
                                       {QMessageBox::No, Message(data_messages::kQuitButton)}},
                                      QMessageBox::Yes);
-            readOnlyNote_ = Text(kOpenedReadOnlyString);
+            readOnlyNote_ = [this] { return Text(kOpenedReadOnlyString); };
             if (answer != QMessageBox::Yes) return false;
         }
     }
 
     const bool changedOutside = LoadList(source, feedback);
 
-    if (readOnlyNote_.isEmpty() && defaultFolder_.copyFailed && dataDirectory_ == defaultFolder_.directory)
-        readOnlyNote_ = Message(data_messages::kBundledReadOnly)
-                            .arg(config::PathToQt(config::UserDataFolder()), ToQt(defaultFolder_.copyFailed.message()));
-    if (readOnlyNote_.isEmpty()) {
+    if (!readOnlyNote_ && defaultFolder_.copyFailed && dataDirectory_ == defaultFolder_.directory)
+        readOnlyNote_ = [folder = config::PathToQt(config::UserDataFolder()),
+                         reason = ToQt(defaultFolder_.copyFailed.message())] {
+            return Message(data_messages::kBundledReadOnly).arg(folder, reason);
+        };
+    if (!readOnlyNote_) {
         if (const std::error_code ec = FolderWritable(dataDirectory_))
-            readOnlyNote_ = Format(kReadOnlyString, ec.message());
+            readOnlyNote_ = [this, reason = ec.message()] { return Format(kReadOnlyString, reason); };
     }
-    if (!readOnlyNote_.isEmpty())
+    if (readOnlyNote_)
         ShowReadOnlyNote();
     else if (changedOutside)
-        startNote_ = Format(kChangedOutsideString, Cp1252Path(dataDirectory_ / kDataName));
+        startNote_ = [this, list = Cp1252Path(dataDirectory_ / kDataName)] {
+            return Format(kChangedOutsideString, list);
+        };
     else if (newerShips)
-        startNote_ = Text(kNewerListShipsString);
-    if (!startNote_.isEmpty()) ShowHintOrStartNote(QString());
+        startNote_ = [this] { return Text(kNewerListShipsString); };
+    if (startNote_) ShowHintOrStartNote(QString());
     return true;
 }
 
@@ -144,17 +148,20 @@ bool MainWindow::LoadList(const std::filesystem::path& source, LoadFeedback& fee
     // Whatever this window holds now, it is not that file: saving it would
     // replace the user's list by an empty one.
     const FileIdentity file = source == dataDirectory_ ? loadedFile_ : IdentifyFile(source / kDataName, readError);
-    QString reason = readError ? ToQt(readError.message()) : QString();
-    if (!readError)
-        reason = file.exists ? Message(data_messages::kUnknownFormat)
-                             : ToQt(std::make_error_code(std::errc::no_such_file_or_directory).message());
-    readOnlyNote_ = Message(data_messages::kNotLoaded).arg(config::PathToQt(source / kDataName)) + ": " + reason;
+    // The system's reason stays in the system's language; ours follows a switch.
+    QString systemReason = readError ? ToQt(readError.message()) : QString();
+    if (!readError && !file.exists)
+        systemReason = ToQt(std::make_error_code(std::errc::no_such_file_or_directory).message());
+    readOnlyNote_ = [list = config::PathToQt(source / kDataName), systemReason] {
+        return Message(data_messages::kNotLoaded).arg(list) + ": " +
+               (systemReason.isEmpty() ? Message(data_messages::kUnknownFormat) : systemReason);
+    };
     return false;
 }
 
 void MainWindow::ShowReadOnlyNote() {
     saveVerbListItem_->setEnabled(false);
-    platform::SetHint(saveVerbListItem_, readOnlyNote_);
+    platform::SetHint(saveVerbListItem_, readOnlyNote_());
     startNote_ = readOnlyNote_;
 }
 
@@ -163,9 +170,10 @@ bool MainWindow::HoldsInstanceLock() const {
 }
 
 void MainWindow::ShowSaveFailure(const SaveResult& result, const std::filesystem::path& directory) {
-    const std::string text = Cp1252Path(directory / kDataName) + " (" + FailureReason(result) + ")";
-    platform::MessageBox(this, Format(kSaveFailedString, text), Text(kAttributesCaptionString), QMessageBox::Ok,
-                         QMessageBox::Warning);
+    const std::string path = Cp1252Path(directory / kDataName);
+    const QString message = Format(kSaveFailedString, path + " (" + FailureReason(result) + ")")
+                                .replace(ToQt(path), platform::Unbreakable(ToQt(path)));
+    platform::MessageBox(this, message, Text(kAttributesCaptionString), QMessageBox::Ok, QMessageBox::Warning);
 }
 
 bool MainWindow::SaveVerbList() {
@@ -178,7 +186,7 @@ bool MainWindow::SaveVerbList() {
         return false;
     };
     // The command is disabled then, but the close question saves too.
-    if (!readOnlyNote_.isEmpty()) return refuse(readOnlyNote_);
+    if (readOnlyNote_) return refuse(readOnlyNote_());
     if (!HoldsInstanceLock())
         return refuse(Message(data_messages::kLockLost).arg(config::PathToQt(dataDirectory_ / kProgramLockName)));
     const std::filesystem::path file = dataDirectory_ / kDataName;
@@ -227,7 +235,7 @@ void MainWindow::ReloadVerbList() {
     LoadList(dataDirectory_, feedback);
     unsavedEdits_ = false;
     saveVerbListItem_->setEnabled(false);
-    if (!readOnlyNote_.isEmpty()) {
+    if (readOnlyNote_) {
         ShowReadOnlyNote();
         ShowHintOrStartNote(QString());
     }

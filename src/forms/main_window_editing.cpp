@@ -73,8 +73,9 @@ void MainWindow::OnAddVerb() {
     if (!verbField_->Storable(verbField_->verbText())) return;
     const std::string verb = FromQt(verbField_->verbText());
     if (session_.Listed(verb)) {
-        platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString),
-                             QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
+        // Nothing to choose: either answer would leave the list as it is.
+        platform::MessageBox(this, Text(kAlreadyListedString), Text(kAttributesCaptionString), QMessageBox::Ok,
+                             QMessageBox::Warning);
         return;
     }
     if (!StorableVerb(verb)) {
@@ -136,7 +137,7 @@ void MainWindow::OnSaveVerbList() { SaveVerbList(); }
 
 void MainWindow::LexiconModified() {
     unsavedEdits_ = true;
-    saveVerbListItem_->setEnabled(readOnlyNote_.isEmpty());
+    saveVerbListItem_->setEnabled(!readOnlyNote_);
 }
 
 void MainWindow::ShowEntry(const std::string& verb, const std::optional<std::string>& translation) {

@@ -63,7 +63,7 @@ constexpr auto kLanguageItems = [] {
 // clang-format off
 const ItemDef kFlexinItems[] = {
     {"M_ABFRAGE", "&Verbabfrage", "Lernfunktion aufrufen", 0, config::kDrillHelp, true, &MainWindow::OnDrill, {}},
-    {"Auswahl", "Auswahl", "Logische Auswahl treffen", 0, 0, true, &MainWindow::OnLogicalSelection, {}},
+    {"Auswahl", "Aus&wahl", "Logische Auswahl treffen", 0, 0, true, &MainWindow::OnLogicalSelection, {}},
     {"M_ALIKE", "&Gleich konjugierte Verben", "Die Verben zeigen, die wie das gezeigte konjugiert werden",
      (Qt::CTRL | Qt::Key_G).toCombined(), config::kAlikeVerbsHelp, true, &MainWindow::OnAlikeVerbs, {}},
     {"N8", "-", "", 0, 0, true, nullptr, {}},
@@ -85,10 +85,10 @@ const ItemDef kFlexinItems[] = {
 // clang-format on
 
 const ItemDef kKonjugationItems[] = {
-    {"M_AVIND", "&avoir", "Konjugation mit avoir", Qt::Key_F5, config::kAvoirModeHelp, true, nullptr, {}},
-    {"M_ETIND", "ê&tre", "Konjugation mit être", Qt::Key_F6, config::kEtreModeHelp, true, nullptr, {}},
-    {"M_REIND", "&reflexiv", "Reflexive Konjugation", Qt::Key_F7, config::kReflexiveModeHelp, true, nullptr, {}},
-    {"M_PAIND", "&passiv", "Konjugation im Passiv", Qt::Key_F8, config::kPassiveModeHelp, true, nullptr, {}},
+    {"M_AVIND", "&Avoir", "Konjugation mit avoir", Qt::Key_F5, config::kAvoirModeHelp, true, nullptr, {}},
+    {"M_ETIND", "Ê&tre", "Konjugation mit être", Qt::Key_F6, config::kEtreModeHelp, true, nullptr, {}},
+    {"M_REIND", "&Reflexiv", "Reflexive Konjugation", Qt::Key_F7, config::kReflexiveModeHelp, true, nullptr, {}},
+    {"M_PAIND", "&Passiv", "Konjugation im Passiv", Qt::Key_F8, config::kPassiveModeHelp, true, nullptr, {}},
 };
 
 // Radio items of the sentence form (in SentenceForm's order), then the subject's options.
@@ -117,7 +117,7 @@ constexpr const char* kSentenceFormNames[] = {"M_BEJAHT", "M_VERNEINT", "M_FRAGE
 const ItemDef kKonfigurationItems[] = {
     {"Sprache1", "&Sprache", "", 0, 0, true, nullptr, kLanguageItems},
     {"M_FARBE", "&Farben", "Konfiguration der Farben", 0, 0, true, &MainWindow::OnConfigureColours, {}},
-    {"M_FONT", "Fon&t", "Konfiguration der Schriftart", 0, 0, true, &MainWindow::OnChooseFont, {}},
+    {"M_FONT", "Schrif&tart", "Konfiguration der Schriftart", 0, 0, true, &MainWindow::OnChooseFont, {}},
     {"M_IPA", "Lautschrift (&IPA)", "Unter jeder Form ihre Aussprache in Lautschrift (IPA) zeigen", 0,
      config::kPronunciationHelp, true, nullptr, {}},
     {"M_MARKS", "Markierte &Buchstaben",
@@ -130,7 +130,7 @@ const ItemDef kKonfigurationItems[] = {
     {"M_ATTRIBUTES", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten", 0, 0, true,
      &MainWindow::OnVerbAttributes, {}},
     {"M_TRANSLATE", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern", 0, 0, true, nullptr, {}},
-    {"M_KONJUGATION", "&Konjugationen", "", 0, 0, true, &MainWindow::OnRuleEditor, {}},
+    {"M_KONJUGATION", "Konjugations&definitionen", "", 0, 0, true, &MainWindow::OnRuleEditor, {}},
     {"M_SAVE_VERB", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern",
      (Qt::CTRL | Qt::Key_S).toCombined(), 0, false, &MainWindow::OnSaveVerbList, {}},
 };
@@ -138,7 +138,7 @@ const ItemDef kKonfigurationItems[] = {
 
 // clang-format off
 const ItemDef kHilfeItems[] = {
-    {"M_HELPCONTENTS", "Inhalt", "Inhaltsverzeichnis der Hilfe", 0, 0, true, &MainWindow::OnHelpContents, {}},
+    {"M_HELPCONTENTS", "I&nhalt", "Inhaltsverzeichnis der Hilfe", 0, 0, true, &MainWindow::OnHelpContents, {}},
     {"M_HELPUSING", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe", 0, 0, true,
      &MainWindow::OnHelpOnHelp, {}},
     {"N4", "-", "", 0, 0, true, nullptr, {}},
@@ -321,8 +321,9 @@ void MainWindow::CreateToolBars() {
     }
 
     helpBar_ = makeBar("ToolBar3", "Hilfe", 0, true);
-    helpButton_ = makeButton("ToolButton1", U("Inhalt"));
-    helpButton_->setDefaultAction(Action("M_HELPCONTENTS"));
+    helpButton_ = makeButton("ToolButton1", U("I&nhalt"));
+    // Not its default action, which would show the item's text without its Alt key.
+    connect(helpButton_, &QToolButton::clicked, Action("M_HELPCONTENTS"), &QAction::trigger);
     platform::SetHint(helpButton_, U("Inhaltsverzeichnis der Hilfe"));
     helpBar_->addControl(helpButton_);
 
@@ -344,11 +345,11 @@ void MainWindow::CreateToolBars() {
         return edit;
     };
     maskBar_ = makeBar("ToolBar4", "Mustervorgabe", config::kMaskHelp, true);
-    QLineEdit* mask = makeFilter(maskBar_, "MaskLabel", "Muster:", "MaskEdit", U("Auswahlmuster mit '*' und '?'"));
+    QLineEdit* mask = makeFilter(maskBar_, "MaskLabel", "F&ilter:", "MaskEdit", U("Auswahlfilter mit „*“ und „?“"));
 
     wordBar_ = makeBar("ToolBar2", "Konjugiertes Wort", config::kConjugatedWordHelp, true);
     QLineEdit* word =
-        makeFilter(wordBar_, "RekonText", "Konjugiertes Wort:", "RekonEdit",
+        makeFilter(wordBar_, "RekonText", "Konjugiertes &Wort:", "RekonEdit",
                    U("Konjugiertes Wort suchen|Ein konjugiertes Wort wird auf mögliche Grundformen zurückgeführt"));
     verbField_->BindFilters(mask, word);
 

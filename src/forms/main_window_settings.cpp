@@ -10,6 +10,8 @@
 #include "config/language.h"
 #include "config/languages.h"
 #include "forms/about_box.h"
+#include "forms/data_messages.h"
+#include "forms/help_window.h"
 #include "forms/main_window_parts.h"
 #include "forms/speech_controller.h"
 #include "platform/components.h"
@@ -109,8 +111,14 @@ void MainWindow::OnSaveConfiguration() {
 // window out again, out of sight.
 void MainWindow::ReloadForms() {
     hide();
-    if (modules_) modules_->ReinitializeForms();
+    // Before the forms: an open help window follows the language.
     if (help_) help_->SetHelpFile(Text(kHelpFileString));
+    if (modules_) modules_->ReinitializeForms();
+    verbField_->Retranslate();
+    // The save item's hint and the start note in the new language; a status
+    // note shown keeps its panel, the start note returns after it.
+    if (readOnlyNote_) ShowReadOnlyNote();
+    if (startNote_ && statusNote_.isEmpty()) ShowHintOrStartNote(QString());
     setWindowTitle(Text(kTitleString));
     attributeLetters_ = Text(kLettersString);
     ArrangeMainWindow();
@@ -130,7 +138,7 @@ void MainWindow::MarkModuleLanguage() {
     const auto [end, error] = std::from_chars(lcidText.data(), lcidText.data() + lcidText.size(), lcid);
     if (error != std::errc() || end != lcidText.data() + lcidText.size() || lcidText.empty()) {
         lcid = 0;
-        platform::MessageBox(this, QStringLiteral("'%1' is not a valid integer value").arg(ToQt(lcidText)),
+        platform::MessageBox(this, data_messages::Message(data_messages::kNoLocaleNumber).arg(ToQt(lcidText)),
                              Text(kTitleString), QMessageBox::Ok, QMessageBox::Critical);
     }
     for (const config::InterfaceLanguage& language : config::kInterfaceLanguages) {
@@ -155,19 +163,20 @@ void MainWindow::OnLanguageChosen() {
 }
 
 void MainWindow::OnHelpContents() {
-    if (help_) help_->ShowContents(this);
+    if (HelpWindow* help = Opened(helpWindow_)) help->ShowContents(this);
 }
 
 void MainWindow::OnHelpOnHelp() {
-    if (help_) help_->ShowHelpOnHelp(this);
+    if (HelpWindow* help = Opened(helpWindow_)) help->ShowHelpOnHelp(this);
 }
 
 void MainWindow::ShowHelpFor(const QObject* component) {
-    if (!help_) return;
+    HelpWindow* help = Opened(helpWindow_);
+    if (!help) return;
     if (const int context = config::HelpContextOf(component))
-        help_->ShowContext(context, this);
+        help->ShowContext(context, this);
     else
-        help_->ShowContents(this);
+        help->ShowContents(this);
 }
 
 void MainWindow::OnAbout() {

@@ -54,16 +54,16 @@ struct PageDef {
 };
 // clang-format off
 const PageDef kPages[] = {
-    {"Participe", "Participe", 3, 0, nullptr, {"FPartPres", "FPartPas1", "FPartPas2"},
-     {"Présent", "Passé", "Passé feminin"}, false},
-    {"Imperatif", "Imperatif", 3, 39, "FImp", {}, {"! (-toi)", "! (-nous)", "! (-vous)"}, true},
-    {"IndPresent", "Indicatif présent", 6, 3, "FIndPres", {}, {}, false},
-    {"IndImparfait", "Indicatif imparfait", 6, 9, "FIndImp", {}, {}, false},
-    {"IndPasse", "Indicatif passé", 6, 15, "FIndPas", {}, {}, false},
-    {"IndFutur", "Indicatif futur", 6, 21, "FIndFut", {}, {}, false},
-    {"SubjPresent", "Subjonctif présent", 6, 27, "FSubjPres", {}, {}, false},
-    {"SubjImparfait", "Subjonctif imparfait", 6, 33, "FSubjImp", {}, {}, false},
-    {"Conditionnel", "Conditionnel", 6, 42, "FCond", {}, {}, false},
+    {"Participe", "&Participe", 3, 0, nullptr, {"FPartPres", "FPartPas1", "FPartPas2"},
+     {"Présent", "Passé", "Passé féminin"}, false},
+    {"Imperatif", "&Impératif", 3, 39, "FImp", {}, {"! (-toi)", "! (-nous)", "! (-vous)"}, true},
+    {"IndPresent", "Indicatif p&résent", 6, 3, "FIndPres", {}, {}, false},
+    {"IndImparfait", "Indicatif i&mparfait", 6, 9, "FIndImp", {}, {}, false},
+    {"IndPasse", "In&dicatif passé", 6, 15, "FIndPas", {}, {}, false},
+    {"IndFutur", "Indicatif &futur", 6, 21, "FIndFut", {}, {}, false},
+    {"SubjPresent", "Sub&jonctif présent", 6, 27, "FSubjPres", {}, {}, false},
+    {"SubjImparfait", "Subjo&nctif imparfait", 6, 33, "FSubjImp", {}, {}, false},
+    {"Conditionnel", "&Conditionnel", 6, 42, "FCond", {}, {}, false},
 };
 // clang-format on
 
@@ -75,15 +75,15 @@ struct FlagDef {
 };
 // clang-format off
 constexpr std::array<FlagDef, 8> kFlags = {{
-    {"Avoir", "avoir", "Beugung mit avoir möglich", kRuleAvoir},
-    {"Etre", "être", "Beugung mit être möglich", kRuleEtre},
-    {"NoFutur", "Kein Futur", "Es gibt keine Zukunft", kRuleNoFutur},
-    {"NoTC", "Keine zusammen-", "Es gibt keine zusammengesetzten Zeiten", kRuleNoTC},
-    {"Sp3x", "SP3", "Subjonctif present im 3. Fall", kRuleSp3x},
-    {"XFoutre", "Foutre, Sonderfall", "Besondere Beugung nur bei \"foutre\"",
+    {"Avoir", "&avoir", "Konjugation mit avoir möglich", kRuleAvoir},
+    {"Etre", "ê&tre", "Konjugation mit être möglich", kRuleEtre},
+    {"NoFutur", "&Kein Futur composé", "Das Futur composé wird nicht gezeigt", kRuleNoFutur},
+    {"NoTC", "Keine &zusammengesetzten Zeiten", "Es gibt keine zusammengesetzten Zeiten", kRuleNoTC},
+    {"Sp3x", "SP&3", "Zusammengesetzte Zeiten und Futur composé nur in der 3. Person", kRuleSp3x},
+    {"XFoutre", "F&outre, Sonderfall", "Besondere Konjugation nur bei „foutre“",
      kRuleXFoutre},
-    {"ReflexiveImpersonal", "Reflexiv unpersönlich", "Reflexiv nur unpersönlich: il s'agit", kRuleReflexiveImpersonal},
-    {"ReflexiveDefective", "Reflexiv nur Präsens", "Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir",
+    {"ReflexiveImpersonal", "Reflexiv &unpersönlich", "Reflexiv nur unpersönlich: il s'agit", kRuleReflexiveImpersonal},
+    {"ReflexiveDefective", "Refle&xiv nur Präsens", "Reflexiv nur Présent, Imparfait, Partizip Präsens: se mourir",
      kRuleReflexiveDefective},
 }};
 // clang-format on
@@ -101,7 +101,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent) 
     setWindowTitle(U("Konjugationsdefinitionen"));
     setFont(platform::DefaultFont(platform::kDesignFontPixels));
 
-    auto* patternLabel = new QLabel(U("Verbmuster"), this);
+    auto* patternLabel = new QLabel(U("&Verbmuster"), this);
     patternLabel->setObjectName("VerbmaskLabel");
     patternBox_ = new QComboBox(this);
     patternBox_->setObjectName("Verbmask");
@@ -168,7 +168,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent) 
     auto* extrasGroup = new QGroupBox(U("Zusatzangaben"), this);
     extrasGroup->setObjectName("Zusatzangaben");
     auto* extras = new QGridLayout(extrasGroup);
-    auto* tableNumberLabel = new QLabel(U("Bescherelle"), extrasGroup);
+    auto* tableNumberLabel = new QLabel(U("&Bescherelle"), extrasGroup);
     tableNumberLabel->setObjectName("BescherelleLabel");
     tableNumberEdit_ = new QLineEdit(extrasGroup);
     tableNumberEdit_->setObjectName("Bescherelle");
@@ -187,13 +187,6 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent) 
         connect(box, &QCheckBox::clicked, this, &RuleEditorDialog::OnFlagClicked);
         extras->addWidget(box, row++, 0, 1, 2);
         flagBoxes_[i] = box;
-        // The caption of "no compound tenses" goes on in a second line.
-        if (def.flag == kRuleNoTC) {
-            auto* more = new QLabel(U("gesetzten Zeiten"), extrasGroup);
-            more->setObjectName("NoTCLabel");
-            more->setIndent(20);
-            extras->addWidget(more, row++, 0, 1, 2);
-        }
     }
     extras->setRowStretch(row, 1);
 
@@ -207,7 +200,7 @@ RuleEditorDialog::RuleEditorDialog(const StringTable& strings, QWidget* parent) 
         {&RuleEditorDialog::addButton_, "Add", "&Hinzufügen", "Ein neues Verbmuster mit Regeln hinzufügen",
          &RuleEditorDialog::OnAdd},
         {&RuleEditorDialog::deleteButton_, "Delete", "&Löschen", "Die Konjugationsregel löschen", &RuleEditorDialog::OnDelete},
-        {&RuleEditorDialog::endButton_, "EndButton", "Ende", "Verlassen der Konjugationsdefinitionen",
+        {&RuleEditorDialog::endButton_, "EndButton", "&Ende", "Verlassen der Konjugationsdefinitionen",
          &RuleEditorDialog::OnEnd},
     };
     // clang-format on

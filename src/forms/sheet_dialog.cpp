@@ -85,7 +85,7 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QHBoxLayout;
     pdfButton_ = MakeButton(this, "PdfButton", "Als &PDF…", "");
     htmlButton_ = MakeButton(this, "HtmlButton", "Als &HTML…", "");
-    QPushButton* cancel = MakeButton(this, "CancelButton", "Abbrechen", "");
+    QPushButton* cancel = MakeButton(this, "CancelButton", "Abb&rechen", "");
     pdfButton_->setDefault(true);
     connect(pdfButton_, &QPushButton::clicked, this, [this] { done(kPdf); });
     connect(htmlButton_, &QPushButton::clicked, this, [this] { done(kHtml); });

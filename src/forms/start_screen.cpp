@@ -30,7 +30,7 @@ struct Title {
     int top;
     bool bold;
 };
-constexpr Title kTitles[] = {{"Label1", "Französische", 51, false}, {"Label2", "Flexin", 137, true}};
+constexpr Title kTitles[] = {{"Label1", "Französische", 51, false}, {"Label2", "Verben", 137, true}};
 constexpr int kTitleHeight = 56;
 constexpr int kTitlePixels = 40;
 constexpr platform::TColour kOrange = 33023;

@@ -39,7 +39,7 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* 
 
     auto* attributeGroup = new QGroupBox(U("Attribute"), this);
     attributeGroup->setObjectName("AttributeGroup");
-    auto* regionGroup = new QGroupBox(U("besonderer Sprachraum"), this);
+    auto* regionGroup = new QGroupBox(U("Besonderer Sprachraum"), this);
     regionGroup->setObjectName("RegionGroup");
     auto* attributeColumn = new QVBoxLayout(attributeGroup);
     auto* regionColumn = new QVBoxLayout(regionGroup);
@@ -56,14 +56,14 @@ VerbAttributesDialog::VerbAttributesDialog(const StringTable& strings, QWidget* 
     }
     regionColumn->addStretch(1);
 
-    auto* verbLabel = new QLabel(U("Verb:"), this);
+    auto* verbLabel = new QLabel(U("Ver&b:"), this);
     verbLabel->setObjectName("VerbLabel");
     verbEdit_ = new QLineEdit(this);
     verbEdit_->setObjectName("Verb");
     verbLabel->setBuddy(verbEdit_);
     connect(verbEdit_, &QLineEdit::textChanged, this, &VerbAttributesDialog::OnVerbEdited);
 
-    auto* translationLabel = new QLabel(U("Übersetzung:"), this);
+    auto* translationLabel = new QLabel(U("&Übersetzung:"), this);
     translationLabel->setObjectName("TranslationLabel");
     translationEdit_ = new QPlainTextEdit(this);
     translationEdit_->setObjectName("Translation");

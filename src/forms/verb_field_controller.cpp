@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "config/help.h"
+#include "forms/data_messages.h"
 #include "forms/main_window_parts.h"
 #include "lexicon/attributes.h"
 #include "lookup/mask.h"
@@ -46,17 +47,21 @@ VerbFieldController::VerbFieldController(QWidget* fieldRow, Session& session, co
     platform::SetHint(verbEdit_, U("zu konjugierendes Verb"));
     platform::SetHelpContext(verbEdit_, config::kVerbFieldHelp);
     verbEdit_->setMinimumWidth(main_window::kVerbEditMinimumWidth);
-    verbEdit_->setAccessibleName(U("Verb"));
     verbEdit_->installEventFilter(this);
     connect(verbEdit_, &QLineEdit::textChanged, this, &VerbFieldController::OnVerbTyped);
 
     translationEdit_ = new QLineEdit(fieldRow);
     translationEdit_->setObjectName("Translation");
-    platform::SetHint(translationEdit_, U("Übersetzung des Verbes, falls vorhanden"));
+    platform::SetHint(translationEdit_, U("Übersetzung des Verbs, falls vorhanden"));
     platform::SetHelpContext(translationEdit_, config::kTranslationHelp);
     translationEdit_->setReadOnly(true);
-    translationEdit_->setAccessibleName(U("Übersetzung"));
     platform::SetColour(translationEdit_, platform::clActiveBorder);
+    Retranslate();
+}
+
+void VerbFieldController::Retranslate() {
+    verbEdit_->setAccessibleName(data_messages::Message(data_messages::kVerbFieldName));
+    translationEdit_->setAccessibleName(data_messages::Message(data_messages::kTranslationFieldName));
 }
 
 void VerbFieldController::BindList(platform::VerbListBox* list) {
@@ -288,6 +293,11 @@ void VerbFieldController::SetTranslationEditing(bool on) {
 }
 
 void VerbFieldController::OnEditTranslation() {
+    if (!translationEdit_->isReadOnly()) {
+        // Switching off keeps what was typed, as Enter or leaving the field does.
+        SetTranslationEditing(!StoreTranslation());
+        return;
+    }
     const Wortarray::Item* item = SelectedItem();
     if (!item) {
         platform::MessageBox(Form(), Text(kNoEntryString), Text(kTranslationCaptionString), QMessageBox::Ok,

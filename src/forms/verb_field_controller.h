@@ -34,6 +34,8 @@ public:
 
     // The verb list the fields select in; a click there fills the field.
     void BindList(platform::VerbListBox* list);
+    // The fields' accessible names in the active language.
+    void Retranslate();
     // The filter fields of the tool bars.
     void BindFilters(QLineEdit* mask, QLineEdit* word);
     // The items that switch translation editing, and the translation's popup

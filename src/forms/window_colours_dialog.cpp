@@ -31,13 +31,13 @@ struct ColourKind {
 };
 // clang-format off
 constexpr std::array<ColourKind, 4> kKinds = {{
-    {"TitleBackground", "Titelhintergrund", &config::TenseWindowColours::titleBackground,
+    {"TitleBackground", "Titel&hintergrund", &config::TenseWindowColours::titleBackground,
      Target::Panel, Part::Background, platform::clActiveCaption},
-    {"TitleText", "Titelschrift", &config::TenseWindowColours::titleText, Target::Panel, Part::Font,
+    {"TitleText", "Titel&schrift", &config::TenseWindowColours::titleText, Target::Panel, Part::Font,
      platform::clCaptionText},
-    {"WindowBackground", "Fensterhintergrund", &config::TenseWindowColours::windowBackground,
+    {"WindowBackground", "&Fensterhintergrund", &config::TenseWindowColours::windowBackground,
      Target::Memo, Part::Background, platform::clWindow},
-    {"WindowText", "Fensterschrift", &config::TenseWindowColours::windowText, Target::Memo, Part::Font,
+    {"WindowText", "Fensters&chrift", &config::TenseWindowColours::windowText, Target::Memo, Part::Font,
      platform::clWindowText},
 }};
 // clang-format on
@@ -60,13 +60,14 @@ WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<p
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* windowsLabel = new QLabel(QString::fromUtf8("Bezeichnung des Fensters"), this);
+    auto* windowsLabel = new QLabel(QString::fromUtf8("&Bezeichnung des Fensters"), this);
     windowsLabel->setObjectName("Label1");
     auto* colourLabel = new QLabel(QString::fromUtf8("Farbe für"), this);
     colourLabel->setObjectName("Label2");
     windowList_ = new QListWidget(this);
     windowList_->setObjectName("WindowList");
     windowList_->setSelectionMode(QAbstractItemView::MultiSelection);
+    windowsLabel->setBuddy(windowList_);
     connect(windowList_, &QListWidget::itemSelectionChanged, this, &WindowColoursDialog::OnWindowsSelected);
 
     grid->addWidget(windowsLabel, 0, 0);
@@ -83,11 +84,11 @@ WindowColoursDialog::WindowColoursDialog(TenseWindowTable& windows, std::array<p
         grid->addWidget(button, row++, 1);
         colourButtons_[i] = button;
     }
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName("Ok");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(QString::fromUtf8("Abbrechen"), this);
+    auto* cancel = new QPushButton(QString::fromUtf8("&Abbrechen"), this);
     cancel->setObjectName("Cancel");
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &WindowColoursDialog::OnCancel);

@@ -34,7 +34,8 @@ struct PronominalInfinitive {
 };
 
 // «se » or «s'» (also with the typographic apostrophe), then optionally a
-// particle and a space, then a non-empty infinitive. Nothing for any other
+// particle and a space, then a non-empty infinitive; the pronoun and the
+// particle in any case («Se laver», «S'En aller»). Nothing for any other
 // text. Windows-1252.
 std::optional<PronominalInfinitive> ParsePronominal(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <QList>
+#include <QStringList>
 
 #include "lexicon/cp1252.h"
 
@@ -37,7 +38,21 @@ QString UnstorableCharacters(const QString& text) {
 
 QString UnstorableMessage(const QString& format, const QString& text) {
     const QString bad = UnstorableCharacters(text);
-    return bad.isEmpty() ? QString() : QString(format).replace(QLatin1String("%s"), bad);
+    if (bad.isEmpty()) return {};
+    // One by one: «ŝĝ» run together reads as one odd letter, a combining mark as none.
+    QStringList listed;
+    for (const char32_t cp : bad.toUcs4()) listed << u'"' + QString::fromUcs4(&cp, 1) + u'"';
+    return QString(format).replace(QLatin1String("%s"), listed.join(QLatin1String(", ")));
+}
+
+QString Unbreakable(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const QChar ch : text) {
+        out += ch;
+        if (ch == u'/' || ch == u'\\' || ch == u'-') out += QChar(0x2060);
+    }
+    return out;
 }
 
 std::string FromQt(const QString& text) {

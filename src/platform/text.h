@@ -19,5 +19,8 @@ QString UnstorableCharacters(const QString& text);
 // `format` with its "%s" replaced by those characters; empty when there
 // are none.
 QString UnstorableMessage(const QString& format, const QString& text);
+// `text` with a word joiner after each path separator and hyphen: a
+// message box then widens for a path rather than wrapping inside it.
+QString Unbreakable(const QString& text);
 
 }  // namespace flexin::platform

@@ -1,11 +1,13 @@
 // Alt-keys in every interface language: within one menu, and within one
 // window (its buttons, labelled fields, tabs and tool bars), no two items
-// share an accelerator, and each accelerator can be typed on a German or
-// French keyboard without a dead key. Read from the built forms after a
-// module switch, so what is checked is what the user gets.
+// share an accelerator, each accelerator can be typed on a German or
+// French keyboard without a dead key, and every menu item, button, tab and
+// field label has one. Read from the built forms after a module switch, so
+// what is checked is what the user gets.
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -41,7 +43,7 @@ bool Typeable(QChar c) {
 
 struct Scope {
     QString name;
-    QStringList captions;
+    QStringList captions;  // each needs an accelerator of its own
 };
 
 // Each menu reached from the form is one scope; the form itself (its
@@ -50,8 +52,15 @@ void CollectScopes(QWidget* form, std::vector<Scope>& scopes) {
     Scope window{form->objectName(), {}};
     // Dialogs owned by the form are windows of their own.
     const auto inForm = [form](QWidget* w) { return w->window() == form; };
+    // A tab bar's scroll buttons and a line edit's clear button are Qt's. Texts no module translates (the
+    // rows of tense windows, pronouns and accented letters, the model note)
+    // are too many or change too often for keys: Tab reaches them.
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (inForm(button) && !qobject_cast<QTabBar*>(button->parentWidget())) window.captions << button->text();
+        if (!inForm(button) || qobject_cast<QTabBar*>(button->parentWidget()) ||
+            qobject_cast<QLineEdit*>(button->parentWidget()))
+            continue;
+        if (!button->property("LanguageNeutral").toBool() || !Accelerator(button->text()).isNull())
+            window.captions << button->text();
     }
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (inForm(label) && label->buddy()) window.captions << label->text();
@@ -80,7 +89,10 @@ QStringList Problems(const std::vector<Scope>& scopes) {
         QHash<QChar, QString> seen;
         for (const QString& caption : scope.captions) {
             const QChar key = Accelerator(caption);
-            if (key.isNull()) continue;
+            if (key.isNull()) {
+                problems << scope.name + QStringLiteral(": ") + caption + QStringLiteral(" (no accelerator)");
+                continue;
+            }
             if (!Typeable(key))
                 problems << scope.name + QStringLiteral(": ") + caption + QStringLiteral(" (not typeable)");
             if (seen.contains(key))
@@ -114,7 +126,8 @@ void AcceleratorTest::unique() {
     const std::initializer_list<QWidget*> forms{f.form.get(),           &about,
                                                 f.windowColours.get(),  f.logicalSelection.get(),
                                                 f.verbAttributes.get(), f.ruleEditor.get(),
-                                                f.sheetDialog.get(),    f.drill.get()};
+                                                f.sheetDialog.get(),    f.drill.get(),
+                                                f.helpWindow.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     QVERIFY(modules.LoadNewResourceModule(locale == 1031 ? 1036 : 1031));
     modules.ReinitializeForms();

@@ -16,6 +16,7 @@
 #include <deque>
 #include <system_error>
 
+#include "config/language.h"
 #include "fixture.h"
 #include "lexicon/data_location.h"
 #include "lexicon/loader.h"
@@ -518,6 +519,17 @@ void DataFolderTest::newerShippedList() {
         QCOMPARE(f.panelText(0) == note, first && perUser);
         QCOMPARE(AfterHover(f) == note, first && perUser);
         QCOMPARE(data.read(), own);
+        if (first && perUser) {
+            // Said anew in the language switched to.
+            flexin::config::ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+            modules.AdoptForm(f.form.get());
+            f.form->SetResources(&modules, nullptr);
+            f.form->Action("M_FRANZOESISCH")->trigger();
+            QCOMPARE(f.panelText(0),
+                     QString::fromUtf8("Une liste de verbes plus récente est fournie\u00A0; votre liste "
+                                       "modifiée reste inchangée."));
+            f.form->SetResources(nullptr, nullptr);
+        }
     }
     // No record of a note is kept where no note is given.
     if (!perUser) QCOMPARE(data.read("flexin.dat.shipped"), QByteArray("0123456789abcdef\n"));

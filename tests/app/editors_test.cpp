@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <deque>
 #include <filesystem>
@@ -171,7 +172,7 @@ void EditorsTest::logicalSelection() {
         [&] { f.form->OnLogicalSelection(); });
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
 
-    // "Alle Flexin" clears masks and selections, the wildcard mask stays.
+    // "Alle Verben" clears masks and selections, the wildcard mask stays.
     f.maskEdit()->setText("a*");
     QCOMPARE(Rows(f), (QStringList{"aller", "arriver"}));
     WithDialog(
@@ -218,12 +219,13 @@ void EditorsTest::translationEditingWalksTheList() {
     QCOMPARE(f.form->lexicon().verbliste.wort(1).translation, std::optional<std::string>("m\xF6gen"));
     QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
 
-    // Switching off from the menu while typing stores nothing.
+    // Switching off from the menu while typing keeps what was typed: the
+    // field must not show a translation the list does not hold.
     QTest::keyClicks(field, "xx");
     f.form->Action("M_TRANSLATE")->trigger();
     QVERIFY(field->isReadOnly());
     f.verbEdit()->setFocus();
-    QCOMPARE(f.form->lexicon().verbliste.wort(2).translation, std::optional<std::string>("gehen"));
+    QCOMPARE(f.form->lexicon().verbliste.wort(2).translation, std::optional<std::string>("gehenxx"));
 
     // A typed verb that is not the selected entry: No leaves editing off.
     f.typeVerb("parl");
@@ -301,7 +303,7 @@ void EditorsTest::addRenameDeleteWhileFilteredReachTheSavedFile() {
 
     // A verb hidden by the mask is not added a second time.
     f.typeVerb("parler");
-    Answers already{QMessageBox::Cancel};
+    Answers already{QMessageBox::Ok};  // nothing else to answer
     f.form->OnAddVerb();
     QCOMPARE(already.texts, (QStringList{"Verbliste bearbeiten | Verb existiert bereits in der Verbliste"}));
 
@@ -751,8 +753,23 @@ void EditorsTest::failedSaveKeepsTheFileAndTells() {
         const QString path = data.dir.path() + "/flexin.dat";
         // The system's reason: a file cannot be renamed over a folder.
         const QString reason = QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message());
-        QCOMPARE(failed.texts, (QStringList{"Verbliste bearbeiten | Die Verbliste kann nicht gespeichert werden: " +
-                                            path + " (" + reason + ")"}));
+        QCOMPARE(failed.texts.size(), 1);
+        const QString shown = failed.texts[0].section(QStringLiteral(" | "), 1);
+        QCOMPARE(QString(shown).remove(QChar(0x2060)),
+                 "Die Verbliste kann nicht gespeichert werden: " + path + " (" + reason + ")");
+        // However narrow the box, no line starts inside the path.
+        const qsizetype pathStart = shown.indexOf(u'/');
+        const qsizetype pathEnd = shown.indexOf(QStringLiteral(" ("), pathStart);
+        QTextLayout layout(shown, f.form->font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(40);
+            QVERIFY2(line.textStart() <= pathStart || line.textStart() >= pathEnd, qPrintable(shown));
+        }
+        layout.endLayout();
         QCOMPARE(failed.icons[0], QMessageBox::Warning);
         QVERIFY(f.form->Action("M_SAVE_VERB")->isEnabled());
         QCOMPARE(data.file(), before);
@@ -782,6 +799,17 @@ void EditorsTest::typedTranslationIsSavedAndNotLostOnClose() {
     QVERIFY(field->hasFocus());
     QCOMPARE(data.load().verbliste.wort(5).translation, std::optional<std::string>("tanzen"));
     QVERIFY(!f.form->Action("M_SAVE_VERB")->isEnabled());
+
+    // Editing switched off by its command, without Enter: what was typed stays.
+    field->selectAll();
+    QTest::keyClicks(field, "tanzen gehen");
+    f.form->Action("M_TRANSLATE")->trigger();
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->text(), QString("tanzen gehen"));
+    f.form->Action("M_SAVE_VERB")->trigger();
+    QCOMPARE(data.load().verbliste.wort(5).translation, std::optional<std::string>("tanzen gehen"));
+    f.form->Action("M_TRANSLATE")->trigger();
+    QVERIFY(!field->isReadOnly());
 
     // Closed while typing, with nothing else changed: asked, and Yes saves it.
     field->selectAll();

@@ -53,11 +53,15 @@ MainWindowFixture::MainWindowFixture(const char* dataDir, const std::function<vo
                              std::filesystem::path(FLEXIN_COMMON_VERBS), [this] { return today; }},
         form.get());
     form->SetDrillDialog([this] { return drill.get(); }, progressFile);
+    help.SetHelpFile(QString::fromStdString(strings.Get(kHelpFileString)));
+    helpWindow = std::make_unique<HelpWindow>(help);
+    form->SetHelpWindow([this] { return helpWindow.get(); });
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
 }
 
 MainWindowFixture::~MainWindowFixture() {
+    helpWindow.reset();
     drill.reset();
     sheetDialog.reset();
     ruleEditor.reset();

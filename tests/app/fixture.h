@@ -13,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "config/help.h"
 #include "forms/drill_dialog.h"
+#include "forms/help_window.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/main_window.h"
 #include "forms/rule_editor_dialog.h"
@@ -80,6 +82,9 @@ struct MainWindowFixture {
     std::filesystem::path progressFile() const;
     std::int64_t today = 20000;
     std::unique_ptr<DrillDialog> drill;
+    // The help files of the source tree, German as the strings start.
+    config::HelpSystem help{{QStringLiteral(FLEXIN_HELP_DIR)}};
+    std::unique_ptr<HelpWindow> helpWindow;
 };
 
 }  // namespace flexin::test

@@ -16,12 +16,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -33,6 +35,7 @@
 #include "fixture.h"
 #include "forms/about_box.h"
 #include "forms/data_messages.h"
+#include "forms/help_window.h"
 #include "forms/logical_selection_dialog.h"
 #include "forms/rule_editor_dialog.h"
 #include "forms/start_screen.h"
@@ -86,6 +89,9 @@ private Q_SLOTS:
     void everyModuleSwitchesTheForms_data();
     void everyModuleSwitchesTheForms();
     void everyTextHasATranslationInEveryModule();
+    void everyModuleKeepsItsTypography();
+    void productNameOnlyWhereTheProductIsMeant();
+    void fieldNamesFollowTheLanguageMenu();
     void missingModuleChangesNothing();
     void installedModulesAndQtTranslationsFoundInShareFlexin();
     void helpOpensAtEveryContext();
@@ -127,25 +133,28 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::addColumn<QString>("helpFile");     // string 65497
     QTest::addColumn<QString>("patternWarning");
     QTest::addColumn<QStringList>("questionButtons");  // Qt's own: Yes, No, Cancel
-    QTest::newRow("French") << 1036 << QStringList{"&Quitter",  "Français",
-                                                   "Version :", "Annuler",
-                                                   "Afrique",   "Appliquer la sélection",
-                                                   "&Suivant",  "Fermer",
-                                                   "&Démarrer", "Première conjugaison du verbe"}
+    QTest::newRow("French") << 1036 << QStringList{"&Quitter",       "Verbes",
+                                                   "Version\u00A0:", "&Annuler",
+                                                   "Afrique",        "A&ppliquer la sélection",
+                                                   "&Suivant",       "&Fermer",
+                                                   "&Démarrer",      "Première conjugaison du verbe"}
                             << "Conjugaison avec avoir"
                             << "flexinfr.hlp"
-                            << "Attention : le motif de verbe ne suit pas les règles d'écriture des motifs"
+                            << "Attention\u00A0: le motif de verbe ne suit pas les règles d'écriture des motifs"
                             << QStringList{"&Oui", "&Non", "Annuler"};
-    QTest::newRow("English")
-        << 1033 << QStringList{"E&xit",           "French", "Version:", "Cancel", "Africa",
-                               "Apply selection", "&Next",  "Close",    "&Start", "The verb's first conjugation"}
-        << "Conjugation with avoir"
-        << "flexinen.hlp"
-        << "Warning: the verb pattern does not follow the rules for patterns" << QStringList{"&Yes", "&No", "Cancel"};
-    QTest::newRow("Portuguese") << 1046 << QStringList{"&Sair",    "Francês",
-                                                       "Versão:",  "Cancelar",
-                                                       "África",   "Aplicar seleção",
-                                                       "&Próximo", "Fechar",
+    QTest::newRow("English") << 1033 << QStringList{"&Quit",    "French",
+                                                    "Version:", "&Cancel",
+                                                    "Africa",   "A&pply selection",
+                                                    "&Next",    "C&lose",
+                                                    "&Start",   "The verb's first conjugation"}
+                             << "Conjugation with avoir"
+                             << "flexinen.hlp"
+                             << "Warning: the verb pattern does not follow the rules for patterns"
+                             << QStringList{"&Yes", "&No", "Cancel"};
+    QTest::newRow("Portuguese") << 1046 << QStringList{"&Sair",    "Verbos",
+                                                       "Versão:",  "&Cancelar",
+                                                       "África",   "A&plicar seleção",
+                                                       "&Próximo", "Fec&har",
                                                        "&Iniciar", "Primeira conjugação do verbo"}
                                 << "Conjugação com avoir"
                                 << "flexinpt.hlp"
@@ -154,11 +163,11 @@ void LanguageTest::everyModuleSwitchesTheForms_data() {
     QTest::newRow("German") << 1031 << QStringList{"&Ende",
                                                    "Französische",
                                                    "Version:",
-                                                   "Abbrechen",
+                                                   "&Abbrechen",
                                                    "Afrika",
-                                                   "Auswahl nehmen",
+                                                   "Auswahl &nehmen",
                                                    "&Nächstes",
-                                                   "Ende",
+                                                   "&Ende",
                                                    "Abfrage s&tarten",
                                                    "Erste Konjugationsart des Verbs"}
                             << "Konjugation mit avoir"
@@ -260,7 +269,8 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
                                                 f.verbAttributes.get(),
                                                 f.ruleEditor.get(),
                                                 f.sheetDialog.get(),
-                                                f.drill.get()};
+                                                f.drill.get(),
+                                                f.helpWindow.get()};
     for (QWidget* form : forms) modules.AdoptForm(form);
     const auto texts = modules.DesignTexts();
     QSet<QString> contexts;
@@ -299,6 +309,71 @@ void LanguageTest::everyTextHasATranslationInEveryModule() {
             if (platform::ToQt(platform::FromQt(text)) != text) unencodable << text;
         QVERIFY2(unencodable.isEmpty(), qPrintable(QLatin1String(module) + u':' + u' ' + unencodable.join(u',')));
     }
+}
+
+void LanguageTest::everyModuleKeepsItsTypography() {
+    // French: a non-breaking space before : ; ? ! » and after «. German and
+    // Portuguese quote with „…“ and “…”, English plainly; none with «».
+    const QRegularExpression frenchSpace(
+        QStringLiteral("(?<=.)(?<![\\x{00A0}\\x{202F}])[:;?!\\x{00BB}]|"
+                       "\\x{00AB}(?![\\x{00A0}\\x{202F}])"));
+    const QRegularExpression guillemets(QStringLiteral("[\\x{00AB}\\x{00BB}]"));
+    const QRegularExpression straightQuote(QStringLiteral("\""));
+    const struct {
+        const char* module;
+        const QRegularExpression* faults[2];
+    } cases[] = {
+        {"FRA", {&frenchSpace, nullptr}},
+        {"DEU", {&guillemets, &straightQuote}},
+        {"ENU", {&guillemets, nullptr}},
+        {"PTB", {&guillemets, &straightQuote}},
+    };
+    for (const auto& c : cases) {
+        const QHash<QString, QString> translations =
+            ModuleSource(QStringLiteral(FLEXIN_RESOURCES_DIR "/flexin_") + QLatin1String(c.module) + ".ts");
+        QVERIFY(!translations.isEmpty());
+        QStringList faulty;
+        for (const QString& text : translations)
+            for (const QRegularExpression* fault : c.faults)
+                if (fault && fault->match(text).hasMatch()) faulty << text;
+        QVERIFY2(faulty.isEmpty(), qPrintable(QLatin1String(c.module) + u':' + u' ' + faulty.join(u'|')));
+    }
+}
+
+void LanguageTest::productNameOnlyWhereTheProductIsMeant() {
+    // The start screen and «Logische Auswahl» speak of verbs, never of the
+    // program; the about box's title ends with its name, which the title bar
+    // then does not add a second time.
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        StringTable strings;
+        ResourceModules modules(strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+        StartScreen start;
+        AboutBox about;
+        LogicalSelectionDialog selection(strings);
+        for (QWidget* form : std::initializer_list<QWidget*>{&start, &about, &selection}) modules.AdoptForm(form);
+        QVERIFY(modules.LoadNewResourceModule(language.localeId));
+        modules.ReinitializeForms();
+        QStringList words;
+        for (const QLabel* label : start.findChildren<QLabel*>()) words << label->text();
+        for (const QLabel* label : selection.findChildren<QLabel*>()) words << label->text();
+        for (const QAbstractButton* button : selection.findChildren<QAbstractButton*>()) words << button->text();
+        QVERIFY2(!words.join(u'|').contains(QLatin1String("Flexin")), qPrintable(words.join(u'|')));
+        QVERIFY2(about.windowTitle().endsWith(QLatin1String("Flexin")), qPrintable(about.windowTitle()));
+        QCOMPARE(about.windowTitle().count(QLatin1String("Flexin")), 1);
+    }
+}
+
+void LanguageTest::fieldNamesFollowTheLanguageMenu() {
+    // What screen readers call the two fields without a label.
+    flexin::test::MainWindowFixture f;
+    ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+    modules.AdoptForm(f.form.get());
+    f.form->SetResources(&modules, nullptr);
+    QCOMPARE(f.verbEdit()->accessibleName(), QString("Verb"));
+    f.form->Action("M_FRANZOESISCH")->trigger();
+    QCOMPARE(f.verbEdit()->accessibleName(), QString("Verbe"));
+    QCOMPARE(f.translation()->accessibleName(), QString("Traduction"));
+    f.form->SetResources(nullptr, nullptr);
 }
 
 void LanguageTest::installedModulesAndQtTranslationsFoundInShareFlexin() {
@@ -351,8 +426,9 @@ void LanguageTest::helpOpensAtEveryContext() {
         QCOMPARE(strings.Get(kLcidString), std::to_string(language.localeId));
         const char* file = language.helpFile;
         QCOMPARE(strings.Get(kHelpFileString), std::string(file));
-        HelpSystem help({QStringLiteral("/nonexistent"), QStringLiteral(FLEXIN_PROGRAM_DIR)});
-        help.SetHelpFile(QLatin1String(file));
+        HelpSystem files({QStringLiteral("/nonexistent"), QStringLiteral(FLEXIN_PROGRAM_DIR)});
+        files.SetHelpFile(QLatin1String(file));
+        HelpWindow help(files);
         QVERIFY(help.ShowContents(nullptr));
         const QString html = help.browser()->document()->toHtml();
         for (const HelpContext context : kHelpContexts) {
@@ -361,7 +437,7 @@ void LanguageTest::helpOpensAtEveryContext() {
         }
         QVERIFY(help.ShowHelpOnHelp(nullptr));
         QVERIFY(html.contains(QLatin1String(kHelpOnHelpAnchor)));
-        QVERIFY(help.window()->isVisible());
+        QVERIFY(help.isVisible());
     }
 }
 
@@ -423,18 +499,20 @@ void LanguageTest::helpContextsOfTheMainWindow() {
         QCOMPARE(HelpContextOf(c.component), c.context);
     }
     // Further down a section lies further down the viewer.
-    HelpSystem help({QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
-    help.SetHelpFile(QStringLiteral("flexinde.hlp"));
+    HelpSystem files({QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
+    files.SetHelpFile(QStringLiteral("flexinde.hlp"));
+    HelpWindow help(files);
     QVERIFY(help.ShowContents(nullptr));
-    QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
     const int contents = help.browser()->verticalScrollBar()->value();
     QVERIFY(help.ShowContext(kTranslationHelp, nullptr));
     QVERIFY(help.browser()->verticalScrollBar()->value() > contents);
 }
 
 void LanguageTest::missingHelpFileIsReported() {
-    HelpSystem help({QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
-    help.SetHelpFile(QStringLiteral("flexinxx.hlp"));
+    HelpSystem files({QStringLiteral(FLEXIN_RESOURCES_DIR "/help")});
+    files.SetHelpFile(QStringLiteral("flexinxx.hlp"));
+    HelpWindow help(files);
     QString shown;
     QTimer::singleShot(0, [&shown] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

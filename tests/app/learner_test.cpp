@@ -77,13 +77,13 @@ void LearnerTest::forgivingInput_data() {
     QTest::addColumn<bool>("reflexive");
     const QString parle = QStringLiteral("je parle");
     QTest::newRow("Parler") << "Parler"
-                            << "parler" << parle << QString::fromUtf8("«parler»") << false;
+                            << "parler" << parle << QString::fromUtf8("„parler“") << false;
     QTest::newRow("PARLER") << "PARLER"
-                            << "parler" << parle << QString::fromUtf8("«parler»") << false;
+                            << "parler" << parle << QString::fromUtf8("„parler“") << false;
     QTest::newRow("trailing space") << "parler "
-                                    << "parler" << parle << QString::fromUtf8("«parler»") << false;
+                                    << "parler" << parle << QString::fromUtf8("„parler“") << false;
     QTest::newRow("ecouter") << "ecouter" << QString::fromUtf8("écouter") << QString::fromUtf8("j'écoute")
-                             << QString::fromUtf8("«écouter»") << false;
+                             << QString::fromUtf8("„écouter“") << false;
     // Pasted decomposed: composed first, then the entry as it stands.
     QTest::newRow("decomposed") << QString::fromUtf8(
                                        "e\xCC\x81"
@@ -92,12 +92,16 @@ void LearnerTest::forgivingInput_data() {
     QTest::newRow("se laver") << "se laver"
                               << "laver"
                               << "je me lave" << QString() << true;
+    // Not «je Se lave»: the pronoun's case is forgiven like the verb's.
+    QTest::newRow("Se Laver") << "Se Laver"
+                              << "laver"
+                              << "je me lave" << QString::fromUtf8("„laver“") << true;
     QTest::newRow("s'en aller") << "s'en aller"
                                 << "aller"
                                 << "je m'en vais" << QString() << true;
     QTest::newRow("unknown") << "chantonner"
                              << "danser"
-                             << "je chantonne" << QString::fromUtf8("«chantonner» nicht in der Verbliste") << false;
+                             << "je chantonne" << QString::fromUtf8("„chantonner“ nicht in der Verbliste") << false;
 }
 
 void LearnerTest::forgivingInput() {
@@ -105,7 +109,7 @@ void LearnerTest::forgivingInput() {
     MainWindowFixture f;
     // A note of an earlier text goes when the next text needs none.
     f.typeVerb("Aimer");
-    QCOMPARE(f.panelText(0), QString::fromUtf8("«aimer»"));
+    QCOMPARE(f.panelText(0), QString::fromUtf8("„aimer“"));
     f.verbEdit()->setText(typed);
     QTEST(f.verbAt(f.selected()), "selected");
     QTEST(f.memo(FIpre).section(u'\n', 0, 0), "firstLine");
@@ -348,11 +352,13 @@ void LearnerTest::unstorableTextIsRefused() {
     MainWindowFixture f;
     RecordedBoxes boxes;
     const QString japanese = QString::fromUtf8("日本");
+    // Each character named apart: run together they read as one odd word.
+    const QString listed = QString::fromUtf8(": \"日\", \"本\"");
     f.verbEdit()->setText(japanese);
     f.form->OnAddVerb();
     QCOMPARE(f.form->lexicon().verbliste.count(), 10);
     QCOMPARE(boxes.boxes.size(), std::size_t{1});
-    QVERIFY2(boxes.boxes[0].text.endsWith(japanese), qPrintable(boxes.boxes[0].text));
+    QVERIFY2(boxes.boxes[0].text.endsWith(listed), qPrintable(boxes.boxes[0].text));
 
     // A translation: refused when the field is left or the program closed.
     f.typeVerb("parler");
@@ -360,7 +366,7 @@ void LearnerTest::unstorableTextIsRefused() {
     f.translation()->setText(QString::fromUtf8("sprechen ✓"));
     QVERIFY(!f.form->close());
     QCOMPARE(boxes.boxes.size(), std::size_t{2});
-    QVERIFY(boxes.boxes[1].text.endsWith(QString::fromUtf8("✓")));
+    QVERIFY(boxes.boxes[1].text.endsWith(QString::fromUtf8(": \"✓\"")));
     QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen"));
     f.translation()->setText(QString::fromUtf8("sprechen, reden"));
     f.verbEdit()->setFocus();
@@ -375,7 +381,7 @@ void LearnerTest::unstorableTextIsRefused() {
         },
         [&] { f.form->OnEditSelectedVerb(); });
     QCOMPARE(boxes.boxes.size(), std::size_t{3});
-    QVERIFY(boxes.boxes[2].text.endsWith(japanese));
+    QVERIFY(boxes.boxes[2].text.endsWith(listed));
     QCOMPARE(*f.form->lexicon().verbliste.wort(9).translation, std::string("sprechen, reden"));
 
     const std::optional<std::string> vais = f.form->lexicon().regelliste[0].rule->slots[3];
@@ -387,7 +393,7 @@ void LearnerTest::unstorableTextIsRefused() {
         },
         [&] { f.form->OnRuleEditor(); });
     QCOMPARE(boxes.boxes.size(), std::size_t{4});
-    QVERIFY(boxes.boxes[3].text.endsWith(japanese));
+    QVERIFY(boxes.boxes[3].text.endsWith(listed));
     QCOMPARE(f.form->lexicon().regelliste[0].rule->slots[3], vais);
 }
 

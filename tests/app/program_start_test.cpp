@@ -41,7 +41,7 @@ struct Language {
 };
 constexpr Language kLanguages[] = {{1036, "M_FRANZOESISCH", "&Quitter"},
                                    {1031, "M_DEUTSCH", "&Ende"},
-                                   {1033, "M_ENGLISCH", "E&xit"},
+                                   {1033, "M_ENGLISCH", "&Quit"},
                                    {1046, "M_PORTUGIESISCH", "&Sair"}};
 
 const Language& LanguageOf(int localeId) {
@@ -178,7 +178,7 @@ void ProgramStartTest::storedLanguageAtStart() {
     QVERIFY(selection);
     QCOMPARE(Find<QListWidget>(*selection, "SelOr")->item(6)->text(), platform::ToQt(start.strings.Get(65492)));
     if (shown == 1036) {
-        QCOMPARE(start.app->startScreen().findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Français"));
+        QCOMPARE(start.app->startScreen().findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Verbes"));
         QCOMPARE(selection->windowTitle(), QString::fromUtf8("Sélection logique"));
         QCOMPARE(Find<QListWidget>(*selection, "SelOr")->item(6)->text(), QString::fromUtf8("Afrique"));
         SheetDialog* sheets = OpenDialog<SheetDialog>(start.form(), "M_SHEETS");

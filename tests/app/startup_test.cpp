@@ -202,8 +202,7 @@ void StartupTest::dataFileWarnings_data() {
     QTest::addColumn<bool>("fileThere");
     QTest::addColumn<QString>("message");
     QTest::newRow("rule block with LF-only line ends") << true << QString("Zeilenende falsch in Zeile 1");
-    QTest::newRow("missing file") << false
-                                  << QString::fromUtf8("Wortliste \"%1/flexin.dat\" kann nicht geöffnet werden");
+    QTest::newRow("missing file") << false << QString::fromUtf8("Verbliste „%1/flexin.dat“ kann nicht geöffnet werden");
 }
 
 void StartupTest::dataFileWarnings() {
@@ -263,31 +262,31 @@ void StartupTest::menuItems_data() {
                             << shortcut << help << enabled;
     };
     row("M_ABFRAGE", "Flexin1", "&Verbabfrage", "Lernfunktion aufrufen", {}, config::kDrillHelp);
-    row("Auswahl", "Flexin1", "Auswahl", "Logische Auswahl treffen");
+    row("Auswahl", "Flexin1", "Aus&wahl", "Logische Auswahl treffen");
     row("M_COPY_KONJ", "Flexin1", "Konjugation &kopieren",
         "Alle 22 Zeitfenster als Text in die Zwischenablage kopieren");
     row("M_PRINT", "Flexin1", "&Drucken…", "Die Konjugation als Tabelle drucken", QKeySequence(QKeySequence::Print));
     row("M_EXPORT_PDF", "Flexin1", "Als &PDF exportieren…", "Die Konjugation als PDF-Datei speichern");
     row("M_EXPORT_HTML", "Flexin1", "Als &HTML exportieren…", "Die Konjugation als HTML-Tabelle speichern");
     row("M_ENDE", "Flexin1", "&Ende", "Beenden des Flexin-Programmes", QKeySequence(Qt::CTRL | Qt::Key_Q));
-    row("M_AVIND", "Konjugation1", "&avoir", "Konjugation mit avoir", QKeySequence(Qt::Key_F5), config::kAvoirModeHelp);
-    row("M_ETIND", "Konjugation1", "ê&tre", "Konjugation mit être", QKeySequence(Qt::Key_F6), config::kEtreModeHelp);
-    row("M_REIND", "Konjugation1", "&reflexiv", "Reflexive Konjugation", QKeySequence(Qt::Key_F7),
+    row("M_AVIND", "Konjugation1", "&Avoir", "Konjugation mit avoir", QKeySequence(Qt::Key_F5), config::kAvoirModeHelp);
+    row("M_ETIND", "Konjugation1", "Ê&tre", "Konjugation mit être", QKeySequence(Qt::Key_F6), config::kEtreModeHelp);
+    row("M_REIND", "Konjugation1", "&Reflexiv", "Reflexive Konjugation", QKeySequence(Qt::Key_F7),
         config::kReflexiveModeHelp);
-    row("M_PAIND", "Konjugation1", "&passiv", "Konjugation im Passiv", QKeySequence(Qt::Key_F8),
+    row("M_PAIND", "Konjugation1", "&Passiv", "Konjugation im Passiv", QKeySequence(Qt::Key_F8),
         config::kPassiveModeHelp);
     row("M_FRANZOESISCH", "Sprache1", "&Französisch", "Text- und Menüsprache französisch");
     row("M_PORTUGIESISCH", "Sprache1", "&Portugiesisch", "Text- und Menüsprache portugiesisch");
     row("M_FARBE", "Konfiguration1", "&Farben", "Konfiguration der Farben");
-    row("M_FONT", "Konfiguration1", "Fon&t", "Konfiguration der Schriftart");
+    row("M_FONT", "Konfiguration1", "Schrif&tart", "Konfiguration der Schriftart");
     row("M_SAVE_CONF", "Konfiguration1", "S&peichern", "Konfiguration speichern");
     row("M_LOAD_CONF", "Konfiguration1", "&Laden", "Konfiguration laden");
     row("M_ATTRIBUTES", "Konfiguration1", "Verb&attribute", "Verbattribute und Übersetzungen bearbeiten");
     row("M_TRANSLATE", "Konfiguration1", "&Übersetzung eingeben", "Übersetzungstext eingeben oder ändern");
-    row("M_KONJUGATION", "Konfiguration1", "&Konjugationen", "");
+    row("M_KONJUGATION", "Konfiguration1", "Konjugations&definitionen", "");
     row("M_SAVE_VERB", "Konfiguration1", "&Verbliste speichern", "Verbliste und Konjugationsdefinitionen speichern",
         QKeySequence(Qt::CTRL | Qt::Key_S), 0, false);
-    row("M_HELPCONTENTS", "Hilfe1", "Inhalt", "Inhaltsverzeichnis der Hilfe");
+    row("M_HELPCONTENTS", "Hilfe1", "I&nhalt", "Inhaltsverzeichnis der Hilfe");
     row("M_HELPUSING", "Hilfe1", "&Hilfe verwenden", "Informationen über die Verwendung der Hilfe");
     row("M_INFO", "Hilfe1", "&Info", "Informationen zum Flexin-Programm");
     row("ColorConfKonjPopup", "KonfigurationsPopup", "&Farbe konfigurieren", "Konfiguration der Farben");
@@ -363,7 +362,7 @@ void StartupTest::localeStringThatIsNoNumber() {
     {
         MainWindowFixture f(nullptr, {}, [](flexin::StringTable& s) { s.Override(65523, "abc"); });
         QCOMPARE(int(boxes.size()), 1);
-        QCOMPARE(boxes[0].text, QString("'abc' is not a valid integer value"));
+        QCOMPARE(boxes[0].text, QString::fromUtf8("„abc“ ist keine gültige ganze Zahl"));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(f.rows(), 10);
         for (const char* item : {"M_DEUTSCH", "M_ENGLISCH", "M_FRANZOESISCH", "M_PORTUGIESISCH"})

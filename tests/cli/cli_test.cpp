@@ -88,10 +88,10 @@ TEST(Cli, ConjugateHeaderAndModes) {
     // clang-format off
     const Case cases[] = {
         {{"conjugate", "pleuvoir"},
-         "mode: avoir\nindicators: intransitiv, unpersönlich\npattern: pleuvoir\ntable: \ntranslation: regnen\nenabled: avoir\n",
+         "mode: avoir\nindicators: intransitive, impersonal\npattern: pleuvoir\ntable: \ntranslation: regnen\nenabled: avoir\n",
          "INDICATIF Présent", "il pleut", 2},
         {{"conjugate", "laver", "--mode", "reflexive"},
-         "mode: reflexive\nindicators: transitiv, reflexiv\npattern: *=er\ntable: 6\ntranslation: waschen\nenabled: avoir, reflexive, passive\n",
+         "mode: reflexive\nindicators: transitive, pronominal\npattern: *=er\ntable: 6\ntranslation: waschen\nenabled: avoir, reflexive, passive\n",
          "INDICATIF Passé composé", "nous nous sommes lavés", 3},
         {{"conjugate", "aimer", "--mode", "être"},  // not possible: moves on to passive
          "mode: passive\n", "INDICATIF Présent", "je suis aimé", 0, 0,
@@ -101,7 +101,7 @@ TEST(Cli, ConjugateHeaderAndModes) {
         {{"conjugate", "aller"}, "mode: être\n", "INDICATIF Passé composé", "nous sommes allés", 3},
         // Typed text that is no list entry: rule defaults, no translation.
         {{"conjugate", "chanter"},
-         "mode: avoir\nindicators: intransitiv, transitiv, reflexiv\npattern: *=er\ntable: 6\ntranslation: \n",
+         "mode: avoir\nindicators: intransitive, transitive, pronominal\npattern: *=er\ntable: 6\ntranslation: \n",
          "INDICATIF Présent", "je chante", 0},
         // No rule: the windows stay empty, and the status says so.
         {{"conjugate", "xyz"},
@@ -133,11 +133,11 @@ TEST(Cli, ConjugateForgivingInput) {
     };
     // clang-format off
     const Case cases[] = {
-        {"etre", "mode: avoir\nindicators: intransitiv\npattern: \xC3\xAAtre\ntable: 1\ntranslation: sein\n",
+        {"etre", "mode: avoir\nindicators: intransitive\npattern: \xC3\xAAtre\ntable: 1\ntranslation: sein\n",
          "flexin-cli: etre: the list entry \xC3\xAAtre\n", "INDICATIF Pr\xC3\xA9sent", "je suis", 0},
         {"\xC3\x8ATRE", "mode: avoir\n", "flexin-cli: \xC3\x8ATRE: the list entry \xC3\xAAtre\n",
          "INDICATIF Pr\xC3\xA9sent", "il est", 2},
-        {"Parler", "mode: avoir\nindicators: intransitiv, transitiv\n", "flexin-cli: Parler: the list entry parler\n",
+        {"Parler", "mode: avoir\nindicators: intransitive, transitive\n", "flexin-cli: Parler: the list entry parler\n",
          "INDICATIF Pr\xC3\xA9sent", "je parle", 0},
         {"manger ", "mode: avoir\n", "flexin-cli: manger : the list entry manger\n", "INDICATIF Pr\xC3\xA9sent",
          "nous mangeons", 3},

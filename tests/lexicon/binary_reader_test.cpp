@@ -58,7 +58,7 @@ TEST(BinaryForm, ReadsFixture) {
 TEST(BinaryForm, WrongMagic) {
     const Loaded l = LoadFixture("bad_magic.dat");
     EXPECT_EQ(l.result, 1);
-    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Fehler in der Beugungsliste bei Zeile 0"});
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Fehler in den Konjugationsregeln bei Zeile 0"});
     EXPECT_TRUE(l.lexicon.verbliste.empty());
     EXPECT_TRUE(l.lexicon.regelliste.empty());
     EXPECT_EQ(l.feedback.steps, 1);
@@ -83,7 +83,7 @@ TEST(BinaryForm, RuleRecords) {
     EXPECT_EQ(l.result, 0);
     EXPECT_EQ(l.lexicon.regelliste.size(), 1u);
     ASSERT_EQ(l.feedback.warnings.size(), 1u);
-    EXPECT_TRUE(l.feedback.warnings[0].starts_with("Auf die Beugungsliste folgt kein Verb"));
+    EXPECT_TRUE(l.feedback.warnings[0].starts_with("Auf die Konjugationsregeln folgt kein Verb"));
 
     // Bare separators stand for empty items.
     l = LoadBytes("DVRB" + kRule.substr(0, 6) + Bytes({0x50, 0x50, 0xA3}) + kRule.substr(7) + Bytes({0}));

@@ -128,7 +128,9 @@ std::string CutWarning(int line) {
     return "Zeile " + std::to_string(line) + " hat kein Zeilenende, die Datei ist abgeschnitten";
 }
 std::string StrayWarning(int line) { return "Steuerzeichen (NUL oder CR) mitten in Zeile " + std::to_string(line); }
-std::string RulesCutWarning(int line) { return "Die Beugungsliste endet vorzeitig in Zeile " + std::to_string(line); }
+std::string RulesCutWarning(int line) {
+    return "Die Konjugationsregeln enden vorzeitig in Zeile " + std::to_string(line);
+}
 
 TEST(OddInput, TextForm) {
     const std::string v1022(1022, 'v'), v1023(1023, 'v'), v1024(1024, 'v');
@@ -217,7 +219,7 @@ TEST(OddInput, BinaryForm) {
     } cases[] = {
         {"the first letter of the magic only",
          "D",
-         {1, {}, {}, {"step 0 0", "Fehler in der Beugungsliste bei Zeile 0"}}},
+         {1, {}, {}, {"step 0 0", "Fehler in den Konjugationsregeln bei Zeile 0"}}},
         {"the magic only", "DVRB", {0, {}, {}, {"step 0 0", "step 0 0"}}},
         {"one suffix of three", "DVRB\0er"s, {0, {}, {}, {"step 0 0", "step 0 0", "step 0 0"}}},
         {"an empty verb",

@@ -382,7 +382,7 @@ TEST(Save, RecordTellsOfChangesMadeElsewhere) {
     ASSERT_TRUE(SaveLexicon(lexicon, dir.str()).ok());
     EXPECT_EQ(load(), std::pair(false, none));
     std::filesystem::remove(dir / "flexin.dat.saved");
-    EXPECT_EQ(load().second, std::vector<std::string>{"Auf die Beugungsliste folgt kein Verb (Zeile 13)"});
+    EXPECT_EQ(load().second, std::vector<std::string>{"Auf die Konjugationsregeln folgt kein Verb (Zeile 13)"});
 }
 
 TEST(Save, DamagedOriginalsAreKeptAndNeverOverwritten) {

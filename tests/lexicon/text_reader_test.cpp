@@ -203,7 +203,7 @@ TEST(Messages, FormattedAsWvsprintfAndCutTo255) {
     const std::string directory(300, 'd');
     const Loaded l = LoadDirectory(directory);
     ASSERT_EQ(l.feedback.warnings.size(), 1u);
-    EXPECT_EQ(l.feedback.warnings[0], ("Wortliste \"" + directory).substr(0, 255));
+    EXPECT_EQ(l.feedback.warnings[0], ("Verbliste \x84" + directory).substr(0, 255));
 }
 
 TEST(TextForm, SectionEnds) {
@@ -213,17 +213,17 @@ TEST(TextForm, SectionEnds) {
     EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"*=er"});
     EXPECT_EQ(Verbs(l.lexicon), (std::vector<std::string>{"aller", "aimer"}));
     EXPECT_EQ(l.lexicon.verbliste.wort(1).attributes, kAttrAvoir);
-    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Fehler in der Beugungsliste bei Zeile 12"});
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Fehler in den Konjugationsregeln bei Zeile 12"});
 
     // End of file inside a block: the rules before it stay, no verbs.
     l = LoadBytes(Block("a", "*=er") + "e\r\n*=ir\r\n");
     EXPECT_EQ(l.result, 0);
     EXPECT_EQ(Patterns(l.lexicon), std::vector<std::string>{"*=er"});
-    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Die Beugungsliste endet vorzeitig in Zeile 14"});
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Die Konjugationsregeln enden vorzeitig in Zeile 14"});
 
     // The rules and their end line, but no verbs: cut at a line end.
     l = LoadBytes(Block("a", "*=er") + "0\r\n");
-    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Auf die Beugungsliste folgt kein Verb (Zeile 13)"});
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Auf die Konjugationsregeln folgt kein Verb (Zeile 13)"});
     // An empty list without rules is what a save of nothing writes.
     EXPECT_TRUE(LoadBytes("0\r\n").feedback.warnings.empty());
 
@@ -284,8 +284,8 @@ TEST(TextForm, MissingFile) {
     l.lexicon.verbliste.append("alt", Wort{});
     l.result = LoadLexicon(l.lexicon, dir.str(), l.feedback, StringTable{});
     EXPECT_EQ(l.result, 1);
-    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Wortliste \"" + (dir / "flexin.dat").string() +
-                                                            "\" kann nicht ge\xF6"
+    EXPECT_EQ(l.feedback.warnings, std::vector<std::string>{"Verbliste \x84" + (dir / "flexin.dat").string() +
+                                                            "\x93 kann nicht ge\xF6"
                                                             "ffnet werden"});
     EXPECT_TRUE(l.lexicon.verbliste.empty());
     EXPECT_EQ(l.feedback.steps, 0);

@@ -59,6 +59,8 @@ TEST(ParsePronominal, Forms) {
          "asseoir", nullptr},  // typographic apostrophe
         {"se souvenir", "souvenir", nullptr},
         {"s'en aller", "aller", "en"},
+        {"Se Laver", "Laver", nullptr},  // the pronoun in any case; the verb is left as typed
+        {"S'EN aller", "aller", "en"},
         {"s'enfuir", "enfuir", nullptr},  // "en" only as a word of its own
         {"s'en", "en", nullptr},
         {"laver", nullptr, nullptr},

@@ -113,6 +113,12 @@ TEST_F(TypedVerbTest, Resolve) {
         {" se souvenir ", "souvenir", "souvenir", false, true, false},
         {"s'en aller", "aller", "aller", false, true, true},
         {"se Laver", "laver", "laver", true, true, false},
+        // The pronoun's case is forgiven like the verb's: never «je Se lave».
+        {"Se Laver", "laver", "laver", true, true, false},
+        {"SE LAVER", "laver", "laver", true, true, false},
+        {"S'asseoir", "asseoir", "asseoir", false, true, false},
+        {"S'En aller", "aller", "aller", false, true, true},
+        {"Se chanter", "chanter", nullptr, false, true, false},
         {"se chanter", "chanter", nullptr, false, true, false},  // unknown: conjugated by its rule
         {"", "", nullptr, false, false, false},
     };

@@ -1,6 +1,7 @@
 // conjugate VERB: the verb as if typed into the verb field, its header and
 // its 22 tense windows.
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/conjugation_export.h"
 #include "engine/engine.h"
 #include "engine/tense_windows.h"
+#include "lexicon/attributes.h"
 #include "lexicon/cp1252.h"
 #include "lookup/mask.h"
 
@@ -63,13 +65,13 @@ WindowsIpa IpaOfWindows(const Engine& engine, const ExportOptions& options, Line
 void PrintText(const Engine& engine, const ExportOptions& options, const WindowsIpa* ipa, std::ostream& out) {
     out << "mode: " << ModeName(engine.currentMode()) << '\n';
     std::string indicators;
-    for (int panel = 1; panel <= 8; ++panel) {
-        const std::string& t = engine.statusPanel(panel);
-        if (t.empty()) continue;
+    // English like every message of the command line, as --help names them.
+    for (std::size_t k = 0; k < kIndicators.size(); ++k) {
+        if (engine.statusPanel(static_cast<int>(k) + 1).empty()) continue;
         if (!indicators.empty()) indicators += ", ";
-        indicators += t;
+        indicators += EnglishAttributeName(kIndicators[k].mask);
     }
-    out << "indicators: " << Cp1252ToUtf8(indicators) << '\n';
+    out << "indicators: " << indicators << '\n';
     out << "pattern: " << Cp1252ToUtf8(engine.statusPanel(9)) << '\n';
     out << "table: " << Cp1252ToUtf8(engine.statusPanel(10)) << '\n';
     out << "translation: " << Cp1252ToUtf8(engine.translation()) << '\n';

@@ -893,6 +893,14 @@
         <translation>Übersetzung</translation>
     </message>
     <message>
+        <source>[schreibgeschützt] %1</source>
+        <translation>[schreibgeschützt] %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nur eine denkbare Grundform von „%2“ und nicht in der Verbliste: nicht konjugiert</source>
+        <translation>„%1“ ist nur eine denkbare Grundform von „%2“ und nicht in der Verbliste: nicht konjugiert</translation>
+    </message>
+    <message>
         <source>%1 Verben</source>
         <translation>%1 Verben</translation>
     </message>

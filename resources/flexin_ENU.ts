@@ -893,6 +893,14 @@
         <translation>Translation</translation>
     </message>
     <message>
+        <source>[schreibgeschützt] %1</source>
+        <translation>[read-only] %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nur eine denkbare Grundform von „%2“ und nicht in der Verbliste: nicht konjugiert</source>
+        <translation>&quot;%1&quot; is only a possible infinitive of &quot;%2&quot; and not in the verb list: not conjugated</translation>
+    </message>
+    <message>
         <source>%1 Verben</source>
         <translation>%1 verbs</translation>
     </message>

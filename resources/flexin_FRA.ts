@@ -893,6 +893,14 @@
         <translation>Traduction</translation>
     </message>
     <message>
+        <source>[schreibgeschützt] %1</source>
+        <translation>[lecture seule] %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nur eine denkbare Grundform von „%2“ und nicht in der Verbliste: nicht konjugiert</source>
+        <translation>« %1 » n&apos;est qu&apos;un infinitif possible de « %2 » et ne figure pas dans la liste de verbes : pas de conjugaison</translation>
+    </message>
+    <message>
         <source>%1 Verben</source>
         <translation>%1 verbes</translation>
     </message>

@@ -893,6 +893,14 @@
         <translation>Tradução</translation>
     </message>
     <message>
+        <source>[schreibgeschützt] %1</source>
+        <translation>[somente leitura] %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nur eine denkbare Grundform von „%2“ und nicht in der Verbliste: nicht konjugiert</source>
+        <translation>“%1” é apenas um infinitivo possível de “%2” e não está na lista de verbos: não conjugado</translation>
+    </message>
+    <message>
         <source>%1 Verben</source>
         <translation>%1 verbos</translation>
     </message>

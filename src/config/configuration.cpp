@@ -44,6 +44,19 @@ constexpr WindowValue kWindowValues[] = {
     {"Title Color", nullptr, &TenseWindowColours::titleText},
 };
 
+// The view's switches, 1 or 0.
+struct ViewValue {
+    const char* name;
+    bool Configuration::*field;
+};
+constexpr ViewValue kViewValues[] = {
+    {"ShowIPA", &Configuration::ipaShown},
+    {"ShowMarks", &Configuration::marksShown},
+    {"FeminineSubject", &Configuration::feminineSubject},
+    {"PluralParticiples", &Configuration::pluralParticiples},
+    {"BothGenders", &Configuration::bothGenders},
+};
+
 struct BoundsValue {
     const char* name;
     std::int32_t MainWindowBounds::*field;
@@ -95,10 +108,8 @@ void LoadConfiguration(Registry& registry, Configuration& config, const DefaultD
 
     if (registry.ValueExists(QStringLiteral("Language")))
         Guarded(report, [&] { config.language = registry.ReadInteger(QStringLiteral("Language")); });
-    if (registry.ValueExists(QStringLiteral("ShowIPA")))
-        Guarded(report, [&] { config.ipaShown = registry.ReadInteger(QStringLiteral("ShowIPA")) != 0; });
-    if (registry.ValueExists(QStringLiteral("ShowMarks")))
-        Guarded(report, [&] { config.marksShown = registry.ReadInteger(QStringLiteral("ShowMarks")) != 0; });
+    for (const ViewValue& v : kViewValues) ReadIntegerInto(registry, QLatin1String(v.name), config.*v.field, report);
+    ReadIntegerInto(registry, QStringLiteral("SentenceForm"), config.sentenceForm, report);
     registry.CloseKey();
 
     for (ToolBarPlace& bar : config.toolBars) {
@@ -141,6 +152,7 @@ void ReadWindowValues(const Registry& registry, TenseWindowLayout& entry, const 
         else
             ReadIntegerInto(registry, name, entry.colours.*v.colour, report);
     }
+    ReadIntegerInto(registry, QStringLiteral("Sized"), entry.sizedByUser, report);
 }
 
 void ConfSave(Registry& registry, const Configuration& config) {
@@ -148,8 +160,8 @@ void ConfSave(Registry& registry, const Configuration& config) {
     registry.WriteString(QStringLiteral("Directory"), PathToQt(config.dataDirectory));
     for (const BoundsValue& v : kBoundsValues) registry.WriteInteger(QLatin1String(v.name), config.bounds.*v.field);
     registry.WriteInteger(QStringLiteral("Language"), config.language.value_or(0));
-    registry.WriteInteger(QStringLiteral("ShowIPA"), config.ipaShown ? 1 : 0);
-    registry.WriteInteger(QStringLiteral("ShowMarks"), config.marksShown ? 1 : 0);
+    for (const ViewValue& v : kViewValues) registry.WriteInteger(QLatin1String(v.name), config.*v.field ? 1 : 0);
+    registry.WriteInteger(QStringLiteral("SentenceForm"), config.sentenceForm);
     registry.CloseKey();
 
     for (const ToolBarPlace& bar : config.toolBars) {
@@ -184,6 +196,7 @@ void WriteWindowValues(Registry& registry, const TenseWindowLayout& entry) {
         else
             registry.WriteInteger(name, static_cast<std::int32_t>(entry.colours.*v.colour));
     }
+    registry.WriteInteger(QStringLiteral("Sized"), entry.sizedByUser ? 1 : 0);
 }
 
 }  // namespace flexin::config

@@ -1,6 +1,6 @@
 // The stored configuration: data folder, main-window bounds, language,
-// tool-bar places, custom colours, the 22 tense windows and whether they
-// show the IPA. Read at every
+// tool-bar places, custom colours, the 22 tense windows and how they show
+// the forms (IPA, marks, sentence form). Read at every
 // start and by "&Laden", written only by "S&peichern".
 #pragma once
 
@@ -47,6 +47,12 @@ struct Configuration {
     bool ipaShown = false;
     // The letters that depart from the regular pattern marked in the windows.
     bool marksShown = true;
+    // The Satzform menu: 0 bejaht, 1 verneint, 2 Frage, 3 verneinte Frage
+    // (the engine's SentenceForm), and the subject and participles shown.
+    std::int32_t sentenceForm = 0;
+    bool feminineSubject = false;
+    bool pluralParticiples = false;
+    bool bothGenders = false;
 };
 
 // Shown for a stored value of the wrong type; the value is then ignored
@@ -64,7 +70,7 @@ void ReadWindowValues(const Registry& registry, TenseWindowLayout& entry, const 
 
 void ConfSave(Registry& registry, const Configuration& config);
 void SaveWindowSettings(Registry& registry, const Configuration& config);
-// All eight values into one open "Window n" key.
+// All its values into one open "Window n" key.
 void WriteWindowValues(Registry& registry, const TenseWindowLayout& entry);
 
 QString PathToQt(const std::filesystem::path& path);

@@ -71,13 +71,19 @@ TenseWindowPlaces DefaultTenseWindowLayout() { return kDesignPlaces; }
 void ScalePlaces(const TenseWindowPlaces& before, TenseWindowPlaces& after) {
     double x = 0, y = 0;
     for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i].sizedByUser) continue;
         if (before[i].width > 0) x = std::max(x, double(after[i].width) / before[i].width);
         if (before[i].height > 0) y = std::max(y, double(after[i].height) / before[i].height);
     }
     if (x <= 0 || y <= 0) return;
+    const auto scaled = [](int value, double by) { return static_cast<std::int16_t>(std::ceil(value * by)); };
     for (std::size_t i = 0; i < after.size(); ++i) {
-        after[i].left = static_cast<std::int16_t>(std::ceil(before[i].left * x));
-        after[i].top = static_cast<std::int16_t>(std::ceil(before[i].top * y));
+        after[i].left = scaled(before[i].left, x);
+        after[i].top = scaled(before[i].top, y);
+        if (after[i].sizedByUser) {
+            after[i].width = scaled(before[i].width, x);
+            after[i].height = scaled(before[i].height, y);
+        }
     }
 }
 

@@ -23,8 +23,9 @@ struct TenseWindowColours {
 };
 
 // What the layout, the colour dialog and the stored settings change during
-// a run. height and width come from the sizing by the font; widthChars is
-// the width in character cells beyond the longest verb.
+// a run. height and width come from the sizing by the font, unless the
+// user sized the window («Größe ändern»); widthChars is the width in
+// character cells beyond the longest verb.
 struct TenseWindowLayout {
     std::int16_t left = 0;
     std::int16_t top = 0;
@@ -32,6 +33,7 @@ struct TenseWindowLayout {
     TenseWindowColours colours;
     std::int16_t height = 0;
     std::int16_t width = 0;
+    bool sizedByUser = false;
     friend bool operator==(const TenseWindowLayout&, const TenseWindowLayout&) = default;
 };
 
@@ -47,8 +49,11 @@ TenseWindowPlaces DefaultTenseWindowLayout();
 void ResolveOverlaps(TenseWindowPlaces& layout);
 
 // After the windows were sized anew (another font): every place scales by
-// the largest growth of a width, or of a height, so that windows clear of
-// each other before stay clear.
+// the largest growth of a width, or of a height, of the windows sized by
+// the font, so that windows clear of each other before stay clear; a window
+// the user sized keeps its size in that scale. `before` is the arrangement
+// the windows were last placed in by the user or the settings, never one
+// scaled since: another font and back gives the same places.
 void ScalePlaces(const TenseWindowPlaces& before, TenseWindowPlaces& after);
 
 // The IPA view gives every line a second one under it, so no window grows

@@ -427,6 +427,16 @@ std::vector<RecomposedLine> RecomposeWindow(const Engine& engine, int tag, const
     return out;
 }
 
+int AddedColumns(const ShownOptions& options) {
+    // By sentence form; then as the engine's (or plural participles only,
+    // which add an «s»), plural participles, a feminine subject (which wins
+    // over both genders), both genders named. «est-ce que je ne … pas ?»
+    // and «ne parle-t-il/elle/on pas ?» are the longest.
+    constexpr int kAdded[4][4] = {{0, 1, 4, 8}, {7, 8, 11, 15}, {13, 13, 14, 13}, {20, 20, 21, 20}};
+    const int subject = options.feminine ? 2 : options.bothGenders ? 3 : options.plural ? 1 : 0;
+    return kAdded[static_cast<std::size_t>(options.form)][subject];
+}
+
 std::string JoinLines(const std::vector<RecomposedLine>& lines) {
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {

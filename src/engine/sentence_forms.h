@@ -56,6 +56,11 @@ struct RecomposedLine {
 // one entry per line. With the default options every text is the engine's.
 std::vector<RecomposedLine> RecomposeWindow(const Engine& engine, int tag, const ShownOptions& options);
 
+// At most how many characters `options` add to a line of one form (a line
+// of alternatives, «paie|paye», gets them for each): what a window showing
+// them widens by.
+int AddedColumns(const ShownOptions& options);
+
 // The lines' texts joined by CR LF, as ComposedWindow::text.
 std::string JoinLines(const std::vector<RecomposedLine>& lines);
 

@@ -38,6 +38,12 @@ inline constexpr const char* kNoLocaleNumber = "„%1“ ist keine gültige ganz
 // What screen readers call the verb field and the translation field, which have no label.
 inline constexpr const char* kVerbFieldName = "Verb";
 inline constexpr const char* kTranslationFieldName = "Übersetzung";
+// The title of a window that cannot save; the program's name last, which
+// the title bar would add once more after any other ending.
+inline constexpr const char* kReadOnlyTitle = "[schreibgeschützt] %1";
+// A reverse-lookup candidate that is no entry, picked in the list.
+inline constexpr const char* kCandidateNotListed =
+    "„%1“ ist nur eine denkbare Grundform von „%2“ und nicht in der Verbliste: nicht konjugiert";
 // How many verbs the list shows: all of them, or those a filter leaves.
 inline constexpr const char* kVerbCount = "%1 Verben";
 inline constexpr const char* kFilteredCount = "%1 von %2 Verben";
@@ -70,6 +76,8 @@ inline constexpr const char* kAll[] = {kOpenReadOnlyButton,
                                        kNoLocaleNumber,
                                        kVerbFieldName,
                                        kTranslationFieldName,
+                                       kReadOnlyTitle,
+                                       kCandidateNotListed,
                                        kVerbCount,
                                        kFilteredCount,
                                        kMarkedLetters,

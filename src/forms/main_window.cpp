@@ -110,6 +110,10 @@ void MainWindow::CreateComponents() {
     connect(verbField_, &VerbFieldController::verbChosen, this, &MainWindow::OnVerbChosen);
     connect(verbField_, &VerbFieldController::lexiconModified, this, &MainWindow::LexiconModified);
     connect(verbField_, &VerbFieldController::filtersApplied, this, &MainWindow::ShowFilterState);
+    connect(verbField_, &VerbFieldController::candidatePicked, this, [this](const QString& verb) {
+        SetStatusNote(
+            data_messages::Message(data_messages::kCandidateNotListed).arg(verb, ToQt(verbField_->lookedUpWord())));
+    });
 
     listRow_ = new QWidget(workArea_);
     listRow_->setObjectName("Panel4");
@@ -207,10 +211,9 @@ void MainWindow::FormCreate() {
     if (progress_) progress_(1);
 
     MeasureText();
-    tenseWindowArea_->SizeWindows(charWidth_, lineHeight_, VerbColumns());
     // The default places suit short verbs and a narrow font; a long verb
     // widens the windows past their neighbours, which would hide forms.
-    tenseWindowArea_->ClearOverlaps();
+    tenseWindowArea_->Arrange(charWidth_, lineHeight_, VerbColumns());
 
     attributeLetters_ = Text(kLettersString);
     if (progress_) progress_(1);
@@ -219,6 +222,13 @@ void MainWindow::FormCreate() {
     if (remembered_.width <= 0 || remembered_.height <= 0) {
         const QRect first = FirstStartBounds();
         remembered_ = {first.x(), first.y(), first.width(), first.height(), remembered_.state};
+    }
+    // Beside the other window on the folder, which took the same bounds,
+    // rather than exactly over it: its title bar stays in sight.
+    if (openElsewhere_) {
+        const int step = FrameMargins().top();
+        remembered_.left += step;
+        remembered_.top += step;
     }
 }
 
@@ -337,6 +347,9 @@ void MainWindow::SetStatusNote(const QString& note) {
 }
 
 void MainWindow::ShowHintOrStartNote(const QString& hint) {
+    // A note said at start stays until the user does something: the hint
+    // under a mouse resting on the window would replace it before it is read.
+    if (!hint.isEmpty() && startNote_ && !(hintHandler_ && hintHandler_->userActed())) return;
     statusBar_->setPanelText(0, !hint.isEmpty() ? hint : startNote_ ? startNote_() : QString());
 }
 
@@ -391,18 +404,13 @@ void MainWindow::OnVerbListHover(const QPoint& viewportPos) {
 }
 
 void MainWindow::OnStatusBarHover(const QPoint& pos) {
-    int x = pos.x();
-    int panel = 0;
-    while (panel < statusBar_->panelCount() && x >= statusBar_->panel(panel).width) {
-        x -= statusBar_->panel(panel).width;
-        ++panel;
-    }
+    const int panel = statusBar_->panelAt(pos);
     std::optional<QString> text;
     // A text cut short shows in full over its panel: every reading of a lookup.
-    if (panel < statusBar_->panelCount() && statusBar_->cutShort(panel))
+    if (panel >= 0 && statusBar_->cutShort(panel))
         text = statusBar_->panelText(panel);
-    else if (panel < statusBar_->panelCount())
+    else if (panel >= 0)
         if (const QString& hint = statusHintTexts_[static_cast<std::size_t>(panel)]; !hint.isEmpty()) text = hint;
-    hints_.Hover(panel, panel < statusBar_->panelCount(), statusBar_->mapToGlobal(pos), text);
+    hints_.Hover(panel, panel >= 0, statusBar_->mapToGlobal(pos), text);
 }
 }  // namespace flexin

@@ -301,8 +301,10 @@ private:
     // when the data folder's list was changed outside the program since its
     // last save (worth a note, not a refusal: editing it by hand is allowed).
     bool LoadList(const std::filesystem::path& source, LoadFeedback& feedback);
-    // The reason saving is not possible on the save command and in panel 0.
+    // The reason saving is not possible on the save command, in panel 0 and
+    // as a mark in the title.
     void ShowReadOnlyNote();
+    void ShowTitle();
     // Whether the lock file in the data folder is still the one this window made.
     bool HoldsInstanceLock() const;
     // flexin.dat changed since it was read: Reset (reload), Save (save as),
@@ -336,6 +338,8 @@ private:
     FileIdentity loadedFile_;
     // Why the verb list cannot be saved, in the active language; empty when it can.
     std::function<QString()> readOnlyNote_;
+    // Another window of the program has the data folder open.
+    bool openElsewhere_ = false;
     // The list loaded with warnings: its first save keeps the original aside.
     bool damagedLoad_ = false;
     // Edits since the last save, also where saving is not possible.

@@ -110,6 +110,7 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
                                       {QMessageBox::No, Message(data_messages::kQuitButton)}},
                                      QMessageBox::Yes);
             readOnlyNote_ = [this] { return Text(kOpenedReadOnlyString); };
+            openElsewhere_ = true;
             if (answer != QMessageBox::Yes) return false;
         }
     }
@@ -163,6 +164,12 @@ void MainWindow::ShowReadOnlyNote() {
     saveVerbListItem_->setEnabled(false);
     platform::SetHint(saveVerbListItem_, readOnlyNote_());
     startNote_ = readOnlyNote_;
+    ShowTitle();
+}
+
+void MainWindow::ShowTitle() {
+    // A window that cannot save says so where it is always in sight.
+    setWindowTitle(readOnlyNote_ ? Message(data_messages::kReadOnlyTitle).arg(Text(kTitleString)) : Text(kTitleString));
 }
 
 bool MainWindow::HoldsInstanceLock() const {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,16 +85,15 @@ void MainWindow::SizeToolBar(platform::ToolBar* bar, int h) {
 void MainWindow::SizeToolBars() {
     const int h = ToolBarRowHeight();
     controlBar_->setRowSize(h + 4);
-    for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) {
-        SizeToolBar(bar, h);
-        controlBar_->placeBar(bar, bar->x(), bar->y());
-    }
+    for (platform::ToolBar* bar : {modeBar_, wordBar_, helpBar_, maskBar_, menuBar_}) SizeToolBar(bar, h);
     controlBar_->flowBars(width());
 }
 
 void MainWindow::ComputeLetterColumns() {
     const QFontMetrics fm(verbList_->font());
-    int sum = 0;
+    // Half a cell right of the last letter: flush against the scroll bar a
+    // letter's edge is lost in it.
+    int sum = charWidth_ / 2;
     for (int i = 5; i >= 0; --i) {
         if (i < attributeLetters_.size()) sum += fm.horizontalAdvance(attributeLetters_.at(i));
         letterColumns_[static_cast<std::size_t>(i)] = sum;
@@ -103,7 +103,11 @@ void MainWindow::ComputeLetterColumns() {
 }
 
 void MainWindow::SizeListAndVerbField() {
-    verbList_->setFixedWidth(charWidth_ * VerbColumns() + letterColumns_[0]);
+    // The verbs and the letters beside them, left of the scroll bar.
+    const int chrome =
+        2 * verbList_->frameWidth() +
+        verbList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verbList_->verticalScrollBar());
+    verbList_->setFixedWidth(charWidth_ * VerbColumns() + letterColumns_[0] + chrome);
     verbField_->SizeVerbField(std::max(kVerbEditMinimumWidth, charWidth_ * VerbColumns()),
                               lineHeight_ + lineHeight_ / 2);
     fieldRow_->setFixedHeight(verbField_->verbField()->height());
@@ -148,7 +152,8 @@ QRect MainWindow::FirstStartBounds() {
     SizeStatusBar();
     const QSize tenseWindows = tenseWindowArea_->NeededSize();
     const int width = std::max(verbList_->width() + tenseWindows.width(), StatusBarNeeds());
-    const int height = controlBar_->height() + fieldRow_->height() + tenseWindows.height() + statusBar_->height();
+    // The status bar in one row: the width makes room for its panels.
+    const int height = controlBar_->height() + fieldRow_->height() + tenseWindows.height() + statusBar_->rowHeight();
     const QRect area = AvailableClientArea(geometry().center());
     QRect bounds(0, 0, width, height);
     if (area.isValid()) {
@@ -221,11 +226,22 @@ int MainWindow::HintPanelWidth() const {
     return QFontMetrics(statusBar_->font()).horizontalAdvance(Text(kResizeHintString)) + 8;
 }
 
-int MainWindow::StatusBarNeeds() const { return HintPanelWidth() + statusPanelsWidth_ + statusBar_->height(); }
+int MainWindow::StatusBarNeeds() const { return HintPanelWidth() + statusPanelsWidth_ + statusBar_->rowHeight(); }
 
 void MainWindow::OnStatusBarResized() {
-    statusBar_->setPanelWidth(
-        0, std::max(HintPanelWidth() / 2, statusBar_->width() - statusPanelsWidth_ - statusBar_->height()));
+    // Room for the size grip at the right end, as high as a row.
+    const int rest = statusBar_->width() - statusPanelsWidth_ - statusBar_->rowHeight();
+    // Where the hints would leave the indicators, the pattern and the table
+    // number no room (a narrow window, a large scale), they get a row below.
+    const bool ownRow = rest < HintPanelWidth() / 2;
+    statusBar_->setFirstPanelOwnRow(ownRow);
+    statusBar_->setFixedHeight(statusBar_->sizeHint().height());
+    statusBar_->setPanelWidth(0, ownRow ? statusBar_->width() : rest);
+    // A row of their own may still be too narrow: the rule pattern's panel,
+    // sized for the longest pattern, gives up the room; a long one is cut
+    // short with «…» and shown whole over its panel.
+    const int pattern = patternWidth_ ? patternWidth_->widest + 8 : 0;
+    statusBar_->setPanelWidth(9, std::clamp(pattern + std::min(0, rest), pattern / 3, pattern));
 }
 
 // --- font --------------------------------------------------------------------

@@ -110,9 +110,6 @@ const ItemDef kSentenceFormItems[] = {
 };
 // clang-format on
 
-// The radio items' names, by SentenceForm.
-constexpr const char* kSentenceFormNames[] = {"M_BEJAHT", "M_VERNEINT", "M_FRAGE", "M_VERNEINTE_FRAGE"};
-
 // clang-format off
 const ItemDef kKonfigurationItems[] = {
     {"Sprache1", "&Sprache", "", 0, 0, true, nullptr, kLanguageItems},
@@ -384,8 +381,8 @@ void MainWindow::CreatePopups() {
     Action("M_MARKS")->setCheckable(true);
     Action("M_MARKS")->setChecked(tenseWindowArea_->marksShown());
     auto* forms = new QActionGroup(this);
-    for (const char* name : kSentenceFormNames) forms->addAction(Action(name))->setCheckable(true);
-    Action(kSentenceFormNames[0])->setChecked(true);
+    for (const char* name : main_window::kSentenceFormNames) forms->addAction(Action(name))->setCheckable(true);
+    Action(main_window::kSentenceFormNames[0])->setChecked(true);
     for (const char* name : {"M_WEIBLICH", "M_PLURAL", "M_BEIDE"}) Action(name)->setCheckable(true);
     verbField_->BindTranslationItems(Action("M_TRANSLATE"), Action("TranslateTransPopup"), translationPopup);
     connect(translationPopup, &QMenu::aboutToShow, verbField_, &VerbFieldController::OnEditMenuShown);

@@ -46,6 +46,9 @@ constexpr int kVerbEditMinimumWidth = 100;
 constexpr int kFilterEditWidth = 120;  // with the design font
 constexpr int kDesignCharWidth = 7;    // its width of an "n"
 
+// The Satzform menu's radio items, by SentenceForm.
+constexpr std::array<const char*, 4> kSentenceFormNames = {"M_BEJAHT", "M_VERNEINT", "M_FRAGE", "M_VERNEINTE_FRAGE"};
+
 // The four modes, each a menu item and a tool button; the main window
 // keeps them in this order.
 struct ModeCommand {

@@ -29,12 +29,18 @@ config::Configuration MainWindow::CurrentConfiguration(const config::MainWindowB
     config::Configuration c;
     c.dataDirectory = dataDirectory_;
     c.bounds = bounds;
+    // Where the user put each bar, not where wider neighbours pushed it.
     for (platform::ToolBar* bar : findChildren<platform::ToolBar*>())
-        c.toolBars.push_back({bar->objectName(), bar->x(), bar->y()});
+        c.toolBars.push_back({bar->objectName(), bar->place().left, bar->place().row * controlBar_->rowSize()});
     std::copy(customColours_.begin(), customColours_.end(), c.customColours.begin());
     c.windows = tenseWindowArea_->table().layout;
     c.ipaShown = tenseWindowArea_->ipaShown();
     c.marksShown = tenseWindowArea_->marksShown();
+    const ShownOptions& shown = tenseWindowArea_->shownOptions();
+    c.sentenceForm = static_cast<std::int32_t>(shown.form);
+    c.feminineSubject = shown.feminine;
+    c.pluralParticiples = shown.plural;
+    c.bothGenders = shown.bothGenders;
     return c;
 }
 
@@ -71,8 +77,14 @@ void MainWindow::LoadConfiguration() {
     tenseWindowArea_->SetLayout(c.windows, ipa);
     tenseWindowArea_->ShowMarks(c.marksShown);
     Action("M_MARKS")->setChecked(c.marksShown);
+    // A form the menu does not know (a newer program's) leaves the one shown.
+    if (c.sentenceForm >= 0 && c.sentenceForm < static_cast<std::int32_t>(main_window::kSentenceFormNames.size()))
+        Action(main_window::kSentenceFormNames[static_cast<std::size_t>(c.sentenceForm)])->setChecked(true);
+    Action("M_WEIBLICH")->setChecked(c.feminineSubject);
+    Action("M_PLURAL")->setChecked(c.pluralParticiples);
+    Action("M_BEIDE")->setChecked(c.bothGenders);
     // A load during the run may switch the view: its lines follow.
-    tenseWindowArea_->ShowTexts(session_.engine());
+    OnShownOptions();
 }
 
 void MainWindow::OnLetterMarks() {
@@ -82,9 +94,8 @@ void MainWindow::OnLetterMarks() {
 
 void MainWindow::OnShownOptions() {
     ShownOptions options;
-    if (Action("M_VERNEINT")->isChecked()) options.form = SentenceForm::Negative;
-    if (Action("M_FRAGE")->isChecked()) options.form = SentenceForm::Question;
-    if (Action("M_VERNEINTE_FRAGE")->isChecked()) options.form = SentenceForm::NegativeQuestion;
+    for (std::size_t form = 0; form < main_window::kSentenceFormNames.size(); ++form)
+        if (Action(main_window::kSentenceFormNames[form])->isChecked()) options.form = static_cast<SentenceForm>(form);
     options.feminine = Action("M_WEIBLICH")->isChecked();
     options.plural = Action("M_PLURAL")->isChecked();
     options.bothGenders = Action("M_BEIDE")->isChecked();
@@ -119,7 +130,7 @@ void MainWindow::ReloadForms() {
     // note shown keeps its panel, the start note returns after it.
     if (readOnlyNote_) ShowReadOnlyNote();
     if (startNote_ && statusNote_.isEmpty()) ShowHintOrStartNote(QString());
-    setWindowTitle(Text(kTitleString));
+    ShowTitle();
     attributeLetters_ = Text(kLettersString);
     ArrangeMainWindow();
     show();

@@ -105,23 +105,47 @@ void TenseWindowArea::SizeWindows(int charWidth, int lineHeight, int verbColumns
         // The title in full, should the font's capitals be wide.
         const platform::Label* title = table_.controls[static_cast<std::size_t>(i)].label;
         const int titleWidth = title ? title->sizeHint().width() + 4 : 0;
-        entry.width = static_cast<std::int16_t>(std::max((entry.widthChars + verbColumns) * charWidth, titleWidth));
+        // A window the user sized keeps its size; another font scales it.
+        if (entry.sizedByUser) continue;
+        // Room for what the view adds to the lines: «ne … pas», «est-ce que».
+        const int columns = entry.widthChars + verbColumns + AddedColumns(shownOptions_);
+        entry.width = static_cast<std::int16_t>(std::max(columns * charWidth, titleWidth));
         entry.height = static_cast<std::int16_t>(lines * linePitch + titleHeight + 8);
     }
 }
 
 void TenseWindowArea::ClearOverlaps() { config::ResolveOverlaps(table_.layout); }
 
+void TenseWindowArea::Arrange(int charWidth, int lineHeight, int verbColumns) {
+    SizeWindows(charWidth, lineHeight, verbColumns);
+    const bool sized = std::any_of(arranged_.begin(), arranged_.end(),
+                                   [](const config::TenseWindowLayout& e) { return e.width > 0 && e.height > 0; });
+    // The places scale from those the user or the settings left, never from
+    // those of the font before: a font and back gives the same arrangement.
+    if (sized) config::ScalePlaces(arranged_, table_.layout);
+    ClearOverlaps();
+    // Default places have no sizes yet: the first sizing is what scales.
+    if (!sized) arranged_ = table_.layout;
+    unpushed_ = table_.layout;
+    PlaceFromTable();
+    UpdateScrollRange();
+}
+
 void TenseWindowArea::SetLayout(const config::TenseWindowPlaces& layout, bool ipaShown) {
     table_.layout = layout;
+    arranged_ = layout;
     if (ipaShown != ipaShown_) {
         ipaShown_ = ipaShown;
         shownVersion_.reset();
-        // Sized already (a load of the configuration during the run): the
-        // windows take the view's heights; at start-up the sizing follows.
-        if (lineHeight_) SizeWindows(charWidth_, lineHeight_, verbColumns_);
     }
-    PlaceFromTable();
+    // Sized already (a load of the configuration during the run): the
+    // stored sizes are those of the font they were saved with, the windows
+    // take the font in use and the view's heights, the places scale with
+    // them. At start-up the sizing follows.
+    if (lineHeight_)
+        Arrange(charWidth_, lineHeight_, verbColumns_);
+    else
+        PlaceFromTable();
 }
 
 void TenseWindowArea::ShowIpa(bool shown) {
@@ -134,6 +158,8 @@ void TenseWindowArea::ShowIpa(bool shown) {
         config::HalveTops(table_.layout);
     SizeWindows(charWidth_, lineHeight_, verbColumns_);
     ClearOverlaps();
+    arranged_ = table_.layout;
+    unpushed_ = table_.layout;
     PlaceFromTable();
     UpdateScrollRange();
 }
@@ -148,6 +174,19 @@ void TenseWindowArea::SetShownOptions(const ShownOptions& options) {
     if (options == shownOptions_) return;
     shownOptions_ = options;
     shownVersion_.reset();
+    // Sized already: the windows take the width of the view's lines, and
+    // move clear of neighbours they grew over. At start-up the sizing follows.
+    if (!lineHeight_) return;
+    // From the places the windows had before another view pushed them
+    // aside: back in that view, they are where they were.
+    for (std::size_t i = 0; i < table_.layout.size(); ++i) {
+        table_.layout[i].left = unpushed_[i].left;
+        table_.layout[i].top = unpushed_[i].top;
+    }
+    SizeWindows(charWidth_, lineHeight_, verbColumns_);
+    ClearOverlaps();
+    PlaceFromTable();
+    UpdateScrollRange();
 }
 
 void TenseWindowArea::PlaceFromTable() {
@@ -176,7 +215,6 @@ void TenseWindowArea::PlaceWindows() {
 }
 
 void TenseWindowArea::ApplyFont(const QFont& font, int charWidth, int lineHeight, int verbColumns) {
-    const config::TenseWindowPlaces before = table_.layout;
     for (std::size_t i = 0; i < table_.controls.size(); ++i) {
         const TenseWindowControls& c = table_.controls[i];
         const config::TenseWindowColours& colours = table_.layout[i].colours;
@@ -189,13 +227,9 @@ void TenseWindowArea::ApplyFont(const QFont& font, int charWidth, int lineHeight
             platform::SetFontColour(c.memo, colours.windowText);
         }
     }
-    SizeWindows(charWidth, lineHeight, verbColumns);
     // The arrangement grows with the windows, so no window covers another
     // and the whole stays as wide, relative to the font, as it was.
-    config::ScalePlaces(before, table_.layout);
-    ClearOverlaps();
-    PlaceFromTable();
-    UpdateScrollRange();
+    Arrange(charWidth, lineHeight, verbColumns);
 }
 
 void TenseWindowArea::SetVisible(bool visible) { scroll_->setVisible(visible); }
@@ -313,10 +347,14 @@ void TenseWindowArea::StoreWindowPlace(int index) {
     if (panel->hasSizingFrame())
         g.adjust(platform::kFrameX - 1, platform::kFrameY - 1, -(platform::kFrameX - 1), -(platform::kFrameY - 1));
     config::TenseWindowLayout& entry = table_.layout[static_cast<std::size_t>(index)];
+    entry.sizedByUser = entry.sizedByUser || g.width() != entry.width || g.height() != entry.height;
     entry.left = static_cast<std::int16_t>(g.left());
     entry.top = static_cast<std::int16_t>(g.top());
     entry.width = static_cast<std::int16_t>(g.width());
     entry.height = static_cast<std::int16_t>(g.height());
+    // What the user arranged is what another font scales from.
+    arranged_ = table_.layout;
+    unpushed_ = table_.layout;
 }
 
 void TenseWindowArea::EndResizeMode(platform::Panel* panel) {

@@ -47,10 +47,9 @@ public:
     int popupWindow() const;
     void SetPopupComponent(QWidget* component) { popupComponent_ = component; }
 
-    // Sizes every window for its lines and its forms of the longest verb.
-    void SizeWindows(int charWidth, int lineHeight, int verbColumns);
-    // Moves windows clear of neighbours that grew over them.
-    void ClearOverlaps();
+    // Sizes the windows and places them: the places of the last arrangement
+    // by the user or the settings, scaled with the sizes, clear of each other.
+    void Arrange(int charWidth, int lineHeight, int verbColumns);
     // Takes the stored places, those of the view they were stored with, and
     // puts the windows there.
     void SetLayout(const config::TenseWindowPlaces& layout, bool ipaShown);
@@ -67,7 +66,8 @@ public:
     void ShowMarks(bool shown);
     bool marksShown() const { return marksShown_; }
     // The sentence form and subject the windows show, recomposed from the
-    // engine's lines; the defaults show those as they are.
+    // engine's lines; the defaults show those as they are. The windows widen
+    // for the longer lines.
     void SetShownOptions(const ShownOptions& options);
     const ShownOptions& shownOptions() const { return shownOptions_; }
     // Puts every window at its place in the table with its colours; a
@@ -107,6 +107,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sizes every window for its lines and its forms of the longest verb;
+    // one the user sized keeps its size.
+    void SizeWindows(int charWidth, int lineHeight, int verbColumns);
+    // Moves windows clear of neighbours that grew over them.
+    void ClearOverlaps();
     // Every window at its place and size in the table.
     void PlaceFromTable();
     void UpdateScrollRange();
@@ -121,6 +126,12 @@ private:
 
     const StringTable& strings_;
     TenseWindowTable table_;
+    // The places and sizes the user or the settings left: what the windows
+    // scale from when the font changes.
+    config::TenseWindowPlaces arranged_{};
+    // The places of the last arrangement, before a view with wider lines
+    // pushed windows aside: what a change of the view places from.
+    config::TenseWindowPlaces unpushed_{};
     // The engine's texts shown; none after the view changed.
     std::optional<std::uint64_t> shownVersion_;
     Pronunciation* pronunciation_ = nullptr;

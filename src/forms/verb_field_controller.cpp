@@ -195,6 +195,13 @@ void VerbFieldController::ClearFilters() {
 void VerbFieldController::OnVerbListClicked() {
     const Wortarray::Item* item = SelectedItem();
     if (!item) return;
+    if (item->wort.attributes & notInListBit) {
+        const QString candidate = ToQt(item->verb);
+        // The highlight stays on the verb the windows show.
+        verbList_->setItemIndex(Typed().entry);
+        Q_EMIT candidatePicked(candidate);
+        return;
+    }
     suppressVerbSearch_ = true;
     const QString text = ToQt(item->verb);
     if (verbEdit_->text() == text)

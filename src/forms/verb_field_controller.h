@@ -98,6 +98,9 @@ Q_SIGNALS:
     void lexiconModified();
     // The filters were applied, whether or not the shown list changed.
     void filtersApplied();
+    // A reverse-lookup candidate that is no entry («??????») was picked in
+    // the list: nothing is conjugated, the verb shown stays.
+    void candidatePicked(const QString& verb);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

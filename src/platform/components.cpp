@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QStatusTipEvent>
 #include <QWidget>
 
@@ -50,6 +52,13 @@ HintHandler::HintHandler(std::function<void(const QString&)> onHint, QObject* pa
 HintHandler::~HintHandler() { qApp->removeEventFilter(this); }
 
 bool HintHandler::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) userActed_ = true;
+    // A menu sends no status tip for a disabled item, whose hint is the
+    // reason it is disabled.
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu && event->type() == QEvent::MouseMove) {
+        const QAction* action = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (action && !action->isEnabled() && !action->statusTip().isEmpty()) onHint_(action->statusTip());
+    }
     // A status tip travels up the parents; take it once, where it starts.
     if (event->type() == QEvent::StatusTip && watched->isWidgetType()) {
         auto* tip = static_cast<QStatusTipEvent*>(event);

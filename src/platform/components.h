@@ -24,17 +24,21 @@ QString Hint(const QObject* component);
 void SetHelpContext(QObject* component, int context);
 
 // The application hint handler: called with the long hint of whatever the
-// mouse is over (empty when it has none), for widgets and menu items alike.
+// mouse is over (empty when it has none), for widgets and menu items alike,
+// disabled menu items too (their hint says why).
 class HintHandler : public QObject {
 public:
     explicit HintHandler(std::function<void(const QString&)> onHint, QObject* parent = nullptr);
     ~HintHandler() override;
+    // Whether the user pressed a key or a mouse button since it was made.
+    bool userActed() const { return userActed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void(const QString&)> onHint_;
+    bool userActed_ = false;
 };
 
 }  // namespace flexin::platform

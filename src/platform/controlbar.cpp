@@ -72,23 +72,23 @@ void ControlBar::placeBar(ToolBar* bar, int left, int top) {
     const qint64 wanted = (static_cast<qint64>(top) + rowSize_ / 2) / rowSize_;
     const int row = static_cast<int>(std::clamp<qint64>(wanted, 0, std::max<qint64>(0, bars - 1)));
     left = std::max(0, left);
+    bar->place_ = {left, row};
     bar->move(left, row * rowSize_ + (rowSize_ - bar->height()) / 2);
     updateHeight();
 }
 
 void ControlBar::flowBars(int width) {
     QList<ToolBar*> bars = findChildren<ToolBar*>(Qt::FindDirectChildrenOnly);
-    auto rowOf = [this](const ToolBar* bar) { return (bar->y() + rowSize_ / 2) / rowSize_; };
-    std::sort(bars.begin(), bars.end(), [&](const ToolBar* a, const ToolBar* b) {
-        return std::pair(rowOf(a), a->x()) < std::pair(rowOf(b), b->x());
+    std::sort(bars.begin(), bars.end(), [](const ToolBar* a, const ToolBar* b) {
+        return std::pair(a->place_.row, a->place_.left) < std::pair(b->place_.row, b->place_.left);
     });
     int addedRows = 0, row = -1, right = 0;
     for (ToolBar* bar : bars) {
-        if (const int wanted = rowOf(bar) + addedRows; wanted != row) {
+        if (const int wanted = bar->place_.row + addedRows; wanted != row) {
             row = wanted;
             right = 0;
         }
-        int left = std::max(bar->x(), right);
+        int left = std::max(bar->place_.left, right);
         if (left > 0 && left + bar->width() > width) {
             ++addedRows;
             ++row;

@@ -13,6 +13,8 @@ class ControlBar;
 // A flat bar of controls side by side, sized by the owner (SizeToolBar).
 class ToolBar : public QFrame {
     Q_OBJECT
+    friend class ControlBar;
+
 public:
     explicit ToolBar(const QString& caption, QWidget* parent = nullptr);
 
@@ -22,6 +24,14 @@ public:
     const std::vector<QWidget*>& controls() const { return controls_; }
     // Lays the controls out from the left edge at their current widths.
     void arrangeControls();
+    // Where the user or the settings put the bar: the left edge and the
+    // row. Its place on screen may lie right of or below that, where wider
+    // neighbours pushed it (ControlBar::flowBars).
+    struct Place {
+        int left = 0;
+        int row = 0;
+    };
+    Place place() const { return place_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,6 +42,7 @@ protected:
 private:
     QString caption_;
     std::vector<QWidget*> controls_;
+    Place place_;
     bool dragging_ = false;
     QPoint pressOffset_;
 };
@@ -48,9 +59,11 @@ public:
     void placeBar(ToolBar* bar, int left, int top);
     // Rows as high as the lowest bar needs.
     void updateHeight();
-    // Bars keep their rows and order; one that would cover its left
-    // neighbour moves right of it, one that would reach past `width`
-    // starts a new row, and the rows below move down.
+    // Bars go to their places (ToolBar::place) in their order; one that
+    // would cover its left neighbour moves right of it, one that would reach
+    // past `width` starts a new row, and the rows below move down. From the
+    // places, not from where the last flow left them: narrower bars (a
+    // smaller font) close up again.
     void flowBars(int width);
     QSize sizeHint() const override;
 

@@ -36,16 +36,34 @@ void StatusBar::setPanelText(int i, const QString& text) {
     update();
 }
 
-QSize StatusBar::sizeHint() const { return {200, fontMetrics().height() + 6}; }
+QSize StatusBar::sizeHint() const { return {200, (firstPanelOwnRow_ ? 2 : 1) * rowHeight()}; }
 
-QRect StatusBar::PanelRect(int i) const {
+void StatusBar::setFirstPanelOwnRow(bool own) {
+    if (own == firstPanelOwnRow_) return;
+    firstPanelOwnRow_ = own;
+    updateGeometry();
+    update();
+}
+
+QRect StatusBar::panelRect(int i) const {
+    const bool ownRow = firstPanelOwnRow_ && i == 0;
+    const int first = firstPanelOwnRow_ && i > 0 ? 1 : 0;
+    const int top = firstPanelOwnRow_ && i > 0 ? height() / 2 : 0;
+    const int rowHeight = firstPanelOwnRow_ ? height() / 2 : height();
     int x = 0;
-    for (int k = 0; k < i; ++k) x += panel(k).width;
-    return {x, 1, std::max(0, std::min(panel(i).width, width() - x)) - 2, height() - 2};
+    for (int k = first; k < i; ++k) x += panel(k).width;
+    const int w = ownRow ? width() : std::min(panel(i).width, width() - x);
+    return {x, top + 1, std::max(0, w) - 2, rowHeight - 2};
+}
+
+int StatusBar::panelAt(const QPoint& pos) const {
+    for (int i = 0; i < panelCount(); ++i)
+        if (panelRect(i).adjusted(-1, -1, 1, 1).contains(pos)) return i;
+    return -1;
 }
 
 QString StatusBar::shownText(int i) const {
-    const int room = PanelRect(i).width() - 2 * kTextMargin;
+    const int room = panelRect(i).width() - 2 * kTextMargin;
     return fontMetrics().elidedText(panel(i).text, Qt::ElideRight, std::max(0, room));
 }
 
@@ -53,15 +71,13 @@ bool StatusBar::cutShort(int i) const { return shownText(i) != panel(i).text; }
 
 void StatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    int x = 0;
     for (int i = 0; i < panelCount(); ++i) {
-        if (x >= width()) break;
-        const QRect r = PanelRect(i);
+        const QRect r = panelRect(i);
+        if (r.width() <= 0) continue;
         qDrawShadePanel(&painter, r, palette(), true, 1);
         // A text too long for its panel ends in «…», never mid-word unseen.
         painter.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | panel(i).alignment,
                          shownText(i));
-        x += panel(i).width;
     }
 }
 

@@ -1,5 +1,6 @@
 // A status bar of fixed-width text panels; the last panel takes no more
-// than its width, what is left stays empty.
+// than its width, what is left stays empty. Too narrow for them in one row,
+// the first panel takes a row of its own above the others.
 #pragma once
 
 #include <QString>
@@ -25,6 +26,15 @@ public:
     void setPanelAlignment(int i, Qt::Alignment alignment);
     void setPanelText(int i, const QString& text);
     QString panelText(int i) const { return panel(i).text; }
+    // The first panel alone in the upper of two rows; the bar's height
+    // (sizeHint) doubles.
+    void setFirstPanelOwnRow(bool own);
+    bool firstPanelOwnRow() const { return firstPanelOwnRow_; }
+    // The height of a row of panels.
+    int rowHeight() const { return fontMetrics().height() + 6; }
+    // Where panel `i` is drawn, and the panel at a point (-1 for none).
+    QRect panelRect(int i) const;
+    int panelAt(const QPoint& pos) const;
     // The text as the panel shows it: cut short with «…» when it does not fit.
     QString shownText(int i) const;
     bool cutShort(int i) const;
@@ -40,9 +50,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QRect PanelRect(int i) const;
-
     std::vector<Panel> panels_;
+    bool firstPanelOwnRow_ = false;
 };
 
 // The program's own hint window: a frameless, wrapping text box.

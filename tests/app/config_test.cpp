@@ -97,6 +97,9 @@ void ConfigTest::saveThenLoadRestoresEverything() {
     saved.windows[0].top = 300;
     saved.windows[7].width = 250;
     saved.windows[7].height = 77;
+    saved.windows[7].sizedByUser = true;
+    saved.sentenceForm = 3;
+    saved.bothGenders = true;
     saved.windows[21].colours = {0x123456, 0x80000008, 0xABCDEF, 0x010203};
     {
         Registry registry = store.registry();
@@ -112,6 +115,9 @@ void ConfigTest::saveThenLoadRestoresEverything() {
     QCOMPARE(load.config.toolBars, saved.toolBars);
     QCOMPARE(load.config.customColours, saved.customColours);
     QCOMPARE(load.config.windows, saved.windows);
+    QCOMPARE(load.config.sentenceForm, saved.sentenceForm);
+    QCOMPARE(load.config.feminineSubject, false);
+    QCOMPARE(load.config.bothGenders, true);
 }
 
 void ConfigTest::keysAndValuesAsStored() {

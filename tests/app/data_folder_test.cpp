@@ -100,8 +100,10 @@ private:
     bool had_;
 };
 
-// Panel 0 after the mouse went over a control with a hint and left it.
+// Panel 0 after the mouse went over a control with a hint and left it,
+// once the user did something (before, a note said at start stays).
 QString AfterHover(const MainWindowFixture& f) {
+    QTest::keyClick(f.verbEdit(), Qt::Key_Shift);
     QStatusTipEvent over(QStringLiteral("hint")), left{QString()};
     QApplication::sendEvent(f.verbEdit(), &over);
     if (f.panelText(0) != QStringLiteral("hint")) return QStringLiteral("hint not shown");

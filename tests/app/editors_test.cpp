@@ -695,6 +695,8 @@ void EditorsTest::rulePanelFollowsThePatternsAndTheFont() {
         },
         [&] { f.form->OnRuleEditor(); });
     f.form->ArrangeMainWindow();
+    // Room for it in the bar: a window too narrow shrinks the panel.
+    f.form->resize(3000, f.form->height());
     QVERIFY(widestPattern() > before);
     QCOMPARE(bar->panel(9).width, widestPattern());
 

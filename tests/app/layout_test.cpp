@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
@@ -73,6 +74,12 @@ QStringList Covered(const Layout& layout) {
         }
     }
     return found;
+}
+
+// The verb list's width for its rows: without its frame and the scroll bar.
+int ListRoom(const platform::VerbListBox* list) {
+    return list->width() - 2 * list->frameWidth() -
+           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
 }
 
 }  // namespace
@@ -145,7 +152,7 @@ void LayoutTest::tenseWindowsPlacedAndSized() {
         QCOMPARE(platform::Colour(table.controls[index].memo), def.colours.windowBackground);
         QCOMPARE(platform::FontColour(table.controls[index].panel), def.colours.titleText);
     }
-    QCOMPARE(f.verbList()->width(), f.form->charWidth() * maxVerb + f.form->letterColumns()[0]);
+    QCOMPARE(ListRoom(f.verbList()), f.form->charWidth() * maxVerb + f.form->letterColumns()[0]);
     QCOMPARE(f.translation()->x(), Find<QScrollArea>(*f.form, "KonjugationsBox")->x());
     QCOMPARE(f.translation()->width(), Find<QScrollArea>(*f.form, "KonjugationsBox")->width());
 }
@@ -333,7 +340,8 @@ void LayoutTest::fontChangeSizesEverythingFromTheNewMetrics() {
     big.setPixelSize(20);
     f.form->ApplyFont(big);
     QVERIFY(table.layout[0].width > oldWidth);
-    QCOMPARE(f.verbList()->width(), f.form->charWidth() * f.form->lexicon().maxVerbLength + f.form->letterColumns()[0]);
+    QCOMPARE(ListRoom(f.verbList()),
+             f.form->charWidth() * f.form->lexicon().maxVerbLength + f.form->letterColumns()[0]);
     QCOMPARE(table.controls[0].memo->font().pixelSize(), 20);
     QVERIFY(Find<QScrollArea>(*f.form, "KonjugationsBox")->isVisible());
     // The windows grow in place: none covers another, the whole grows
@@ -417,7 +425,8 @@ void LayoutTest::fontChangeSizesRowsFieldsAndStatusBar() {
     QCOMPARE(QFontInfo(statusBar->font()).family(), QFontInfo(chosen).family());
     QCOMPARE(QFontInfo(statusBar->font()).bold(), bold);
     QVERIFY(statusBar->fontMetrics().height() >= fm.height());
-    QCOMPARE(statusBar->height(), statusBar->fontMetrics().height() + 6);
+    // A row of panels each, two where the window is too narrow for one.
+    QCOMPARE(statusBar->height(), (statusBar->firstPanelOwnRow() ? 2 : 1) * (statusBar->fontMetrics().height() + 6));
     if (points == 0) QCOMPARE(statusBar->height(), statusHeight);
 }
 

@@ -286,9 +286,12 @@ void LearnerTest::typedEntryComesIntoTheMiddle() {
         const QRect row = list->visualRect(list->verbModel()->index(f.selected()));
         QVERIFY2(row.top() > height / 4 && row.bottom() < height * 3 / 4, verb);
     }
-    // The next entry, in the middle half already: the list does not move.
+    // The entry in the middle of the list, in the middle half already: the
+    // list does not move (the entry after the typed one may lie outside it).
     const int scrolled = list->verticalScrollBar()->value();
-    list->setItemIndex(f.selected() + 1);
+    const int middle = list->itemAt(QPoint(1, height / 2));
+    QVERIFY(middle != f.selected());
+    list->setItemIndex(middle);
     QCOMPARE(list->verticalScrollBar()->value(), scrolled);
 }
 

@@ -198,14 +198,19 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
                   {QStringLiteral("ToolBar2/Left"), 420},
                   {QStringLiteral("ToolBar1/Top"), 100000},
                   {QStringLiteral("Window 3/Left"), 30},
-                  {QStringLiteral("Window 3/Top"), 200},
+                  // Below the others: a place a neighbour covers moves clear.
+                  {QStringLiteral("Window 3/Top"), 600},
                   {QStringLiteral("Window 3/Width"), 333},
                   {QStringLiteral("Window 3/Height"), 99},
+                  {QStringLiteral("Window 3/Sized"), 1},
+                  {QStringLiteral("Window 4/Width"), 333},
+                  {QStringLiteral("Window 4/Height"), 99},
                   {QStringLiteral("Window 3/Background Color"), 0x00CCDDEE}});
     MainWindow& form = start.form();
     form.show();
     LogicalSelectionDialog* selection = OpenLogicalSelection(form);
     QVERIFY(selection);
+    const QSize fontSized = form.tenseWindows().controls[4].panel->size();
     form.Action("M_LOAD_CONF")->trigger();
 
     QVERIFY(start.messages.isEmpty());
@@ -217,8 +222,10 @@ void ProgramStartTest::loadThroughTheMenuRestoresTheStoredConfiguration() {
     QVERIFY(Find<platform::ControlBar>(form, "ControlBar1")->height() <=
             5 * Find<platform::ControlBar>(form, "ControlBar1")->rowSize());
     const auto& window = form.tenseWindows().controls[3];
-    // Through "&Laden" the stored size takes effect, unlike at start.
-    QCOMPARE(window.panel->geometry(), QRect(30, 200, 333, 99));
+    // Through "&Laden" the size the user gave a window takes effect; one
+    // the font gave (another font's, perhaps) follows the font in use.
+    QCOMPARE(window.panel->geometry(), QRect(30, 600, 333, 99));
+    QCOMPARE(form.tenseWindows().controls[4].panel->size(), fontSized);
     QCOMPARE(platform::Colour(window.memo), platform::TColour{0x00CCDDEE});
     QCOMPARE(form.size(), QSize(720, 560));
     // The stored language, and every form re-read in it.

@@ -1,10 +1,14 @@
 // Where the main window and the dialogs open: a first start large enough
 // for every tense window yet on screen (also at a scale factor of 2), and
 // dialogs back where the user left them.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -19,6 +23,7 @@ class WindowBoundsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void firstStartShowsEveryTenseWindowOnScreen();
+    void statusPanelsFitTheWindow();
     void storedStateWithoutBoundsIsKept();
     void dialogsReopenWhereTheyWereLeft();
     void messageBoxWideEnoughForItsTitle();
@@ -47,6 +52,34 @@ void WindowBoundsTest::firstStartShowsEveryTenseWindowOnScreen() {
         QCOMPARE(form.frameGeometry().width() > available.width() - 20 ||
                      form.frameGeometry().height() > available.height() - 60,
                  true);
+    }
+}
+
+// Every indicator, the rule pattern and the table number whole, and the
+// hints with room, in a window as wide as the screen allows at a first
+// start and as a screen 1280 pixels wide at scale 2 gives.
+void WindowBoundsTest::statusPanelsFitTheWindow() {
+    // The shipped list: its rule patterns are long.
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QFileInfo(QStringLiteral(FLEXIN_COMMON_VERBS)).dir().filePath("flexin.dat"),
+                        folder.filePath("flexin.dat")));
+    MainWindowFixture f(folder.path().toUtf8().constData());
+    auto* statusBar = Find<flexin::platform::StatusBar>(*f.form, "StatusBar");
+    f.typeVerb("appeler");
+    const QFontMetrics fm(statusBar->font());
+    for (const int width : {f.form->width(), 620}) {
+        f.form->resize(width, f.form->height());
+        QCoreApplication::processEvents();
+        QCOMPARE(statusBar->width(), width);
+        for (int i = 1; i < statusBar->panelCount(); ++i) {
+            const QRect r = statusBar->panelRect(i);
+            QVERIFY2(r.right() < width && r.width() == statusBar->panel(i).width - 2, qPrintable(QString::number(i)));
+            QVERIFY2(r.bottom() < statusBar->height(), qPrintable(QString::number(i)));
+            QVERIFY(!statusBar->cutShort(i));
+            QCOMPARE(statusBar->panelAt(r.center()), i);
+        }
+        QVERIFY(statusBar->panelRect(0).width() > fm.horizontalAdvance(QStringLiteral("zu konjugierendes Verb")));
+        QVERIFY(!statusBar->panelRect(0).intersects(statusBar->panelRect(1)));
     }
 }
 

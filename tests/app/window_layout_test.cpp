@@ -59,6 +59,21 @@ TEST(ScalePlaces, PlacesGrowWithTheLargestGrowthOfASize) {
     EXPECT_EQ(after[0].width, 150);  // sizes stay as they are
 }
 
+// A window the user sized neither sets the scale nor keeps its pixels: it
+// grows by the scale of the others, so a smaller font shrinks it too.
+TEST(ScalePlaces, UserSizedWindowFollowsTheOthers) {
+    Layout before = Spread();
+    before[3].sizedByUser = true;
+    before[3].width = 400;
+    Layout after = before;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (i != 3) after[i].width = 50, after[i].height = 25;
+    ScalePlaces(before, after);
+    EXPECT_EQ(after[3].width, 200);
+    EXPECT_EQ(after[3].height, 25);
+    EXPECT_EQ(after[3].left, 800);  // 1600 * 0.5
+}
+
 TEST(ScalePlaces, NoSizesNoChange) {
     const Layout before{};
     Layout after = Spread();

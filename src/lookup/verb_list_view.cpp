@@ -66,6 +66,9 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in, std::span<con
         ownEntries_ = candidates ? std::move(*candidates) : Wortarray();
         const Wortarray& source = candidates ? ownEntries_ : lexicon_->verbliste;
         const MaskMatcher mask(in.maskText);
+        // Without a selection the attributes stay unread: a million entries
+        // are more than the cache holds.
+        const bool byAttributes = in.masks.active();
         // Cleared, not replaced: a keystroke at a million verbs reuses the memory.
         picks_.clear();
         std::vector<int> order;
@@ -74,7 +77,7 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in, std::span<con
             const int i = candidates ? order[static_cast<std::size_t>(n)] : n;
             const Wortarray::Item& item = source.item(i);
             if (!in.maskText.empty() && !mask(item.verb)) continue;
-            if (!PassesAttributeTest(item.wort.attributes, in.masks)) continue;
+            if (byAttributes && !PassesAttributeTest(item.wort.attributes, in.masks)) continue;
             if (byModel && !alikeVerbs.contains(item.verb)) continue;
             picks_.push_back(candidates ? EntryPick::Extra(i) : EntryPick::Base(i));
         }

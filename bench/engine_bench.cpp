@@ -69,9 +69,9 @@ void ShowVerbs(benchmark::State& state, bool marked) {
     bool shipped = false;
     const flexin::Lexicon lexicon = LoadBenchLexicon(shipped);
     // Every 7th verb that has a rule, shown as the selected list entry.
-    std::vector<const flexin::Wortarray::Item*> verbs;
+    std::vector<flexin::Wortarray::Item> verbs;
     for (int i = 0; i < lexicon.verbliste.count(); i += 7)
-        if (Conjugates(lexicon, lexicon.verbliste.verb(i))) verbs.push_back(&lexicon.verbliste.item(i));
+        if (Conjugates(lexicon, lexicon.verbliste.verb(i))) verbs.push_back(lexicon.verbliste.item(i));
     if (verbs.empty()) {
         state.SkipWithError("no verb has a rule");
         return;
@@ -80,7 +80,7 @@ void ShowVerbs(benchmark::State& state, bool marked) {
     engine.PrepareAuxiliaries();
     std::size_t next = 0;
     for (auto _ : state) {
-        const flexin::Wortarray::Item* item = verbs[next];
+        const flexin::Wortarray::Item* item = &verbs[next];
         next = next + 1 == verbs.size() ? 0 : next + 1;
         engine.ShowVerb(item->verb, item);
         benchmark::DoNotOptimize(engine.window(0).text.data());

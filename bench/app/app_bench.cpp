@@ -2,8 +2,8 @@
 // all 22 tense windows hold their new text, a keystroke in the mask field
 // over the full list, each also until the window has painted what it
 // changed, on the shipped data and on a million generated verbs; and a
-// process start until the main window is shown, beside that of a minimal Qt
-// window.
+// process start until the main window's first paint has reached the
+// display, beside that of a minimal Qt window.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,8 @@
 #include <memory>
 
 #include "app/startup.h"
+#include "forms/pronunciation.h"
+#include "forms/speech_output.h"
 #include "generated_lexicon.h"
 
 extern char** environ;
@@ -152,27 +156,63 @@ void KeystrokeArgs(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_VerbEditKeystroke)->Apply(KeystrokeArgs);
 BENCHMARK(BM_MaskEditKeystroke)->Apply(KeystrokeArgs);
 
-// Starts this program again as a child in `mode` and gives the time from
-// the spawn until it reports its main window shown, or an error.
+// The children run from a copy of this program named as the program is,
+// beside links to everything else in the program's folder: the start then
+// finds the language modules and help files as the installed program does.
+// They start in a folder without a list, their data folder a per-user one
+// (XDG_DATA_HOME) that the first start fills with the bundled list: a
+// user's usual start.
+struct ChildSetup {
+    QTemporaryDir root;
+    QString program;
+    QString workFolder;
+    const char* error = nullptr;
+};
+
+ChildSetup& Setup() {
+    static ChildSetup setup = [] {
+        ChildSetup s;
+        const QDir root(s.root.path());
+        root.mkpath(QStringLiteral("bin"));
+        root.mkpath(QStringLiteral("work"));
+        root.mkpath(QStringLiteral("data"));
+        s.program = root.filePath(QStringLiteral("bin/flexin"));
+        s.workFolder = root.filePath(QStringLiteral("work"));
+        const QDir programDir(QStringLiteral(FLEXIN_PROGRAM_DIR));
+        for (const QFileInfo& file : programDir.entryInfoList(QDir::Files)) {
+            if (file.fileName() == QLatin1String("flexin")) continue;
+            QFile::link(file.absoluteFilePath(), root.filePath(QStringLiteral("bin/") + file.fileName()));
+        }
+        if (!QFile::copy(QCoreApplication::applicationFilePath(), s.program)) s.error = "copy of the program";
+        setenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit().constData(), 1);
+        return s;
+    }();
+    return setup;
+}
+
+// Starts a child in `mode` and gives the time from the spawn until it
+// reports its main window painted, or an error.
 struct ChildStart {
     double seconds = 0;
     const char* error = nullptr;
 };
 
-ChildStart TimeChildUntilShown(const char* mode) {
+ChildStart TimeChildUntilPainted(const char* mode) {
+    const ChildSetup& setup = Setup();
+    if (setup.error) return {0, setup.error};
     int fds[2];
     if (pipe(fds) != 0) return {0, "pipe"};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    self[n > 0 ? n : 0] = '\0';
-    char* argv[] = {self, const_cast<char*>(mode), nullptr};
+    const QByteArray program = setup.program.toLocal8Bit();
+    const QByteArray work = setup.workFolder.toLocal8Bit();
+    char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(mode),
+                    const_cast<char*>(work.constData()), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self, &actions, nullptr, argv, environ) != 0) {
+    if (posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ) != 0) {
         posix_spawn_file_actions_destroy(&actions);
         close(fds[0]);
         close(fds[1]);
@@ -181,19 +221,19 @@ ChildStart TimeChildUntilShown(const char* mode) {
     close(fds[1]);
     char buffer[16];
     const ssize_t got = read(fds[0], buffer, sizeof buffer);
-    const auto shown = std::chrono::steady_clock::now();
+    const auto painted = std::chrono::steady_clock::now();
     close(fds[0]);
     waitpid(pid, nullptr, 0);
     posix_spawn_file_actions_destroy(&actions);
     if (got <= 0) return {0, "child did not report"};
-    return {std::chrono::duration<double>(shown - start).count(), nullptr};
+    return {std::chrono::duration<double>(painted - start).count(), nullptr};
 }
 
 // What the program's start is measured against: a Qt Widgets program with
 // one main window holding a label, nothing else.
-void BM_MinimalWindowUntilShown(benchmark::State& state) {
+void BM_MinimalWindowUntilPainted(benchmark::State& state) {
     for (auto _ : state) {
-        const ChildStart child = TimeChildUntilShown(kMinimalChildFlag);
+        const ChildStart child = TimeChildUntilPainted(kMinimalChildFlag);
         if (child.error) {
             state.SkipWithError(child.error);
             return;
@@ -201,7 +241,7 @@ void BM_MinimalWindowUntilShown(benchmark::State& state) {
         state.SetIterationTime(child.seconds);
     }
 }
-BENCHMARK(BM_MinimalWindowUntilShown)
+BENCHMARK(BM_MinimalWindowUntilPainted)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
@@ -211,14 +251,19 @@ BENCHMARK(BM_MinimalWindowUntilShown)
 // The program's start as main does it. Each iteration also starts the
 // minimal window once, untimed, so that "vs_minimal" compares the two
 // under the same load of the machine.
-void BM_StartUntilShown(benchmark::State& state) {
+void BM_StartUntilPainted(benchmark::State& state) {
     // The shared program holds the data folder's instance lock, and a child
     // would stop at the question whether to open it a second time.
     CloseApps();
+    // The first start copies the bundled list into the data folder.
+    if (const ChildStart first = TimeChildUntilPainted(kChildFlag); first.error) {
+        state.SkipWithError(first.error);
+        return;
+    }
     double program = 0, minimal = 0;
     for (auto _ : state) {
-        const ChildStart child = TimeChildUntilShown(kChildFlag);
-        const ChildStart reference = TimeChildUntilShown(kMinimalChildFlag);
+        const ChildStart child = TimeChildUntilPainted(kChildFlag);
+        const ChildStart reference = TimeChildUntilPainted(kMinimalChildFlag);
         if (child.error || reference.error) {
             state.SkipWithError(child.error ? child.error : reference.error);
             return;
@@ -229,33 +274,61 @@ void BM_StartUntilShown(benchmark::State& state) {
     }
     if (minimal > 0) state.counters["vs_minimal"] = program / minimal;
 }
-BENCHMARK(BM_StartUntilShown)
+BENCHMARK(BM_StartUntilPainted)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// Reports on stdout, and quits, once the first paint of `window` has
+// reached the display: the paint events of one pass, the flush of the
+// backing store that ends that pass, then a round trip to the window system
+// so that it has drawn what it was sent.
+class FirstPaintReport : public QObject {
+public:
+    explicit FirstPaintReport(const QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, [] {
+                QGuiApplication::sync();
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+};
+
+// As main() does it, less what waits for the user.
 int StartupChild(int argc, char** argv) {
     QApplication app(argc, argv);
-    QDir::setCurrent(QStringLiteral(FLEXIN_DATA_DIR));
+    QApplication::setApplicationName(QStringLiteral("flexin"));
+    QApplication::setOrganizationName(QStringLiteral("flexin"));
+    if (argc > 2) QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
     flexin::StringTable strings;
-    flexin::Application flexinApp(strings);
-    flexinApp.mainWindow().show();
-    // Shown: the show event and the layout pass have run.
-    std::fputs("shown\n", stdout);
-    std::fflush(stdout);
-    return 0;
+    flexin::Pronunciation pronunciation;
+    flexin::EspeakSpeech speech(pronunciation);
+    flexin::Application flexinApp(strings, &pronunciation, &speech);
+    const FirstPaintReport report(flexinApp.mainWindow());
+    return flexinApp.Run();
 }
 
 int MinimalWindowChild(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setCentralWidget(new QLabel(QStringLiteral("Flexin"), &window));
+    const FirstPaintReport report(window);
     window.show();
-    std::fputs("shown\n", stdout);
-    std::fflush(stdout);
-    return 0;
+    return QApplication::exec();
 }
 
 }  // namespace

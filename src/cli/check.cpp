@@ -65,7 +65,7 @@ std::vector<bool> Duplicates(const Wortarray& verbs) {
     const std::size_t mask = slots.size() - 1;
     const auto high = static_cast<std::uint32_t>(~mask);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string& v = verbs.verb(static_cast<int>(i));
+        const std::string_view v = verbs.verb(static_cast<int>(i));
         const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(v));
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             std::uint32_t& slot = slots[at];
@@ -93,7 +93,7 @@ CheckReport CheckLexicon(const Lexicon& lexicon) {
 
     const std::vector<bool> duplicate = Duplicates(verbs);
     for (int i = 0; i < verbs.count(); ++i) {
-        const std::string& v = verbs.verb(i);
+        const std::string_view v = verbs.verb(i);
         auto add = [&](const std::string& finding) {
             report.findings.push_back("verb " + std::to_string(i + 1) + " " + Quote(v) + ": " + finding);
         };

@@ -11,9 +11,10 @@ DrillConjugation::DrillConjugation(const Lexicon& lexicon) : lexicon_(lexicon), 
 }
 
 bool DrillConjugation::Show(std::string_view verb, std::optional<Mode> mode) {
-    const auto& items = lexicon_.verbliste.items();
-    const auto entry = std::find_if(items.begin(), items.end(), [verb](const auto& item) { return item.verb == verb; });
-    engine_.ShowVerb(verb, entry == items.end() ? nullptr : &*entry);
+    const WortarrayView list(lexicon_.verbliste);
+    const int at = list.FindIf(0, [verb](std::string_view v) { return v == verb; });
+    const std::optional<Wortarray::Item> entry = at >= 0 ? std::optional(list.item(at)) : std::nullopt;
+    engine_.ShowVerb(verb, entry ? &*entry : nullptr);
     if (!engine_.verbTable().verb || engine_.currentMode() == Mode::None) return false;
     if (!mode || *mode == engine_.currentMode()) return true;
     engine_.SetMode(*mode);

@@ -78,16 +78,16 @@ std::string ModelName(const Lexicon& lexicon, std::int16_t tableNumber, const Da
         if (!entry.rule || !SameModel(*entry.rule, rule)) continue;
         if (std::optional<std::string> word = SpelledWord(entry.pattern)) spelled.push_back(std::move(*word));
     }
-    const std::string* best = nullptr;
+    std::optional<std::string_view> best;
     for (bool anyVerb : {false, true}) {
         for (const std::size_t i : verbs) {
-            const std::string& v = lexicon.verbliste.items()[i].verb;
+            const std::string_view v = lexicon.verbliste.verb(static_cast<int>(i));
             if ((anyVerb || std::ranges::find(spelled, v) != spelled.end()) && (!best || v.size() < best->size()))
-                best = &v;
+                best = v;
         }
         if (best) break;
     }
-    return best ? *best : std::string();
+    return best ? std::string(*best) : std::string();
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ std::optional<ConjugationModel> ConjugationModels::Of(std::string_view verb) con
     const Model& model = models_[static_cast<std::size_t>(m)];
     ConjugationModel out{model.rule->tableNumber, model.name.empty() ? std::string(verb) : model.name, {}};
     out.verbs.reserve(model.verbs.size());
-    for (const std::size_t i : model.verbs) out.verbs.push_back(lexicon_.verbliste.items()[i].verb);
+    for (const std::size_t i : model.verbs) out.verbs.emplace_back(lexicon_.verbliste.verb(static_cast<int>(i)));
     return out;
 }
 

@@ -425,7 +425,7 @@ std::vector<std::string> DrillDialog::ChosenVerbs() const {
     std::vector<std::string> verbs;
     if (shownVerbs_->isChecked()) {
         const WortarrayView& shown = sources_.shown.visibleList();
-        for (int i = 0; i < shown.count(); ++i) verbs.push_back(shown.verb(i));
+        for (int i = 0; i < shown.count(); ++i) verbs.emplace_back(shown.verb(i));
     } else if (commonVerbs_->isChecked()) {
         verbs = MostCommonVerbs(rankedVerbs_, sources_.lexicon, static_cast<std::size_t>(commonCount_->value()));
     } else {

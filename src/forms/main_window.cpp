@@ -398,7 +398,7 @@ void MainWindow::OnVerbListHover(const QPoint& viewportPos) {
     const int index = verbList_->itemAt(viewportPos);
     std::optional<QString> translation;
     if (index >= 0)
-        if (const Wort& wort = session_.visibleList().wort(index); wort.translation)
+        if (const WortView wort = session_.visibleList().wort(index); wort.translation)
             translation = ToQt(*wort.translation);
     hints_.Hover(index, index >= 0, verbList_->viewport()->mapToGlobal(viewportPos), translation);
 }

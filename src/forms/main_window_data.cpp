@@ -140,15 +140,17 @@ bool MainWindow::OpenVerbList(LoadFeedback& feedback) {
 
 bool MainWindow::LoadList(const std::filesystem::path& source, LoadFeedback& feedback) {
     // Noted before reading: a change in between is then asked about at the
-    // save, never missed.
+    // save, never missed. The list read here brings its own, of the bytes
+    // read.
     std::error_code readError;
-    loadedFile_ = IdentifyFile(dataDirectory_ / kDataName, readError);
+    if (source != dataDirectory_) loadedFile_ = IdentifyFile(dataDirectory_ / kDataName, readError);
     const LoadResult loaded = session_.Load(source, feedback, strings_);
+    if (source == dataDirectory_) loadedFile_ = loaded.file;
     damagedLoad_ = source == dataDirectory_ && !loaded.warnings.empty();
     if (loaded.status == 0) return loaded.changedOutside && source == dataDirectory_;
     // Whatever this window holds now, it is not that file: saving it would
     // replace the user's list by an empty one.
-    const FileIdentity file = source == dataDirectory_ ? loadedFile_ : IdentifyFile(source / kDataName, readError);
+    const FileIdentity file = IdentifyFile(source / kDataName, readError);
     // The system's reason stays in the system's language; ours follows a switch.
     QString systemReason = readError ? ToQt(readError.message()) : QString();
     if (!readError && !file.exists)

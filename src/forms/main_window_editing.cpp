@@ -60,7 +60,7 @@ void MainWindow::OnDeleteSelectedVerb() {
 
 void MainWindow::OnDeleteTypedVerb() {
     // Only the verb the field shows is deleted, never another selected one.
-    const Wortarray::Item* item = verbField_->SelectedItem();
+    const std::optional<Wortarray::Item> item = verbField_->SelectedItem();
     if (!item || item->verb != FromQt(verbField_->verbText())) {
         platform::Beep();
         return;

@@ -21,7 +21,7 @@ void MainWindow::OnWorksheets() {
     SheetRequest request;
     if (dialog->shownList()) {
         const WortarrayView& list = session_.visibleList();
-        for (int i = 0; i < list.count(); ++i) request.verbs.push_back(list.verb(i));
+        for (int i = 0; i < list.count(); ++i) request.verbs.emplace_back(list.verb(i));
     } else {
         request.verbs = SplitSheetList(platform::FromQt(dialog->typedVerbs()));
     }

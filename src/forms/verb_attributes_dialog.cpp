@@ -149,7 +149,8 @@ void VerbAttributesDialog::Load(bool followInMainWindow) {
     changeButton_->setEnabled(false);
     addButton_->setEnabled(false);
     const int index = Selected();
-    const Wortarray::Item* item = index >= 0 ? &session_->visibleList().item(index) : nullptr;
+    std::optional<Wortarray::Item> item;
+    if (index >= 0) item = session_->visibleList().item(index);
     loading_ = true;
     verbEdit_->setText(item ? ToQt(item->verb) : QString());
     translationEdit_->setPlainText(item && item->wort.translation ? ToQt(*item->wort.translation) : QString());
@@ -158,7 +159,11 @@ void VerbAttributesDialog::Load(bool followInMainWindow) {
     loading_ = false;
     verbEdit_->setModified(false);
     translationEdit_->document()->setModified(false);
-    if (followInMainWindow && item) host_->ShowEntry(item->verb, item->wort.translation);
+    // Copies: showing the entry may change the lists the item reads.
+    if (followInMainWindow && item) {
+        const Wort wort = item->wort.ToWort();
+        host_->ShowEntry(std::string(item->verb), wort.translation);
+    }
     changeButton_->setEnabled(false);
 }
 

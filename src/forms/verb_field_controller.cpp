@@ -96,11 +96,11 @@ QString VerbFieldController::Text(std::uint16_t id) const { return ToQt(strings_
 
 TypedVerb VerbFieldController::Typed() const { return session_.Resolve(FromQt(verbEdit_->text())); }
 
-const Wortarray::Item* VerbFieldController::SelectedItem() const {
+std::optional<Wortarray::Item> VerbFieldController::SelectedItem() const {
     const int index = verbList_->itemIndex();
     const WortarrayView& list = session_.visibleList();
-    if (index < 0 || index >= list.count()) return nullptr;
-    return &list.item(index);
+    if (index < 0 || index >= list.count()) return std::nullopt;
+    return list.item(index);
 }
 
 void VerbFieldController::SizeVerbField(int width, int height) { verbEdit_->setGeometry(0, 0, width, height); }
@@ -117,7 +117,7 @@ void VerbFieldController::ShowTranslation(const QString& shown) {
 }
 
 QString VerbFieldController::StoredTranslation() const {
-    const Wortarray::Item* item = SelectedItem();
+    const std::optional<Wortarray::Item> item = SelectedItem();
     return item && item->wort.translation ? ToQt(*item->wort.translation) : QString();
 }
 
@@ -161,7 +161,7 @@ void VerbFieldController::ApplyFilters() {
     lookedUpWord_ = word;
     ShowListSelection(result.selected);
     // A lookup shows the verb it selected, not the one typed before it.
-    if (const Wortarray::Item* item = SelectedItem(); item && !word.empty() && item->verb != verb) {
+    if (const std::optional<Wortarray::Item> item = SelectedItem(); item && !word.empty() && item->verb != verb) {
         suppressVerbSearch_ = true;
         verbEdit_->setText(ToQt(item->verb));
     }
@@ -193,7 +193,7 @@ void VerbFieldController::ClearFilters() {
 }
 
 void VerbFieldController::OnVerbListClicked() {
-    const Wortarray::Item* item = SelectedItem();
+    const std::optional<Wortarray::Item> item = SelectedItem();
     if (!item) return;
     if (item->wort.attributes & notInListBit) {
         const QString candidate = ToQt(item->verb);
@@ -250,9 +250,9 @@ bool VerbFieldController::eventFilter(QObject* watched, QEvent* event) {
                     // the conjugated word's field.
                     if (LooksUpTypedForm()) return true;
                     // Enter takes the selected entry into the field.
-                    if (const Wortarray::Item* item = SelectedItem()) {
+                    if (const std::optional<Wortarray::Item> item = SelectedItem()) {
                         verbEdit_->setText(ToQt(item->verb));
-                        const Wortarray::Item* again = SelectedItem();
+                        const std::optional<Wortarray::Item> again = SelectedItem();
                         translationEdit_->setText(again && again->wort.translation ? ToQt(*again->wort.translation)
                                                                                    : QString());
                     }
@@ -305,7 +305,7 @@ void VerbFieldController::OnEditTranslation() {
         SetTranslationEditing(!StoreTranslation());
         return;
     }
-    const Wortarray::Item* item = SelectedItem();
+    const std::optional<Wortarray::Item> item = SelectedItem();
     if (!item) {
         platform::MessageBox(Form(), Text(kNoEntryString), Text(kTranslationCaptionString), QMessageBox::Ok,
                              QMessageBox::Warning);
@@ -336,7 +336,7 @@ bool VerbFieldController::StoreTranslation() {
     const int index = verbList_->itemIndex();
     if (translationEdit_->isReadOnly() || index < 0 || index >= session_.visibleList().count()) return true;
     if (!Storable(translationEdit_->text())) return false;
-    const Wort& old = session_.visibleList().wort(index);
+    const WortView old = session_.visibleList().wort(index);
     const Wort wort = MakeWort(old.attributes, FromQt(translationEdit_->text()));
     if (wort == old) return true;
     session_.StoreWort(index, wort);

@@ -48,7 +48,7 @@ public:
     QString verbText() const;
     // What the field's text stands for in the shown list.
     TypedVerb Typed() const;
-    const Wortarray::Item* SelectedItem() const;
+    std::optional<Wortarray::Item> SelectedItem() const;
     // The selected entry's translation as the list holds it.
     QString StoredTranslation() const;
     // The conjugated word of the shown reverse-lookup result.

@@ -22,6 +22,11 @@ namespace {
 constexpr const char* kDataName = "flexin.dat";
 constexpr const char* kBackupName = "flexin.sav";
 constexpr const char* kNotedPrefix = "noted ";
+constexpr const char* kBundledPrefix = "bundled ";
+// A bundled list changed less than this before its checksum was taken is
+// not recorded by size and time: a replacement of the same size within the
+// file system's time step would keep both.
+constexpr std::chrono::seconds kSettledAge{2};
 constexpr std::chrono::milliseconds kLockWait{5000};
 
 fs::path FromEnvironment(const char* name) {
@@ -50,20 +55,43 @@ std::string Checksum(std::string_view bytes) {
     return out;
 }
 
+// The bundled list's size, time and checksum when its checksum was taken:
+// while size and time stay, every start knows the checksum without reading
+// the list.
+struct BundledSum {
+    std::uintmax_t size = 0;
+    long long modified = 0;
+    std::string checksum;
+};
+
 // The record: the copied list's checksum on the first line, a newer list
-// already reported on a second one ("noted " and its checksum).
+// already reported on a second one ("noted " and its checksum), then the
+// bundled list's sum ("bundled ", size, time, checksum). Older versions read
+// the first two lines only and drop the last when they write.
 struct Record {
     std::string copied;
     std::string noted;
+    std::optional<BundledSum> bundled;
 };
+
+std::optional<BundledSum> ParseBundledSum(const std::string& text) {
+    std::istringstream in(text);
+    BundledSum sum;
+    if (!(in >> sum.size >> sum.modified >> sum.checksum)) return std::nullopt;
+    return sum;
+}
 
 Record ReadRecord(const fs::path& directory) {
     Record r;
     std::ifstream in(directory / kShippedRecordName);
     std::string line;
     if (std::getline(in, line)) r.copied = line;
-    if (std::getline(in, line) && line.rfind(kNotedPrefix, 0) == 0)
-        r.noted = line.substr(std::char_traits<char>::length(kNotedPrefix));
+    while (std::getline(in, line)) {
+        if (line.rfind(kNotedPrefix, 0) == 0)
+            r.noted = line.substr(std::char_traits<char>::length(kNotedPrefix));
+        else if (line.rfind(kBundledPrefix, 0) == 0)
+            r.bundled = ParseBundledSum(line.substr(std::char_traits<char>::length(kBundledPrefix)));
+    }
     return r;
 }
 
@@ -85,6 +113,9 @@ bool WriteReplacing(const fs::path& directory, const char* name, std::string_vie
 bool WriteRecord(const fs::path& directory, const Record& r) {
     std::string text = r.copied + "\n";
     if (!r.noted.empty()) text += kNotedPrefix + r.noted + "\n";
+    if (r.bundled)
+        text += kBundledPrefix + std::to_string(r.bundled->size) + " " + std::to_string(r.bundled->modified) + " " +
+                r.bundled->checksum + "\n";
     std::error_code ec;
     return WriteReplacing(directory, kShippedRecordName, text, ec);
 }
@@ -157,7 +188,7 @@ fs::path Resolve(const fs::path& currentDir, const fs::path& userDataDir, const 
     const auto bundled = ReadAll(bundledFile);
     if (!bundled) return userDataDir;
     if (!fs::create_directories(userDataDir, copyFailed) && copyFailed) return userDataDir;
-    if (fileops::WriteNewFile(target, *bundled, {}, copyFailed)) WriteRecord(userDataDir, {Checksum(*bundled), {}});
+    if (fileops::WriteNewFile(target, *bundled, {}, copyFailed)) WriteRecord(userDataDir, {Checksum(*bundled), {}, {}});
     return userDataDir;
 }
 
@@ -182,11 +213,42 @@ namespace {
 // What FollowShippedList finds, before it acts on it.
 struct ShippedState {
     ShippedList outcome = ShippedList::Unchanged;
-    std::optional<std::string> bundled;
     std::string shipped;  // the bundled list's checksum
     Record record;
     bool recordExact = false;  // an exact copy without a record, to be given one
+    bool sumTaken = false;     // the bundled list was read for a sum to record
 };
+
+// The bundled list's size and time as the record keeps them, nothing when
+// they cannot be told or the list changed too lately to be told apart by
+// them.
+std::optional<BundledSum> SettledSizeAndTime(const fs::path& file) {
+    std::error_code ec;
+    BundledSum sum;
+    sum.size = fs::file_size(file, ec);
+    if (ec) return std::nullopt;
+    const fs::file_time_type modified = fs::last_write_time(file, ec);
+    if (ec || modified > fs::file_time_type::clock::now() - kSettledAge) return std::nullopt;
+    sum.modified = static_cast<long long>(modified.time_since_epoch().count());
+    return sum;
+}
+
+// The bundled list's checksum: the record's while its size and time are
+// the recorded ones, else taken of its bytes (noted in `state` for the
+// record); empty when it cannot be read.
+std::string BundledChecksum(const fs::path& bundledFile, ShippedState& state) {
+    std::optional<BundledSum> now = SettledSizeAndTime(bundledFile);
+    const std::optional<BundledSum>& recorded = state.record.bundled;
+    if (now && recorded && recorded->size == now->size && recorded->modified == now->modified)
+        return recorded->checksum;
+    const std::string checksum = FileChecksum(bundledFile);
+    if (now && !checksum.empty()) {
+        now->checksum = checksum;
+        state.record.bundled = now;
+        state.sumTaken = true;
+    }
+    return checksum;
+}
 
 ShippedState InspectShippedList(const fs::path& directory, const fs::path& userDataDir, const fs::path& bundledFile) {
     // Only the copy the program made is its to replace; the bundled list
@@ -195,17 +257,19 @@ ShippedState InspectShippedList(const fs::path& directory, const fs::path& userD
     std::error_code ec;
     if (userDataDir.empty() || !fs::equivalent(directory, userDataDir, ec)) return state;
     if (fs::equivalent(directory / kDataName, bundledFile, ec)) return state;
-    state.bundled = ReadAll(bundledFile);
-    if (!state.bundled) return state;
-    state.shipped = Checksum(*state.bundled);
     state.record = ReadRecord(directory);
+    state.shipped = BundledChecksum(bundledFile, state);
+    if (state.shipped.empty()) return state;
+    // The copy is read only when the record does not already say it follows
+    // the bundled list.
+    if (!state.record.copied.empty() && state.record.copied == state.shipped) return state;
     const std::string current = FileChecksum(directory / kDataName);
     if (state.record.copied.empty()) {
         // A copy made before records were kept: known only while it is exact.
         state.recordExact = !current.empty() && current == state.shipped;
         return state;
     }
-    if (state.record.copied == state.shipped || current.empty()) return state;
+    if (current.empty()) return state;
     state.outcome = current == state.record.copied ? ShippedList::Updated : ShippedList::NewerShips;
     return state;
 }
@@ -214,15 +278,27 @@ ShippedState InspectShippedList(const fs::path& directory, const fs::path& userD
 
 ShippedList FollowShippedList(const fs::path& directory, const fs::path& userDataDir, const fs::path& bundledFile) {
     ShippedState state = InspectShippedList(directory, userDataDir, bundledFile);
-    if (state.recordExact) WriteRecord(directory, {state.shipped, {}});
+    if (state.recordExact) {
+        state.record.copied = state.shipped;
+        state.record.noted.clear();
+        WriteRecord(directory, state.record);
+    }
     switch (state.outcome) {
-        case ShippedList::Unchanged: return ShippedList::Unchanged;
-        case ShippedList::Updated:
-            if (!ReplaceWithBundled(directory, *state.bundled) || !WriteRecord(directory, {state.shipped, {}}))
+        case ShippedList::Unchanged:
+            if (state.sumTaken && !state.recordExact) WriteRecord(directory, state.record);
+            return ShippedList::Unchanged;
+        case ShippedList::Updated: {
+            const auto bundled = ReadAll(bundledFile);
+            if (!bundled || Checksum(*bundled) != state.shipped || !ReplaceWithBundled(directory, *bundled) ||
+                !WriteRecord(directory, {state.shipped, {}, state.record.bundled}))
                 return ShippedList::Unchanged;
             return ShippedList::Updated;
+        }
         case ShippedList::NewerShips:
-            if (state.record.noted == state.shipped) return ShippedList::Unchanged;
+            if (state.record.noted == state.shipped) {
+                if (state.sumTaken) WriteRecord(directory, state.record);
+                return ShippedList::Unchanged;
+            }
             state.record.noted = state.shipped;
             WriteRecord(directory, state.record);
             return ShippedList::NewerShips;

@@ -1,18 +1,41 @@
 #include "lexicon/file_identity.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include "lexicon/data_location.h"
 #include "lexicon/file_ops.h"
 
 namespace flexin {
 
 namespace fs = std::filesystem;
 
-FileIdentity IdentifyFile(const fs::path& file, std::error_code& error) {
+std::string ContentChecksum(std::string_view bytes) {
+    constexpr std::uint64_t kMultiplier = 0xbf58476d1ce4e5b9ULL;
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ bytes.size();
+    const auto mix = [&](std::uint64_t word) {
+        h = (h ^ word) * kMultiplier;
+        h ^= h >> 31;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        mix(word);
+    }
+    std::uint64_t tail = 0;
+    if (i < bytes.size()) std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    mix(tail);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string sum(16, '0');
+    for (int j = 15; j >= 0; --j, h >>= 4) sum[static_cast<std::size_t>(j)] = kHex[h & 0xF];
+    return sum;
+}
+
+FileIdentity IdentifyFileBeforeReading(const fs::path& file, std::error_code& error) {
     error.clear();
     FileIdentity id;
     const fs::file_status status = fs::status(file, error);
@@ -24,15 +47,22 @@ FileIdentity IdentifyFile(const fs::path& file, std::error_code& error) {
     id.exists = true;
     id.size = fs::file_size(file, error);
     if (!error) id.modified = fs::last_write_time(file, error);
-    if (error) return id;
+    return id;
+}
+
+FileIdentity IdentifyFile(const fs::path& file, std::error_code& error) {
+    FileIdentity id = IdentifyFileBeforeReading(file, error);
+    if (error || !id.exists) return id;
     errno = 0;
-    if (std::ifstream probe(file, std::ios::binary); !probe) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
         // The stream keeps no reason; the system's call left it in errno.
         error = errno ? std::error_code(errno, std::generic_category())
                       : std::make_error_code(std::errc::permission_denied);
         return id;
     }
-    id.checksum = FileChecksum(file);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    id.checksum = ContentChecksum(bytes);
     return id;
 }
 

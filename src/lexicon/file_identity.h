@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace flexin {
@@ -15,8 +16,8 @@ struct FileIdentity {
     bool exists = false;
     std::uintmax_t size = 0;
     std::filesystem::file_time_type modified{};
-    // FileChecksum of its bytes: a copy of another file keeps neither size
-    // nor time apart from the file it replaced.
+    // ContentChecksum of its bytes: a copy of another file keeps neither
+    // size nor time apart from the file it replaced.
     std::string checksum;
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
@@ -24,6 +25,14 @@ struct FileIdentity {
 // The identity of `file` now; `exists` is false when there is none.
 // `error` says why a file that is there could not be read.
 FileIdentity IdentifyFile(const std::filesystem::path& file, std::error_code& error);
+// The same without the checksum, for a reader that takes it of the bytes it
+// reads next: size and time noted before the reading, a change in between
+// is then told at the next comparison, never missed.
+FileIdentity IdentifyFileBeforeReading(const std::filesystem::path& file, std::error_code& error);
+
+// A checksum of `bytes` (64 bits, hex), taken a word at a time: every start
+// takes it of the whole list.
+std::string ContentChecksum(std::string_view bytes);
 
 // Keeps `file` under a name of its own beside it, `<name>.other-YYYYMMDD-HHMMSS`
 // (UTC, `-2`, `-3` … when taken), a copy no save ever replaces. Empty, with `error`, when it could not be kept.

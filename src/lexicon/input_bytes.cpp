@@ -9,15 +9,18 @@ InputBytes::InputBytes(std::istream& in) {
     in.clear();
     in.seekg(0, std::ios::beg);
     in.clear();
-    if (streamSize_ > 0) bytes_.reserve(static_cast<std::size_t>(streamSize_));
+    std::string bytes;
+    if (streamSize_ > 0) bytes.reserve(static_cast<std::size_t>(streamSize_));
     // No more at a time than the stream holds buffered, so that only peek
     // refills it: a read error (istream::read would count nothing of a read
     // it breaks) keeps the bytes before it, as the reading line by line did.
     char load[8192];
     while (in.peek() != std::istream::traits_type::eof()) {
         in.read(load, std::clamp<std::streamsize>(in.rdbuf()->in_avail(), 1, sizeof load));
-        bytes_.append(load, static_cast<std::size_t>(in.gcount()));
+        bytes.append(load, static_cast<std::size_t>(in.gcount()));
     }
+    shared_ = std::make_shared<const std::string>(std::move(bytes));
+    bytes_ = *shared_;
     readError_ = in.bad();
     nul_ = std::min(bytes_.find('\0'), bytes_.size());
 }

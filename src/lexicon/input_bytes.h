@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,8 @@ public:
     bool Unterminated() const { return unterminated_; }
     // Every byte taken from the stream.
     std::string_view All() const { return bytes_; }
+    // The same bytes, to be kept beyond the reading (Wortarray::ShareText).
+    const std::shared_ptr<const std::string>& Shared() const { return shared_; }
 
     // The read position, unknown once a read has failed or hit the end.
     std::optional<long> Position() const {
@@ -85,7 +88,8 @@ private:
     }
 
     long streamSize_ = -1;
-    std::string bytes_;
+    std::shared_ptr<const std::string> shared_;
+    std::string_view bytes_;
     std::size_t next_ = 0;
     // A NUL at or after a position already read, with none between.
     std::size_t nul_ = 0;

@@ -29,6 +29,7 @@ int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFe
     // Only a regular file is opened: a folder holds no data, and opening a
     // FIFO would wait for a writer.
     std::error_code ec;
+    findings.file = IdentifyFileBeforeReading(path, ec);
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
@@ -36,7 +37,8 @@ int LoadLexicon(Lexicon& lexicon, const std::filesystem::path& directory, LoadFe
         return 1;
     }
     LexiconReader reader(lexicon, in, feedback, strings);
-    const SaveRecordMatch match = CompareWithSaveRecord(directory, reader.Bytes());
+    findings.file.checksum = ContentChecksum(reader.Bytes());
+    const SaveRecordMatch match = CompareWithSaveRecord(directory, reader.Bytes().size(), findings.file.checksum);
     findings.changedOutside = match == SaveRecordMatch::Differs;
     if (match == SaveRecordMatch::Same) reader.TakeAsSaved();
     return reader.Load();

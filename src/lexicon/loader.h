@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/file_identity.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/vgl.h"
 
@@ -48,6 +49,9 @@ struct LoadFindings {
     // edited or replaced since. Not a warning: an edit by hand is the
     // user's right, but the front end says it once (kChangedOutsideString).
     bool changedOutside = false;
+    // What the file was as it was read, its checksum that of the bytes read:
+    // a front end compares it with the file at its save.
+    FileIdentity file;
 };
 
 // Reads directory/flexin.dat. The verb list is replaced by what the file

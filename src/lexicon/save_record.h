@@ -3,6 +3,7 @@
 // that lost part of it). Older versions neither read nor remove the record.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,7 +27,9 @@ enum class SaveRecordMatch {
     Same,
     Differs,
 };
-// How `contents` compare with the record in `directory`.
-SaveRecordMatch CompareWithSaveRecord(const std::filesystem::path& directory, std::string_view contents);
+// How a file of `size` bytes whose ContentChecksum is `checksum` compares
+// with the record in `directory`.
+SaveRecordMatch CompareWithSaveRecord(const std::filesystem::path& directory, std::uintmax_t size,
+                                      std::string_view checksum);
 
 }  // namespace flexin

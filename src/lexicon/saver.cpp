@@ -30,7 +30,7 @@ constexpr int kNameAttempts = 100;
 // that no flag value can hide a rule from the writer.
 using WrittenRules = std::unordered_set<const Daten*>;
 
-void WriteVerb(std::string_view verb, const Wort& wort, std::string& out) {
+void WriteVerb(std::string_view verb, WortView wort, std::string& out) {
     for (const LetterBit& lb : kVerbLetters)
         if (wort.attributes & lb.bit) out.push_back(lb.letter);
     // Always a space, so a verb beginning with a capital is not read as letters.
@@ -131,7 +131,8 @@ std::optional<SaveResult> FirstUnreadable(const Lexicon& lexicon) {
             return Failure(SaveResult::Status::UnreadableRule, {}, entry.pattern);
     }
     for (const Wortarray::Item& item : lexicon.verbliste.items())
-        if (!VerbLineReadable(item.verb, item.wort)) return Failure(SaveResult::Status::UnreadableVerb, {}, item.verb);
+        if (!VerbLineReadable(item.verb, item.wort))
+            return Failure(SaveResult::Status::UnreadableVerb, {}, std::string(item.verb));
     return std::nullopt;
 }
 
@@ -217,7 +218,7 @@ bool RuleBlockReadable(const Vgl& entry, const Vglliste& list) {
     return HoldsOnlyItsLineEnds(block, kRuleLines) && block.size() - kRuleLines <= kMaxRuleBlockBytes;
 }
 
-bool VerbLineReadable(std::string_view verb, const Wort& wort) {
+bool VerbLineReadable(std::string_view verb, WortView wort) {
     // Measured as WriteVerb would write it, without building the line.
     std::size_t size = verb.size() + 1;
     for (const LetterBit& lb : kVerbLetters)

@@ -101,7 +101,7 @@ std::string FormatLexicon(const Lexicon& lexicon);
 // Whether the reader takes back the block of entry's rule, or the line of a
 // verb, exactly as the writer puts it.
 bool RuleBlockReadable(const Vgl& entry, const Vglliste& list);
-bool VerbLineReadable(std::string_view verb, const Wort& wort);
+bool VerbLineReadable(std::string_view verb, WortView wort);
 
 // When flexin.dat is missing but flexin.sav is there (a save interrupted by
 // an older version, or a file removed by hand): whether that is so, and

@@ -140,6 +140,8 @@ void LexiconReader::ReadTextVerbs() {
     // A line a verb: a list grown by doubling would hold its old items and
     // up to twice their room at once.
     lexicon_.verbliste.reserve(input_.LinesLeft());
+    // The entries refer to their texts where the file's lines hold them.
+    lexicon_.verbliste.ShareText(input_.Shared());
     while (const auto line = input_.ReadLine(kBufferSize)) {
         ++lineCounter_;
         const VerbLine verbLine = ParseVerbLine(*line);

@@ -302,7 +302,7 @@ struct Search {
         const int at = index.verbs.Find(lexicon.verbliste, candidate);
         // Most words with a candidate have a few: one allocation for them.
         if (result.empty()) result.reserve(4);
-        result.append(candidate, at >= 0 ? lexicon.verbliste.wort(at) : Wort{kNotInListAttributes, std::nullopt});
+        result.append(candidate, at >= 0 ? lexicon.verbliste.wort(at) : WortView{kNotInListAttributes, std::nullopt});
     }
 
     // Tests the current candidate, cut at `cut` with class letter `letter`
@@ -437,7 +437,7 @@ VerbIndex::VerbIndex(const Wortarray& verbliste) {
     for (int first = 0; first < count; first += kBatch) {
         const int n = std::min(kBatch, count - first);
         for (int k = 0; k < n; ++k) {
-            if (first + k + kBatch < count) Prefetch(&verbliste.item(first + k + kBatch));
+            if (first + k + kBatch < count) Prefetch(verbliste.verb(first + k + kBatch).data());
             hashes[k] = CaseFoldedHash(verbliste.verb(first + k));
             Prefetch(&slots_[hashes[k] & mask]);
         }

@@ -123,7 +123,7 @@ std::string FoldTyped(std::string_view text) {
 int FindFolded(WortarrayView list, std::string_view text) {
     const std::string folded = FoldTyped(text);
     if (folded.empty()) return -1;
-    const auto foldsAlike = [&folded](const Wortarray::Item& item) { return FoldsTo(item.verb, folded); };
+    const auto foldsAlike = [&folded](std::string_view verb) { return FoldsTo(verb, folded); };
     const int found = list.FindIf(0, foldsAlike);
     if (found < 0 || list.FindIf(found + 1, foldsAlike) >= 0) return -1;
     return found;

@@ -19,7 +19,7 @@ int IndexOfVerb(WortarrayView list, std::string_view verb) {
         if (list.verb(nearest) == verb) return nearest;
     }
     // A list read from a file out of order still finds its entries.
-    return list.FindIf(0, [verb](const Wortarray::Item& item) { return item.verb == verb; });
+    return list.FindIf(0, [verb](std::string_view v) { return v == verb; });
 }
 
 bool StorableVerb(std::string_view verb) {
@@ -91,16 +91,16 @@ int RenameVerb(VerbListView& view, Lexicon& lexicon, int index, const std::strin
 void StoreWort(VerbListView& view, Lexicon& lexicon, int index, const Wort& wort) {
     Wortarray& full = lexicon.verbliste;
     if (view.showsFullList()) {
-        full.wort(index) = wort;
+        full.setWort(index, wort);
         return;
     }
     const int namesake = IndexOfVerb(full, view.visibleList().verb(index));
     if (namesake >= 0) {
         view.KeepOthersApart(namesake, index);
-        full.wort(namesake) = wort;
+        full.setWort(namesake, wort);
     }
     const EntryPick pick = view.picks_[static_cast<std::size_t>(index)];
-    if (!pick.inBase()) view.ownEntries_.wort(pick.index()) = wort;
+    if (!pick.inBase()) view.ownEntries_.setWort(pick.index(), wort);
 }
 
 int DeleteVerb(VerbListView& view, Lexicon& lexicon, int index) {

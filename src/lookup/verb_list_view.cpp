@@ -75,10 +75,11 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in, std::span<con
         if (candidates) order = ListedFirst(ownEntries_);
         for (int n = 0; n < source.count(); ++n) {
             const int i = candidates ? order[static_cast<std::size_t>(n)] : n;
-            const Wortarray::Item& item = source.item(i);
-            if (!in.maskText.empty() && !mask(item.verb)) continue;
-            if (byAttributes && !PassesAttributeTest(item.wort.attributes, in.masks)) continue;
-            if (byModel && !alikeVerbs.contains(item.verb)) continue;
+            // The verb and attributes alone: the translation is not asked.
+            const std::string_view verb = source.verb(i);
+            if (!in.maskText.empty() && !mask(verb)) continue;
+            if (byAttributes && !PassesAttributeTest(source.attributes(i), in.masks)) continue;
+            if (byModel && !alikeVerbs.contains(verb)) continue;
             picks_.push_back(candidates ? EntryPick::Extra(i) : EntryPick::Base(i));
         }
         ShowFiltered(true);

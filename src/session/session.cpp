@@ -17,6 +17,7 @@ LoadResult Session::Load(const std::filesystem::path& directory, LoadFeedback& f
     LoadFindings findings;
     result.status = LoadLexicon(lexicon_, directory, recorder, strings, findings);
     result.changedOutside = findings.changedOutside;
+    result.file = findings.file;
     result.warnings = recorder.warnings();
     // A filter shown before reads entries of the list just replaced.
     view_.MaskEditChange({});
@@ -43,14 +44,16 @@ TypedVerb Session::Resolve(std::string_view typed) const {
 void Session::Show(const TypedVerb& verb, int selected) {
     Engine& engine = PreparedEngine();
     const WortarrayView& list = view_.visibleList();
-    const Wortarray::Item* item = selected >= 0 && selected < list.count() ? &list.item(selected) : nullptr;
+    std::optional<Wortarray::Item> entry;
+    if (selected >= 0 && selected < list.count()) entry = list.item(selected);
     // The verb's own attributes, also when the filter hides its entry and
     // another one is selected: falloir stays impersonal.
-    if (!item || item->verb != verb.verb) {
+    if (!entry || entry->verb != verb.verb) {
         const WortarrayView all(lexicon_.verbliste);
         const int exact = all.empty() ? -1 : FindNearest(all, verb.verb);
-        if (exact >= 0 && all.verb(exact) == verb.verb) item = &all.item(exact);
+        if (exact >= 0 && all.verb(exact) == verb.verb) entry = all.item(exact);
     }
+    const Wortarray::Item* item = entry ? &*entry : nullptr;
     if (verb.pronominal)
         engine.ShowPronominal(verb.verb, item, verb.particle);
     else

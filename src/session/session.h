@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/explain.h"
 #include "lexicon/daten.h"
+#include "lexicon/file_identity.h"
 #include "lexicon/loader.h"
 #include "lexicon/resource_strings.h"
 #include "lexicon/saver.h"
@@ -33,6 +34,8 @@ struct LoadResult {
     std::vector<std::string> warnings;
     // The file differs from what the last save wrote (LoadFindings).
     bool changedOutside = false;
+    // What the file was as it was read (LoadFindings).
+    FileIdentity file;
 };
 
 // Told of each verb the session renames or deletes, once the list has

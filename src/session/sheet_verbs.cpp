@@ -46,7 +46,9 @@ SheetOfVerbs MakeSheet(const Lexicon& lexicon, const StringTable& strings, const
     const WortarrayView list(lexicon.verbliste);
     for (const std::string& typed : request.verbs) {
         const TypedVerb verb = ResolveTypedVerb(list, typed);
-        const Wortarray::Item* entry = verb.entry >= 0 ? &list.item(verb.entry) : nullptr;
+        const std::optional<Wortarray::Item> item =
+            verb.entry >= 0 ? std::optional(list.item(verb.entry)) : std::nullopt;
+        const Wortarray::Item* entry = item ? &*item : nullptr;
         if (verb.pronominal)
             engine.ShowPronominal(verb.verb, entry, verb.particle);
         else

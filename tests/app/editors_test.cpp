@@ -100,7 +100,8 @@ QStringList Rows(const MainWindowFixture& f) {
 
 QStringList Verbs(const flexin::Wortarray& list) {
     QStringList out;
-    for (const auto& item : list.items()) out << QString::fromLatin1(item.verb.c_str());
+    for (const auto& item : list.items())
+        out << QString::fromLatin1(item.verb.data(), static_cast<qsizetype>(item.verb.size()));
     return out;
 }
 
@@ -257,7 +258,7 @@ void EditorsTest::pronominalSensesAreEditedAsStored() {
     QLineEdit* field = f.translation();
     const auto stored = [&f] {
         for (const auto& item : f.form->lexicon().verbliste.items())
-            if (item.verb == "laver") return item.wort.translation;
+            if (item.verb == "laver") return item.wort.ToWort().translation;
         return std::optional<std::string>();
     };
     f.typeVerb("laver");

@@ -85,7 +85,7 @@ TEST(ShippedData, ReverseLookupFindsEveryVerbFromEachOfItsForms) {
     std::vector<bool> gapSeen(std::size(kKnownGaps), false);
     Daten table;
     for (int i = 0; i < lexicon.verbliste.count(); ++i) {
-        const std::string& verb = lexicon.verbliste.verb(i);
+        const std::string verb(lexicon.verbliste.verb(i));
         const KnownGap* gap = FindGap(verb);
         // Known gaps are always visited, so that a fixed gap is noticed.
         if (i % stride != 0 && gap == nullptr) continue;

@@ -43,10 +43,12 @@ protected:
         engine_.PrepareAuxiliaries();
     }
 
-    // The entry of `verb` (Windows-1252), nullptr when the list lacks it.
+    // The entry of `verb` (Windows-1252), nullptr when the list lacks it;
+    // valid until the next call.
     const Wortarray::Item* Entry(std::string_view verb) const {
+        entry_.reset();
         for (const auto& item : lexicon_.verbliste.items())
-            if (item.verb == verb) return &item;
+            if (item.verb == verb) return &entry_.emplace(item);
         return nullptr;
     }
     // Shows `verb` (UTF-8) as if selected in the list, in its default mode;
@@ -91,6 +93,8 @@ protected:
 
     Lexicon lexicon_;
     Engine engine_;
+    // What Entry gave last: list entries are read in place.
+    mutable std::optional<Wortarray::Item> entry_;
 };
 
 }  // namespace flexin::test

@@ -23,7 +23,7 @@ namespace {
 // A sample of the verbs, and every verb whose lines the engine hides: an
 // impersonal one, or one whose rule has no (futur) composé, compound tenses
 // in the third persons only, or foutre's set.
-bool Swept(int i, const Daten& table, const Wort& wort) {
+bool Swept(int i, const Daten& table, WortView wort) {
     constexpr std::uint32_t kHidingFlags = kRuleNoFutur | kRuleNoTC | kRuleSp3x | kRuleXFoutre;
     return i % test::SweepStride(7, 300) == 0 || (table.flags & kHidingFlags) || (wort.attributes & kAttrImpersonal);
 }

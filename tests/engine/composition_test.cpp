@@ -362,7 +362,8 @@ TEST(CompositionWithoutAuxiliaries, LinesNeedingThemStayEmpty) {
     engine.PrepareAuxiliaries();
     EXPECT_FALSE(engine.avoirTable().verb);
 
-    engine.ShowVerb("aimer", &lexicon.verbliste.item(0));
+    const Wortarray::Item aimer = lexicon.verbliste.item(0);
+    engine.ShowVerb("aimer", &aimer);
     ASSERT_EQ(engine.currentMode(), Mode::Avoir);
     EXPECT_EQ(Lines(engine, Tag("FIpre"))[0], "j'aime");
     EXPECT_EQ(engine.window(Tag("FIpasc")).text, "\r\n\r\n\r\n\r\n\r\n");

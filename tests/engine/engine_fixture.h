@@ -202,11 +202,13 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest() : lexicon_(LoadFixtureLexicon()), engine_(lexicon_, StringTable{}) { engine_.PrepareAuxiliaries(); }
 
-    // The list entry of `verb` (UTF-8), which must exist.
+    // The list entry of `verb` (UTF-8), which must exist; valid until the
+    // next call.
     const Wortarray::Item* Entry(std::string_view verb) const {
         const std::string v = U(verb);
+        entry_.reset();
         for (const auto& item : lexicon_.verbliste.items())
-            if (item.verb == v) return &item;
+            if (item.verb == v) return &entry_.emplace(item);
         ADD_FAILURE() << "no entry " << verb;
         return nullptr;
     }
@@ -221,6 +223,8 @@ protected:
 
     Lexicon lexicon_;
     Engine engine_;
+    // What Entry gave last: list entries are read in place.
+    mutable std::optional<Wortarray::Item> entry_;
 };
 
 }  // namespace flexin::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 
@@ -60,6 +61,32 @@ TEST_F(DataLocationTest, ANewerListReplacesAnUnchangedCopy) {
     EXPECT_EQ(test::ReadBytes(user / "flexin.sav"), "shipped 1");
     EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
     for (const auto& e : fs::directory_iterator(user)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+// The bundled list's checksum is kept with its size and time once it has
+// settled: a newer list of the same size is told by its time alone, and a
+// list just written is read again whatever its time says.
+TEST_F(DataLocationTest, ABundledListOfTheSameSizeIsToldByItsTime) {
+    const auto age = [&](std::chrono::minutes ago) {
+        fs::last_write_time(bundled, fs::file_time_type::clock::now() - ago);
+    };
+    age(std::chrono::minutes(60));
+    FirstStart();
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
+    Write(bundled, "shipped 2");
+    age(std::chrono::minutes(30));
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Updated);
+    EXPECT_EQ(test::ReadBytes(user / "flexin.dat"), "shipped 2");
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Unchanged);
+    // Written now, then again within the same step of the file system's
+    // clock: told by its bytes.
+    Write(bundled, "shipped 3");
+    const fs::file_time_type written = fs::last_write_time(bundled);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Updated);
+    Write(bundled, "shipped 4");
+    fs::last_write_time(bundled, written);
+    EXPECT_EQ(FollowShippedList(user, user, bundled), ShippedList::Updated);
+    EXPECT_EQ(test::ReadBytes(user / "flexin.dat"), "shipped 4");
 }
 
 TEST_F(DataLocationTest, AChangedCopyStaysAndANewerListIsReportedOnce) {

@@ -58,7 +58,7 @@ inline std::vector<std::string> Patterns(const Lexicon& lexicon) {
 
 inline std::vector<std::string> Verbs(const Lexicon& lexicon) {
     std::vector<std::string> out;
-    for (const auto& item : lexicon.verbliste.items()) out.push_back(item.verb);
+    for (const auto& item : lexicon.verbliste.items()) out.emplace_back(item.verb);
     return out;
 }
 

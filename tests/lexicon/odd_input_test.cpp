@@ -84,8 +84,8 @@ Outcome Load(const std::function<int(Lexicon&, LoadFeedback&)>& load) {
     Outcome out{load(lexicon, feedback), {}, {}, {}};
     std::size_t longest = 0;
     for (const auto& item : lexicon.verbliste.items()) {
-        out.verbs.push_back(std::to_string(item.wort.attributes) + " " + item.verb +
-                            (item.wort.translation ? "=" + *item.wort.translation : ""));
+        out.verbs.push_back(std::to_string(item.wort.attributes) + " " + std::string(item.verb) +
+                            (item.wort.translation ? "=" + std::string(*item.wort.translation) : ""));
         longest = std::max(longest, item.verb.size());
     }
     EXPECT_EQ(lexicon.maxVerbLength, static_cast<std::int32_t>(longest));

@@ -17,7 +17,7 @@ std::vector<std::string> Items(const Wortarray* list) {
     std::vector<std::string> out;
     if (list)
         for (int i = 0; i < list->count(); ++i)
-            out.push_back(list->verb(i) + "/" + std::to_string(list->wort(i).attributes));
+            out.push_back(std::string(list->verb(i)) + "/" + std::to_string(list->wort(i).attributes));
     return out;
 }
 
@@ -35,7 +35,7 @@ TEST(AffixIndex, AgreesWithSlotScanOnTheShippedRules) {
     std::vector<std::string> words;
     std::vector<const Daten*> seen;
     for (int i = 0; i < lexicon.verbliste.count(); ++i) {
-        const std::string& verb = lexicon.verbliste.verb(i);
+        const std::string verb(lexicon.verbliste.verb(i));
         for (const Vgl& e : lexicon.regelliste) {
             const MatchResult m = MatchPattern(verb, e.pattern);
             if (!m.matched()) continue;

@@ -19,8 +19,8 @@ std::vector<std::string> Items(const std::optional<Wortarray>& list) {
     std::vector<std::string> out;
     if (list)
         for (const auto& item : list->items())
-            out.push_back(item.verb + "/" + std::to_string(item.wort.attributes) + "/" +
-                          item.wort.translation.value_or("(none)"));
+            out.push_back(std::string(item.verb) + "/" + std::to_string(item.wort.attributes) + "/" +
+                          std::string(item.wort.translation.value_or("(none)")));
     return out;
 }
 

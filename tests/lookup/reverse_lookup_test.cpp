@@ -21,7 +21,7 @@ using test::FrenchRules;
 std::vector<std::string> Verbs(const std::optional<Wortarray>& r) {
     std::vector<std::string> out;
     if (r)
-        for (const auto& item : r->items()) out.push_back(item.verb);
+        for (const auto& item : r->items()) out.emplace_back(item.verb);
     return out;
 }
 

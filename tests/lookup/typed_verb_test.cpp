@@ -162,10 +162,10 @@ TEST(FoldedIndex, AgreesWithTheScanOnTheShippedVerbs) {
     std::map<std::string, int> firstEntry;
     for (int i = 0; i < list.count(); ++i) {
         byFolding[FoldTyped(list.verb(i))].push_back(i);
-        firstEntry.try_emplace(list.verb(i), i);
+        firstEntry.try_emplace(std::string(list.verb(i)), i);
     }
     for (int i = 0; i < list.count(); ++i) {
-        const std::string& verb = list.verb(i);
+        const std::string verb(list.verb(i));
         SCOPED_TRACE(verb);
         std::string upper = verb;
         for (char& c : upper)

@@ -43,8 +43,8 @@ TEST_F(VerbListViewTest, FullFilteredFull) {
     r = view.MaskEditChange({"", "", {}, "f"});
     EXPECT_TRUE(r.changed);
     EXPECT_TRUE(view.showsFullList());
-    EXPECT_EQ(&view.visibleList().item(0), &lex.verbliste.item(0));  // read in place
-    EXPECT_EQ(r.selected, 4);                                        // finir
+    EXPECT_EQ(view.visibleList().verb(0).data(), lex.verbliste.verb(0).data());  // read in place
+    EXPECT_EQ(r.selected, 4);                                                    // finir
 
     EXPECT_FALSE(view.MaskEditChange({"", "", {}, "f"}).changed);
     EXPECT_TRUE(view.showsFullList());

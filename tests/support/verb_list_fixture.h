@@ -17,7 +17,7 @@ namespace flexin::test {
 
 inline std::vector<std::string> Verbs(WortarrayView list) {
     std::vector<std::string> out;
-    for (int i = 0; i < list.count(); ++i) out.push_back(list.verb(i));
+    for (int i = 0; i < list.count(); ++i) out.emplace_back(list.verb(i));
     return out;
 }
 

@@ -380,28 +380,26 @@ void Engine::SetVerb(std::string_view text, const Wortarray::Item* selected) {
 }
 
 void Engine::SetVerbFlags(std::string_view text, const Wortarray::Item* selected) {
-    flags_ = 0;
+    flags_ = VerbFlags(text, selected);
     storedTranslation_.clear();
-    if (!verb_.verb) {
-        translation_.clear();
-        return;
-    }
+    if (verb_.verb && selected && selected->verb == text && selected->wort.translation)
+        storedTranslation_.assign(*selected->wort.translation);
+    translation_ = storedTranslation_;
+}
+
+std::uint32_t Engine::VerbFlags(std::string_view text, const Wortarray::Item* selected) const {
+    if (!verb_.verb) return 0;
     std::uint32_t flags = 0;
     if (verb_.flags & kRuleAvoir) flags |= kAvoirDefaults;
     if (verb_.flags & kRuleEtre) flags |= kEtreDefaults;
     if (selected && selected->verb == text) {
-        const auto& t = selected->wort.translation;
-        if (t) storedTranslation_.assign(*t);
-        translation_ = storedTranslation_;
         const std::uint16_t a = selected->wort.attributes;
         if (a & kAuxiliaryAttributes)
             flags = a;
         else
             flags |= a;
-    } else {
-        translation_.clear();
     }
-    flags_ = flags | (verb_.flags & kRuleFlagBits);
+    return flags | (verb_.flags & kRuleFlagBits);
 }
 
 void Engine::UpdateIndicators(std::uint32_t flags) {
@@ -432,6 +430,10 @@ void Engine::SetMode(std::optional<Mode> requested) { RefreshWindows(ChooseMode(
 
 std::uint32_t Engine::ChooseMode(std::optional<Mode> requested) {
     UpdateIndicators(flags_);
+    return TakeMode(requested);
+}
+
+std::uint32_t Engine::TakeMode(std::optional<Mode> requested) {
     // je suis sorti before j'ai sorti la voiture.
     Mode taken = flags_ & kAttrMainlyEtre ? Mode::Etre : Mode::Avoir;
     if (requested) {
@@ -487,21 +489,31 @@ void Engine::ChooseVerb(std::string_view text, const Wortarray::Item* selected, 
         verb_.slots[static_cast<std::size_t>(std::countr_zero(stale))].reset();
     ConjugateSlots(verb_, text, entry, match, slots);
     verbSlots_ = slots;
-    SetVerbFlags(text, selected);
-    EmptyWindows(ChooseMode(std::nullopt));
+    flags_ = VerbFlags(text, selected);
+    const std::uint32_t flags = TakeMode(std::nullopt);
+    auxiliaryIsEtre_ = (flags & kAttrAvoir) == 0;
+    windowFlags_ = flags;
+    EmptyComposedWindows();
 }
 
 void Engine::RefreshWindows(std::uint32_t flags) {
     EmptyWindows(flags);
     if (flags == 0) return;
     for (std::size_t w = 0; w < windows_.size(); ++w) ComposeWindow(windows_[w].text, static_cast<int>(w), flags);
+    windowsComposed_ = true;
 }
 
 void Engine::EmptyWindows(std::uint32_t flags) {
     translation_ = ShownTranslation(storedTranslation_, (flags & kAttrReflexive) != 0);
     auxiliaryIsEtre_ = (flags & kAttrAvoir) == 0;
     windowFlags_ = flags;
-    for (ComposedWindow& w : windows_) w.text.clear();
+    EmptyComposedWindows();
+}
+
+void Engine::EmptyComposedWindows() {
+    if (windowsComposed_)
+        for (ComposedWindow& w : windows_) w.text.clear();
+    windowsComposed_ = false;
     ++windowsVersion_;
 }
 

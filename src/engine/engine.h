@@ -107,7 +107,10 @@ public:
     // ChooseVerb for a verb whose entry of the rule table and match are
     // known (the reverse lookup's CandidateMatch), building only the forms
     // of `slots` (bit i for slot i): the verb table's other slots stay
-    // absent, for a caller that reads none of them.
+    // absent, for a caller that reads none of them. Only the tables, the
+    // flags and the mode follow the verb: the status panels, the mode
+    // commands and the translation stay those of the verb shown before,
+    // which an explanation of many candidates never reads.
     void ChooseVerb(std::string_view text, const Wortarray::Item* selected, const Vgl& entry, const MatchResult& match,
                     std::uint64_t slots);
 
@@ -155,11 +158,17 @@ private:
     const Daten& Table(VerbTableId id) const;
     // SetVerb after the verb table is built.
     void SetVerbFlags(std::string_view text, const Wortarray::Item* selected);
+    // The conjugation flags SetVerbFlags forms.
+    std::uint32_t VerbFlags(std::string_view text, const Wortarray::Item* selected) const;
     // The mode SetMode(requested) takes, with the indicators and commands
     // updated; returns the flags to refresh the windows for.
     std::uint32_t ChooseMode(std::optional<Mode> requested);
+    // ChooseMode without the indicators and commands.
+    std::uint32_t TakeMode(std::optional<Mode> requested);
     // Empties the windows and chooses the auxiliary for a refresh.
     void EmptyWindows(std::uint32_t flags);
+    // The windows' texts emptied, and their version moved on.
+    void EmptyComposedWindows();
     // Appends the lines of window `window` for `flags` (not 0), joined by
     // CR LF, using the auxiliary chosen by the refresh; a hidden line stays
     // empty.
@@ -183,6 +192,7 @@ private:
     std::string storedTranslation_;  // the entry's, as the list holds it
     std::string translation_;        // as shown: its pronominal senses first when reflexive
     std::array<ComposedWindow, kTenseWindowCount> windows_;
+    bool windowsComposed_ = false;  // some window may hold text
     std::uint64_t windowsVersion_ = 0;
     std::uint32_t windowFlags_ = 0;
     // The slots of verb_ that may be present: a ChooseVerb from the entry

@@ -84,9 +84,10 @@ std::optional<std::string_view> FormAt(const Daten& verb, int slot) {
 // keeps, of the slots in `slots` (the infinitive is always compared). The
 // slots are compared once, then the lines read them.
 template <class Composes>
-std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, std::uint64_t slots, Composes composes) {
-    std::vector<FormLine> out;
-    if (word.empty()) return out;
+void LinesOfForm(const Engine& engine, std::string_view word, std::uint64_t slots, std::vector<FormLine>& out,
+                 Composes composes) {
+    out.clear();
+    if (word.empty()) return;
     const Daten& verb = engine.verbTable();
     std::uint64_t equal = 0;
     for (std::uint64_t left = (slots & kAllSlots) | std::uint64_t{1} << kInfinitive; left != 0; left &= left - 1) {
@@ -94,7 +95,7 @@ std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, s
         if (const auto form = FormAt(verb, slot); form && HasAlternative(*form, word))
             equal |= std::uint64_t{1} << slot;
     }
-    if (equal == 0) return out;
+    if (equal == 0) return;
     // The lines first, then what `composes` keeps of them: a loop over the
     // windows that does nothing else.
     const Mode mode = engine.currentMode();
@@ -112,12 +113,10 @@ std::vector<FormLine> LinesOfForm(const Engine& engine, std::string_view word, s
             found[count++] = {{tag, line}, own.first + line};
         }
     }
-    out.reserve(count);
     for (const Found& f : std::span(found.data(), count))
         if (composes(kTenseWindows[static_cast<std::size_t>(f.line.window)], f.line.window, f.line.line,
                      *FormAt(verb, f.slot)))
             out.push_back(f.line);
-    return out;
 }
 
 bool Dashed(std::string_view form) { return form.empty() || form.front() == '-'; }
@@ -127,29 +126,40 @@ bool Present(const Daten& table, int slot) { return table.slots[static_cast<std:
 }  // namespace
 
 std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view word) {
-    return LinesOfForm(engine, word, kAllSlots, [&engine](const TenseWindowDef&, int tag, int line, std::string_view) {
+    std::vector<FormLine> out;
+    LinesOfForm(engine, word, kAllSlots, out, [&engine](const TenseWindowDef&, int tag, int line, std::string_view) {
         return !ComposedLine(engine.window(tag).text, line).empty();
     });
+    return out;
 }
 
 std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::string_view word, std::uint64_t slots) {
+    std::vector<FormLine> out;
+    LinesShowingFormUncomposed(engine, word, slots, out);
+    return out;
+}
+
+void LinesShowingFormUncomposed(const Engine& engine, std::string_view word, std::uint64_t slots,
+                                std::vector<FormLine>& out) {
     const std::uint32_t flags = engine.windowFlags();
-    if (flags == 0) return {};
+    if (flags == 0) {
+        out.clear();
+        return;
+    }
     // When the composition of a line showing the verb's own form is empty
     // (engine.cpp, LineWriter::Compose): the form dashed, a hidden line, or
     // what the line adds to it missing.
-    return LinesOfForm(engine, word, slots,
-                       [&engine, flags](const TenseWindowDef& w, int, int line, std::string_view form) {
-                           if (Dashed(form) || !engine.ShowsLine(w, line, flags)) return false;
-                           if (flags & kAttrPassive)  // the participles' lines, which read être's table
-                               return engine.etreTable().verb && Present(engine.etreTable(), line);
-                           if ((flags & kAttrReflexive) && w.reflexive == Composition::ReflexiveParticiples)
-                               return line == 0 && Present(engine.auxiliaryTable(), 0);
-                           // No feminine where the participle never agrees (elle a existé).
-                           if (w.active == Composition::Participles && line == 1 && !engine.ParticipleAgrees())
-                               return false;
-                           return true;
-                       });
+    LinesOfForm(engine, word, slots, out,
+                [&engine, flags](const TenseWindowDef& w, int, int line, std::string_view form) {
+                    if (Dashed(form) || !engine.ShowsLine(w, line, flags)) return false;
+                    if (flags & kAttrPassive)  // the participles' lines, which read être's table
+                        return engine.etreTable().verb && Present(engine.etreTable(), line);
+                    if ((flags & kAttrReflexive) && w.reflexive == Composition::ReflexiveParticiples)
+                        return line == 0 && Present(engine.auxiliaryTable(), 0);
+                    // No feminine where the participle never agrees (elle a existé).
+                    if (w.active == Composition::Participles && line == 1 && !engine.ParticipleAgrees()) return false;
+                    return true;
+                });
 }
 
 std::uint16_t PersonStringId(Person person) {

@@ -48,5 +48,8 @@ std::vector<FormLine> LinesShowingForm(const Engine& engine, std::string_view wo
 // the word, when the caller knows them.
 std::vector<FormLine> LinesShowingFormUncomposed(const Engine& engine, std::string_view word,
                                                  std::uint64_t slots = ~std::uint64_t{0});
+// The same lines put in `out`, whose memory serves the next word.
+void LinesShowingFormUncomposed(const Engine& engine, std::string_view word, std::uint64_t slots,
+                                std::vector<FormLine>& out);
 
 }  // namespace flexin

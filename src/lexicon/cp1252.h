@@ -1,6 +1,7 @@
 // Windows-1252 <-> UTF-8 at the edges of the core (CLI, UI).
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,8 +20,21 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view text);
 // same number, both ways, so every byte string survives a round trip.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
-// Lower case of one Windows-1252 byte (A-Z, À-Þ except ×, Š, Œ, Ž, Ÿ).
-unsigned char Cp1252Lower(unsigned char c);
+// Lower case of each Windows-1252 byte (A-Z, À-Þ except ×, Š, Œ, Ž, Ÿ): a
+// table, since the lookup and its explanation fold every byte they compare.
+inline constexpr std::array<unsigned char, 256> kCp1252Lower = [] {
+    std::array<unsigned char, 256> lower{};
+    for (int c = 0; c < 256; ++c) {
+        const bool upper = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+        lower[static_cast<std::size_t>(c)] = static_cast<unsigned char>(upper ? c + 0x20 : c);
+    }
+    lower[0x8A] = 0x9A;  // Š
+    lower[0x8C] = 0x9C;  // Œ
+    lower[0x8E] = 0x9E;  // Ž
+    lower[0x9F] = 0xFF;  // Ÿ
+    return lower;
+}();
+inline unsigned char Cp1252Lower(unsigned char c) { return kCp1252Lower[c]; }
 // Equal byte for byte after Cp1252Lower.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // Whether Cp1252Lower leaves every byte as it is: between two such texts

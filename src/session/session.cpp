@@ -92,14 +92,17 @@ std::vector<FormLine> Session::Explain(const Wortarray::Item& candidate, std::st
     return LinesShowingFormUncomposed(engine, word);
 }
 
-std::vector<FormLine> Session::Explain(const Wortarray::Item& candidate, std::string_view word,
-                                       const CandidateMatch& found) {
-    if (!found.slots) return Explain(candidate, word);
+void Session::Explain(const Wortarray::Item& candidate, std::string_view word, const CandidateMatch& found,
+                      std::vector<FormLine>& lines) {
+    if (!found.slots) {
+        lines = Explain(candidate, word);
+        return;
+    }
     Engine& engine = PreparedEngine();
     engine.ChooseVerb(candidate.verb, &candidate, lexicon_.regelliste[static_cast<std::size_t>(found.entry)],
                       found.match, *found.slots);
     shown_.reset();
-    return LinesShowingFormUncomposed(engine, word, *found.slots);
+    LinesShowingFormUncomposed(engine, word, *found.slots, lines);
 }
 
 bool Session::Listed(std::string_view verb) const { return view_.Listed(verb); }

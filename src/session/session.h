@@ -110,9 +110,12 @@ public:
     // Shows `candidate` (a reverse-lookup result) as ShowVerb would, the
     // windows left empty, and returns the lines of its windows that show
     // `word`. With `found`, its CandidateMatch, the verb is not
-    // conjugated again but for the slots that may hold the word.
+    // conjugated again but for the slots that may hold the word, the lines
+    // go to `lines` (its memory serves the next candidate), and the status
+    // panels and translation are left as they were (Engine::ChooseVerb).
     std::vector<FormLine> Explain(const Wortarray::Item& candidate, std::string_view word);
-    std::vector<FormLine> Explain(const Wortarray::Item& candidate, std::string_view word, const CandidateMatch& found);
+    void Explain(const Wortarray::Item& candidate, std::string_view word, const CandidateMatch& found,
+                 std::vector<FormLine>& lines);
 
     // --- editing; each keeps the view, the indices and the engine right ---
 

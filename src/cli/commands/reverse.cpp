@@ -41,9 +41,10 @@ private:
 };
 
 // With `matches` (how each was found) each candidate's windows showing
-// `word` follow it, in `lines`.
+// `word` follow it, in `lines`; `found` holds them meanwhile.
 void AppendCandidates(std::string& out, std::string_view word, const std::optional<Wortarray>& result, Session& session,
-                      const std::vector<CandidateMatch>* matches, const ExplainLines& lines) {
+                      const std::vector<CandidateMatch>* matches, const ExplainLines& lines,
+                      std::vector<FormLine>& found) {
     if (!result) return;
     for (int i = 0; i < result->count(); ++i) {
         // No verb is empty; its line would read as the end of a word's block.
@@ -52,8 +53,8 @@ void AppendCandidates(std::string& out, std::string_view word, const std::option
         if (result->wort(i).attributes & notInListBit) out += "\t??????";
         out += '\n';
         if (!matches) continue;
-        for (const FormLine& l : session.Explain(result->item(i), word, (*matches)[static_cast<std::size_t>(i)]))
-            out += lines.Of(l);
+        session.Explain(result->item(i), word, (*matches)[static_cast<std::size_t>(i)], found);
+        for (const FormLine& l : found) out += lines.Of(l);
     }
 }
 
@@ -77,11 +78,12 @@ int RunReverse(Invocation& call) {
     ReverseLookupScratch scratch;
     std::vector<CandidateMatch> matches;
     const ExplainLines lines;
+    std::vector<FormLine> found;
     auto append = [&](std::string& out, std::string_view w) {
         if (explain)
-            AppendCandidates(out, w, session->Reverse(w, scratch, matches), *session, &matches, lines);
+            AppendCandidates(out, w, session->Reverse(w, scratch, matches), *session, &matches, lines, found);
         else
-            AppendCandidates(out, w, session->Reverse(w, scratch), *session, nullptr, lines);
+            AppendCandidates(out, w, session->Reverse(w, scratch), *session, nullptr, lines, found);
     };
     if (word) {
         BlockOutput output(call.out());

@@ -1,5 +1,6 @@
 #include "engine/explain.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <span>
@@ -80,6 +81,40 @@ std::optional<std::string_view> FormAt(const Daten& verb, int slot) {
     return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
+// For each mode and slot (OwnSlots), the lines that show the verb's own
+// form of it, in window then line order: made once from the windows' table,
+// so that a word's few slots name their lines without a look at every window.
+class LinesOfSlots {
+public:
+    LinesOfSlots() {
+        for (std::size_t m = 0; m < kModeCount; ++m) {
+            for (int slot = 0; slot <= kInfinitive; ++slot) {
+                first_[m][static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(lines_.size());
+                for (int tag = 0; tag < kTenseWindowCount; ++tag) {
+                    const OwnSlots own = OwnSlotsOf(static_cast<Mode>(m), kTenseWindows[static_cast<std::size_t>(tag)]);
+                    if (slot >= own.first && slot < own.first + own.lines) lines_.push_back({tag, slot - own.first});
+                }
+            }
+            first_[m][kInfinitive + 1] = static_cast<std::uint16_t>(lines_.size());
+        }
+    }
+    std::span<const FormLine> Of(Mode mode, int slot) const {
+        const auto& first = first_[static_cast<std::size_t>(mode)];
+        const std::size_t from = first[static_cast<std::size_t>(slot)];
+        return std::span(lines_).subspan(from, first[static_cast<std::size_t>(slot) + 1] - from);
+    }
+
+private:
+    static constexpr std::size_t kModeCount = 5;  // Mode::None to Mode::Passive
+    std::array<std::array<std::uint16_t, kInfinitive + 2>, kModeCount> first_{};
+    std::vector<FormLine> lines_;
+};
+
+const LinesOfSlots& TheLinesOfSlots() {
+    static const LinesOfSlots table;
+    return table;
+}
+
 // The lines of the verb's own forms equal to `word`, those `composes`
 // keeps, of the slots in `slots` (the infinitive is always compared). The
 // slots are compared once, then the lines read them.
@@ -96,8 +131,8 @@ void LinesOfForm(const Engine& engine, std::string_view word, std::uint64_t slot
             equal |= std::uint64_t{1} << slot;
     }
     if (equal == 0) return;
-    // The lines first, then what `composes` keeps of them: a loop over the
-    // windows that does nothing else.
+    // The lines first, then what `composes` keeps of them.
+    const LinesOfSlots& lines = TheLinesOfSlots();
     const Mode mode = engine.currentMode();
     struct Found {
         FormLine line;
@@ -105,14 +140,16 @@ void LinesOfForm(const Engine& engine, std::string_view word, std::uint64_t slot
     };
     std::array<Found, kTenseWindowCount * kMaxWindowLines> found;
     std::size_t count = 0;
-    for (int tag = 0; tag < kTenseWindowCount; ++tag) {
-        const OwnSlots own = OwnSlotsOf(mode, kTenseWindows[static_cast<std::size_t>(tag)]);
-        for (std::uint64_t bits = (equal >> own.first) & ((std::uint64_t{1} << own.lines) - 1); bits != 0;
-             bits &= bits - 1) {
-            const int line = std::countr_zero(bits);
-            found[count++] = {{tag, line}, own.first + line};
-        }
+    for (std::uint64_t bits = equal; bits != 0; bits &= bits - 1) {
+        const int slot = std::countr_zero(bits);
+        for (const FormLine& l : lines.Of(mode, slot)) found[count++] = {l, slot};
     }
+    // Each slot's lines are in window order; those of several slots merge.
+    if (std::popcount(equal) > 1)
+        std::sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),
+                  [](const Found& a, const Found& b) {
+                      return a.line.window != b.line.window ? a.line.window < b.line.window : a.line.line < b.line.line;
+                  });
     for (const Found& f : std::span(found.data(), count))
         if (composes(kTenseWindows[static_cast<std::size_t>(f.line.window)], f.line.window, f.line.line,
                      *FormAt(verb, f.slot)))

@@ -127,21 +127,19 @@ bool AnyFormIs(std::string_view candidate, const Daten* rule, std::size_t entry,
         return AnyFormIsByScan(candidate, rule, m, word);
     if (word == "-" && a->hasMissingSlot) return true;
     if (word == "-s" && a->participleMissing) return true;
-    if (word.size() >= rootLen && word.substr(0, rootLen) == root && a->all.count(word.substr(rootLen))) return true;
+    if (word.size() >= rootLen && word.substr(0, rootLen) == root && affixes.Slots(*a, word.substr(rootLen)) != 0)
+        return true;
     const bool plural = !word.empty() && word.back() == 's' && word.size() - 1 <= kMaxSingular;
     if (plural && word.size() - 1 >= rootLen && word.substr(0, rootLen) == root &&
-        a->participle.count(std::string(word.substr(rootLen, word.size() - 1 - rootLen))))
+        affixes.IsParticiple(*a, word.substr(rootLen, word.size() - 1 - rootLen)))
         return true;
     if (a->starSlots.empty()) return false;
-    if (haveClass) {
-        const auto it = a->byLetter.find(cut.letter);
-        if (it != a->byLetter.end()) {
-            if (word.size() >= rootLen && word.substr(0, rootLen) == root &&
-                it->second.all.count(std::string(word.substr(rootLen))))
-                return true;
-            return plural && word.size() - 1 >= rootLen && word.substr(0, rootLen) == root &&
-                   it->second.participle.count(std::string(word.substr(rootLen, word.size() - 1 - rootLen)));
-        }
+    if (haveClass && a->letters.find(cut.letter) != std::string::npos) {
+        if (word.size() >= rootLen && word.substr(0, rootLen) == root &&
+            affixes.Slots(*a, cut.letter, word.substr(rootLen)) != 0)
+            return true;
+        return plural && word.size() - 1 >= rootLen && word.substr(0, rootLen) == root &&
+               affixes.IsParticiple(*a, cut.letter, word.substr(rootLen, word.size() - 1 - rootLen));
     }
     for (int i : a->starSlots) {
         const auto& slot = rule->slots[static_cast<std::size_t>(i)];
@@ -165,15 +163,10 @@ std::optional<std::uint64_t> SlotsHolding(std::string_view candidate, const Date
     if (cut.verbHasBar() || root.size() * a->maxAlternatives + a->maxTemplate > kMaxForm) return std::nullopt;
     if (word.substr(0, root.size()) != root) return 0;
     const std::string_view rest = word.substr(root.size());
-    std::uint64_t slots = 0;
-    if (const auto it = a->all.find(rest); it != a->all.end()) slots = it->second;
+    std::uint64_t slots = affixes.Slots(*a, rest);
     if (a->starSlots.empty()) return slots;
-    if (cut.haveClass) {
-        if (const auto by = a->byLetter.find(cut.letter); by != a->byLetter.end()) {
-            const auto it = by->second.all.find(std::string(rest));
-            return it == by->second.all.end() ? slots : slots | it->second;
-        }
-    }
+    if (cut.haveClass && a->letters.find(cut.letter) != std::string::npos)
+        return slots | affixes.Slots(*a, cut.letter, rest);
     for (const int i : a->starSlots)
         if (FormHas(candidate, rule->slots[static_cast<std::size_t>(i)], m, word)) slots |= std::uint64_t{1} << i;
     return slots;

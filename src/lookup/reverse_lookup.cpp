@@ -302,7 +302,16 @@ private:
 
 struct Search {
     Search(std::string_view w, const Lexicon& l, const LookupIndex& i, ReverseLookupScratch& scratch)
-        : word(w), lexicon(l), index(i), candidate(scratch.candidate_) {}
+        : word(w), lexicon(l), index(i), candidate(scratch.candidate_), memo(scratch.firstMatches_) {
+        // Answers of another rule index (or of one gone) are no answers here.
+        const std::shared_ptr<const char>& stamp = i.rules.stamp();
+        if (scratch.firstMatchesOf_.owner_before(stamp) || stamp.owner_before(scratch.firstMatchesOf_)) {
+            memo.assign(kFirstMatches, ReverseLookupScratch::FirstMatch{});
+            scratch.firstMatchesOf_ = stamp;
+        }
+    }
+    // A few verbs' candidates.
+    static constexpr std::size_t kFirstMatches = 1024;
 
     std::string_view word;
     const Lexicon& lexicon;
@@ -315,6 +324,7 @@ struct Search {
     bool suffixEntry = false;  // the entry tested is a suffix pattern
     Wortarray result;
     std::string& candidate;
+    std::vector<ReverseLookupScratch::FirstMatch>& memo;
     std::vector<CandidateMatch>* matches = nullptr;  // one per candidate of `result`, when asked for
     std::optional<bool> wordLowerCase;               // IsLowerCase(word), once asked
 
@@ -337,6 +347,23 @@ struct Search {
                                          *wordLowerCase, index.affixes)});
     }
 
+    // The first entry the current candidate matches, INT_MAX for none.
+    int FirstMatch() {
+        constexpr int kNone = INT_MAX;
+        if (candidate.empty() || candidate.size() > kMaxCandidate) {
+            const int first = index.rules.FirstMatch(lexicon.regelliste, candidate);
+            return first < 0 ? kNone : first;
+        }
+        ReverseLookupScratch::FirstMatch& held = memo[CaseFoldedHash(candidate) & (memo.size() - 1)];
+        if (held.length == candidate.size() && std::equal(candidate.begin(), candidate.end(), held.candidate.begin()))
+            return held.entry;
+        const int first = index.rules.FirstMatch(lexicon.regelliste, candidate);
+        held.entry = first < 0 ? kNone : first;
+        held.length = static_cast<std::uint8_t>(candidate.size());
+        std::copy(candidate.begin(), candidate.end(), held.candidate.begin());
+        return held.entry;
+    }
+
     // Tests the current candidate, cut at `cut` with class letter `letter`
     // ('\0': none), for entry `e`. Returns false when the entry's test is
     // over (not governed, or accepted).
@@ -348,8 +375,7 @@ struct Search {
         const MatchResult m = hits && suffixEntry
                                   ? MatchResult{0, static_cast<int>(cut), letter ? static_cast<int>(classAt) : -1}
                                   : MatchPattern(candidate, entry.pattern);
-        if (!m.matched() || (mayBeGoverned && index.rules.FirstMatch(lexicon.regelliste, candidate, e) >= 0))
-            return false;
+        if (!m.matched() || (mayBeGoverned && FirstMatch() < e)) return false;
         if (hits && !hits->Has(rule, cut, letter)) return true;
         if (!AnyFormIs(candidate, entry.rule.get(), static_cast<std::size_t>(e), m, word, index.affixes)) return true;
         Add(e);

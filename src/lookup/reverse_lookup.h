@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +99,17 @@ private:
         std::size_t cut;
         char letter;
     };
+    // The first entries matching candidates met lately (RuleIndex::FirstMatch
+    // over the whole table), by a hash of the candidate: words in a row
+    // (forms of one verb) meet the same candidates. Filled from the rule
+    // index `firstMatchesOf_` stamps, and emptied for any other.
+    struct FirstMatch {
+        std::int32_t entry;
+        std::uint8_t length;  // 0: none held (no candidate is empty)
+        std::array<char, kMaxCandidate> candidate;
+    };
+    std::vector<FirstMatch> firstMatches_;
+    std::weak_ptr<const char> firstMatchesOf_;
     std::vector<std::uint64_t> ruleCuts_;  // all zero but for the rules in rulesHit_
     std::vector<int> rulesHit_;
     std::vector<Hit> lettered_;

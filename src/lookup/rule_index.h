@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     // and NUL: FirstMatch gives -1 for each of them.
     bool MayMatchEnding(std::string_view tail, int limit) const;
 
+    // Shared by this index and its copies alone, so that a cache of its
+    // answers can tell whether they are this index's (a weak_ptr to it).
+    const std::shared_ptr<const char>& stamp() const { return stamp_; }
+
 private:
     int Find(const Vglliste& regelliste, std::string_view verb, int limit, MatchResult& match) const;
 
@@ -47,6 +52,7 @@ private:
     };
     SuffixTrie<Key> keys_;
     std::vector<int> unindexed_;  // entries that are checked for every verb
+    std::shared_ptr<const char> stamp_ = std::make_shared<const char>();
 };
 
 }  // namespace flexin

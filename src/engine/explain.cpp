@@ -66,9 +66,11 @@ namespace {
 // alternatives of the word's length are compared.
 bool HasAlternative(std::string_view form, std::string_view word) {
     if (form.size() < word.size()) return false;
+    // Mostly the lookup names only slots whose form is the word as it is.
+    if (form == word) return true;
     for (std::size_t start = 0;;) {
-        std::size_t end = start;
-        while (end < form.size() && form[end] != '|') ++end;
+        const std::size_t bar = form.find('|', start);
+        const std::size_t end = bar == std::string_view::npos ? form.size() : bar;
         if (end - start == word.size() && EqualIgnoringCase(form.substr(start, end - start), word)) return true;
         if (end == form.size()) return false;
         start = end + 1;

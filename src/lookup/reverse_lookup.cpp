@@ -302,7 +302,7 @@ private:
 
 struct Search {
     Search(std::string_view w, const Lexicon& l, const LookupIndex& i, ReverseLookupScratch& scratch)
-        : word(w), lexicon(l), index(i), candidate(scratch.candidate_), memo(scratch.firstMatches_) {
+        : word(w), lexicon(l), index(i), memo(scratch.firstMatches_) {
         // Answers of another rule index (or of one gone) are no answers here.
         const std::shared_ptr<const char>& stamp = i.rules.stamp();
         if (scratch.firstMatchesOf_.owner_before(stamp) || stamp.owner_before(scratch.firstMatchesOf_)) {
@@ -323,13 +323,18 @@ struct Search {
     int lastCut = -1;          // with hits: no later cut can be accepted
     bool suffixEntry = false;  // the entry tested is a suffix pattern
     Wortarray result;
-    std::string& candidate;
+    // The candidate tested: never longer than kMaxCandidate, so built in
+    // place.
+    std::array<char, kMaxCandidate> candidateText;
+    std::size_t candidateLength = 0;
+    std::string_view Candidate() const { return {candidateText.data(), candidateLength}; }
     std::vector<ReverseLookupScratch::FirstMatch>& memo;
     std::vector<CandidateMatch>* matches = nullptr;  // one per candidate of `result`, when asked for
     std::optional<bool> wordLowerCase;               // IsLowerCase(word), once asked
 
     // The candidate, accepted for entry `e`.
     void Add(int e) {
+        const std::string_view candidate = Candidate();
         for (const auto& item : result.items())
             if (EqualIgnoringCase(item.verb, candidate)) return;
         const int at = index.verbs.Find(lexicon.verbliste, candidate);
@@ -350,7 +355,8 @@ struct Search {
     // The first entry the current candidate matches, INT_MAX for none.
     int FirstMatch() {
         constexpr int kNone = INT_MAX;
-        if (candidate.empty() || candidate.size() > kMaxCandidate) {
+        const std::string_view candidate = Candidate();
+        if (candidate.empty()) {
             const int first = index.rules.FirstMatch(lexicon.regelliste, candidate);
             return first < 0 ? kNone : first;
         }
@@ -374,10 +380,10 @@ struct Search {
         // whole pattern with nothing after "=" matches no verb.)
         const MatchResult m = hits && suffixEntry
                                   ? MatchResult{0, static_cast<int>(cut), letter ? static_cast<int>(classAt) : -1}
-                                  : MatchPattern(candidate, entry.pattern);
+                                  : MatchPattern(Candidate(), entry.pattern);
         if (!m.matched() || (mayBeGoverned && FirstMatch() < e)) return false;
         if (hits && !hits->Has(rule, cut, letter)) return true;
-        if (!AnyFormIs(candidate, entry.rule.get(), static_cast<std::size_t>(e), m, word, index.affixes)) return true;
+        if (!AnyFormIs(Candidate(), entry.rule.get(), static_cast<std::size_t>(e), m, word, index.affixes)) return true;
         Add(e);
         return false;
     }
@@ -387,17 +393,20 @@ struct Search {
     bool TestCut(int e, std::size_t cut, const PatternShape& s) {
         const std::size_t length = cut + s.beforeClass.size() + (s.classChars.empty() ? 0 : 1) + s.afterClass.size();
         if (length > kMaxCandidate) return false;
-        candidate.assign(word.substr(0, cut)).append(s.beforeClass);
+        std::copy_n(word.begin(), cut, candidateText.begin());
+        std::copy(s.beforeClass.begin(), s.beforeClass.end(), candidateText.begin() + static_cast<std::ptrdiff_t>(cut));
+        candidateLength = cut + s.beforeClass.size();
         // Without the ending index every entry is asked about.
         auto mayBeGoverned = [&](std::size_t classNumber) {
             return !hits || !suffixEntry || !index.ungoverned.Has(static_cast<std::size_t>(e), classNumber);
         };
         if (s.classChars.empty()) return TestCandidate(e, cut, '\0', 0, mayBeGoverned(0));
-        const std::size_t at = candidate.size();
-        candidate.push_back(' ');
-        candidate.append(s.afterClass);
+        const std::size_t at = candidateLength;
+        std::copy(s.afterClass.begin(), s.afterClass.end(),
+                  candidateText.begin() + static_cast<std::ptrdiff_t>(at + 1));
+        candidateLength = at + 1 + s.afterClass.size();
         for (std::size_t i = 0; i < s.classChars.size(); ++i) {
-            candidate[at] = s.classChars[i];
+            candidateText[at] = s.classChars[i];
             if (!TestCandidate(e, cut, s.classChars[i], at, mayBeGoverned(i))) return false;
         }
         return true;
@@ -415,7 +424,8 @@ struct Search {
             case PatternShape::kSkip: return;
             case PatternShape::kFixed:
                 if (pattern.size() > kMaxCandidate || PastLastHit(0)) return;
-                candidate.assign(pattern);
+                std::copy(pattern.begin(), pattern.end(), candidateText.begin());
+                candidateLength = pattern.size();
                 TestCandidate(e, 0, '\0', 0, true);
                 return;
             case PatternShape::kWhole:
@@ -446,7 +456,6 @@ struct Search {
     }
 
     void Run(const EndingHits* endings) {
-        candidate.reserve(kMaxCandidate);
         if (!endings) {
             const std::size_t n = std::min<std::size_t>(lexicon.regelliste.size(), INT_MAX);
             for (std::size_t e = 0; e < n; ++e) TestEntry(static_cast<int>(e));

@@ -114,7 +114,6 @@ private:
     std::vector<int> rulesHit_;
     std::vector<Hit> lettered_;
     std::vector<std::uint64_t> visit_;
-    std::string candidate_;
 };
 
 // The candidate infinitives of `word` in the order found (rule-table

@@ -114,6 +114,18 @@ void BM_BuildLookupIndex_Million(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLookupIndex_Million)->Arg(0)->Arg(1)->ArgName("verbsOnly")->Unit(benchmark::kMillisecond);
 
+// What the first folded find after a load or an edit costs at a million
+// verbs: the build of the folded index.
+void BM_BuildFoldedIndex_Million(benchmark::State& state) {
+    const flexin::Lexicon* lexicon = PickMillion(state);
+    if (!lexicon) return;
+    for (auto _ : state) {
+        const flexin::FoldedIndex index(lexicon->verbliste);
+        benchmark::DoNotOptimize(&index);
+    }
+}
+BENCHMARK(BM_BuildFoldedIndex_Million)->Unit(benchmark::kMillisecond);
+
 // Every keystroke of text that is no entry folds the whole list.
 void BM_ResolveTypedVerb(benchmark::State& state) {
     const flexin::Lexicon* lexicon = Pick(state);

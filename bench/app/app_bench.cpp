@@ -1,8 +1,9 @@
-// The desktop program's speed on the shipped data, offscreen: a keystroke in
-// the verb field until all 22 tense windows hold their new text, a
-// keystroke in the mask field over the full list, and a process start until
-// the main window's first paint has reached the display, beside that of a
-// minimal Qt window.
+// The desktop program's speed, offscreen: a keystroke in the verb field until
+// all 22 tense windows hold their new text, a keystroke in the mask field
+// over the full list, each also until the window has painted what it
+// changed, on the shipped data and on a million generated verbs; and a
+// process start until the main window's first paint has reached the
+// display, beside that of a minimal Qt window.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -27,6 +29,7 @@
 #include "app/startup.h"
 #include "forms/pronunciation.h"
 #include "forms/speech_output.h"
+#include "generated_lexicon.h"
 
 extern char** environ;
 
@@ -40,18 +43,59 @@ flexin::StringTable& Strings() {
     return strings;
 }
 
-// Built on first use, destroyed before the QApplication.
-std::unique_ptr<flexin::Application> shared;
+// The lists a keystroke is timed on: the shipped one and a generated one of
+// a million verbs.
+enum ListSize { kShipped, kMillion };
 
-flexin::Application& App() {
-    if (!shared) {
-        QDir::setCurrent(QStringLiteral(FLEXIN_DATA_DIR));
-        shared = std::make_unique<flexin::Application>(Strings());
-        shared->mainWindow().show();
+// A program on each list, built on first use, destroyed before the
+// QApplication.
+std::unique_ptr<flexin::Application> shared[2];
+std::unique_ptr<flexin::bench::GeneratedLexiconDir> millionVerbs;
+
+flexin::Application& App(ListSize size = kShipped) {
+    std::unique_ptr<flexin::Application>& app = shared[size];
+    if (!app) {
+        if (size == kMillion && !millionVerbs)
+            millionVerbs = std::make_unique<flexin::bench::GeneratedLexiconDir>(150, 1000000);
+        // Settings of their own, or the second would find the first one's data
+        // folder stored; and the data file in the current folder is the one
+        // the program then opens.
+        static const QString settings = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           size == kMillion ? settings + QStringLiteral("/million") : settings);
+        QDir::setCurrent(size == kMillion ? QString::fromStdString(millionVerbs->path())
+                                          : QStringLiteral(FLEXIN_DATA_DIR));
+        app = std::make_unique<flexin::Application>(Strings());
+        app->mainWindow().show();
         QApplication::processEvents();
     }
-    return *shared;
+    return *app;
 }
+
+void CloseApps() {
+    for (std::unique_ptr<flexin::Application>& app : shared) app.reset();
+    millionVerbs.reset();
+}
+
+// Counts the paints of a window's widgets, to tell that a keystroke's
+// redraw has happened.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window) {
+        window->installEventFilter(this);
+        for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+    long paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+private:
+    long paints_ = 0;
+};
 
 void Key(QWidget* target, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -60,9 +104,14 @@ void Key(QWidget* target, int key, const QString& text) {
     QCoreApplication::sendEvent(target, &release);
 }
 
-// Alternately types the last letter of `word` and takes it back.
-void TypeAndErase(benchmark::State& state, QLineEdit* field, const QString& word) {
+// Alternately types the last letter of `word` and takes it back. With
+// `painted`, each keystroke lasts until the window has painted what it
+// changed: the events the key left (the list's layout, the update requests)
+// are run as the event loop would, which paints into the backing store.
+void TypeAndErase(benchmark::State& state, QLineEdit* field, const QString& word, bool painted) {
     field->setText(word.left(word.size() - 1));
+    QApplication::processEvents();
+    const PaintCounter counter(field->window());
     const QString last = word.right(1);
     const int key = last.at(0).toUpper().unicode();
     bool add = true;
@@ -71,26 +120,41 @@ void TypeAndErase(benchmark::State& state, QLineEdit* field, const QString& word
             Key(field, key, last);
         else
             Key(field, Qt::Key_Backspace, QString());
+        if (painted) QApplication::processEvents();
         add = !add;
     }
+    if (painted && counter.paints() == 0) state.SkipWithError("the keystrokes painted nothing");
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(counter.paints()), benchmark::Counter::kAvgIterations);
 }
 
 void BM_VerbEditKeystroke(benchmark::State& state) {
-    flexin::MainWindow& form = App().mainWindow();
+    flexin::MainWindow& form = App(static_cast<ListSize>(state.range(0))).mainWindow();
     form.findChild<QLineEdit*>("MaskEdit")->clear();
-    TypeAndErase(state, form.findChild<QLineEdit*>("VerbEdit"), QStringLiteral("parler"));
+    TypeAndErase(state, form.findChild<QLineEdit*>("VerbEdit"), QStringLiteral("parler"), state.range(1) != 0);
     state.counters["verbs"] = form.lexicon().verbliste.count();
 }
-BENCHMARK(BM_VerbEditKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_MaskEditKeystroke(benchmark::State& state) {
-    flexin::MainWindow& form = App().mainWindow();
+    flexin::MainWindow& form = App(static_cast<ListSize>(state.range(0))).mainWindow();
     form.findChild<QLineEdit*>("VerbEdit")->setText(QStringLiteral("parler"));
     // "*e" keeps the verbs ending in e, "*er" most of the list.
-    TypeAndErase(state, form.findChild<QLineEdit*>("MaskEdit"), QStringLiteral("*er"));
+    TypeAndErase(state, form.findChild<QLineEdit*>("MaskEdit"), QStringLiteral("*er"), state.range(1) != 0);
     form.findChild<QLineEdit*>("MaskEdit")->clear();
+    QApplication::processEvents();
+    state.counters["verbs"] = form.lexicon().verbliste.count();
 }
-BENCHMARK(BM_MaskEditKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Each keystroke on the shipped list and on a million verbs, without and
+// with the paint.
+void KeystrokeArgs(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"million", "painted"});
+    for (const int size : {kShipped, kMillion})
+        for (const int painted : {0, 1}) b->Args({size, painted});
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_VerbEditKeystroke)->Apply(KeystrokeArgs);
+BENCHMARK(BM_MaskEditKeystroke)->Apply(KeystrokeArgs);
 
 // The children run from a copy of this program named as the program is,
 // beside links to everything else in the program's folder: the start then
@@ -190,7 +254,7 @@ BENCHMARK(BM_MinimalWindowUntilPainted)
 void BM_StartUntilPainted(benchmark::State& state) {
     // The shared program holds the data folder's instance lock, and a child
     // would stop at the question whether to open it a second time.
-    shared.reset();
+    CloseApps();
     // The first start copies the bundled list into the data folder.
     if (const ChildStart first = TimeChildUntilPainted(kChildFlag); first.error) {
         state.SkipWithError(first.error);
@@ -281,6 +345,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    shared.reset();
+    CloseApps();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "lookup/typed_verb.h"
 
 #include <array>
+#include <bit>
 
 #include "lexicon/collation.h"
 #include "lookup/mask.h"
@@ -61,9 +62,10 @@ void AppendFolded(std::string& out, std::string_view s) {
     }
 }
 
-// Whether `verb` folds to `folded`, without building its folding. Inline:
-// a keystroke calls it for every entry, from each of FindIf's two loops.
-inline bool FoldsTo(std::string_view verb, std::string_view folded) {
+}  // namespace
+
+// Without building the verb's folding: a scan calls it for every entry.
+bool FoldsTo(std::string_view verb, std::string_view folded) {
     std::size_t k = 0;
     for (const char c : verb) {
         const Folded& f = kFold[static_cast<unsigned char>(c)];
@@ -73,6 +75,8 @@ inline bool FoldsTo(std::string_view verb, std::string_view folded) {
     return k == folded.size();
 }
 
+namespace {
+
 int FindExact(WortarrayView list, std::string_view text) {
     if (list.empty()) return -1;
     const int i = FindNearest(list, text);
@@ -81,12 +85,31 @@ int FindExact(WortarrayView list, std::string_view text) {
 
 // The entry `text` names exactly or folded; -1 for none. A list in rule
 // order (a reverse-lookup result) can hide an exact entry from the binary
-// search; the scan then finds it, and it is no folded find.
-int FindEntry(WortarrayView list, std::string_view text, bool& folded) {
+// search; the folded find then finds it, and it is no folded find.
+int FindEntry(WortarrayView list, std::string_view text, const FoldedFinder& findFolded, bool& folded) {
     int entry = FindExact(list, text);
-    if (entry < 0) entry = FindFolded(list, text);
+    if (entry < 0) entry = findFolded(text);
     folded = entry >= 0 && list.verb(entry) != text;
     return entry;
+}
+
+// FNV-1a over the folded bytes, the same for a verb and for its folding.
+constexpr std::uint32_t kHashStart = 2166136261u;
+constexpr std::uint32_t HashByte(std::uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
+
+std::uint32_t FoldedHash(std::string_view verb) {
+    std::uint32_t h = kHashStart;
+    for (const char c : verb) {
+        const Folded& f = kFold[static_cast<unsigned char>(c)];
+        for (int j = 1; j <= f[0]; ++j) h = HashByte(h, f[static_cast<std::size_t>(j)]);
+    }
+    return h;
+}
+
+std::uint32_t HashOfFolded(std::string_view folded) {
+    std::uint32_t h = kHashStart;
+    for (const char c : folded) h = HashByte(h, c);
+    return h;
 }
 
 }  // namespace
@@ -106,7 +129,52 @@ int FindFolded(WortarrayView list, std::string_view text) {
     return found;
 }
 
+FoldedIndex::FoldedIndex(const Wortarray& verbliste) {
+    const int count = verbliste.count();
+    if (count == 0) return;
+    slots_.resize(std::bit_ceil(2 * static_cast<std::size_t>(count)));
+    const std::size_t mask = slots_.size() - 1;
+    const auto high = static_cast<std::uint32_t>(~mask);
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t hash = FoldedHash(verbliste.verb(i));
+        std::size_t at = hash & mask;
+        while (slots_[at] != 0) at = (at + 1) & mask;
+        slots_[at] = (hash & high) | static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+std::vector<int> FoldedIndex::Find(const Wortarray& verbliste, std::string_view folded) const {
+    std::vector<int> found;
+    if (slots_.empty()) return found;
+    const std::size_t mask = slots_.size() - 1;
+    const auto high = static_cast<std::uint32_t>(~mask);
+    const std::uint32_t hash = HashOfFolded(folded);
+    for (std::size_t at = hash & mask; slots_[at] != 0; at = (at + 1) & mask) {
+        const std::uint32_t slot = slots_[at];
+        const int entry = static_cast<int>(slot & mask) - 1;
+        if ((slot & high) == (hash & high) && FoldsTo(verbliste.verb(entry), folded)) found.push_back(entry);
+    }
+    return found;
+}
+
+int FoldedIndex::FindVerb(const Wortarray& verbliste, std::string_view verb) const {
+    if (slots_.empty()) return -1;
+    const std::size_t mask = slots_.size() - 1;
+    const auto high = static_cast<std::uint32_t>(~mask);
+    const std::uint32_t hash = FoldedHash(verb);
+    for (std::size_t at = hash & mask; slots_[at] != 0; at = (at + 1) & mask) {
+        const std::uint32_t slot = slots_[at];
+        const int entry = static_cast<int>(slot & mask) - 1;
+        if ((slot & high) == (hash & high) && verbliste.verb(entry) == verb) return entry;
+    }
+    return -1;
+}
+
 TypedVerb ResolveTypedVerb(WortarrayView list, std::string_view text) {
+    return ResolveTypedVerb(list, text, [list](std::string_view t) { return FindFolded(list, t); });
+}
+
+TypedVerb ResolveTypedVerb(WortarrayView list, std::string_view text, const FoldedFinder& findFolded) {
     TypedVerb out;
     out.entry = FindExact(list, text);
     if (out.entry >= 0) {
@@ -119,7 +187,7 @@ TypedVerb ResolveTypedVerb(WortarrayView list, std::string_view text) {
         out.pronominal = true;
         out.particle = p->particle;
     }
-    out.entry = FindEntry(list, named, out.folded);
+    out.entry = FindEntry(list, named, findFolded, out.folded);
     if (out.entry >= 0)
         out.verb = list.verb(out.entry);
     else

@@ -22,10 +22,6 @@ int IndexOfVerb(WortarrayView list, std::string_view verb) {
     return list.FindIf(0, [verb](std::string_view v) { return v == verb; });
 }
 
-bool VerbListed(const VerbListView& view, const Lexicon& lexicon, std::string_view verb) {
-    return IndexOfVerb(view.visibleList(), verb) >= 0 || IndexOfVerb(lexicon.verbliste, verb) >= 0;
-}
-
 bool StorableVerb(std::string_view verb) {
     return !verb.empty() && verb.front() != ' ' && verb.find_first_of("=\r\n") == std::string_view::npos;
 }

@@ -28,10 +28,6 @@ int InsertionIndex(WortarrayView list, std::string_view verb);
 // The index of the entry whose string is exactly `verb`, -1 when none.
 int IndexOfVerb(WortarrayView list, std::string_view verb);
 
-// Whether the shown list or the full verb list holds exactly `verb`: the
-// editors allow no second entry of a verb.
-bool VerbListed(const VerbListView& view, const Lexicon& lexicon, std::string_view verb);
-
 // A verb text the data file can carry back unchanged: not empty, not
 // beginning with a space, no "=" (it starts the translation), no line break
 // (a pasted one would split it into two verbs).

@@ -1,5 +1,6 @@
 #include "lookup/verb_list_view.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "lexicon/attributes.h"
@@ -9,6 +10,46 @@ namespace flexin {
 const LookupIndex& VerbListView::Index() {
     if (!index_) index_.emplace(*lexicon_);
     return *index_;
+}
+
+int VerbListView::FindFoldedShown(std::string_view text) const {
+    if (!filtered_) return FindFoldedListed(text);
+    const std::string folded = FoldTyped(text);
+    if (folded.empty()) return -1;
+    const std::vector<int> listed = Folded().Find(lexicon_->verbliste, folded);
+    // Entries of its own (candidates, copies) are folded one by one.
+    if (listed.empty() && ownEntries_.empty()) return -1;
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(picks_.size()); ++i) {
+        const EntryPick pick = picks_[static_cast<std::size_t>(i)];
+        const bool alike = pick.inBase() ? std::find(listed.begin(), listed.end(), pick.index()) != listed.end()
+                                         : FoldsTo(ownEntries_.verb(pick.index()), folded);
+        if (!alike) continue;
+        if (found >= 0) return -1;
+        found = i;
+    }
+    return found;
+}
+
+int VerbListView::FindFoldedListed(std::string_view text) const {
+    const std::string folded = FoldTyped(text);
+    if (folded.empty()) return -1;
+    const std::vector<int> listed = Folded().Find(lexicon_->verbliste, folded);
+    return listed.size() == 1 ? listed.front() : -1;
+}
+
+bool VerbListView::Listed(std::string_view verb) const {
+    if (Folded().FindVerb(lexicon_->verbliste, verb) >= 0) return true;
+    // The shown entries of its own (candidates, copies) are no entries of the verb list.
+    if (!filtered_ || ownEntries_.empty()) return false;
+    return std::any_of(picks_.begin(), picks_.end(), [this, verb](EntryPick pick) {
+        return !pick.inBase() && ownEntries_.verb(pick.index()) == verb;
+    });
+}
+
+const FoldedIndex& VerbListView::Folded() const {
+    if (!folded_) folded_.emplace(lexicon_->verbliste);
+    return *folded_;
 }
 
 RebuildResult VerbListView::MaskEditChange(const FilterInputs& in, std::span<const std::string> alike) {
@@ -25,6 +66,9 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in, std::span<con
         ownEntries_ = candidates ? std::move(*candidates) : Wortarray();
         const Wortarray& source = candidates ? ownEntries_ : lexicon_->verbliste;
         const MaskMatcher mask(in.maskText);
+        // Without a selection the attributes stay unread: a million entries
+        // are more than the cache holds.
+        const bool byAttributes = in.masks.active();
         // Cleared, not replaced: a keystroke at a million verbs reuses the memory.
         picks_.clear();
         std::vector<int> order;
@@ -34,7 +78,7 @@ RebuildResult VerbListView::MaskEditChange(const FilterInputs& in, std::span<con
             // The verb and attributes alone: the translation is not asked.
             const std::string_view verb = source.verb(i);
             if (!in.maskText.empty() && !mask(verb)) continue;
-            if (!PassesAttributeTest(source.attributes(i), in.masks)) continue;
+            if (byAttributes && !PassesAttributeTest(source.attributes(i), in.masks)) continue;
             if (byModel && !alikeVerbs.contains(verb)) continue;
             picks_.push_back(candidates ? EntryPick::Extra(i) : EntryPick::Base(i));
         }

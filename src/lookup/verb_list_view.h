@@ -14,6 +14,7 @@
 #include "lexicon/wort.h"
 #include "lookup/mask.h"
 #include "lookup/reverse_lookup.h"
+#include "lookup/typed_verb.h"
 
 namespace flexin {
 
@@ -67,10 +68,21 @@ public:
     // Call after verbs are added, removed or renamed in the verb list, or
     // after any change of the rule table; the next lookup rebuilds the
     // indices. Attribute and translation changes need no call.
-    void InvalidateIndex() { index_.reset(); }
+    void InvalidateIndex() {
+        index_.reset();
+        folded_.reset();
+    }
 
     // The indices for the current lexicon, built on first use.
     const LookupIndex& Index();
+
+    // FindFolded on the shown list and on the full verb list, through an
+    // index of the verb list's folded verbs built on first use.
+    int FindFoldedShown(std::string_view text) const;
+    int FindFoldedListed(std::string_view text) const;
+    // Whether the shown list or the full verb list holds exactly `verb`: the
+    // editors allow no second entry of a verb.
+    bool Listed(std::string_view verb) const;
 
 private:
     // The editors keep the filtered list in step with the verb list.
@@ -80,6 +92,7 @@ private:
     friend int DeleteVerb(VerbListView&, Lexicon&, int);
 
     void ShowFiltered(bool filtered);
+    const FoldedIndex& Folded() const;
     // Before verb list entry `full` changes on behalf of shown entry
     // `shown`: every other shown entry reading it, and `shown` when it
     // reads another one, gets a copy of its own, as a list of copies would
@@ -99,6 +112,8 @@ private:
     Wortarray ownEntries_;
     WortarrayView shown_;
     std::optional<LookupIndex> index_;
+    // A cache a const lookup fills, gone with index_.
+    mutable std::optional<FoldedIndex> folded_;
 };
 
 // The progress the list fill reports for `count` verbs: one step every

@@ -20,6 +20,11 @@ int VerbListModel::rowCount(const QModelIndex& parent) const {
     return list_->count();
 }
 
+QModelIndex VerbListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (column != 0 || parent.isValid() || !list_ || row < 0 || row >= list_->count()) return {};
+    return createIndex(row, column);
+}
+
 QVariant VerbListModel::data(const QModelIndex& index, int role) const {
     if (!list_ || !index.isValid() || index.row() >= list_->count()) return {};
     if (role == Qt::DisplayRole) return ToQt(list_->verb(index.row()));
@@ -80,6 +85,9 @@ void VerbListBox::setItemIndex(int index) {
         selectionModel()->clear();
         return;
     }
+    // A layout the list still owes runs first, while no index of the new
+    // selection is persistent: it would look each row up among those.
+    executeDelayedItemsLayout();
     const QModelIndex i = model_->index(index);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
     // An entry chosen by typing stands in the middle, with the entries after

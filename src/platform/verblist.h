@@ -21,6 +21,9 @@ public:
     const WortarrayView* list() const { return list_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // Without hasIndex's calls of rowCount and columnCount: a layout asks
+    // for every row, a million of them on a large list.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:

@@ -27,11 +27,13 @@ LoadResult Session::Load(const std::filesystem::path& directory, LoadFeedback& f
 }
 
 TypedVerb Session::Resolve(std::string_view typed) const {
-    TypedVerb verb = ResolveTypedVerb(view_.visibleList(), typed);
+    TypedVerb verb = ResolveTypedVerb(view_.visibleList(), typed,
+                                      [this](std::string_view text) { return view_.FindFoldedShown(text); });
     if (verb.entry >= 0) return verb;
     // An entry the filter hides is still that entry («Falloir» under the
     // mask *eler is falloir); it has no place in the shown list.
-    const TypedVerb listed = ResolveTypedVerb(WortarrayView(lexicon_.verbliste), typed);
+    const TypedVerb listed = ResolveTypedVerb(WortarrayView(lexicon_.verbliste), typed,
+                                              [this](std::string_view text) { return view_.FindFoldedListed(text); });
     if (listed.entry >= 0) {
         verb.verb = listed.verb;
         verb.folded = listed.folded;
@@ -100,7 +102,7 @@ std::vector<FormLine> Session::Explain(const Wortarray::Item& candidate, std::st
     return LinesShowingFormUncomposed(engine, word, *found.slots);
 }
 
-bool Session::Listed(std::string_view verb) const { return VerbListed(view_, lexicon_, verb); }
+bool Session::Listed(std::string_view verb) const { return view_.Listed(verb); }
 
 void Session::InsertVerb(int index, const std::string& verb, const Wort& wort) {
     flexin::InsertVerb(view_, lexicon_, index, verb, wort);

@@ -44,6 +44,7 @@ SheetOfVerbs MakeSheet(const Lexicon& lexicon, const StringTable& strings, const
     Engine engine(lexicon, strings);
     engine.PrepareAuxiliaries();
     const WortarrayView list(lexicon.verbliste);
+    const ConjugationModels models(lexicon);
     for (const std::string& typed : request.verbs) {
         const TypedVerb verb = ResolveTypedVerb(list, typed);
         const std::optional<Wortarray::Item> item =
@@ -57,7 +58,7 @@ SheetOfVerbs MakeSheet(const Lexicon& lexicon, const StringTable& strings, const
             out.unconjugated.push_back(typed);
             continue;
         }
-        out.sheet.verbs.push_back(LayOutVerb(engine, request.windows));
+        out.sheet.verbs.push_back(LayOutVerb(engine, request.windows, &models));
     }
     return out;
 }

@@ -208,8 +208,8 @@ TEST(VerbEditingOfTwins, TheOtherTwinStaysAsItWas) {
 
 TEST_F(VerbEditingTest, AHiddenVerbIsNotAddedTwice) {
     Filter("a*");
-    EXPECT_TRUE(VerbListed(view, lex, "parler"));
-    EXPECT_FALSE(VerbListed(view, lex, "parle"));
+    EXPECT_TRUE(view.Listed("parler"));
+    EXPECT_FALSE(view.Listed("parle"));
     InsertVerb(view, lex, 0, "parler", {});
     EXPECT_EQ(lex.verbliste.count(), 5);
 }

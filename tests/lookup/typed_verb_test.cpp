@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string_view>
+#include <vector>
 
 #include "lexicon/collation.h"
 #include "lexicon/cp1252.h"
+#include "lexicon/vgl.h"
+#include "support/shipped_data.h"
 
 namespace flexin {
 namespace {
@@ -136,6 +140,48 @@ TEST_F(TypedVerbTest, Resolve) {
     const TypedVerb t = ResolveTypedVerb(ruleOrder, "aimer");
     EXPECT_EQ(t.entry, 2);
     EXPECT_FALSE(t.folded);
+}
+
+// The index finds what folding every verb finds: on the shipped verbs, with
+// verbs of the same folding and spellings of none added, each verb and each
+// other way of typing it.
+TEST(FoldedIndex, AgreesWithTheScanOnTheShippedVerbs) {
+    Lexicon lexicon;
+    ASSERT_EQ(test::LoadShipped(lexicon), 0);
+    Wortarray& list = lexicon.verbliste;
+    // Œuvrer and oeuvrer, pécher and pêcher fold alike; the index does not
+    // rely on the list's order.
+    for (const char* v : {"oeuvrer",
+                          "P\xC3\xA9"
+                          "cher",
+                          "a b", "entr'ouvrir", "\xC3\x86gir"})
+        list.append(U(v), {});
+    const FoldedIndex index(list);
+
+    std::map<std::string, std::vector<int>> byFolding;
+    std::map<std::string, int> firstEntry;
+    for (int i = 0; i < list.count(); ++i) {
+        byFolding[FoldTyped(list.verb(i))].push_back(i);
+        firstEntry.try_emplace(std::string(list.verb(i)), i);
+    }
+    for (int i = 0; i < list.count(); ++i) {
+        const std::string verb(list.verb(i));
+        SCOPED_TRACE(verb);
+        std::string upper = verb;
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
+        EXPECT_EQ(index.Find(list, FoldTyped(verb)), byFolding[FoldTyped(verb)]);
+        EXPECT_EQ(index.Find(list, FoldTyped(upper)), byFolding[FoldTyped(verb)]);
+        EXPECT_EQ(index.FindVerb(list, verb), firstEntry[verb]);
+        EXPECT_EQ(index.FindVerb(list, upper), firstEntry.contains(upper) ? firstEntry[upper] : -1);
+    }
+    for (const char* typed : {"pecher", "oeuvrer", "xyz", "parle", "a  b"}) {
+        SCOPED_TRACE(typed);
+        const std::string folded = FoldTyped(U(typed));
+        EXPECT_EQ(index.Find(list, folded), byFolding.contains(folded) ? byFolding[folded] : std::vector<int>{});
+    }
+    EXPECT_TRUE(FoldedIndex(Wortarray{}).Find(Wortarray{}, "etre").empty());
+    EXPECT_EQ(FoldedIndex(Wortarray{}).FindVerb(Wortarray{}, "etre"), -1);
 }
 
 }  // namespace

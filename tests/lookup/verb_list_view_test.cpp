@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lexicon/attributes.h"
+#include "lookup/verb_editing.h"
 #include "support/verb_list_fixture.h"
 
 namespace flexin {
@@ -162,6 +163,53 @@ TEST_F(VerbListViewTest, IndexFollowsTheLexiconWhenInvalidated) {
     view.MaskEditChange({"", "suis", {}, ""});
     EXPECT_EQ(Verbs(view.visibleList()), (V{"suivre", "suir"}));
     EXPECT_EQ(view.visibleList().wort(1).attributes, kAttrAvoir);
+}
+
+// The view's folded finds and Listed, through the index of the verb list,
+// answer as scans of the shown and the full list do: on the full list, a
+// mask, a reverse-lookup result (entries of its own) and after an edit.
+// pécher and pêcher fold alike, a mask can show one of them.
+TEST_F(VerbListViewTest, FoldedFindsAgreeWithScans) {
+    for (const char* v : {"p\xE9"
+                          "cher",
+                          "p\xEA"
+                          "cher"})
+        lex.verbliste.insert(InsertionIndex(lex.verbliste, v), v, {});
+    const char* const typed[] = {"ETRE",
+                                 "etre",
+                                 "Ecrire",
+                                 "suir",
+                                 "aimer",
+                                 "pecher",
+                                 "P\xC9"
+                                 "CHER",
+                                 "x",
+                                 "",
+                                 " finir "};
+    const auto agrees = [this, &typed](const char* filter) {
+        SCOPED_TRACE(filter);
+        for (const char* t : typed) {
+            SCOPED_TRACE(t);
+            EXPECT_EQ(view.FindFoldedShown(t), FindFolded(view.visibleList(), t));
+            EXPECT_EQ(view.FindFoldedListed(t), FindFolded(lex.verbliste, t));
+            EXPECT_EQ(view.Listed(t), IndexOfVerb(view.visibleList(), t) >= 0 || IndexOfVerb(lex.verbliste, t) >= 0);
+        }
+    };
+    agrees("none");
+    view.MaskEditChange({"p\xE9*", "", {}, ""});
+    EXPECT_EQ(view.FindFoldedShown("pecher"), 0);
+    agrees("p\xE9*");
+    view.MaskEditChange({"*er", "", {}, ""});
+    agrees("*er");
+    view.MaskEditChange({"", "suis", {}, ""});
+    agrees("suis");
+    // An entry added in the filtered list: the editor renews the index.
+    view.MaskEditChange({"p*", "", {}, ""});
+    InsertVerb(view, lex, 0,
+               "P\xC9"
+               "CHER",
+               {});
+    agrees("p* after an insert");
 }
 
 // The start screen's share of the list fill: a step every count / 58 + 1

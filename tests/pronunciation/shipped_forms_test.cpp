@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,20 +64,21 @@ protected:
         return lines;
     }
 
-    const Wortarray::Item* Entry(const std::string& cp1252Verb) const {
-        for (const auto& item : lexicon_.verbliste.items())
-            if (item.verb == cp1252Verb) return &item;
-        return nullptr;
+    // Items are views into the list, held by value: valid while it is unchanged.
+    std::optional<Wortarray::Item> Entry(const std::string& cp1252Verb) const {
+        for (const Wortarray::Item item : lexicon_.verbliste.items())
+            if (item.verb == cp1252Verb) return item;
+        return std::nullopt;
     }
 
     // No verb form of a plural in -ent ends in a nasal vowel (the -ent of the
     // third person plural is always silent), so there is no exception to list.
     // With `everyLineFrench`, no line may be read by another voice either.
-    void ExpectFrench(const std::vector<const Wortarray::Item*>& verbs, bool everyLineFrench) {
+    void ExpectFrench(const std::vector<Wortarray::Item>& verbs, bool everyLineFrench) {
         Pronouncer pronouncer(phonemizer_, Respellings::Shipped());
         int plurals = 0;
-        for (const Wortarray::Item* verb : verbs) {
-            for (const std::string& line : Lines(*verb)) {
+        for (const Wortarray::Item& verb : verbs) {
+            for (const std::string& line : Lines(verb)) {
                 const LinePronunciation said = pronouncer.Pronounce(line);
                 if (everyLineFrench) {
                     EXPECT_FALSE(said.foreignVoice) << Cp1252ToUtf8(line) << ": read with another language's voice";
@@ -97,10 +99,11 @@ protected:
 };
 
 TEST_F(ShippedForms, CommonVerbsSoundFrench) {
-    std::vector<const Wortarray::Item*> verbs;
+    std::vector<Wortarray::Item> verbs;
     for (const std::string& verb : CommonVerbs()) {
-        verbs.push_back(Entry(verb));
-        ASSERT_NE(verbs.back(), nullptr) << Cp1252ToUtf8(verb);
+        const std::optional<Wortarray::Item> entry = Entry(verb);
+        ASSERT_TRUE(entry) << Cp1252ToUtf8(verb);
+        verbs.push_back(*entry);
     }
     ExpectFrench(verbs, true);
 }
@@ -110,8 +113,8 @@ TEST_F(ShippedForms, CommonVerbsSoundFrench) {
 TEST_F(ShippedForms, EveryPluralInEntIsSilent) {
     if (const char* full = std::getenv("FLEXIN_FULL_SWEEP"); !full || *full != '1')
         GTEST_SKIP() << "FLEXIN_FULL_SWEEP=1 reads every shipped verb";
-    std::vector<const Wortarray::Item*> verbs;
-    for (const auto& item : lexicon_.verbliste.items()) verbs.push_back(&item);
+    std::vector<Wortarray::Item> verbs;
+    for (const Wortarray::Item item : lexicon_.verbliste.items()) verbs.push_back(item);
     ExpectFrench(verbs, false);
 }
 

@@ -53,6 +53,7 @@ protected:
 
     void Prime() {
         session.Reverse("aime");
+        ShowTyped("Aimer");  // found folded
         ShowTyped("aimer");
         session.Filter({"*er", "", {}, ""});
         session.Filter({"", "", {}, ""});
@@ -107,6 +108,50 @@ TEST_F(SessionTest, VerbEditsAreSeenByFilterLookupAndConjugation) {
     EXPECT_EQ(Found(session.Reverse("porte"), "porter"), "unlisted");
     EXPECT_EQ(Verbs(session.visibleList()), (V{"aimer", "finir", "suivre"}));
     EXPECT_EQ(session.Resolve("porter").entry, -1);
+}
+
+// A text typed otherwise than its entry (the folded index) and an exact one
+// (Listed) find what the list holds after each edit, in the full list and
+// in a filtered one.
+TEST_F(SessionTest, TypedVerbsFollowVerbEdits) {
+    const auto entryOf = [this](std::string_view typed) {
+        const TypedVerb verb = session.Resolve(typed);
+        return verb.entry >= 0 ? session.visibleList().verb(verb.entry) : "-";
+    };
+    EXPECT_EQ(entryOf("FINIR"), "finir");
+    const std::string pecheAcute =
+                          "p\xE9"
+                          "cher",
+                      pecheCircumflex =
+                          "p\xEA"
+                          "cher";
+    session.InsertVerb(InsertionIndex(session.visibleList(), pecheAcute), pecheAcute,
+                       {kAttrAvoir,
+                        "s\xFC"
+                        "ndigen"});
+    EXPECT_EQ(entryOf("FINIR"), "finir");
+    EXPECT_EQ(entryOf("pecher"), pecheAcute);
+    EXPECT_TRUE(session.Listed(pecheAcute));
+    // A second verb of that folding: «pecher» names neither.
+    session.InsertVerb(InsertionIndex(session.visibleList(), pecheCircumflex), pecheCircumflex,
+                       {kAttrAvoir, "fischen"});
+    EXPECT_EQ(entryOf("pecher"), "-");
+    EXPECT_EQ(entryOf("PECHER"), "-");
+    // Shown alone by a mask, the one shown is meant.
+    session.Filter({"p\xEA*", "", {}, ""});
+    EXPECT_EQ(entryOf("pecher"), pecheCircumflex);
+    session.Filter({"", "", {}, ""});
+
+    session.RenameVerb(IndexOfVerb(session.visibleList(), pecheAcute), "suer");
+    EXPECT_EQ(entryOf("pecher"), pecheCircumflex);
+    EXPECT_EQ(entryOf("SUER"), "suer");
+    EXPECT_FALSE(session.Listed(pecheAcute));
+    EXPECT_TRUE(session.Listed("suer"));
+    session.DeleteVerb(IndexOfVerb(session.visibleList(), pecheCircumflex));
+    EXPECT_EQ(entryOf("pecher"), "-");
+    EXPECT_EQ(session.Resolve("pecher").verb, "pecher");
+    EXPECT_FALSE(session.Listed(pecheCircumflex));
+    EXPECT_EQ(entryOf("Suivre"), "suivre");
 }
 
 // What the drill's progress follows: each rename and deletion by the names

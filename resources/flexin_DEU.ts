@@ -2801,6 +2801,12 @@ Die Abfrage läuft ohne Lernstand weiter; nichts wird gespeichert.</translation>
         <translation>Die Datei kann nicht geschrieben werden: %s</translation>
     </message>
     <message>
+        <source>konjugiert wie %s</source>
+        <comment>_SheetModel</comment>
+        <extracomment>65470</extracomment>
+        <translation>konjugiert wie %s</translation>
+    </message>
+    <message>
         <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
         <comment>_SheetUnconjugated</comment>
         <extracomment>65471</extracomment>

@@ -2801,6 +2801,12 @@ The quiz goes on without progress; nothing is saved.</translation>
         <translation>The file cannot be written: %s</translation>
     </message>
     <message>
+        <source>konjugiert wie %s</source>
+        <comment>_SheetModel</comment>
+        <extracomment>65470</extracomment>
+        <translation>conjugated like %s</translation>
+    </message>
+    <message>
         <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
         <comment>_SheetUnconjugated</comment>
         <extracomment>65471</extracomment>

@@ -2801,6 +2801,12 @@ L&apos;interrogation continue sans progression ; rien n&apos;est enregistré.</
         <translation>Impossible d&apos;écrire le fichier : %s</translation>
     </message>
     <message>
+        <source>konjugiert wie %s</source>
+        <comment>_SheetModel</comment>
+        <extracomment>65470</extracomment>
+        <translation>se conjugue comme %s</translation>
+    </message>
+    <message>
         <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
         <comment>_SheetUnconjugated</comment>
         <extracomment>65471</extracomment>

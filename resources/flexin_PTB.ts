@@ -2801,6 +2801,12 @@ O questionário continua sem progresso; nada é salvo.</translation>
         <translation>Não é possível gravar o arquivo: %s</translation>
     </message>
     <message>
+        <source>konjugiert wie %s</source>
+        <comment>_SheetModel</comment>
+        <extracomment>65470</extracomment>
+        <translation>conjuga-se como %s</translation>
+    </message>
+    <message>
         <source>Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s</source>
         <comment>_SheetUnconjugated</comment>
         <extracomment>65471</extracomment>

@@ -70,7 +70,7 @@ std::optional<std::string> SpelledWord(std::string_view pattern) {
 // the list of equal ones), else the shortest verb: the model's own verb
 // rather than a compound of it.
 std::string ModelName(const Lexicon& lexicon, std::int16_t tableNumber, const Daten& rule,
-                      const std::vector<std::size_t>& verbs) {
+                      const std::vector<int>& verbs) {
     const auto named = std::ranges::find(kTableModels, tableNumber, &TableModel::table);
     if (tableNumber != 0 && named != kTableModels.end()) return std::string(named->name);
     std::vector<std::string> spelled;
@@ -80,8 +80,8 @@ std::string ModelName(const Lexicon& lexicon, std::int16_t tableNumber, const Da
     }
     std::optional<std::string_view> best;
     for (bool anyVerb : {false, true}) {
-        for (const std::size_t i : verbs) {
-            const std::string_view v = lexicon.verbliste.verb(static_cast<int>(i));
+        for (const int i : verbs) {
+            const std::string_view v = lexicon.verbliste.verb(i);
             if ((anyVerb || std::ranges::find(spelled, v) != spelled.end()) && (!best || v.size() < best->size()))
                 best = v;
         }
@@ -103,10 +103,13 @@ ConjugationModels::ConjugationModels(const Lexicon& lexicon)
         entryModel_[e] = static_cast<int>(same - models_.begin());
         if (same == models_.end()) models_.push_back({rules[e].rule.get(), {}, {}});
     }
-    const auto& items = lexicon.verbliste.items();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (const int m = ModelIndex(items[i].verb); m >= 0) models_[static_cast<std::size_t>(m)].verbs.push_back(i);
-    for (Model& m : models_) m.name = ModelName(lexicon, m.rule->tableNumber, *m.rule, m.verbs);
+    const Wortarray& verbs = lexicon.verbliste;
+    for (int i = 0; i < verbs.count(); ++i)
+        if (const int m = ModelIndex(verbs.verb(i)); m >= 0) models_[static_cast<std::size_t>(m)].verbs.push_back(i);
+    for (Model& m : models_) {
+        m.verbs.shrink_to_fit();  // a million verbs would keep up to twice their room
+        m.name = ModelName(lexicon, m.rule->tableNumber, *m.rule, m.verbs);
+    }
 }
 
 int ConjugationModels::ModelIndex(std::string_view verb) const {
@@ -130,7 +133,7 @@ std::optional<ConjugationModel> ConjugationModels::Of(std::string_view verb) con
     const Model& model = models_[static_cast<std::size_t>(m)];
     ConjugationModel out{model.rule->tableNumber, model.name.empty() ? std::string(verb) : model.name, {}};
     out.verbs.reserve(model.verbs.size());
-    for (const std::size_t i : model.verbs) out.verbs.emplace_back(lexicon_.verbliste.verb(static_cast<int>(i)));
+    for (const int i : model.verbs) out.verbs.emplace_back(lexicon_.verbliste.verb(i));
     return out;
 }
 

@@ -46,7 +46,7 @@ private:
     struct Model {
         const Daten* rule = nullptr;  // one rule of it, to compare others with
         std::string name;
-        std::vector<std::size_t> verbs;  // items of the verb list
+        std::vector<int> verbs;  // items of the verb list
     };
     // The model index of `verb`'s rule entry, -1 when none matches.
     int ModelIndex(std::string_view verb) const;

@@ -85,10 +85,15 @@ const std::array<SheetMood, 6> kSheetMoods = {{
     {"PARTICIPE", kParticipe},
 }};
 
-VerbSheet LayOutVerb(const Engine& engine, std::span<const int> windows) {
+VerbSheet LayOutVerb(const Engine& engine, std::span<const int> windows, const ConjugationModels* models) {
     VerbSheet sheet;
     SheetHeading& heading = sheet.heading;
-    if (const auto& verb = engine.verbTable().verb) heading.verb = *verb;
+    if (const auto& verb = engine.verbTable().verb) {
+        heading.verb = *verb;
+        // A verb that is a model of its own is not «konjugiert wie» itself.
+        const auto model = models ? models->SummaryOf(*verb) : std::nullopt;
+        if (model && model->name != *verb) heading.model = model->name;
+    }
     // Reflexively the verb is named as its infinitive shows it: «se laver», «s'en aller».
     if (engine.currentMode() == Mode::Reflexive && !engine.window(kInfinitivePresent).text.empty())
         heading.verb = engine.window(kInfinitivePresent).text;
@@ -132,6 +137,7 @@ std::vector<SheetPart> Parts(const Worksheet& sheet) {
 SheetLabels::SheetLabels(const StringTable& strings, std::string languageTag)
     : language(std::move(languageTag)),
       auxiliary(strings.Get(kSheetAuxiliaryString)),
+      model(strings.Get(kSheetModelString)),
       table(strings.Get(kSheetTableString)),
       answers(strings.Get(kSheetAnswersString)) {
     for (std::size_t k = 0; k < kModes.size(); ++k) modes[k] = strings.Get(kModeStrings[k]);
@@ -141,6 +147,7 @@ std::string AboutLine(const SheetHeading& heading, const SheetLabels& labels) {
     std::string line = Formatted(labels.auxiliary, heading.auxiliary);
     if (const auto* mode = std::ranges::find(kModes, heading.mode); mode != kModes.end())
         line += " \xB7 " + labels.modes[static_cast<std::size_t>(mode - kModes.begin())];
+    if (!heading.model.empty()) line += " \xB7 " + Formatted(labels.model, heading.model);
     if (heading.table != 0) line += " \xB7 " + Formatted(labels.table, std::to_string(heading.table));
     return line;
 }

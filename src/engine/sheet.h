@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/alike.h"
 #include "engine/engine.h"
 #include "engine/sentence_forms.h"
 #include "lexicon/resource_strings.h"
@@ -54,9 +55,10 @@ struct SheetHeading {
     std::optional<std::string> translation;  // German
     std::string_view auxiliary;              // "avoir" or "être", as the compound tenses use it
     Mode mode = Mode::None;
-    // The rule's table number (0: none). It stands where the verb the rule
-    // conjugates it like («konjugiert wie») goes once the core names it.
-    int table = 0;
+    // The verbs it is conjugated like, «appeler / jeter»; empty when no
+    // model was asked for, none conjugates it, or it is its own model.
+    std::string model;
+    int table = 0;  // the rule's table number (0: none)
 };
 
 struct VerbSheet {
@@ -65,8 +67,10 @@ struct VerbSheet {
 };
 
 // The shown conjugation of `engine` laid out; `windows` (tags, any order)
-// chooses windows, empty: all of them.
-VerbSheet LayOutVerb(const Engine& engine, std::span<const int> windows = {});
+// chooses windows, empty: all of them. With `models` (of the engine's
+// lexicon) the heading names the verb's model.
+VerbSheet LayOutVerb(const Engine& engine, std::span<const int> windows = {},
+                     const ConjugationModels* models = nullptr);
 
 // What one file or print job holds.
 struct Worksheet {
@@ -89,12 +93,13 @@ struct SheetLabels {
     SheetLabels(const StringTable& strings, std::string language);
     std::string language;
     std::string auxiliary;  // "Hilfsverb: %s"
+    std::string model;      // "konjugiert wie %s"
     std::string table;      // "Tabelle %s"
     std::string answers;    // "Lösungen"
     std::array<std::string, kModes.size()> modes;
 };
 
-// The heading's second line: auxiliary, mode and table, joined by " · ".
+// The heading's second line: auxiliary, mode, model and table, joined by " · ".
 std::string AboutLine(const SheetHeading& heading, const SheetLabels& labels);
 
 // Plain text: per verb its heading, then each window's full title

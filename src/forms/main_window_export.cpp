@@ -18,7 +18,7 @@ using platform::ToQt;
 Worksheet MainWindow::ShownSheet() const {
     Worksheet sheet;
     // A verb no rule conjugates has nothing to show, not even a heading.
-    if (VerbSheet verb = LayOutVerb(session_.engine()); !verb.moods.empty()) sheet.verbs.push_back(std::move(verb));
+    if (VerbSheet verb = session_.ShownSheet(); !verb.moods.empty()) sheet.verbs.push_back(std::move(verb));
     return sheet;
 }
 

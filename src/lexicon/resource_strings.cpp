@@ -10,6 +10,7 @@ namespace {
 
 // clang-format off
 constexpr ResourceStringDef kStrings[] = {
+    {kSheetModelString, "_SheetModel", "konjugiert wie %s"},
     {kSheetUnconjugatedString, "_SheetUnconjugated", "Diese Verben konjugiert keine Regel, das Arbeitsblatt lässt sie aus: %s"},
     {kSheetAuxiliaryString, "_SheetAuxiliary", "Hilfsverb: %s"},
     {kSheetTableString, "_SheetTable", "Tabelle %s"},

@@ -1,4 +1,4 @@
-// The program's numbered resource strings (65471..65535). The built-in
+// The program's numbered resource strings (65470..65535). The built-in
 // texts are German; a loaded language module may replace any of them.
 #pragma once
 
@@ -17,6 +17,7 @@ struct ResourceStringDef {
 
 // The ids of the built-in strings, the numbers the language modules use.
 enum StringId : std::uint16_t {
+    kSheetModelString = 65470,          // _SheetModel
     kSheetUnconjugatedString = 65471,   // _SheetUnconjugated
     kSheetAuxiliaryString = 65472,      // _SheetAuxiliary
     kSheetTableString = 65473,          // _SheetTable

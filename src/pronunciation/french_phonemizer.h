@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,10 @@ struct Utterance {
 
 class FrenchPhonemizer {
 public:
-    // Starts espeak-ng without audio and selects its French voice. Throws
-    // std::runtime_error when espeak-ng or its French voice cannot be had,
-    // or when this process made a FrenchPhonemizer before.
+    // Loads libespeak-ng (LibraryName()), starts it without audio and
+    // selects its French voice. Throws std::runtime_error when the library,
+    // its data or its French voice cannot be had, or when this process
+    // started espeak-ng before.
     FrenchPhonemizer();
     ~FrenchPhonemizer();
     FrenchPhonemizer(const FrenchPhonemizer&) = delete;
@@ -44,7 +46,15 @@ public:
     // what is heard is what is shown.
     Utterance Synthesize(std::string_view text);
 
+    // The library loaded: $FLEXIN_ESPEAK_NG where set (a file name or path:
+    // another build of it, or none, as the tests of a missing one do), else
+    // the system's libespeak-ng.so.1.
+    static const char* LibraryName();
+
 private:
+    // The entry points of the loaded library.
+    struct Library;
+    std::unique_ptr<Library> espeak_;
     int sampleRate_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/alike.h"
 #include "engine/engine.h"
 #include "engine/explain.h"
+#include "engine/sheet.h"
 #include "lexicon/daten.h"
 #include "lexicon/file_identity.h"
 #include "lexicon/loader.h"
@@ -92,6 +93,8 @@ public:
     std::optional<ConjugationModels::Summary> ModelSummary(std::string_view verb) const {
         return Models().SummaryOf(verb);
     }
+    // The verb shown laid out as a worksheet, its heading naming its model.
+    VerbSheet ShownSheet() const { return LayOutVerb(engine_, {}, &Models()); }
 
     // --- filtering and reverse lookup ---
 

@@ -41,10 +41,13 @@ SheetOfVerbs MakeSheet(const Lexicon& lexicon, const StringTable& strings, const
     SheetOfVerbs out;
     out.sheet.blanks = request.blanks;
     out.sheet.answers = request.answers;
-    Engine engine(lexicon, strings);
-    engine.PrepareAuxiliaries();
     const WortarrayView list(lexicon.verbliste);
+    const ConjugationModels models(lexicon);
     for (const std::string& typed : request.verbs) {
+        // An engine of its own: a verb typed without «se» is shown in its
+        // own mode, not in the reflexive one the verb before it left.
+        Engine engine(lexicon, strings);
+        engine.PrepareAuxiliaries();
         const TypedVerb verb = ResolveTypedVerb(list, typed);
         const std::optional<Wortarray::Item> item =
             verb.entry >= 0 ? std::optional(list.item(verb.entry)) : std::nullopt;
@@ -57,7 +60,7 @@ SheetOfVerbs MakeSheet(const Lexicon& lexicon, const StringTable& strings, const
             out.unconjugated.push_back(typed);
             continue;
         }
-        out.sheet.verbs.push_back(LayOutVerb(engine, request.windows));
+        out.sheet.verbs.push_back(LayOutVerb(engine, request.windows, &models));
     }
     return out;
 }

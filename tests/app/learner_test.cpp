@@ -406,9 +406,9 @@ void LearnerTest::copyAndExport() {
     f.typeVerb("parler");
     f.form->OnCopyConjugation();
     const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY2(copied.startsWith(
-                 QString::fromUtf8("parler – sprechen\nHilfsverb: avoir · Konjugation mit avoir · Tabelle 6\n\n"
-                                   "INDICATIF Présent\nje parle\ntu parles\n")),
+    QVERIFY2(copied.startsWith(QString::fromUtf8(
+                 "parler – sprechen\nHilfsverb: avoir · Konjugation mit avoir · konjugiert wie aimer · Tabelle 6\n\n"
+                 "INDICATIF Présent\nje parle\ntu parles\n")),
              qPrintable(copied));
     QVERIFY(copied.contains(QString::fromUtf8("\n\nINFINITIF Passé\navoir parlé\n\nPARTICIPE Présent\n")));
 

@@ -126,23 +126,36 @@ void SpeechTest::popupItemSaysItsWindow() {
 
 void SpeechTest::missingSpeechIsSaidAndNothingElse_data() {
     QTest::addColumn<bool>("pronunciation");
+    QTest::addColumn<QByteArray>("library");  // in place of libespeak-ng; empty: the system's
     QTest::addColumn<int>("speechUnavailable");
     QTest::addColumn<int>("speakWhy");  // 0: it speaks
     QTest::addColumn<int>("ipaWhy");
-    QTest::newRow("no pronunciation") << false << 0 << int(kNoPronunciationString) << int(kNoPronunciationString);
-    QTest::newRow("no audio output") << true << int(kNoAudioOutputString) << int(kNoAudioOutputString) << 0;
+    // First, so that run alone it also shows a failed load leaving espeak-ng's start to the next.
+    QTest::newRow("no libespeak-ng") << true << QByteArray("/nonexistent/libespeak-ng.so.1") << 0
+                                     << int(kNoFrenchVoiceString) << int(kNoFrenchVoiceString);
+    QTest::newRow("no pronunciation") << false << QByteArray() << 0 << int(kNoPronunciationString)
+                                      << int(kNoPronunciationString);
+    QTest::newRow("no audio output") << true << QByteArray() << int(kNoAudioOutputString) << int(kNoAudioOutputString)
+                                     << 0;
 }
 
 void SpeechTest::missingSpeechIsSaidAndNothingElse() {
     QFETCH(bool, pronunciation);
+    QFETCH(QByteArray, library);
     QFETCH(int, speechUnavailable);
     QFETCH(int, speakWhy);
     QFETCH(int, ipaWhy);
     RecordingSpeech speech(static_cast<std::uint16_t>(speechUnavailable));
-    MainWindowFixture f(nullptr, {}, {}, pronunciation ? &SharedPronunciation() : nullptr, &speech);
+    // A pronunciation of its own, which the popup below starts while the
+    // library it is to load is not there.
+    Pronunciation withoutLibrary;
+    if (!library.isEmpty()) qputenv("FLEXIN_ESPEAK_NG", library);
+    Pronunciation* used = !pronunciation ? nullptr : library.isEmpty() ? &SharedPronunciation() : &withoutLibrary;
+    MainWindowFixture f(nullptr, {}, {}, used, &speech);
     f.typeVerb("parler");
     OpenPopupOn(f, MemoOf(f, FIpre));
     Q_EMIT Find<QMenu>(*f.form, "Konfiguration1")->aboutToShow();
+    qunsetenv("FLEXIN_ESPEAK_NG");
     const auto why = [&f](int id) { return platform::ToQt(f.strings.Get(static_cast<std::uint16_t>(id))); };
     QAction* speak = f.form->Action("SpeakKonjPopup");
     QAction* ipa = f.form->Action("M_IPA");

@@ -112,17 +112,31 @@ TEST_F(SheetTest, Heading) {
         const char* shown;
         const char* about;
         std::optional<std::string> translation;
+        const char* aboutWithModel;
     } cases[] = {
-        {"parler", {}, "parler", "Hilfsverb: avoir \xC2\xB7 Konjugation mit avoir \xC2\xB7 Tabelle 6", "sprechen"},
-        {"aller", {}, "aller", "Hilfsverb: \xC3\xAAtre \xC2\xB7 Konjugation mit \xC3\xAAtre", "gehen"},
+        {"parler",
+         {},
+         "parler",
+         "Hilfsverb: avoir \xC2\xB7 Konjugation mit avoir \xC2\xB7 Tabelle 6",
+         "sprechen",
+         "Hilfsverb: avoir \xC2\xB7 Konjugation mit avoir \xC2\xB7 konjugiert wie aimer \xC2\xB7 Tabelle 6"},
+        {"aller",
+         {},
+         "aller",
+         "Hilfsverb: \xC3\xAAtre \xC2\xB7 Konjugation mit \xC3\xAAtre",
+         "gehen",
+         "Hilfsverb: \xC3\xAAtre \xC2\xB7 Konjugation mit \xC3\xAAtre"},
         {"laver", Mode::Reflexive, "se laver",
-         "Hilfsverb: \xC3\xAAtre \xC2\xB7 Reflexive Konjugation \xC2\xB7 Tabelle 6", "waschen"},
+         "Hilfsverb: \xC3\xAAtre \xC2\xB7 Reflexive Konjugation \xC2\xB7 Tabelle 6", "waschen",
+         "Hilfsverb: \xC3\xAAtre \xC2\xB7 Reflexive Konjugation \xC2\xB7 konjugiert wie aimer \xC2\xB7 Tabelle 6"},
         {"asseoir",
          {},
          "s'asseoir",
          "Hilfsverb: \xC3\xAAtre \xC2\xB7 Reflexive Konjugation \xC2\xB7 Tabelle 3",
-         std::nullopt},
+         std::nullopt,
+         "Hilfsverb: \xC3\xAAtre \xC2\xB7 Reflexive Konjugation \xC2\xB7 Tabelle 3"},
     };
+    const ConjugationModels models(lexicon_);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb);
         Show(c.verb);
@@ -131,6 +145,9 @@ TEST_F(SheetTest, Heading) {
         EXPECT_EQ(Utf8(heading.verb), c.shown);
         EXPECT_EQ(Utf8(AboutLine(heading, labels_)), c.about);
         EXPECT_EQ(heading.translation, c.translation);
+        // With the lexicon's models the heading names the model too.
+        const SheetHeading named = LayOutVerb(engine_, {}, &models).heading;
+        EXPECT_EQ(Utf8(AboutLine(named, labels_)), c.aboutWithModel);
     }
 }
 

@@ -1,6 +1,7 @@
-// flexin-cli conjugate --ipa in its three formats. espeak-ng starts once a
-// process, so each case runs the program itself.
+// flexin-cli conjugate --ipa in its three formats, and without espeak-ng.
+// espeak-ng starts once a process, so each case runs the program itself.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,16 +13,28 @@
 namespace flexin {
 namespace {
 
-std::string Conjugate(const std::string& arguments) {
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+// `environment` goes before the command, as the shell takes it.
+Outcome ConjugateIn(const std::string& environment, const std::string& arguments) {
     const std::string command =
-        std::string(FLEXIN_CLI_PATH) + " --data " + FLEXIN_TEST_DATA_DIR + "/cli conjugate aimer " + arguments;
+        environment + " " + FLEXIN_CLI_PATH + " --data " + FLEXIN_TEST_DATA_DIR + "/cli conjugate aimer " + arguments;
     FILE* p = popen(command.c_str(), "r");
     EXPECT_NE(p, nullptr);
-    std::string out;
+    Outcome run;
     char buf[512];
-    while (p && fgets(buf, sizeof buf, p)) out += buf;
-    EXPECT_EQ(p ? pclose(p) : -1, 0) << command;
-    return out;
+    while (p && fgets(buf, sizeof buf, p)) run.out += buf;
+    if (p) run.status = pclose(p);
+    return run;
+}
+
+std::string Conjugate(const std::string& arguments) {
+    const Outcome run = ConjugateIn("", arguments);
+    EXPECT_EQ(run.status, 0) << arguments;
+    return run.out;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -78,6 +91,23 @@ TEST(CliIpa, TsvFollowsEachRowWithItsIpa) {
         EXPECT_EQ(rows[2 * i], plain[i]);
         EXPECT_TRUE(rows[2 * i + 1].starts_with('\t')) << rows[2 * i + 1];
         EXPECT_EQ(Count(rows[2 * i + 1], '\t'), Count(plain[i], '\t')) << plain[i];
+    }
+}
+
+// espeak-ng is loaded for --ipa alone: without it (none there, or another
+// library in its place) --ipa is refused before any output, and the rest
+// works as before.
+TEST(CliIpa, WithoutTheLibraryOnlyIpaIsRefused) {
+    const std::string plain = Conjugate("");
+    for (const char* library : {"/nonexistent/libespeak-ng.so.1", "libm.so.6"}) {
+        const std::string environment = std::string("FLEXIN_ESPEAK_NG=") + library;
+        const Outcome refused = ConjugateIn(environment, "--ipa 2>&1");
+        EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == 2) << library;
+        EXPECT_TRUE(refused.out.starts_with("flexin-cli: pronunciation not available: ")) << refused.out;
+        EXPECT_TRUE(refused.out.ends_with("\nTry 'flexin-cli --help'.\n")) << refused.out;
+        const Outcome without = ConjugateIn(environment, "");
+        EXPECT_EQ(without.status, 0) << library;
+        EXPECT_EQ(without.out, plain) << library;
     }
 }
 

@@ -109,6 +109,29 @@ TEST(FrenchPhonemizer, StartsOncePerProcess) {
     EXPECT_EQ(first.Read("ils ont").ipa, "ilz‿ɔ̃");
 }
 
+// espeak-ng is loaded by the first start: a library that cannot be had is
+// said and leaves the one start of the process to a later try.
+TEST(FrenchPhonemizer, LibraryThatCannotBeLoadedIsSaid) {
+    const struct {
+        const char* library;
+        const char* said;
+    } cases[] = {
+        {"/nonexistent/libespeak-ng.so.1", "/nonexistent/libespeak-ng.so.1"},
+        {"libm.so.6", "lacks espeak_Initialize"},
+    };
+    for (const auto& c : cases) {
+        setenv("FLEXIN_ESPEAK_NG", c.library, 1);
+        try {
+            FrenchPhonemizer missing;
+            ADD_FAILURE() << c.library << " started";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
+    }
+    unsetenv("FLEXIN_ESPEAK_NG");
+    EXPECT_EQ(test::SharedPhonemizer().Read("ils ont").ipa, "ilz‿ɔ̃");
+}
+
 // The program speaks through the same espeak-ng: between readings, and
 // with sound whose length follows the text.
 TEST(FrenchPhonemizer, SpeaksBetweenReadings) {

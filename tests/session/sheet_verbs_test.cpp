@@ -35,10 +35,10 @@ TEST(SheetLists, VerbsAndWindowsAsTyped) {
 
 TEST(SheetOfTypedVerbs, ResolvedAsTheVerbFieldDoes) {
     const Lexicon lexicon = LoadFixtureLexicon();
-    const SheetOfVerbs made =
-        MakeSheet(lexicon, StringTable{}, {{"Parler", "se laver", "xyz", "aller"}, {Tag("FIpre")}, true, true});
+    const SheetOfVerbs made = MakeSheet(lexicon, StringTable{},
+                                        {{"Parler", "se laver", "laver", "xyz", "aller"}, {Tag("FIpre")}, true, true});
     EXPECT_EQ(made.unconjugated, V{"xyz"});
-    ASSERT_EQ(made.sheet.verbs.size(), 3u);
+    ASSERT_EQ(made.sheet.verbs.size(), 4u);
     EXPECT_TRUE(made.sheet.blanks && made.sheet.answers);
     const struct {
         const char* verb;
@@ -47,6 +47,7 @@ TEST(SheetOfTypedVerbs, ResolvedAsTheVerbFieldDoes) {
     } expected[] = {
         {"parler", Mode::Avoir, "parle"},
         {"se laver", Mode::Reflexive, "me lave"},
+        {"laver", Mode::Avoir, "lave"},
         {"aller", Mode::Etre, "vais"},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {

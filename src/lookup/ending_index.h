@@ -33,7 +33,7 @@ public:
     // Dense number of the entry's rule, -1 when it has none.
     int RuleOf(std::size_t entry) const { return entryRule_[entry]; }
     // Whether the entry's candidates can be tested through this index.
-    bool IsSimpleEntry(std::size_t entry) const { return simple_[entry]; }
+    bool IsSimpleEntry(std::size_t entry) const { return simple_[entry] != 0; }
     // The entries a plain word may be traced through: bit e%64 of word
     // e/64 for entry e. Those tested without this index (no simple
     // reading, but a rule).
@@ -80,7 +80,7 @@ private:
     std::vector<Target> targets_;
     std::vector<std::uint64_t> endingEntries_;  // per Ending id: the simple entries of its rules
     std::vector<int> entryRule_;
-    std::vector<bool> simple_;
+    std::vector<std::uint8_t> simple_;  // bytes, read for every entry a word visits
     std::vector<PatternShape> shapes_;
     int ruleCount_ = 0;
     std::size_t words_ = 0;

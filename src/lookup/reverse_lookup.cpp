@@ -61,6 +61,27 @@ std::uint32_t CaseFoldedHash(std::string_view s) {
     return static_cast<std::uint32_t>(h);
 }
 
+// A hash for the memo of first matches, from the length and the bytes at
+// both ends, where the candidates met in a row differ: cheaper than
+// CaseFoldedHash, and a rare collision costs only a match found again.
+std::uint32_t EndsHash(std::string_view s) {
+    const std::size_t n = s.size();
+    std::uint64_t first = 0, last = 0;
+    if (n >= 8) {
+        first = Load8(s, 0);
+        last = Load8(s, n - 8);
+    } else if (n >= 4) {
+        first = Load4(s, 0);
+        last = Load4(s, n - 4);
+    } else if (n > 0) {
+        first = static_cast<unsigned char>(s[0]);
+        last = std::uint64_t{static_cast<unsigned char>(s[n / 2])} << 8 | static_cast<unsigned char>(s[n - 1]);
+    }
+    std::uint64_t h = first * 0x9E3779B97F4A7C15ull ^ (last + n) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+    return static_cast<std::uint32_t>(h);
+}
+
 // Whether `target` is one of the alternatives of the form that `affix`
 // gives for `verb` after the match `m`; with `plural`, one of them as it is
 // before a plural s (PluralStem of each template alternative).
@@ -360,7 +381,7 @@ struct Search {
             const int first = index.rules.FirstMatch(lexicon.regelliste, candidate);
             return first < 0 ? kNone : first;
         }
-        ReverseLookupScratch::FirstMatch& held = memo[CaseFoldedHash(candidate) & (memo.size() - 1)];
+        ReverseLookupScratch::FirstMatch& held = memo[EndsHash(candidate) & (memo.size() - 1)];
         if (held.length == candidate.size() && std::equal(candidate.begin(), candidate.end(), held.candidate.begin()))
             return held.entry;
         const int first = index.rules.FirstMatch(lexicon.regelliste, candidate);

@@ -86,6 +86,9 @@ public:
         shared_ = std::move(text);
         own_.clear();
     }
+    // Those bytes (nullptr for none), for a list of some of this one's
+    // entries to share.
+    const std::shared_ptr<const std::string>& sharedText() const { return shared_; }
 
     void append(std::string_view verb, WortView wort) { append(verb, wort.attributes, wort.translation); }
     // The same, the entry built from its texts: the loader appends

@@ -360,8 +360,15 @@ struct Search {
             if (EqualIgnoringCase(item.verb, candidate)) return;
         const int at = index.verbs.Find(lexicon.verbliste, candidate);
         // Most words with a candidate have a few: one allocation for them.
-        if (result.empty()) result.reserve(4);
-        result.append(candidate, at >= 0 ? lexicon.verbliste.wort(at) : WortView{kNotInListAttributes, std::nullopt});
+        // The result shares the list's loaded bytes, so that a candidate
+        // spelled as its entry takes the entry's texts without a copy.
+        if (result.empty()) {
+            result.reserve(4);
+            result.ShareText(lexicon.verbliste.sharedText());
+        }
+        const std::string_view listed = at >= 0 ? lexicon.verbliste.verb(at) : std::string_view();
+        result.append(listed == candidate ? listed : candidate,
+                      at >= 0 ? lexicon.verbliste.wort(at) : WortView{kNotInListAttributes, std::nullopt});
         if (!matches) return;
         // The engine's own match, which the one built for a suffix entry
         // stands for.

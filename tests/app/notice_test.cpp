@@ -12,26 +12,12 @@
 
 #include "fixture.h"
 #include "lexicon/attributes.h"
-#include "platform/system.h"
+#include "support/dialogs.h"
 
 using flexin::test::Find;
 using flexin::test::MainWindowFixture;
-namespace platform = flexin::platform;
 
 namespace {
-
-// Answers the message boxes with `answer`.
-class Answer {
-public:
-    explicit Answer(int answer)
-        : previous_(platform::SetMessageBoxHook([answer](const platform::MessageBoxRequest&) { return answer; })) {}
-    ~Answer() { platform::SetMessageBoxHook(previous_); }
-    Answer(const Answer&) = delete;
-    Answer& operator=(const Answer&) = delete;
-
-private:
-    platform::MessageBoxHook previous_;
-};
 
 // The hint of a widget under the mouse, as Qt sends it.
 void HoverHint(const MainWindowFixture& f, const QString& hint) {
@@ -60,7 +46,7 @@ void NoticeTest::readOnlySecondWindowSaysSoAndWhy() {
     QVERIFY(QFile::copy(QStringLiteral(FLEXIN_APP_TEST_DATA "/flexin.dat"), folder.filePath("flexin.dat")));
     const QByteArray path = folder.path().toUtf8();
     MainWindowFixture first(path.constData());
-    Answer readOnly(QMessageBox::Yes);
+    flexin::test::RecordedBoxes readOnly(QMessageBox::Yes);
     MainWindowFixture second(path.constData());
     const QString note = "Verbliste schreibgeschützt geöffnet, sie ist in einem anderen Fenster geöffnet";
 

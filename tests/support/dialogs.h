@@ -27,12 +27,13 @@ inline void WithDialog(QDialog* dialog, const std::function<void()>& inside, con
     QVERIFY(ran);
 }
 
-// Records the message boxes shown while it lives and answers them with OK.
+// Records the message boxes shown while it lives and answers them with
+// `answer`, OK unless told.
 struct RecordedBoxes {
-    RecordedBoxes()
-        : previous(platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& box) {
+    explicit RecordedBoxes(int answer = QMessageBox::Ok)
+        : previous(platform::SetMessageBoxHook([this, answer](const platform::MessageBoxRequest& box) {
               boxes.push_back(box);
-              return int(QMessageBox::Ok);
+              return answer;
           })) {}
     ~RecordedBoxes() { platform::SetMessageBoxHook(previous); }
     RecordedBoxes(const RecordedBoxes&) = delete;

@@ -76,9 +76,20 @@ bool UserPlaced(const QWidget* widget) {
 // maximized window), they would keep that tiny first size.
 bool PlacedByQt(const QWidget* widget) { return widget->objectName().startsWith(QLatin1String("qt_")); }
 
+// In `layout` or any layout nested in it: QLayout::indexOf sees only its
+// own items.
+bool InLayout(const QLayout* layout, const QWidget* widget) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget) return true;
+        if (const QLayout* inner = item->layout(); inner && InLayout(inner, widget)) return true;
+    }
+    return false;
+}
+
 bool LaidOut(const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(widget)) >= 0;
+    return parent && parent->layout() && InLayout(parent->layout(), widget);
 }
 
 // Windows inside a form (the editors it owns, its file dialogs) carry texts

@@ -39,8 +39,7 @@ constexpr int kLeastWidthChars = 60;
 
 HelpWindow::HelpWindow(const config::HelpSystem& help) : QWidget(nullptr, Qt::Window), help_(help) {
     setObjectName("HelpViewer");
-    // One grid, every control an item of its own: the language modules put
-    // widgets outside the form's layout back at their first places.
+    // One grid:
     //   Suchen:   Zurück Vor Inhalt
     //   [search]  text ...
     //   contents  text ...

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -26,6 +27,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QXmlStreamReader>
 
 #include "config/help.h"
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void everyModuleKeepsItsTypography();
     void productNameOnlyWhereTheProductIsMeant();
     void fieldNamesFollowTheLanguageMenu();
+    void nestedLayoutsKeepTheirPlaces();
     void missingModuleChangesNothing();
     void installedModulesAndQtTranslationsFoundInShareFlexin();
     void helpOpensAtEveryContext();
@@ -374,6 +377,33 @@ void LanguageTest::fieldNamesFollowTheLanguageMenu() {
     QCOMPARE(f.verbEdit()->accessibleName(), QString("Verbe"));
     QCOMPARE(f.translation()->accessibleName(), QString("Traduction"));
     f.form->SetResources(nullptr, nullptr);
+}
+
+void LanguageTest::nestedLayoutsKeepTheirPlaces() {
+    // A layout places the widgets of the layouts inside it too: a switch must
+    // not put them back where they stood before the first layout.
+    flexin::test::MainWindowFixture f;
+    QWidget form;
+    form.setObjectName("NestedForm");
+    auto* column = new QVBoxLayout(&form);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    auto* edit = new QLineEdit(&form);
+    edit->setObjectName("NestedEdit");
+    row->addWidget(edit);
+    form.resize(400, 200);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ResourceModules modules(f.strings, QStringLiteral(FLEXIN_PROGRAM_DIR "/flexin"));
+    modules.AdoptForm(&form);
+    const QRect placed = edit->geometry();
+    form.resize(600, 300);
+    QApplication::processEvents();
+    const QRect wider = edit->geometry();
+    QVERIFY(wider != placed);
+    QVERIFY(modules.LoadNewResourceModule(1036));
+    modules.ReinitializeForms();
+    QCOMPARE(edit->geometry(), wider);
 }
 
 void LanguageTest::installedModulesAndQtTranslationsFoundInShareFlexin() {
